@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rosette {
+
+// Why a file could not be written, as the user is told it.
+struct Schreibfehler {
+    std::string meldung; // names the file and the reason, in German
+};
+
+// Writes whole files. A failure leaves any earlier file of that name as it was.
+class Dateischreiber {
+public:
+    virtual ~Dateischreiber() = default;
+    virtual std::optional<Schreibfehler> schreibe(const std::string& pfad,
+                                                  std::string_view inhalt) = 0;
+};
+
+// Writes to a temporary file beside the target, flushes it to disk and only then renames it
+// over the target, so a reader never sees half a file and a failed run loses nothing.
+class Dateisystemschreiber final : public Dateischreiber {
+public:
+    std::optional<Schreibfehler> schreibe(const std::string& pfad,
+                                          std::string_view inhalt) override;
+};
+
+// The German reason for a system error number ("Keine Berechtigung", …).
+std::string fehlergrund(int fehlernummer);
+
+// "Die Datei „<pfad>“ konnte nicht geschrieben werden: <grund>."
+std::string schreibfehlerMeldung(const std::string& pfad, const std::string& grund);
+
+} // namespace rosette
