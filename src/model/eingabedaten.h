@@ -20,6 +20,8 @@ struct Eingabedaten {
 using Feldtexte = std::array<std::string, 6>;
 
 // The texts the fields start with.
-inline Feldtexte standardFeldtexte() { return {"60", "03", "05", "15", "35", "35"}; }
+inline Feldtexte standardFeldtexte() {
+    return {"60", "03", "05", "15", "35", "35"};
+}
 
 } // namespace rosette

@@ -23,7 +23,9 @@ constexpr std::array<Feldregel, 6> feldregeln{{
     {15, 45, "unzulässiger Wert für radialen Neigungswinkel"},
 }};
 
-bool istLeerzeichen(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool istLeerzeichen(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view ohneRand(std::string_view text) {
     while (!text.empty() && istLeerzeichen(text.front())) {
@@ -35,7 +37,9 @@ std::string_view ohneRand(std::string_view text) {
     return text;
 }
 
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+bool istZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Checks the shape digits [separator digits] with at least one digit, and returns the text
 // with "." as separator, ready for from_chars; an empty string when the shape is wrong.

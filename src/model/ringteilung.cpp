@@ -4,7 +4,9 @@
 
 namespace rosette {
 
-double pi() { return 4 * std::atan(1.0); }
+double pi() {
+    return 4 * std::atan(1.0);
+}
 
 Ringteilung ringteilung(const Eingabedaten& daten) {
     Ringteilung t;

@@ -4,7 +4,9 @@ namespace rosette {
 
 Aufzeichnung::Aufzeichnung(float zeilenhoehe) : zeilenhoehe_(zeilenhoehe) {}
 
-void Aufzeichnung::loeschen() { operationen_.clear(); }
+void Aufzeichnung::loeschen() {
+    operationen_.clear();
+}
 
 void Aufzeichnung::linie(float x1, float y1, float x2, float y2, Farbe farbe) {
     operationen_.push_back(LinienOperation{x1, y1, x2, y2, breite_, farbe});
@@ -30,8 +32,12 @@ void Aufzeichnung::druckeZeile(std::string_view text) {
     y_ += zeilenhoehe_;
 }
 
-void Aufzeichnung::setzeFett(bool fett) { fett_ = fett; }
+void Aufzeichnung::setzeFett(bool fett) {
+    fett_ = fett;
+}
 
-void Aufzeichnung::setzeLinienbreite(float breite) { breite_ = breite; }
+void Aufzeichnung::setzeLinienbreite(float breite) {
+    breite_ = breite;
+}
 
 } // namespace rosette

@@ -91,8 +91,8 @@ std::string fehlergrund(int fehlernummer) {
 }
 
 std::string schreibfehlerMeldung(const std::string& pfad, const std::string& grund) {
-    return "Die Datei \xE2\x80\x9E" + pfad + "\xE2\x80\x9C konnte nicht geschrieben werden: " +
-           grund + ".";
+    return "Die Datei \xE2\x80\x9E" + pfad +
+           "\xE2\x80\x9C konnte nicht geschrieben werden: " + grund + ".";
 }
 
 std::optional<Schreibfehler> Dateisystemschreiber::schreibe(const std::string& pfad,

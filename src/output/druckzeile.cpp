@@ -14,9 +14,7 @@ int zeichenzahl(std::string_view utf8) {
     return anzahl;
 }
 
-template <class... Faelle> struct Besucher : Faelle... {
-    using Faelle::operator()...;
-};
+template <class... Faelle> struct Besucher : Faelle... { using Faelle::operator()...; };
 
 } // namespace
 

@@ -33,8 +33,7 @@ struct Druckzeile {
 class Druckstrom {
 public:
     void schreibe(const Druckzeile& zeile);
-    void schreibe(std::initializer_list<Druckelement> elemente,
-                  Zeilenende ende = Zeilenende::ja);
+    void schreibe(std::initializer_list<Druckelement> elemente, Zeilenende ende = Zeilenende::ja);
 
     int spalte() const { return spalte_; }
     const std::string& text() const { return text_; }

@@ -77,17 +77,15 @@ std::string formatiereZahl(double wert, std::string_view maske) {
         vorne.clear();
     }
     if (static_cast<int>(vorne.size()) < m.pflichtstellenVorne) {
-        vorne.insert(0, static_cast<std::size_t>(m.pflichtstellenVorne) - vorne.size(), '0');
+        vorne = std::string(static_cast<std::size_t>(m.pflichtstellenVorne) - vorne.size(), '0') +
+                vorne;
     }
     while (!hinten.empty() && hinten.back() == '0' && m.stellenHinten[hinten.size() - 1] == '#') {
         hinten.pop_back();
     }
 
-    std::string text = hinten.empty() ? vorne : vorne + "." + hinten;
-    if (wert < 0 && !nurNullen(betrag)) {
-        text.insert(0, "-");
-    }
-    return text;
+    const std::string vorzeichen = wert < 0 && !nurNullen(betrag) ? "-" : "";
+    return hinten.empty() ? vorzeichen + vorne : vorzeichen + vorne + "." + hinten;
 }
 
 } // namespace rosette
