@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/eingabedaten.h"
+#include "model/ringteilung.h"
+
+namespace rosette {
+
+// Which rule ends the upper edge of a ring's segments; the first matching rule wins.
+enum class Fall {
+    A, // the inner circle lies beyond the ring's radius and the edge turns past the segment
+    B, // the inner circle lies beyond the ring's radius and the edge turns less than a segment
+    C, // the inner circle lies inside the ring's radius and the edge turns past the segment
+    D, // every other combination: the edge ends on the ring's radius, closed by an arc
+};
+
+// The values of one ring of the plan view, each in the precision the drawing needs it in.
+struct GrundrissRing {
+    int segmente = 0;        // n = 6 * i
+    float breite = 0;        // w: the ring width, single precision
+    float radius = 0;        // r: outer radius, a sum of single precision widths
+    double hoehe = 0;        // h: face height at r
+    double planradius = 0;   // rho: outer radius of the tilted faces seen from above
+    double ueberstand = 0;   // t: how far the radial face leans over, in centimetres
+    double drehung = 0;      // Delta: degrees by which a face's upper edge turns
+    float segmentwinkel = 0; // sigma, degrees
+    float startwinkel = 0;   // phi: degrees of the first segment
+    float schrumpfung = 0;   // f: shrink factor of the inner radius
+    Fall fall = Fall::D;
+};
+
+// Everything the plan view draws from: index 0 of the rings holds zeros.
+struct GrundrissWerte {
+    int ringe = 0;
+    double anzahlRinge = 0;      // N as typed, possibly fractional
+    double radiusGesamt = 0;     // R = D / 2
+    double planradiusGesamt = 0; // R_t: outermost radius seen from above
+    double massstab = 0;         // sc: pixels per centimetre, R_t drawn 225 pixels long
+    Ringtabelle<GrundrissRing> ring{};
+};
+
+// k1 = 180 / pi: radians to degrees.
+double bogenZuGrad();
+// k2 = pi / 180: the plan view multiplies degrees by it where the templates divide by k1.
+double gradZuBogen();
+
+// The per-ring table of the plan view for one set of inputs.
+GrundrissWerte grundrissRingwerte(const Eingabedaten& daten);
+
+} // namespace rosette
