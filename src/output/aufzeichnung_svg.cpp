@@ -1,0 +1,127 @@
+#include "aufzeichnung_svg.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace rosette {
+
+namespace {
+
+// The font size as a share of the line height, and where the baseline sits below the top.
+constexpr float schriftAnteil = 0.75f;
+constexpr float grundlinieAnteil = 0.8f;
+
+struct Rahmen {
+    float links, oben, rechts, unten;
+
+    void umfasse(float x, float y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            return;
+        }
+        links = std::min(links, x);
+        oben = std::min(oben, y);
+        rechts = std::max(rechts, x);
+        unten = std::max(unten, y);
+    }
+};
+
+// Shortest text that reads back as the same float.
+std::string zahl(float wert) {
+    char puffer[32];
+    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    return std::string(puffer, ergebnis.ptr);
+}
+
+std::size_t zeichenanzahl(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string xmlText(const std::string& text) {
+    std::string ergebnis;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            ergebnis += "&amp;";
+            break;
+        case '<':
+            ergebnis += "&lt;";
+            break;
+        case '>':
+            ergebnis += "&gt;";
+            break;
+        case '"':
+            ergebnis += "&quot;";
+            break;
+        default:
+            ergebnis += c;
+        }
+    }
+    return ergebnis;
+}
+
+float textbreite(const TextOperation& t, float zeilenhoehe, const SvgOptionen& o) {
+    return static_cast<float>(zeichenanzahl(t.text)) * o.zeichenbreite * zeilenhoehe;
+}
+
+Rahmen umfassenderRahmen(const Aufzeichnung& a, const SvgOptionen& o) {
+    Rahmen r{0, 0, o.fensterBreite, o.fensterHoehe};
+    for (const Zeichenoperation& op : a.operationen()) {
+        if (const auto* l = std::get_if<LinienOperation>(&op)) {
+            r.umfasse(l->x1, l->y1);
+            r.umfasse(l->x2, l->y2);
+        } else if (const auto* t = std::get_if<TextOperation>(&op)) {
+            r.umfasse(t->x, t->y);
+            r.umfasse(t->x + textbreite(*t, a.zeilenhoehe(), o), t->y + a.zeilenhoehe());
+        }
+    }
+    return {r.links - o.rand, r.oben - o.rand, r.rechts + o.rand, r.unten + o.rand};
+}
+
+std::string farbe(const Farbe& f) {
+    return "rgb(" + std::to_string(f.rot) + "," + std::to_string(f.gruen) + "," +
+           std::to_string(f.blau) + ")";
+}
+
+std::string linie(const LinienOperation& l) {
+    return "<line x1=\"" + zahl(l.x1) + "\" y1=\"" + zahl(l.y1) + "\" x2=\"" + zahl(l.x2) +
+           "\" y2=\"" + zahl(l.y2) + "\" stroke=\"" + farbe(l.farbe) + "\" stroke-width=\"" +
+           zahl(l.breite) + "\"/>\n";
+}
+
+std::string text(const TextOperation& t, float zeilenhoehe) {
+    return "<text x=\"" + zahl(t.x) + "\" y=\"" + zahl(t.y + grundlinieAnteil * zeilenhoehe) +
+           "\" font-size=\"" + zahl(schriftAnteil * zeilenhoehe) + "\"" +
+           (t.fett ? " font-weight=\"bold\"" : "") + ">" + xmlText(t.text) + "</text>\n";
+}
+
+std::string kopf(const Rahmen& r, const SvgOptionen& o) {
+    const std::string breite = zahl(r.rechts - r.links);
+    const std::string hoehe = zahl(r.unten - r.oben);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           breite + "\" height=\"" + hoehe + "\" viewBox=\"" + zahl(r.links) + " " + zahl(r.oben) +
+           " " + breite + " " + hoehe + "\" font-family=\"sans-serif\">\n" + "<rect x=\"" +
+           zahl(r.links) + "\" y=\"" + zahl(r.oben) + "\" width=\"" + breite + "\" height=\"" +
+           hoehe + "\" fill=\"white\"/>\n" + "<rect x=\"0\" y=\"0\" width=\"" +
+           zahl(o.fensterBreite) + "\" height=\"" + zahl(o.fensterHoehe) +
+           "\" fill=\"none\" stroke=\"rgb(160,160,160)\" stroke-dasharray=\"4 4\"/>\n";
+}
+
+} // namespace
+
+std::string aufzeichnungAlsSvg(const Aufzeichnung& aufzeichnung, const SvgOptionen& optionen) {
+    std::string svg = kopf(umfassenderRahmen(aufzeichnung, optionen), optionen);
+    for (const Zeichenoperation& op : aufzeichnung.operationen()) {
+        if (const auto* l = std::get_if<LinienOperation>(&op)) {
+            svg += linie(*l);
+        } else if (const auto* t = std::get_if<TextOperation>(&op)) {
+            svg += text(*t, aufzeichnung.zeilenhoehe());
+        }
+    }
+    return svg + "</svg>\n";
+}
+
+} // namespace rosette
