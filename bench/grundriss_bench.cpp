@@ -1,0 +1,21 @@
+#include "output/aufzeichnung.h"
+#include "planview/grundriss.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace rosette;
+
+// The largest plan view: ten rings, 330 segments, every other input at its upper bound.
+void BM_GrundrissAufzeichnen(benchmark::State& state) {
+    const Eingabedaten daten{500, 10, 20, 75, 45, 45};
+    for (auto _ : state) {
+        Aufzeichnung aufzeichnung(16);
+        zeichneGrundriss(aufzeichnung, daten);
+        benchmark::DoNotOptimize(aufzeichnung.operationen().data());
+    }
+}
+BENCHMARK(BM_GrundrissAufzeichnen)->Unit(benchmark::kMicrosecond);
+
+} // namespace
