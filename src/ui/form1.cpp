@@ -1,0 +1,166 @@
+#include "form1.h"
+
+#include "export/wiedergabe.h"
+#include "meldungsanzeige.h"
+#include "planview/grundriss_befehl.h"
+#include "schriften.h"
+#include "steuerelemente.h"
+#include "templates/schablonen_befehl.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <map>
+
+namespace rosette {
+
+namespace {
+
+QString alsQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+float zeilenhoehe(const QFont& schrift) {
+    return static_cast<float>(QFontMetrics(schrift).lineSpacing());
+}
+
+QWidget* erzeugeBeschriftung(QWidget& fenster, const Steuerelement& element) {
+    auto* beschriftung = new QLabel(alsQString(element.text), &fenster);
+    beschriftung->setTextFormat(Qt::PlainText); // keeps the runs of blanks
+    beschriftung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    beschriftung->setAutoFillBackground(true); // labels hide the drawing behind them
+    return beschriftung;
+}
+
+QWidget* erzeugeEingabefeld(QWidget& fenster) {
+    return new QLineEdit(&fenster);
+}
+
+QWidget* erzeugeKnopf(QWidget& fenster, const Steuerelement& element) {
+    return new QPushButton(alsQString(element.text), &fenster);
+}
+
+QWidget* erzeuge(QWidget& fenster, const Steuerelement& element) {
+    switch (element.art) {
+    case Steuerelementart::Beschriftung:
+        return erzeugeBeschriftung(fenster, element);
+    case Steuerelementart::Eingabefeld:
+        return erzeugeEingabefeld(fenster);
+    case Steuerelementart::Knopf:
+        return erzeugeKnopf(fenster, element);
+    }
+    return nullptr;
+}
+
+void machWeiss(QWidget& knopf) {
+    QPalette palette = knopf.palette();
+    palette.setColor(QPalette::Button, Qt::white);
+    knopf.setPalette(palette);
+}
+
+} // namespace
+
+Form1::Form1(Dateischreiber& schreiber, Meldungsanzeige& meldungen)
+    : schreiber_(schreiber), meldungen_(meldungen), aufzeichnung_(zeilenhoehe(fensterschrift())) {
+    setWindowTitle(alsQString(fenstertitel));
+    setFont(fensterschrift());
+    setFixedSize(flaecheBreite, flaecheHoehe);
+    erzeugeSteuerelemente();
+    legeFokusfolgeFest();
+    verbindeKnoepfe();
+}
+
+void Form1::erzeugeSteuerelemente() {
+    for (const Steuerelement& element : steuerelemente) {
+        QWidget* widget = erzeuge(*this, element);
+        widget->setObjectName(alsQString(element.name));
+        widget->setFont(schrift(element.schrift));
+        widget->setGeometry(pixel(element.links), pixel(element.oben), pixel(element.breite),
+                            pixel(element.hoehe));
+    }
+    const Feldtexte start = standardFeldtexte();
+    for (std::size_t i = 0; i < eingabefelder_.size(); ++i) {
+        eingabefelder_[i] = findChild<QLineEdit*>(QStringLiteral("txtEingabe0%1").arg(i + 1));
+        eingabefelder_[i]->setText(QString::fromStdString(start[i]));
+    }
+    statuszeile_ = findChild<QLabel*>(QStringLiteral("lblAnzeige08"));
+    legeBeschriftungenNachUnten();
+    machWeiss(*findChild<QPushButton*>(QStringLiteral("cmdEnde")));
+}
+
+// Labels stand below every text box and button, as the layout was drawn for: the status line
+// reaches into the two upper buttons and the last text box, and all of them stay whole and
+// take every click. Among themselves the controls keep the order of creation.
+void Form1::legeBeschriftungenNachUnten() {
+    const auto beschriftungen = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (auto it = beschriftungen.rbegin(); it != beschriftungen.rend(); ++it) {
+        (*it)->lower();
+    }
+}
+
+void Form1::legeFokusfolgeFest() {
+    std::map<int, QWidget*> folge;
+    for (const Steuerelement& element : steuerelemente) {
+        if (element.fokusfolge > 0) {
+            folge[element.fokusfolge] = findChild<QWidget*>(alsQString(element.name));
+        }
+    }
+    QWidget* vorher = nullptr;
+    for (const auto& [platz, widget] : folge) {
+        if (vorher != nullptr) {
+            setTabOrder(vorher, widget);
+        }
+        vorher = widget;
+    }
+    eingabefelder_[0]->setFocus();
+}
+
+void Form1::verbindeKnoepfe() {
+    auto* rechnen = findChild<QPushButton*>(QStringLiteral("cmdRechnen"));
+    auto* grundriss = findChild<QPushButton*>(QStringLiteral("cmdgrundr"));
+    auto* ende = findChild<QPushButton*>(QStringLiteral("cmdEnde"));
+    connect(rechnen, &QPushButton::clicked, this, &Form1::cmdRechnen_Click);
+    connect(grundriss, &QPushButton::clicked, this, &Form1::cmdgrundr_Click);
+    connect(ende, &QPushButton::clicked, this, &Form1::cmdEnde_Click);
+}
+
+Feldtexte Form1::feldtexte() const {
+    Feldtexte texte;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        texte[i] = eingabefelder_[i]->text().toStdString();
+    }
+    return texte;
+}
+
+void Form1::setzeStatus(std::string_view text) {
+    statuszeile_->setText(alsQString(text));
+}
+
+void Form1::zeigeMeldung(std::string_view text) {
+    update(); // the box stands over what the command has drawn so far
+    meldungen_.zeige(*this, alsQString(text));
+}
+
+void Form1::paintEvent(QPaintEvent* /*ereignis*/) {
+    QPainter maler(this);
+    spieleAb(maler, aufzeichnung_.operationen(), font());
+}
+
+void Form1::cmdRechnen_Click() {
+    schablonenBefehl(feldtexte(), *this, schreiber_);
+    update();
+}
+
+void Form1::cmdgrundr_Click() {
+    grundrissBefehl(feldtexte(), *this);
+    update();
+}
+
+void Form1::cmdEnde_Click() {
+    close();
+}
+
+} // namespace rosette

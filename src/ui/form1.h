@@ -1,0 +1,55 @@
+#pragma once
+
+#include "output/aufzeichnung.h"
+#include "output/befehlsfenster.h"
+#include "output/dateischreiber.h"
+
+#include "model/eingabedaten.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rosette {
+
+class Meldungsanzeige;
+
+// The program's one window: six input fields, a status line, three buttons, and behind them
+// the drawing surface on which the two commands draw. It only forwards: the click handlers
+// read the field texts and hand them to the commands.
+class Form1 final : public QWidget, public Befehlsfenster {
+    Q_OBJECT
+
+public:
+    Form1(Dateischreiber& schreiber, Meldungsanzeige& meldungen);
+
+    Zeichenflaeche& zeichenflaeche() override { return aufzeichnung_; }
+    void setzeStatus(std::string_view text) override;
+    void zeigeMeldung(std::string_view text) override;
+
+    const Aufzeichnung& aufzeichnung() const { return aufzeichnung_; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    void erzeugeSteuerelemente();
+    void legeBeschriftungenNachUnten();
+    void legeFokusfolgeFest();
+    void verbindeKnoepfe();
+    Feldtexte feldtexte() const;
+
+    void cmdRechnen_Click();
+    void cmdgrundr_Click();
+    void cmdEnde_Click();
+
+    Dateischreiber& schreiber_;
+    Meldungsanzeige& meldungen_;
+    Aufzeichnung aufzeichnung_;
+    std::array<QLineEdit*, 6> eingabefelder_{};
+    QLabel* statuszeile_ = nullptr;
+};
+
+} // namespace rosette

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "steuerelemente.h"
+
+#include <QFont>
+
+namespace rosette {
+
+// The window's fonts. The layout was made for "MS Sans Serif", which Linux does not have;
+// Liberation Sans stands in. Sizes are fixed in pixels because the layout and the drawings
+// count in pixels: a screen with another dot density must not push text out of its controls.
+QFont fensterschrift();        // the window's default font, also the drawing's
+QFont schrift(Schriftart art); // a control's font
+
+inline constexpr int fensterschriftPixel = 11; // "MS Sans Serif" 8 pt at 96 dots per inch
+// Liberation Sans runs wider than "MS Sans Serif": at full width the longest field label
+// needs 190 pixels of its 185. Five per cent narrower, every label fits with room to spare.
+inline constexpr int fensterschriftBreite = 95;
+inline constexpr int fettschriftPixel = 13; // 9.75 pt at 96 dots per inch
+
+} // namespace rosette
