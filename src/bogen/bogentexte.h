@@ -1,0 +1,34 @@
+#pragma once
+
+namespace rosette::bogentext {
+
+inline constexpr const char* druckhinweis =
+    "Mit 100 % (tatsächliche Größe) drucken – das Prüfquadrat muss 5 cm messen.";
+inline constexpr const char* pruefquadrat = "Prüfquadrat";
+inline constexpr const char* pruefquadratMass = "5 cm × 5 cm";
+inline constexpr const char* ring = "Ring ";
+inline constexpr const char* zuschneiden = "× zuschneiden";
+inline constexpr const char* nahtzugabe = "Nahtzugabe ";
+inline constexpr const char* ohneNahtzugabe = "ohne Nahtzugabe";
+inline constexpr const char* zentimeter = " cm";
+inline constexpr const char* reihe = ", Reihe ";
+inline constexpr const char* spalte = ", Spalte ";
+inline constexpr const char* blatt = " – Blatt ";
+inline constexpr const char* von = " von ";
+inline constexpr const char* fortsetzung = " (Fortsetzung)";
+
+// The texts of the report that the first sheet repeats.
+inline constexpr const char* titel = "Berechnung  der  S c h a b l o n e n  einer  Rosette";
+inline constexpr const char* durchmesser = "Durchmesser";
+inline constexpr const char* grad = " Grad";
+inline constexpr const char* neigungTang = "Neigung der tang. Stege";
+inline constexpr const char* neigungRad = "Neigung der radi. Stege";
+inline constexpr const char* anzahlRinge = "Anzahl der Ringe";
+inline constexpr const char* hoeheMitte = "Höhe im Mittelpunkt";
+inline constexpr const char* hoeheRand = "Höhe am Aussenrand";
+inline constexpr const char* segmenteInRing = "Segmente in Ring NR.";
+inline constexpr const char* breiteDesRinges = "Breite des Ringes NR.";
+inline constexpr const char* naehte = "Lage  der  Nähte  beim  Zusammennähen der  Ringe";
+inline constexpr const char* stueck = " Stück";
+
+} // namespace rosette::bogentext

@@ -1,0 +1,55 @@
+#include "nahttabelle.h"
+
+#include "output/formatiere_zahl.h"
+
+namespace rosette {
+
+namespace {
+
+Tabellenzeile ersteZeile(const Nahtzeile& z) {
+    return {{10, formatiereZahl(z.anzahlInnen, "00")},
+            {14, formatiereZahl(z.anzahlAussen, "00")},
+            {18, formatiereZahl(z.segmentInnen, "#0")},
+            {22, formatiereZahl(z.segmentAussen, "#0")},
+            {28, formatiereZahl(z.breiteOben, "####0.0")},
+            {36, formatiereZahl(z.nahtOben, "###0.0")},
+            {45, formatiereZahl(z.breiteUnten, "####0.0")},
+            {53, formatiereZahl(z.nahtUnten, "###0.#")}};
+}
+
+Tabellenzeile folgezeile(const Nahtzeile& z) {
+    return {{18, formatiereZahl(z.segmentInnen, "#0")},
+            {22, formatiereZahl(z.segmentAussen, "#0")},
+            {36, formatiereZahl(z.nahtOben, "###0.0")},
+            {53, formatiereZahl(z.nahtUnten, "###0.0")}};
+}
+
+} // namespace
+
+// The report's heading lines "S e g m e n t e   Breite  Naht     Breite  Naht " and
+// "Anzahl  Nr1 Nr2   oben    oben     unten   unten", each word at the column it starts in.
+std::vector<Tabellenzeile> nahttabellenkopf() {
+    return {{{10, "S e g m e n t e"}, {28, "Breite"}, {36, "Naht"}, {45, "Breite"}, {53, "Naht"}},
+            {{10, "Anzahl"},
+             {18, "Nr1"},
+             {22, "Nr2"},
+             {28, "oben"},
+             {36, "oben"},
+             {45, "unten"},
+             {53, "unten"}}};
+}
+
+std::vector<Tabellenzeile> nahttabellenzeilen(const std::vector<Nahtzeile>& zeilen) {
+    std::vector<Tabellenzeile> tabelle;
+    for (const Nahtzeile& z : zeilen) {
+        if (z.segmentAussen == 1) {
+            tabelle.emplace_back();
+            tabelle.push_back(ersteZeile(z));
+        } else {
+            tabelle.push_back(folgezeile(z));
+        }
+    }
+    return tabelle;
+}
+
+} // namespace rosette

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "blatt.h"
+
+#include <vector>
+
+namespace rosette {
+
+using Polygon = std::vector<Blattpunkt>;
+
+// Clipper works on integers: 10^6 units per centimetre keep every rounding below 10^-5 mm,
+// while a 500 cm rosette still stays far inside Clipper's fast 62-bit range.
+inline constexpr double clipperEinheitenProZentimeter = 1e6;
+
+// A mitred corner reaches at most this many offset distances from the outline before it is
+// cut off square, so a sharp corner does not grow a long spike of fabric.
+inline constexpr double gehrungsgrenze = 2.0;
+
+// The closed outline moved outwards by `abstand` centimetres with mitred corners; the outline
+// itself for an `abstand` of 0.
+std::vector<Polygon> versetzeNachAussen(const Polygon& umriss, double abstand);
+
+// Whether the rectangle and the filled polygons share any area.
+bool ueberlappt(const std::vector<Polygon>& flaechen, const Rechteck& rechteck);
+
+// The pieces of the line inside the rectangle; a line wholly inside is kept as it is.
+std::vector<Linienzug> beschneide(const Linienzug& linie, const Rechteck& rechteck);
+
+// The smallest rectangle around the points.
+Rechteck umgebendesRechteck(const std::vector<Polygon>& polygone);
+
+} // namespace rosette

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "blatt.h"
+#include "zuschnitt.h"
+
+#include <string>
+#include <vector>
+
+namespace rosette {
+
+// The heading of a tile: "Ring 3, Reihe 1, Spalte 2 – Blatt 2 von 4".
+std::string kacheltext(const Kachel& kachel);
+
+// One ring's template at 1:1 on as many sheets as it needs; tiles holding nothing of it are
+// left out. Throws std::invalid_argument if the page's printable area is too small.
+std::vector<Blatt> schablonenblaetter(const Zuschnitt& zuschnitt, const Seite& seite);
+
+} // namespace rosette

@@ -1,0 +1,32 @@
+#include "seitenaufteilung.h"
+
+#include "pruefquadrat.h"
+
+#include <stdexcept>
+
+namespace rosette {
+
+namespace {
+
+constexpr double kopfhoehe = 1.0;
+constexpr double fusshoehe = pruefquadratSeite + 0.5;
+
+} // namespace
+
+Seitenaufteilung teileAuf(const Seite& seite) {
+    const Rechteck& d = seite.druckbereich;
+    if (!(d.breite >= kleinsterDruckbereich && d.hoehe >= kleinsterDruckbereich)) {
+        throw std::invalid_argument(
+            "Der druckbare Bereich der Seite ist kleiner als 10 cm × 10 cm.");
+    }
+    return {{d.links, d.oben, d.breite, kopfhoehe},
+            {d.links, d.oben + kopfhoehe, d.breite, d.hoehe - kopfhoehe - fusshoehe},
+            {d.links, d.unten() - fusshoehe, d.breite, fusshoehe}};
+}
+
+void zeichneFuss(Zeichnung& zeichnung, const Seitenaufteilung& aufteilung) {
+    const Rechteck& f = aufteilung.fuss;
+    fuegeHinzu(zeichnung, pruefquadrat({f.links, f.unten() - pruefquadratSeite}));
+}
+
+} // namespace rosette

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "blatt.h"
+
+namespace rosette {
+
+// The smallest printable area the sheets can be laid out in, in centimetres.
+inline constexpr double kleinsterDruckbereich = 10.0;
+
+// How a sheet's printable area is shared: a heading at the top, the test square at the bottom
+// and between them the field the templates and tables are drawn into.
+struct Seitenaufteilung {
+    Rechteck kopf;
+    Rechteck feld;
+    Rechteck fuss;
+};
+
+// Throws std::invalid_argument with a German message if the printable area is too small.
+Seitenaufteilung teileAuf(const Seite& seite);
+
+// Draws the test square into the foot of the sheet.
+void zeichneFuss(Zeichnung& zeichnung, const Seitenaufteilung& aufteilung);
+
+} // namespace rosette

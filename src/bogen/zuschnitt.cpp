@@ -1,0 +1,137 @@
+#include "zuschnitt.h"
+
+#include "bogentexte.h"
+#include "output/formatiere_zahl.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace rosette {
+
+namespace {
+
+constexpr double groesseEckennummer = 0.4;
+constexpr double abstandEckennummer = 0.55; // from the corner along its bisector, inwards
+constexpr double groesseEtikett = 0.45;
+constexpr double zeilenabstandEtikett = 0.65;
+
+// The template has y growing upwards; a sheet has it growing downwards.
+Blattpunkt aufsBlatt(const Punkt& p) {
+    return {p.x, -p.y};
+}
+
+Blattpunkt einheitsvektor(Blattpunkt von, Blattpunkt nach) {
+    const double dx = nach.x - von.x;
+    const double dy = nach.y - von.y;
+    const double laenge = std::hypot(dx, dy);
+    return {dx / laenge, dy / laenge};
+}
+
+double vorzeichenbehafteteFlaeche(const Polygon& p) {
+    double summe = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Blattpunkt& a = p[i];
+        const Blattpunkt& b = p[(i + 1) % p.size()];
+        summe += a.x * b.y - b.x * a.y;
+    }
+    return summe / 2;
+}
+
+Blattpunkt schwerpunkt(const Polygon& p) {
+    double sx = 0, sy = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Blattpunkt& a = p[i];
+        const Blattpunkt& b = p[(i + 1) % p.size()];
+        const double kreuz = a.x * b.y - b.x * a.y;
+        sx += (a.x + b.x) * kreuz;
+        sy += (a.y + b.y) * kreuz;
+    }
+    const double sechsfach = 6 * vorzeichenbehafteteFlaeche(p);
+    return {sx / sechsfach, sy / sechsfach};
+}
+
+// Points into the polygon from corner i, halfway between its two edges; at a reflex corner the
+// bisector of the edges points out, so it is turned round.
+Blattpunkt nachInnen(const Polygon& p, std::size_t i) {
+    const Blattpunkt& ecke = p[i];
+    const Blattpunkt zurueck = einheitsvektor(ecke, p[(i + p.size() - 1) % p.size()]);
+    const Blattpunkt vor = einheitsvektor(ecke, p[(i + 1) % p.size()]);
+    Blattpunkt mitte{zurueck.x + vor.x, zurueck.y + vor.y};
+    const double laenge = std::hypot(mitte.x, mitte.y);
+    if (laenge < 1e-9) {
+        return (vorzeichenbehafteteFlaeche(p) > 0) ? Blattpunkt{-vor.y, vor.x}
+                                                   : Blattpunkt{vor.y, -vor.x};
+    }
+    mitte = {mitte.x / laenge, mitte.y / laenge};
+    const double kreuz = vor.x * zurueck.y - vor.y * zurueck.x;
+    const bool konvex = (kreuz > 0) == (vorzeichenbehafteteFlaeche(p) > 0);
+    return konvex ? mitte : Blattpunkt{-mitte.x, -mitte.y};
+}
+
+void zeichneLinien(Zuschnitt& z) {
+    for (const Polygon& schnitt : z.schnitt) {
+        z.zeichnung.linien.push_back(
+            {Gruppe::schnittlinie, Linienart::durchgezogen, breiteSchnittlinie, true, schnitt});
+    }
+    z.zeichnung.linien.push_back(
+        {Gruppe::nahtlinie, Linienart::gestrichelt, breiteNahtlinie, true, z.naht});
+    z.zeichnung.linien.push_back({Gruppe::nahtlinie,
+                                  Linienart::strichpunktiert,
+                                  breiteNahtlinie,
+                                  false,
+                                  {z.naht[0], z.naht[3]}});
+}
+
+void beschrifteEcken(Zuschnitt& z) {
+    for (std::size_t i = 0; i < z.naht.size(); ++i) {
+        const Blattpunkt innen = nachInnen(z.naht, i);
+        const Blattpunkt ort{z.naht[i].x + abstandEckennummer * innen.x,
+                             z.naht[i].y + abstandEckennummer * innen.y};
+        z.zeichnung.texte.push_back({Gruppe::beschriftung, ort, Anker::mitte, groesseEckennummer,
+                                     false, std::to_string(i + 1)});
+    }
+}
+
+// Centred on the tangential face (corners 1 to 4), the widest part of every template.
+void beschrifteFlaeche(Zuschnitt& z, int segmente, double nahtzugabe) {
+    const Blattpunkt mitte = schwerpunkt({z.naht[0], z.naht[1], z.naht[2], z.naht[3]});
+    const std::string zeilen[] = {bogentext::ring + std::to_string(z.ring),
+                                  std::to_string(segmente) + bogentext::zuschneiden,
+                                  nahtzugabeText(nahtzugabe)};
+    for (int i = 0; i < 3; ++i) {
+        const Blattpunkt ort{mitte.x, mitte.y + (i - 1) * zeilenabstandEtikett};
+        z.zeichnung.texte.push_back(
+            {Gruppe::beschriftung, ort, Anker::mitte, groesseEtikett, i == 0, zeilen[i]});
+    }
+}
+
+} // namespace
+
+void pruefeNahtzugabe(double nahtzugabe) {
+    if (!(nahtzugabe >= nahtzugabeMinimum && nahtzugabe <= nahtzugabeMaximum)) {
+        throw std::invalid_argument("Die Nahtzugabe muss zwischen 0 und 2 cm liegen.");
+    }
+}
+
+std::string nahtzugabeText(double nahtzugabe) {
+    if (nahtzugabe == 0) {
+        return bogentext::ohneNahtzugabe;
+    }
+    return bogentext::nahtzugabe + formatiereZahl(nahtzugabe, "0.0#") + bogentext::zentimeter;
+}
+
+Zuschnitt zuschnitt(const Schablone& schablone, int segmente, double nahtzugabe) {
+    pruefeNahtzugabe(nahtzugabe);
+    Zuschnitt z;
+    z.ring = schablone.ring;
+    for (const Punkt& ecke : schablone.ecken) {
+        z.naht.push_back(aufsBlatt(ecke));
+    }
+    z.schnitt = versetzeNachAussen(z.naht, nahtzugabe);
+    zeichneLinien(z);
+    beschrifteEcken(z);
+    beschrifteFlaeche(z, segmente, nahtzugabe);
+    return z;
+}
+
+} // namespace rosette
