@@ -1,6 +1,7 @@
 #include "programm.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTimer>
 
@@ -9,8 +10,17 @@ namespace rosette {
 Programm::Programm() : fenster_(schreiber_, meldungen_) {}
 
 void Programm::zeige() {
+    fenster_.installEventFilter(this);
     fenster_.show();
-    QTimer::singleShot(0, &fenster_, [this] { ladeUebersetzung(); });
+}
+
+bool Programm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == &fenster_ && ereignis->type() == QEvent::Paint) {
+        fenster_.removeEventFilter(this);
+        // The timer fires after this paint event, once the frame has gone to the screen.
+        QTimer::singleShot(0, this, [this] { ladeUebersetzung(); });
+    }
+    return false;
 }
 
 void Programm::ladeUebersetzung() {

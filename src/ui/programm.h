@@ -4,19 +4,23 @@
 #include "meldungsanzeige.h"
 #include "output/dateischreiber.h"
 
+#include <QObject>
 #include <QTranslator>
 
 namespace rosette {
 
 // What the program sets up before its event loop runs, in one place, so that main() and the
 // start-up measurement take the very same path to the first frame.
-class Programm {
+class Programm final : public QObject {
 public:
     Programm();
-    // Shows the window; the German translation of Qt's own texts (the OK button, the fields'
-    // context menu) is installed only once the event loop has drawn it.
+    // Shows the window. The German translation of Qt's own texts (the OK button, the fields'
+    // context menu) is installed once the first frame is painted, off the path to it.
     void zeige();
     Form1& fenster() { return fenster_; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void ladeUebersetzung();
