@@ -101,12 +101,12 @@ void schreibeZeile(Zeichnung& z, const Tabellenzeile& zeile, double links, doubl
     }
 }
 
-void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, bool fortsetzung) {
-    std::string titel = bogentext::naehte;
-    if (fortsetzung) {
-        titel += bogentext::fortsetzung;
+// The column headings of the table and the rule below them; the heading above them only in a
+// sheet's first frame, where there is room for it.
+void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, const std::string& titel) {
+    if (!titel.empty()) {
+        schreibe(z, r.links, r.oben, groesseTabelle, titel, Gruppe::nahttabelle, true);
     }
-    schreibe(z, r.links, r.oben, groesseTabelle, titel, Gruppe::nahttabelle, true);
     const std::vector<Tabellenzeile> kopf = nahttabellenkopf();
     schreibeZeile(z, kopf[0], r.links, r.oben + zeilenhoeheTabelle);
     schreibeZeile(z, kopf[1], r.links, r.oben + 2 * zeilenhoeheTabelle);
@@ -121,7 +121,6 @@ void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, bool fortsetzung) {
 // Fills one frame from row `ab` on, a blank row at its top left out; returns the next row.
 std::size_t fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabellenzeile>& zeilen,
                          std::size_t ab) {
-    zeichneTabellenkopf(z, r, ab > 0);
     if (ab < zeilen.size() && zeilen[ab].empty()) {
         ++ab;
     }
@@ -129,14 +128,15 @@ std::size_t fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabe
         static_cast<std::size_t>(std::floor((r.hoehe - tabellenkopfhoehe) / zeilenhoeheTabelle));
     const std::size_t ende = std::min(zeilen.size(), ab + platz);
     for (std::size_t i = ab; i < ende; ++i) {
-        schreibeZeile(z, zeilen[i], r.links,
-                      r.oben + tabellenkopfhoehe +
-                          static_cast<double>(i - ab) * zeilenhoeheTabelle);
+        const double y =
+            r.oben + tabellenkopfhoehe + static_cast<double>(i - ab) * zeilenhoeheTabelle;
+        schreibeZeile(z, zeilen[i], r.links, y);
     }
     return ende;
 }
 
-// The table runs down side-by-side frames as many as fit across the area.
+// The table runs down side-by-side frames, as many as fit across the area; returns the next
+// row.
 std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
                           const std::vector<Tabellenzeile>& zeilen, std::size_t ab) {
     if (bereich.hoehe < tabellenkopfhoehe + 2 * zeilenhoeheTabelle) {
@@ -144,9 +144,14 @@ std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
     }
     const int rahmen = std::max(
         1, static_cast<int>(std::floor((bereich.breite + abstand) / (tabellenbreite + abstand))));
+    std::string titel = bogentext::naehte;
+    if (ab > 0) {
+        titel += bogentext::fortsetzung;
+    }
     for (int k = 0; k < rahmen && ab < zeilen.size(); ++k) {
         const Rechteck r{bereich.links + k * (tabellenbreite + abstand), bereich.oben,
                          tabellenbreite, bereich.hoehe};
+        zeichneTabellenkopf(z, r, k == 0 ? titel : std::string());
         ab = fuelleRahmen(z, r, zeilen, ab);
     }
     return ab;
