@@ -110,7 +110,8 @@ TEST(Grundriss, FractionalRingCountLetsTheRadialEdgeKeepTheLastUpperEdgeGap) {
 }
 
 TEST(Grundriss, ArcsJustBelowTheSegmentAngleAreThreeChords) {
-    // Delta a little below sigma: a loop ending on the angle, not the count, drew 55 chords.
+    // Delta a little below sigma: a loop ending on the angle, not the count, drew 3 to 55
+    // chords, more the larger the start angle.
     const Eingabedaten daten{15, 4.5, 2, 50, 35, 45};
     const Grundrisslesung lesung = liesGrundriss(zeichne(daten), grundrissRingwerte(daten));
     EXPECT_TRUE(lesung.vollstaendig);
