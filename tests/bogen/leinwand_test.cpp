@@ -1,1 +1,77 @@
+#include "bogen/bogen.h"
+
+#include "testgeometrie.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+
+namespace rosette {
+namespace {
+
+using namespace testgeometrie;
+
+// A translation by sums of a few centimetres costs at most a few units in the last place.
+constexpr double rundung = 1e-12;
+
+Rechteck umfang(const std::vector<const Linienzug*>& zuege) {
+    std::vector<std::vector<Blattpunkt>> punkte;
+    for (const Linienzug* l : zuege) {
+        punkte.push_back(l->punkte);
+    }
+    double l = INFINITY, o = INFINITY, r = -INFINITY, u = -INFINITY;
+    for (const auto& p : punkte) {
+        for (const Blattpunkt& q : p) {
+            l = std::min(l, q.x);
+            r = std::max(r, q.x);
+            o = std::min(o, q.y);
+            u = std::max(u, q.y);
+        }
+    }
+    return {l, o, r - l, u - o};
+}
+
+TEST(Leinwand, AllTemplatesSideBySideInTwoNamedGroups) {
+    struct Fall {
+        const char* name;
+        Eingabedaten daten;
+        double nahtzugabe;
+    };
+    const Fall faelle[] = {{"Standard", Eingabedaten{}, 0.75},
+                           {"N 10 ohne Zugabe", Eingabedaten{100, 10, 20, 75, 45, 15}, 0},
+                           {"D 500", Eingabedaten{500, 3, 5, 75, 35, 35}, 2}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Blatt b = erstelleLeinwand(f.daten, f.nahtzugabe);
+        const Ringteilung t = ringteilung(f.daten);
+        const std::vector<const Linienzug*> schnitt = linien(b, Gruppe::schnittlinie);
+        const std::vector<const Linienzug*> naht = linien(b, Gruppe::nahtlinie);
+        ASSERT_EQ(schnitt.size(), static_cast<std::size_t>(t.ringe));
+        ASSERT_EQ(naht.size(), 2u * static_cast<std::size_t>(t.ringe)); // sewing and fold line
+        EXPECT_FALSE(b.kachel.has_value());
+        EXPECT_EQ(b.seite.druckbereich, (Rechteck{0, 0, b.seite.breite, b.seite.hoehe}));
+        double rechtsVorher = 0;
+        for (int i = 0; i < t.ringe; ++i) {
+            SCOPED_TRACE("ring " + std::to_string(i + 1));
+            const Rechteck r = umfang({schnitt[static_cast<std::size_t>(i)]});
+            EXPECT_GT(r.links, rechtsVorher) << "templates must not overlap";
+            EXPECT_NEAR(r.oben, 1.0, rundung);
+            EXPECT_LE(r.rechts(), b.seite.breite);
+            EXPECT_LE(r.unten(), b.seite.hoehe);
+            rechtsVorher = r.rechts();
+            const Linienzug& n = *naht[2 * static_cast<std::size_t>(i)];
+            ASSERT_EQ(n.art, Linienart::gestrichelt);
+            EXPECT_NEAR(abstand(n.punkte[0], n.punkte[5]), t.breite[1], rundung)
+                << "corner 1 to corner 6 is the ring width";
+        }
+    }
+}
+
+TEST(Leinwand, RefusesABadAllowance) {
+    EXPECT_THROW(erstelleLeinwand(Eingabedaten{}, 2.5), std::invalid_argument);
+    EXPECT_THROW(erstelleBogen(Eingabedaten{}, {seite(Papierformat::a4), -1}),
+                 std::invalid_argument);
+}
+
+} // namespace
+} // namespace rosette

@@ -1,1 +1,199 @@
+#include "bogen/bogen.h"
+
+#include "templates/bericht.h"
+#include "testgeometrie.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+namespace rosette {
+namespace {
+
+using namespace testgeometrie;
+
+std::vector<Blatt> uebersicht(const Eingabedaten& d, const Seite& s = seite(Papierformat::a4)) {
+    std::vector<Blatt> alle = erstelleBogen(d, {s, 0.75});
+    std::erase_if(alle, [](const Blatt& b) { return b.kachel.has_value(); });
+    return alle;
+}
+
+const Blatttext* finde(const Blatt& b, const std::string& text) {
+    const auto t = std::find_if(b.zeichnung.texte.begin(), b.zeichnung.texte.end(),
+                                [&](const Blatttext& x) { return x.text == text; });
+    return t == b.zeichnung.texte.end() ? nullptr : &*t;
+}
+
+// Each label must be followed, on the same line and to its right, by its value.
+void erwarteZeile(const Blatt& b, const std::string& links, const std::string& rechts) {
+    SCOPED_TRACE(links);
+    const Blatttext* l = finde(b, links);
+    ASSERT_NE(l, nullptr);
+    const auto r =
+        std::find_if(b.zeichnung.texte.begin(), b.zeichnung.texte.end(), [&](const Blatttext& x) {
+            return x.text == rechts && x.ort.y == l->ort.y && x.ort.x > l->ort.x;
+        });
+    EXPECT_NE(r, b.zeichnung.texte.end()) << rechts;
+}
+
+TEST(Uebersicht, InputsRingsAndAllowanceOfTheDefaultInputs) {
+    const std::vector<Blatt> blaetter = uebersicht(Eingabedaten{});
+    ASSERT_EQ(blaetter.size(), 1u) << "30 seam rows fit the first A4 sheet";
+    const Blatt& b = blaetter[0];
+    EXPECT_NE(finde(b, "Berechnung  der  S c h a b l o n e n  einer  Rosette"), nullptr);
+    erwarteZeile(b, "Durchmesser", "060.0 cm");
+    erwarteZeile(b, "Anzahl der Ringe", "3 Stück");
+    erwarteZeile(b, "Höhe im Mittelpunkt", "005.0 cm");
+    erwarteZeile(b, "Höhe am Aussenrand", "015.0 cm");
+    erwarteZeile(b, "Neigung der tang. Stege", "035.0 Grad");
+    erwarteZeile(b, "Neigung der radi. Stege", "035.0 Grad");
+    EXPECT_NE(finde(b, "Nahtzugabe 0.75 cm"), nullptr);
+    const char* segmente[] = {"06 Stück", "12 Stück", "18 Stück"};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string nr = std::to_string(i);
+        erwarteZeile(b, "Segmente in Ring NR. " + nr, segmente[i - 1]);
+        erwarteZeile(b, "Breite des Ringes NR. " + nr, "10.0 cm");
+        erwarteZeile(b, "Segmente in Ring NR. " + nr, "Breite des Ringes NR. " + nr);
+    }
+}
+
+TEST(Uebersicht, AFractionalRingCountPrintsAsTheReportDoes) {
+    const Blatt b = uebersicht(Eingabedaten{60, 3.6, 5, 15, 35, 35}).at(0);
+    erwarteZeile(b, "Anzahl der Ringe", "4 Stück");
+    EXPECT_NE(finde(b, "Segmente in Ring NR. 3"), nullptr);
+    EXPECT_EQ(finde(b, "Segmente in Ring NR. 4"), nullptr);
+}
+
+// The report's seam rows, word by word, one vector per non-empty line after the table head.
+std::vector<std::vector<std::string>> berichtszeilen(const Eingabedaten& d) {
+    std::istringstream bericht(erstelleBericht(d));
+    std::vector<std::vector<std::string>> zeilen;
+    bool inTabelle = false;
+    for (std::string zeile; std::getline(bericht, zeile);) {
+        if (inTabelle) {
+            std::istringstream woerter(zeile);
+            std::vector<std::string> w{std::istream_iterator<std::string>(woerter), {}};
+            if (!w.empty()) {
+                zeilen.push_back(w);
+            }
+        }
+        inTabelle = inTabelle || zeile.find(std::string(48, '-')) != std::string::npos;
+    }
+    return zeilen;
+}
+
+// The table's cells on the sheets, in reading order: sheet, frame (left to right), row, column.
+// Every frame starts with the heading word "Anzahl" at its left edge.
+std::vector<std::vector<std::string>> blattzeilen(const std::vector<Blatt>& blaetter) {
+    std::vector<std::vector<std::string>> zeilen;
+    for (const Blatt& b : blaetter) {
+        std::vector<double> rahmen;
+        for (const Blatttext* t : texte(b, Gruppe::nahttabelle)) {
+            if (t->text == "Anzahl") {
+                rahmen.push_back(t->ort.x);
+            }
+        }
+        std::sort(rahmen.begin(), rahmen.end());
+        std::vector<std::tuple<std::size_t, double, double, std::string>> zellen;
+        for (const Blatttext* t : texte(b, Gruppe::nahttabelle)) {
+            if (std::isdigit(static_cast<unsigned char>(t->text[0]))) {
+                const auto r = std::upper_bound(rahmen.begin(), rahmen.end(), t->ort.x);
+                zellen.emplace_back(r - rahmen.begin(), t->ort.y, t->ort.x, t->text);
+            }
+        }
+        std::sort(zellen.begin(), zellen.end());
+        for (std::size_t i = 0; i < zellen.size(); ++i) {
+            if (i == 0 || std::get<0>(zellen[i]) != std::get<0>(zellen[i - 1]) ||
+                std::get<1>(zellen[i]) != std::get<1>(zellen[i - 1])) {
+                zeilen.emplace_back();
+            }
+            zeilen.back().push_back(std::get<3>(zellen[i]));
+        }
+    }
+    return zeilen;
+}
+
+TEST(Uebersicht, SeamTableHasTheReportsRows) {
+    struct Fall {
+        const char* name;
+        Eingabedaten daten;
+        Seite seite;
+        std::size_t zeilen;
+        std::size_t mindestBlaetter;
+    };
+    const Fall faelle[] = {
+        {"Standard A4", Eingabedaten{}, seite(Papierformat::a4), 30, 1},
+        {"N 10 A4", Eingabedaten{500, 10, 5, 75, 35, 35}, seite(Papierformat::a4), 324, 3},
+        {"N 10 A4 quer", Eingabedaten{500, 10, 5, 75, 35, 35},
+         seite(Papierformat::a4, Ausrichtung::querformat), 324, 3},
+        {"N 10 A3", Eingabedaten{100, 10, 20, 75, 45, 15}, seite(Papierformat::a3), 324, 2},
+        {"N 10 Letter", Eingabedaten{15, 10, 1, 75, 15, 45}, seite(Papierformat::usLetter), 324, 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::vector<Blatt> blaetter = uebersicht(f.daten, f.seite);
+        EXPECT_GE(blaetter.size(), f.mindestBlaetter);
+        const auto soll = berichtszeilen(f.daten);
+        ASSERT_EQ(soll.size(), f.zeilen);
+        EXPECT_EQ(blattzeilen(blaetter), soll);
+    }
+}
+
+TEST(Uebersicht, SeamTableFirstRowsAsTheReportExcerpt) {
+    const auto zeilen = blattzeilen(uebersicht(Eingabedaten{}));
+    ASSERT_EQ(zeilen.size(), 30u);
+    using W = std::vector<std::string>;
+    EXPECT_EQ(zeilen[0], (W{"06", "12", "1", "1", "14.7", "3.7", "10.5", "2.6"}));
+    EXPECT_EQ(zeilen[1], (W{"1", "2", "11.0", "7.9"}));
+    EXPECT_EQ(zeilen[12], (W{"12", "18", "1", "1", "13.5", "2.2", "10.5", "1.7"}));
+    EXPECT_EQ(zeilen[14], (W{"2", "3", "6.7", "5.2"}));
+}
+
+TEST(Uebersicht, SeamTableHeadingsAndContinuation) {
+    const std::vector<Blatt> blaetter = uebersicht(Eingabedaten{500, 10, 5, 75, 35, 35});
+    ASSERT_GE(blaetter.size(), 2u);
+    for (const char* wort :
+         {"S e g m e n t e", "Breite", "Naht", "Anzahl", "Nr1", "Nr2", "oben", "unten"}) {
+        EXPECT_NE(finde(blaetter[0], wort), nullptr) << wort;
+    }
+    EXPECT_NE(finde(blaetter[0], "Lage  der  Nähte  beim  Zusammennähen der  Ringe"), nullptr);
+    for (std::size_t i = 1; i < blaetter.size(); ++i) {
+        EXPECT_NE(
+            finde(blaetter[i], "Lage  der  Nähte  beim  Zusammennähen der  Ringe (Fortsetzung)"),
+            nullptr);
+    }
+}
+
+// The plan view as the window draws it (558 lines for the default inputs), shrunk into a square.
+TEST(Uebersicht, SmallCopyOfThePlanView) {
+    const Blatt b = uebersicht(Eingabedaten{}).at(0);
+    std::size_t strecken = 0;
+    Polygon alle;
+    for (const Linienzug* l : linien(b, Gruppe::grundriss)) {
+        strecken += l->punkte.size() - 1;
+        alle.insert(alle.end(), l->punkte.begin(), l->punkte.end());
+    }
+    EXPECT_EQ(strecken, 558u);
+    const auto [xmin, xmax] =
+        std::minmax_element(alle.begin(), alle.end(), [](auto& a, auto& c) { return a.x < c.x; });
+    const auto [ymin, ymax] =
+        std::minmax_element(alle.begin(), alle.end(), [](auto& a, auto& c) { return a.y < c.y; });
+    const double breite = xmax->x - xmin->x;
+    const double hoehe = ymax->y - ymin->y;
+    EXPECT_GE(breite, 4.0);
+    EXPECT_LE(breite, 7.0 + 1e-9);
+    // The outer circle is a 90-gon with corners at 0 and 180 degrees but not at 90 and 270.
+    EXPECT_NEAR(hoehe / breite, std::cos(2 * std::acos(-1.0) / 180), 1e-6);
+    for (const Blattpunkt& p : alle) {
+        ASSERT_TRUE(liegtIm(p, b.seite.druckbereich));
+    }
+}
+
+} // namespace
+} // namespace rosette
