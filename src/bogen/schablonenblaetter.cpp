@@ -4,6 +4,8 @@
 #include "kachelung.h"
 #include "seitenaufteilung.h"
 
+#include <algorithm>
+
 namespace rosette {
 
 namespace {
@@ -43,34 +45,55 @@ Lage guenstigsteLage(const Zuschnitt& zuschnitt, const Rechteck& feld) {
     return beste;
 }
 
-bool liegtIn(const Blattpunkt& p, const Rechteck& r) {
-    return p.x >= r.links && p.x <= r.rechts() && p.y >= r.oben && p.y <= r.unten();
+// How far p lies inside the rectangle; negative outside it.
+double tiefe(const Blattpunkt& p, const Rechteck& r) {
+    return std::min({p.x - r.links, r.rechts() - p.x, p.y - r.oben, r.unten() - p.y});
 }
 
-// What of the drawing the window shows; a text is shown where its anchor is.
-Zeichnung ausschnitt(const Zeichnung& ganz, const Rechteck& fenster) {
+// Every text is printed once, on the tile it lies deepest inside, so that a label on the seam
+// of two tiles is neither doubled nor cut at a sheet's edge.
+std::vector<std::size_t> kachelnDerTexte(const Zeichnung& ganz,
+                                         const std::vector<Kachelfenster>& kacheln) {
+    std::vector<std::size_t> zuordnung;
+    for (const Blatttext& text : ganz.texte) {
+        std::size_t beste = 0;
+        for (std::size_t k = 1; k < kacheln.size(); ++k) {
+            if (tiefe(text.ort, kacheln[k].ausschnitt) >
+                tiefe(text.ort, kacheln[beste].ausschnitt)) {
+                beste = k;
+            }
+        }
+        zuordnung.push_back(beste);
+    }
+    return zuordnung;
+}
+
+// What of the drawing tile k shows.
+Zeichnung ausschnitt(const Zeichnung& ganz, const std::vector<std::size_t>& textkacheln,
+                     const Rechteck& fenster, std::size_t k) {
     Zeichnung teil;
     for (const Linienzug& linie : ganz.linien) {
         for (Linienzug& stueck : beschneide(linie, fenster)) {
             teil.linien.push_back(std::move(stueck));
         }
     }
-    for (const Blatttext& text : ganz.texte) {
-        if (liegtIn(text.ort, fenster)) {
-            teil.texte.push_back(text);
+    for (std::size_t i = 0; i < ganz.texte.size(); ++i) {
+        if (textkacheln[i] == k) {
+            teil.texte.push_back(ganz.texte[i]);
         }
     }
     return teil;
 }
 
-Blatt kachelblatt(const Zeichnung& ganz, const Kachelfenster& fenster, Kachel kachel,
-                  const Seite& seite, const Seitenaufteilung& aufteilung) {
+// The tile's part of the drawing moved into the field, with its heading and the test square.
+Blatt kachelblatt(Zeichnung teil, const Kachelfenster& fenster, Kachel kachel, const Seite& seite,
+                  const Seitenaufteilung& aufteilung) {
     const Rechteck& feld = aufteilung.feld;
     const double dx = feld.links - fenster.ausschnitt.links;
     const double dy = feld.oben - fenster.ausschnitt.oben;
     kachel.ursprung = {dx, dy};
     kachel.feld = feld;
-    Blatt blatt{seite, ausschnitt(ganz, fenster.ausschnitt), kachel};
+    Blatt blatt{seite, std::move(teil), kachel};
     verschiebe(blatt.zeichnung, dx, dy);
     blatt.zeichnung.texte.push_back({Gruppe::beschriftung,
                                      {aufteilung.kopf.links, aufteilung.kopf.oben},
@@ -97,12 +120,15 @@ std::vector<Blatt> schablonenblaetter(const Zuschnitt& zuschnitt, const Seite& s
     Zeichnung ganz = zuschnitt.zeichnung;
     drehe(ganz, lage.drehung);
     fuegeHinzu(ganz, passmarken(kacheln));
+    const std::vector<std::size_t> textkacheln = kachelnDerTexte(ganz, kacheln);
     std::vector<Blatt> blaetter;
     const int anzahl = static_cast<int>(kacheln.size());
-    for (int k = 0; k < anzahl; ++k) {
-        const Kachelfenster& f = kacheln[static_cast<std::size_t>(k)];
-        const Kachel kachel{zuschnitt.ring, f.reihe, f.spalte, k + 1, anzahl, {}, lage.drehung, {}};
-        blaetter.push_back(kachelblatt(ganz, f, kachel, seite, aufteilung));
+    for (std::size_t k = 0; k < kacheln.size(); ++k) {
+        const Kachelfenster& f = kacheln[k];
+        const Kachel kachel{zuschnitt.ring, f.reihe, f.spalte,     static_cast<int>(k) + 1,
+                            anzahl,         {},      lage.drehung, {}};
+        blaetter.push_back(kachelblatt(ausschnitt(ganz, textkacheln, f.ausschnitt, k), f, kachel,
+                                       seite, aufteilung));
     }
     return blaetter;
 }

@@ -238,6 +238,38 @@ TEST_P(Kachelung, NeighboursOverlapByOneCentimetreWithMarks) {
     }
 }
 
+// The label and the corner numbers are printed once each, on a tile where they lie inside the
+// field.
+TEST_P(Kachelung, EveryLabelOnceOnTheTileItLiesDeepestIn) {
+    std::map<std::string, int> gesehen;
+    for (const Blatt& b : blaetter) {
+        for (const Blatttext& t : b.zeichnung.texte) {
+            if (t.gruppe == Gruppe::beschriftung && t.text.rfind("Ring ", 0) != 0) {
+                ++gesehen[t.text];
+                EXPECT_GE(
+                    std::min({t.ort.x - b.kachel->feld.links, b.kachel->feld.rechts() - t.ort.x,
+                              t.ort.y - b.kachel->feld.oben, b.kachel->feld.unten() - t.ort.y}),
+                    ueberlappungSoll / 2)
+                    << t.text;
+            }
+            if (t.text == "Ring " + std::to_string(GetParam())) {
+                ++gesehen[t.text];
+            }
+        }
+    }
+    const int n = 6 * GetParam();
+    const std::map<std::string, int> soll{{"1", 1},
+                                          {"2", 1},
+                                          {"3", 1},
+                                          {"4", 1},
+                                          {"5", 1},
+                                          {"6", 1},
+                                          {"Ring " + std::to_string(GetParam()), 1},
+                                          {std::to_string(n) + "× zuschneiden", 1},
+                                          {"Nahtzugabe 0.75 cm", 1}};
+    EXPECT_EQ(gesehen, soll);
+}
+
 INSTANTIATE_TEST_SUITE_P(D500N3hA75, Kachelung, testing::Values(1, 2, 3),
                          [](const auto& info) { return "Ring" + std::to_string(info.param); });
 
