@@ -55,7 +55,8 @@ struct Linienzug {
     friend bool operator==(const Linienzug&, const Linienzug&) = default;
 };
 
-// Where a text's `ort` lies: its top-left corner, the left end of its baseline, or its centre.
+// Where a text's `ort` lies: the left end of the font's ascent line (top left), the left end of
+// the baseline, or the centre (half the advance width across, halfway between ascent and descent).
 enum class Anker { obenLinks, grundlinie, mitte };
 
 // One line of UTF-8 text; `groesse` is the font's em height in centimetres.
