@@ -15,6 +15,8 @@ int zeichenzahl(std::string_view utf8) {
 }
 
 template <class... Faelle> struct Besucher : Faelle... { using Faelle::operator()...; };
+// Spelled out for compilers without deduction for aggregates (clang before 17, the fuzz build).
+template <class... Faelle> Besucher(Faelle...) -> Besucher<Faelle...>;
 
 } // namespace
 
