@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang 14 into build/fuzz and runs each for the given seconds
+# (default 60) on a copy of its seed corpus, so the committed corpus never grows. Fails on any
+# finding; the input that caused it is kept in build/fuzz/befunde/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sekunden=${1:-60}
+ziele=(fuzz_eingabepruefung fuzz_kette)
+bau=build/fuzz
+befunde=$bau/befunde
+
+cmake -S fuzz -B "$bau" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$bau" -j "$(nproc)" >/dev/null
+
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+mkdir -p "$befunde"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+fehlschlag=0
+for ziel in "${ziele[@]}"; do
+    mkdir -p "$arbeit/$ziel"
+    cp fuzz/corpus/"$ziel"/* "$arbeit/$ziel/"
+    protokoll=$arbeit/$ziel.log
+    if "$bau/$ziel" -max_total_time="$sekunden" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$befunde/$ziel-" "$arbeit/$ziel" >"$protokoll" 2>&1; then
+        ergebnis=ok
+    else
+        ergebnis=BEFUND
+        fehlschlag=1
+        tail -n 60 "$protokoll"
+    fi
+    ausfuehrungen=$(sed -n 's/^stat::number_of_executed_units: *//p' "$protokoll")
+    pro_sekunde=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$protokoll")
+    zeit=$(grep -oE 'Done [0-9]+ runs in [0-9]+ second' "$protokoll" | grep -oE '[0-9]+ second' |
+        grep -oE '[0-9]+' || true)
+    echo "$ziel: $ergebnis, ${ausfuehrungen:-?} executions in ${zeit:-?} s (${pro_sekunde:-?}/s)"
+    grep '^stat::' "$protokoll" | sed "s/^/  /"
+done
+exit "$fehlschlag"
