@@ -10,7 +10,7 @@ PAKETE=(
     fonts-liberation2
     libpolyclipping-dev
     poppler-utils
-    xvfb xauth
+    xvfb xauth imagemagick
     clang-14 libclang-rt-14-dev clang-format
 )
 
