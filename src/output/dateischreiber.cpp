@@ -83,6 +83,8 @@ std::string fehlergrund(int fehlernummer) {
         return "Ein Teil des Pfades ist kein Ordner";
     case ENAMETOOLONG:
         return "Der Dateiname ist zu lang";
+    case EFBIG:
+        return "Die Datei wird zu groß";
     case EIO:
         return "Ein-/Ausgabefehler";
     default:

@@ -80,6 +80,7 @@ TEST_F(Schreiben, AReadOnlyFolderIsReportedAndAnEarlierFileSurvives) {
 TEST(Fehlergrund, NamesCommonReasonsInGerman) {
     EXPECT_EQ(fehlergrund(ENOSPC), "Kein Speicherplatz mehr auf dem Datenträger");
     EXPECT_EQ(fehlergrund(ENOENT), "Der Ordner existiert nicht");
+    EXPECT_EQ(fehlergrund(EFBIG), "Die Datei wird zu groß");
     EXPECT_EQ(fehlergrund(12345), "Systemfehler Nr. 12345");
 }
 
