@@ -1,0 +1,37 @@
+#pragma once
+
+#include "output/aufzeichnung.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+#include <string>
+
+namespace rosette {
+
+// What a picture of the drawing surface is painted with, so that it looks as the window shows
+// it: the surface's size, the window's font and its background colour.
+struct Bildvorlage {
+    QSize flaeche;
+    QFont schrift;
+    QColor hintergrund;
+};
+
+// The surface's size, or twice it for a sharper print.
+enum class Bildgroesse { einfach = 1, doppelt = 2 };
+
+// An empty recording whose line advance is that of `schrift`, as the window's own is.
+Aufzeichnung leereAufzeichnung(const QFont& schrift);
+
+// The recorded drawing as the window shows it, without the controls. A drawing that runs past
+// the window's edges is cut off there, as it is on screen.
+QImage malBild(const Aufzeichnung& aufzeichnung, const Bildvorlage& vorlage,
+               Bildgroesse groesse = Bildgroesse::einfach);
+
+// The lines and texts as SVG in the surface's pixels, with a view box that also holds whatever
+// lies outside the window.
+std::string bildAlsSvg(const Aufzeichnung& aufzeichnung, const Bildvorlage& vorlage);
+
+} // namespace rosette

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "bild.h"
+#include "output/dateischreiber.h"
+
+#include <optional>
+#include <string>
+
+namespace rosette {
+
+enum class Bildformat { png, svg };
+
+// The format a file name asks for by its ending (".png" or ".svg", in any case); none for any
+// other ending.
+std::optional<Bildformat> bildformatNachEndung(const std::string& pfad);
+
+// The picture encoded as PNG; none if Qt cannot encode it.
+std::optional<std::string> alsPng(const QImage& bild);
+
+// Writes the recorded drawing as a picture file through `schreiber`, whole or not at all.
+std::optional<Schreibfehler> speichereBild(Dateischreiber& schreiber, const std::string& pfad,
+                                           Bildformat format, const Aufzeichnung& aufzeichnung,
+                                           const Bildvorlage& vorlage,
+                                           Bildgroesse groesse = Bildgroesse::einfach);
+
+} // namespace rosette

@@ -1,0 +1,52 @@
+#include "svg_lesen.h"
+
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <cstdlib>
+
+namespace rosette::test {
+
+namespace {
+
+// Through strtof, so a number written as the shortest text of a float reads back exactly.
+float zahl(const QXmlStreamAttributes& a, const char* name) {
+    return std::strtof(a.value(QLatin1String(name)).toString().toStdString().c_str(), nullptr);
+}
+
+void leseWurzel(const QXmlStreamAttributes& a, SvgInhalt& inhalt) {
+    const QStringList box = a.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
+    if (box.size() == 4) {
+        inhalt.viewBox =
+            QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
+    }
+    inhalt.breite = zahl(a, "width");
+    inhalt.hoehe = zahl(a, "height");
+    inhalt.gueltig = true;
+}
+
+} // namespace
+
+SvgInhalt leseSvg(const QByteArray& svg) {
+    SvgInhalt inhalt;
+    QXmlStreamReader leser(svg);
+    while (!leser.atEnd()) {
+        if (leser.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const auto a = leser.attributes();
+        if (leser.name() == QLatin1String("svg")) {
+            leseWurzel(a, inhalt);
+        } else if (leser.name() == QLatin1String("line")) {
+            inhalt.linien.push_back({zahl(a, "x1"), zahl(a, "y1"), zahl(a, "x2"), zahl(a, "y2")});
+        } else if (leser.name() == QLatin1String("text")) {
+            SvgText text{zahl(a, "x"), zahl(a, "y"), zahl(a, "textLength"), {}};
+            text.inhalt = leser.readElementText();
+            inhalt.texte.push_back(text);
+        }
+    }
+    inhalt.gueltig = inhalt.gueltig && !leser.hasError();
+    return inhalt;
+}
+
+} // namespace rosette::test
