@@ -96,8 +96,9 @@ Rahmen zeichnungsrahmen(const Aufzeichnung& a, const SvgOptionen& o) {
 // the window is exactly the window's size.
 Rahmen umfassenderRahmen(const Aufzeichnung& a, const SvgOptionen& o) {
     const float fensterRand = o.fensterUmriss ? o.rand : 0;
-    Rahmen r{-fensterRand, -fensterRand, o.fensterBreite + fensterRand,
-             o.fensterHoehe + fensterRand};
+    Rahmen r{0, 0, o.fensterBreite, o.fensterHoehe};
+    r.umfasse(-fensterRand, -fensterRand);
+    r.umfasse(o.fensterBreite + fensterRand, o.fensterHoehe + fensterRand);
     const Rahmen z = zeichnungsrahmen(a, o);
     if (z.links <= z.rechts) {
         r.umfasse(z.links - o.rand, z.oben - o.rand);

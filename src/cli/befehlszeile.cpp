@@ -1,0 +1,254 @@
+#include "befehlszeile.h"
+
+#include "export/bilddatei.h"
+#include "model/eingabepruefung.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+#include <utility>
+
+namespace rosette {
+
+namespace {
+
+using Dateiziel = std::optional<std::string> Exportauftrag::*;
+
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 5> dateioptionen{{
+    {"--bericht", &Exportauftrag::bericht},
+    {"--pdf", &Exportauftrag::pdf},
+    {"--svg", &Exportauftrag::svg},
+    {"--schablonenbild", &Exportauftrag::schablonenbild},
+    {"--grundriss", &Exportauftrag::grundriss},
+}};
+
+constexpr std::array<std::pair<std::string_view, Papierformat>, 3> papierformate{{
+    {"A4", Papierformat::a4},
+    {"A3", Papierformat::a3},
+    {"Letter", Papierformat::usLetter},
+}};
+
+std::string inZeichen(std::string_view text) {
+    return "\xE2\x80\x9E" + std::string(text) + "\xE2\x80\x9C"; // „text“
+}
+
+bool gleichOhneGross(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// One option as written: its name and, after "=", a value given with it.
+struct Optionstext {
+    std::string_view name;
+    std::optional<std::string_view> wert;
+};
+
+Optionstext zerlege(std::string_view argument) {
+    const auto gleich = argument.find('=');
+    if (gleich == std::string_view::npos) {
+        return {argument, std::nullopt};
+    }
+    return {argument.substr(0, gleich), argument.substr(gleich + 1)};
+}
+
+// Reads the arguments one by one. The first fault is kept, but the reading goes on, so that
+// "--help" anywhere before "--" is answered whatever else is wrong.
+class Leser {
+public:
+    explicit Leser(const std::vector<std::string>& argumente) : argumente_(argumente) {}
+
+    Befehlszeile lies() {
+        while (naechstes_ < argumente_.size()) {
+            lies(argumente_[naechstes_++]);
+        }
+        if (hilfe_) {
+            return Hilfewunsch{};
+        }
+        if (!fehler_) {
+            pruefeVollstaendig();
+        }
+        if (fehler_) {
+            return *fehler_;
+        }
+        std::copy(zahlen_.begin(), zahlen_.end(), auftrag_.felder.begin());
+        return auftrag_;
+    }
+
+private:
+    void lies(const std::string& argument) {
+        if (nurZahlen_ || argument.size() < 2 || argument[0] != '-') {
+            zahlen_.push_back(argument);
+        } else if (argument == "--") {
+            nurZahlen_ = true;
+        } else {
+            option(zerlege(argument));
+        }
+    }
+
+    void option(const Optionstext& o) {
+        if (o.name == "--help" || o.name == "-h") {
+            hilfe_ = true;
+        } else if (o.name == "--quer") {
+            schalter(o, auftrag_.ausrichtung, Ausrichtung::querformat);
+        } else if (o.name == "--doppelt") {
+            schalter(o, auftrag_.doppelt, true);
+        } else if (o.name == "--papier") {
+            papier(o);
+        } else if (o.name == "--nahtzugabe") {
+            nahtzugabe(o);
+        } else if (!datei(o)) {
+            unbekannt(o.name);
+        }
+    }
+
+    template <typename T> void schalter(const Optionstext& o, T& ziel, T wert) {
+        if (o.wert) {
+            fehler("Die Option " + inZeichen(o.name) + " nimmt keinen Wert");
+        }
+        ziel = wert;
+    }
+
+    bool datei(const Optionstext& o) {
+        const auto* eintrag = std::find_if(dateioptionen.begin(), dateioptionen.end(),
+                                           [&o](const auto& e) { return e.first == o.name; });
+        if (eintrag == dateioptionen.end()) {
+            return false;
+        }
+        if (const auto pfad = wert(o)) {
+            auftrag_.*(eintrag->second) = std::string(*pfad);
+        }
+        return true;
+    }
+
+    void papier(const Optionstext& o) {
+        const auto name = wert(o);
+        if (!name) {
+            return;
+        }
+        const auto* eintrag =
+            std::find_if(papierformate.begin(), papierformate.end(),
+                         [&name](const auto& e) { return gleichOhneGross(e.first, *name); });
+        if (eintrag == papierformate.end()) {
+            fehler("Unbekanntes Papierformat " + inZeichen(*name) + " (A4, A3 oder Letter)");
+        } else {
+            auftrag_.papier = eintrag->second;
+        }
+    }
+
+    void nahtzugabe(const Optionstext& o) {
+        const auto text = wert(o);
+        if (!text) {
+            return;
+        }
+        auftrag_.nahtzugabe = leseZahl(*text);
+        if (!auftrag_.nahtzugabe) {
+            fehler("Die Nahtzugabe " + inZeichen(*text) + " ist keine Zahl");
+        }
+    }
+
+    // The value after "=", or else the next argument, whatever it begins with.
+    std::optional<std::string_view> wert(const Optionstext& o) {
+        if (o.wert) {
+            return o.wert;
+        }
+        if (naechstes_ < argumente_.size()) {
+            return argumente_[naechstes_++];
+        }
+        fehler("Der Option " + inZeichen(o.name) + " fehlt ihr Wert");
+        return std::nullopt;
+    }
+
+    void unbekannt(std::string_view name) {
+        const bool zahl = leseZahl(name).has_value();
+        fehler(
+            "Unbekannte Option " + inZeichen(name) +
+            (zahl ? " (eine Zahl mit Minuszeichen steht hinter \xE2\x80\x9E--\xE2\x80\x9C)" : ""));
+    }
+
+    void pruefeVollstaendig() {
+        if (zahlen_.size() != auftrag_.felder.size()) {
+            fehler("Erwartet werden sechs Zahlen (D N hM hA \xCE\xB1t \xCE\xB1r), gegeben " +
+                   std::to_string(zahlen_.size()));
+        } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
+                   !auftrag_.schablonenbild && !auftrag_.grundriss) {
+            fehler("Keine Ausgabe gew\xC3\xA4hlt (--bericht, --pdf, --svg, --schablonenbild, "
+                   "--grundriss)");
+        } else {
+            pruefeBildendung(auftrag_.schablonenbild);
+            pruefeBildendung(auftrag_.grundriss);
+        }
+    }
+
+    void pruefeBildendung(const std::optional<std::string>& pfad) {
+        if (pfad && !fehler_ && !bildformatNachEndung(*pfad)) {
+            fehler("Das Bild " + inZeichen(*pfad) + " braucht die Endung .png oder .svg");
+        }
+    }
+
+    void fehler(std::string meldung) {
+        if (!fehler_) {
+            fehler_ = Aufruffehler{std::move(meldung)};
+        }
+    }
+
+    const std::vector<std::string>& argumente_;
+    std::size_t naechstes_ = 0;
+    Exportauftrag auftrag_;
+    std::vector<std::string> zahlen_;
+    std::optional<Aufruffehler> fehler_;
+    bool nurZahlen_ = false;
+    bool hilfe_ = false;
+};
+
+} // namespace
+
+Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
+    return Leser(argumente).lies();
+}
+
+std::string hilfetext() {
+    return R"(Aufruf: rosette-export [Optionen] D N hM hA αt αr
+
+Schreibt die Ausgaben einer Rosette ohne Fenster. Die sechs Zahlen sind die
+Eingaben des Fensters, in seiner Reihenfolge und mit seinen Grenzen:
+  D    Durchmesser in cm (15 bis 500)
+  N    Anzahl der Ringe (3 bis 10)
+  hM   Höhe im Mittelpunkt in cm (1 bis 20)
+  hA   Höhe am Aussenrand in cm (3 bis 75)
+  αt   Winkel der tangentialen Flächen in Grad (15 bis 45)
+  αr   Winkel der radialen Flächen in Grad (15 bis 45)
+Als Dezimalzeichen gelten Komma und Punkt.
+
+Optionen:
+  --bericht DATEI         der Bericht, Byte für Byte wie „Schablonen“ ihn als
+                          rotor.txt schreibt
+  --pdf DATEI             die Schablonen in wahrer Größe als PDF zum Drucken
+  --svg DATEI             die Schablonen in wahrer Größe als SVG
+  --nahtzugabe CM         Nahtzugabe um jede Schablone, 0 bis 2 (Vorgabe 0,75)
+  --papier A4|A3|Letter   Papierformat der PDF-Seiten (Vorgabe A4)
+  --quer                  PDF-Seiten im Querformat
+  --schablonenbild DATEI  das Bild der Schablonen, wie das Fenster es zeigt
+  --grundriss DATEI       das Bild des Grundrisses, wie das Fenster es zeigt
+                          Bilder: PNG oder SVG nach der Endung .png oder .svg
+  --doppelt               PNG-Bilder in doppelter Größe (1584 × 1146 Pixel)
+  --help                  zeigt diese Hilfe
+  --                      beendet die Optionen: danach darf eine Zahl mit
+                          einem Minuszeichen beginnen
+
+Rückgabewert: 0, wenn alles geschrieben ist; 1, wenn eine Datei nicht
+geschrieben werden konnte; 2 bei unzulässigen Eingaben oder falschem Aufruf.
+
+Beispiel:
+  rosette-export --bericht rotor.txt --pdf schablonen.pdf       --grundriss grundriss.png 60 3 5 15 35 35
+)";
+}
+
+std::string aufrufhinweis(const Aufruffehler& fehler) {
+    return "rosette-export: " + fehler.meldung +
+           ".\n\xE2\x80\x9Erosette-export --help\xE2\x80\x9C zeigt den Aufruf.\n";
+}
+
+} // namespace rosette
