@@ -1,0 +1,246 @@
+#include "../export/svg_lesen.h"
+#include "export/bild.h"
+#include "planview/grundriss_befehl.h"
+#include "programmlauf.h"
+#include "templates/bericht.h"
+#include "templates/schablonen_befehl.h"
+#include "ui/schriften.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace rosette::test {
+namespace {
+
+// A window as the commands see it, keeping what they draw and write.
+class Fenster final : public Befehlsfenster, public Dateischreiber {
+public:
+    Zeichenflaeche& zeichenflaeche() override { return aufzeichnung; }
+    void setzeStatus(std::string_view /*text*/) override {}
+    void zeigeMeldung(std::string_view /*text*/) override {}
+    std::optional<Schreibfehler> schreibe(const std::string& pfad,
+                                          std::string_view inhalt) override {
+        dateien[pfad] = std::string(inhalt);
+        return std::nullopt;
+    }
+
+    Aufzeichnung aufzeichnung = leereAufzeichnung(fensterschrift());
+    std::map<std::string, std::string> dateien;
+};
+
+Feldtexte felder(const QStringList& zahlen) {
+    Feldtexte texte;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        texte[i] = zahlen.at(static_cast<qsizetype>(i)).toStdString();
+    }
+    return texte;
+}
+
+std::vector<LinienOperation> linienDer(const Aufzeichnung& a) {
+    std::vector<LinienOperation> linien;
+    for (const auto& op : a.operationen()) {
+        if (const auto* l = std::get_if<LinienOperation>(&op)) {
+            linien.push_back(*l);
+        }
+    }
+    return linien;
+}
+
+void erwarteGleicheLinien(const SvgInhalt& svg, const Aufzeichnung& aufzeichnung) {
+    const auto linien = linienDer(aufzeichnung);
+    ASSERT_EQ(svg.linien.size(), linien.size());
+    for (std::size_t i = 0; i < linien.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SvgLinie& l = svg.linien[i];
+        EXPECT_EQ(l.x1, linien[i].x1);
+        EXPECT_EQ(l.y1, linien[i].y1);
+        EXPECT_EQ(l.x2, linien[i].x2);
+        EXPECT_EQ(l.y2, linien[i].y2);
+        EXPECT_TRUE(svg.viewBox.contains(QPointF(l.x1, l.y1)));
+        EXPECT_TRUE(svg.viewBox.contains(QPointF(l.x2, l.y2)));
+    }
+}
+
+const QStringList standard{"60", "03", "05", "15", "35", "35"};
+
+class Exportprogramm : public ::testing::Test {
+protected:
+    Programmlauf starte(const QStringList& argumente) {
+        return starteExport(argumente, ordner.path(), ohneBildschirm());
+    }
+    QByteArray datei(const QString& name) const {
+        QFile f(ordner.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList dateien() const {
+        return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir ordner;
+};
+
+TEST_F(Exportprogramm, BerichtGleichtDemDerSchablonenByteFuerByte) {
+    const QStringList eingaben[] = {
+        standard,
+        {"500", "10", "20", "75", "45", "15"},
+        {"60", "3,6", "5", "15", "35", "35"}, // a fractional count, with a comma
+        {" 42.5 ", "7", "1", "3", "15", "45"},
+    };
+    for (const QStringList& zahlen : eingaben) {
+        SCOPED_TRACE(zahlen.join(QLatin1Char(' ')).toStdString());
+        Fenster fenster;
+        schablonenBefehl(felder(zahlen), fenster, fenster);
+        const Programmlauf lauf = starte(QStringList{"--bericht", "r.txt", "--"} + zahlen);
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        EXPECT_TRUE(lauf.fehler.isEmpty()) << lauf.fehler.toStdString();
+        EXPECT_EQ(datei("r.txt").toStdString(), fenster.dateien.at(berichtsdatei));
+    }
+}
+
+TEST_F(Exportprogramm, GrundrissAlsSvgHaeltDieLinienDerZeichnung) {
+    const Programmlauf lauf = starte(QStringList{"--grundriss", "g.svg"} + standard);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const SvgInhalt svg = leseSvg(datei("g.svg"));
+    ASSERT_TRUE(svg.gueltig);
+    EXPECT_EQ(svg.linien.size(), 558u); // 3 circles of 90 chords, 36 segments of 8 lines
+    EXPECT_EQ(svg.viewBox, QRectF(0, 0, 792, 573));
+    EXPECT_EQ(svg.texte.size(), 4u); // the advice
+    Fenster fenster;
+    grundrissBefehl(felder(standard), fenster);
+    erwarteGleicheLinien(svg, fenster.aufzeichnung);
+}
+
+// With a face height that falls towards the rim the templates reach above the window.
+TEST_F(Exportprogramm, SchablonenbildAlsSvgHaeltAuchWasUeberDenRandRagt) {
+    const QStringList zahlen{"60", "3", "20", "3", "45", "45"};
+    const Programmlauf lauf = starte(QStringList{"--schablonenbild", "s.svg"} + zahlen);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const SvgInhalt svg = leseSvg(datei("s.svg"));
+    ASSERT_TRUE(svg.gueltig);
+    EXPECT_LT(svg.viewBox.top(), -166.9); // ring 1's corner 4
+    EXPECT_EQ(svg.texte.size(), 18u);     // a label for every corner of the three templates
+    Fenster fenster;
+    schablonenBefehl(felder(zahlen), fenster, fenster);
+    erwarteGleicheLinien(svg, fenster.aufzeichnung);
+}
+
+TEST_F(Exportprogramm, PngInDerGroesseDerFlaecheOderDoppelt) {
+    const Programmlauf lauf =
+        starte(QStringList{"--schablonenbild", "s.png", "--grundriss", "g.png"} + standard);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(QImage::fromData(datei("s.png")).size(), QSize(792, 573));
+    EXPECT_EQ(QImage::fromData(datei("g.png")).size(), QSize(792, 573));
+    const Programmlauf doppelt =
+        starte(QStringList{"--doppelt", "--grundriss", "d.png"} + standard);
+    ASSERT_EQ(doppelt.status, 0) << doppelt.fehler.toStdString();
+    EXPECT_EQ(QImage::fromData(datei("d.png")).size(), QSize(1584, 1146));
+}
+
+// The six messages as the window shows them, each for a value just outside its field's range.
+TEST_F(Exportprogramm, AbgelehnteEingabeMitDerMeldungDesFeldes) {
+    struct Fall {
+        int feld;
+        const char* wert;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {0, "14,9", "unzulässiger Wert für Durchmesser"},
+        {1, "10.1", "unzulässige Anzahl Ringe"},
+        {2, "0.9", "unzulässiger Wert für Höhe im Mittelpunkt"},
+        {3, "76", " Unzulässiger Wert für Höhe am Aussenrand"},
+        {4, "45.01", "unzulässiger Wert für tangentialen Neigingswinkel"},
+        {5, "14", "unzulässiger Wert für radialen Neigungswinkel"},
+        {0, "abc", "unzulässiger Wert für Durchmesser"}, // not a number at all
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        QStringList zahlen = standard;
+        zahlen[fall.feld] = QString::fromUtf8(fall.wert);
+        const Programmlauf lauf = starte(QStringList{"--bericht", "r.txt"} + zahlen);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.fehler.toStdString(), std::string(fall.meldung) + "\n");
+        EXPECT_TRUE(dateien().isEmpty());
+    }
+}
+
+TEST_F(Exportprogramm, NachDoppelstrichDarfEineZahlMitMinusBeginnen) {
+    const Programmlauf lauf =
+        starte({"--bericht", "r.txt", "--", "60", "3", "5", "-15", "35", "35"});
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.fehler.toStdString(), " Unzulässiger Wert für Höhe am Aussenrand\n");
+    // Without "--" the minus sign makes an option of it, and the call is wrong.
+    const Programmlauf ohne = starte({"--bericht", "r.txt", "60", "3", "5", "-15", "35", "35"});
+    EXPECT_EQ(ohne.status, 2);
+    EXPECT_TRUE(ohne.fehler.startsWith("rosette-export: Unbekannte Option „-15“"))
+        << ohne.fehler.toStdString();
+    EXPECT_TRUE(dateien().isEmpty());
+}
+
+TEST_F(Exportprogramm, UnschreibbareDateiNenntDateiUndGrund) {
+    const QString pfad = ordner.filePath(QStringLiteral("fehlt/r.txt"));
+    const Programmlauf lauf =
+        starte(QStringList{"--bericht", pfad, "--grundriss", "g.png"} + standard);
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler.toStdString(), "Die Datei „" + pfad.toStdString() +
+                                             "“ konnte nicht geschrieben werden: Der Ordner "
+                                             "existiert nicht.\n");
+    EXPECT_EQ(dateien(), QStringList{"g.png"}); // the other file is written all the same
+}
+
+TEST_F(Exportprogramm, UnschreibbaresBildNenntDateiUndGrund) {
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.svg")));
+    const Programmlauf lauf = starte(QStringList{"--grundriss", "ordner.svg"} + standard);
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler.toStdString(), "Die Datei „ordner.svg“ konnte nicht geschrieben "
+                                         "werden: Unter diesem Namen steht ein Ordner.\n");
+    EXPECT_TRUE(dateien().isEmpty()); // no temporary file left behind
+}
+
+TEST_F(Exportprogramm, HilfeAufDeutsch) {
+    const Programmlauf lauf = starte({"--help"});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_TRUE(lauf.aus.startsWith("Aufruf: rosette-export [Optionen] D N hM hA αt αr\n"));
+    for (const char* option : {"--bericht", "--pdf", "--svg", "--nahtzugabe", "--papier",
+                               "--schablonenbild", "--grundriss", "--help"}) {
+        EXPECT_TRUE(lauf.aus.contains(option)) << option;
+    }
+    EXPECT_TRUE(lauf.fehler.isEmpty());
+}
+
+TEST_F(Exportprogramm, FalscherAufruf) {
+    struct Fall {
+        QStringList argumente;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{"--bericht", "r.txt", "60", "3"},
+         "Erwartet werden sechs Zahlen (D N hM hA αt αr), gegeben 2"},
+        {standard, "Keine Ausgabe gewählt"},
+        {QStringList{"--farbe", "rot"} + standard, "Unbekannte Option „--farbe“"},
+        {QStringList{"--grundriss", "g.jpg"} + standard,
+         "Das Bild „g.jpg“ braucht die Endung .png oder .svg"},
+        {QStringList{"--papier", "B5", "--pdf", "s.pdf"} + standard,
+         "Unbekanntes Papierformat „B5“"},
+        {QStringList{"--nahtzugabe", "viel", "--pdf", "s.pdf"} + standard,
+         "Die Nahtzugabe „viel“ ist keine Zahl"},
+        {standard + QStringList{"--bericht"}, "Der Option „--bericht“ fehlt ihr Wert"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        const Programmlauf lauf = starte(fall.argumente);
+        EXPECT_EQ(lauf.status, 2);
+        const QByteArray erwartet = QByteArray("rosette-export: ") + fall.meldung;
+        EXPECT_TRUE(lauf.fehler.startsWith(erwartet)) << lauf.fehler.toStdString();
+        EXPECT_TRUE(lauf.fehler.endsWith("„rosette-export --help“ zeigt den Aufruf.\n"));
+        EXPECT_TRUE(dateien().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace rosette::test
