@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/pakete.sh
 sekunden=${1:-60}
 ziele=(fuzz_eingabepruefung fuzz_kette)
 bau=build/fuzz
