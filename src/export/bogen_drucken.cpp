@@ -1,0 +1,82 @@
+#include "bogen_drucken.h"
+
+#include "bogen/bogen.h"
+#include "bogen_wiedergabe.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rosette {
+
+namespace {
+
+constexpr double zentimeterProMillimeter = 0.1;
+
+QMarginsF groessere(const QMarginsF& a, const QMarginsF& b) {
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()),
+            std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
+}
+
+std::string druckername(const QPrinter& drucker) {
+    const QString name =
+        drucker.printerName().isEmpty() ? drucker.outputFileName() : drucker.printerName();
+    return name.toStdString();
+}
+
+std::string druckfehler(const QPrinter& drucker, const char* grund) {
+    return "Der Drucker „" + druckername(drucker) + "“ " + grund + ".";
+}
+
+} // namespace
+
+Seite seiteAusLayout(const QPageLayout& layout) {
+    QPageLayout inMillimetern(layout);
+    inMillimetern.setUnits(QPageLayout::Millimeter);
+    const QRectF papier = inMillimetern.fullRect();
+    const QMarginsF rand = groessere(inMillimetern.margins(), inMillimetern.minimumMargins());
+    const QRectF bereich = papier.marginsRemoved(rand);
+    const double z = zentimeterProMillimeter;
+    return {papier.width() * z,
+            papier.height() * z,
+            {bereich.left() * z, bereich.top() * z, bereich.width() * z, bereich.height() * z}};
+}
+
+Seite seiteDesDruckers(const QPrinter& drucker) {
+    return seiteAusLayout(drucker.pageLayout());
+}
+
+std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter) {
+    drucker.setFullPage(true); // the sheets count from the paper's corner, not the margin's
+    QPainter maler;
+    if (!maler.begin(&drucker)) {
+        return druckfehler(drucker, "lässt sich nicht ansprechen");
+    }
+    for (std::size_t i = 0; i < blaetter.size(); ++i) {
+        if (i > 0 && !drucker.newPage()) {
+            maler.end();
+            return druckfehler(drucker, "hat den Druck abgebrochen");
+        }
+        spieleBlattAb(maler, blaetter[i].zeichnung, massstabVon(drucker));
+    }
+    if (!maler.end() || drucker.printerState() == QPrinter::Error) {
+        return druckfehler(drucker, "hat den Druck abgebrochen");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Eingabedaten& daten,
+                                            double nahtzugabe) {
+    std::vector<Blatt> blaetter;
+    try {
+        blaetter = erstelleBogen(daten, {seiteDesDruckers(drucker), nahtzugabe});
+    } catch (const std::invalid_argument& fehler) {
+        return fehler.what();
+    }
+    return druckeBogen(drucker, blaetter);
+}
+
+} // namespace rosette

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "bogen/blatt.h"
+#include "model/eingabedaten.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPageLayout;
+class QPrinter;
+
+namespace rosette {
+
+// The paper of a page layout and the part of it a printer can reach (the layout's margins, but
+// never less than the printer's own), in centimetres from the paper's top-left corner.
+Seite seiteAusLayout(const QPageLayout& layout);
+
+// The page the printer will print on, as its print dialog left it.
+Seite seiteDesDruckers(const QPrinter& drucker);
+
+// Prints the sheets at 1:1 with the paper's corner as origin. On failure, a German message
+// naming the printer and what went wrong.
+std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter);
+
+// Lays the templates out for the printer's page and prints them; on failure, the German message
+// for the user (the page is too small, the seam allowance out of range, the printer failed).
+std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Eingabedaten& daten,
+                                            double nahtzugabe);
+
+} // namespace rosette

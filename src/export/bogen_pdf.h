@@ -1,0 +1,20 @@
+#pragma once
+
+#include "bogen/blatt.h"
+#include "output/dateischreiber.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rosette {
+
+// The sheets as a PDF, one page each on its own paper without margins, so that every length
+// on the page is the sheet's length in centimetres; none if Qt cannot compose it.
+std::optional<std::string> bogenAlsPdf(const std::vector<Blatt>& blaetter);
+
+// Writes the sheets as a PDF file through `schreiber`, whole or not at all.
+std::optional<Schreibfehler> schreibeBogenPdf(Dateischreiber& schreiber, const std::string& pfad,
+                                              const std::vector<Blatt>& blaetter);
+
+} // namespace rosette
