@@ -1,6 +1,7 @@
 // Six arbitrary texts through the validation: it must accept exactly what a second, separate
 // reading of the texts accepts, with six finite values inside their ranges, and otherwise
-// refuse with the message of the first refused field.
+// refuse with the message of the first refused field; and every field text must read as the
+// same number both ways.
 #include "feldtexte_aus_bytes.h"
 #include "model/eingabepruefung.h"
 #include "referenzpruefung.h"
@@ -35,6 +36,22 @@ void pruefeAbgelehnt(const Eingabefehler& fehler, const Referenzergebnis& refere
              "nicht die Meldung des ersten abgelehnten Feldes");
 }
 
+// Every field, not only those up to the first refused one: both readings agree on a number,
+// or the one that found a number found it outside every range (the other reading refused a
+// value too large or too small to represent).
+void pruefeLesen(const Feldtexte& texte) {
+    for (const std::string& text : texte) {
+        const std::optional<double> gelesen = leseZahl(text);
+        const std::optional<double> erwartet = referenzZahl(text);
+        if (gelesen && erwartet) {
+            verlange(*gelesen == *erwartet, "Zahl anders gelesen");
+        } else if (gelesen || erwartet) {
+            const double wert = gelesen ? *gelesen : *erwartet;
+            verlange(wert < 1 || wert > 500, "Zahl im Bereich nur von einer Lesart gefunden");
+        }
+    }
+}
+
 } // namespace
 
 } // namespace rosette::fuzz
@@ -43,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     using namespace rosette;
     using namespace rosette::fuzz;
     const Feldtexte texte = feldtexteAusBytes(daten, groesse);
+    pruefeLesen(texte);
     const Referenzergebnis referenz = referenzpruefung(texte);
     const Pruefergebnis ergebnis = eingabepruefung(texte);
     if (const auto* angenommen = std::get_if<Eingabedaten>(&ergebnis)) {
