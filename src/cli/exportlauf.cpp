@@ -1,6 +1,9 @@
 #include "exportlauf.h"
 
+#include "bogen/bogen.h"
 #include "export/bilddatei.h"
+#include "export/bogen_pdf.h"
+#include "export/bogen_svg.h"
 #include "model/eingabepruefung.h"
 #include "planview/grundriss_befehl.h"
 #include "templates/bericht.h"
@@ -13,6 +16,7 @@
 
 #include <map>
 #include <ostream>
+#include <stdexcept>
 
 namespace rosette {
 
@@ -46,10 +50,29 @@ struct Ergebnisse {
     std::string bericht;
     Aufzeichnung schablonen = leereAufzeichnung(fensterschrift());
     Aufzeichnung grundriss = leereAufzeichnung(fensterschrift());
+    std::vector<Blatt> bogen;
+    std::optional<Blatt> leinwand;
 };
 
-Ergebnisse berechne(const Exportauftrag& auftrag) {
+double nahtzugabe(const Exportauftrag& auftrag) {
+    return auftrag.nahtzugabe.value_or(nahtzugabeStandard);
+}
+
+// Throws std::invalid_argument with the German reason when the sheets cannot be laid out.
+void legeBoegenAn(const Exportauftrag& auftrag, const Eingabedaten& daten, Ergebnisse& ergebnisse) {
+    if (auftrag.pdf) {
+        const Bogenoptionen optionen{seite(auftrag.papier, auftrag.ausrichtung),
+                                     nahtzugabe(auftrag)};
+        ergebnisse.bogen = erstelleBogen(daten, optionen);
+    }
+    if (auftrag.svg) {
+        ergebnisse.leinwand = erstelleLeinwand(daten, nahtzugabe(auftrag));
+    }
+}
+
+Ergebnisse berechne(const Exportauftrag& auftrag, const Eingabedaten& daten) {
     Ergebnisse ergebnisse;
+    legeBoegenAn(auftrag, daten, ergebnisse);
     if (auftrag.bericht || auftrag.schablonenbild) {
         Exportfenster fenster;
         Dateifang fang;
@@ -74,6 +97,18 @@ public:
     void text(const std::optional<std::string>& pfad, const std::string& inhalt) {
         if (pfad) {
             melde(schreiber_.schreibe(*pfad, inhalt));
+        }
+    }
+
+    void pdf(const std::optional<std::string>& pfad, const std::vector<Blatt>& bogen) {
+        if (pfad) {
+            melde(schreibeBogenPdf(schreiber_, *pfad, bogen));
+        }
+    }
+
+    void svg(const std::optional<std::string>& pfad, const std::optional<Blatt>& leinwand) {
+        if (pfad && leinwand) {
+            melde(schreibeBlattSvg(schreiber_, *pfad, *leinwand));
         }
     }
 
@@ -113,10 +148,18 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
         fehler << abgelehnt->meldung << '\n';
         return Ausgang::abgelehnt;
     }
-    const Ergebnisse ergebnisse = berechne(auftrag);
+    Ergebnisse ergebnisse;
+    try {
+        ergebnisse = berechne(auftrag, std::get<Eingabedaten>(pruefung));
+    } catch (const std::invalid_argument& unmoeglich) {
+        fehler << unmoeglich.what() << '\n';
+        return Ausgang::abgelehnt;
+    }
     const Bildgroesse groesse = auftrag.doppelt ? Bildgroesse::doppelt : Bildgroesse::einfach;
     Schreiblauf lauf(schreiber, fehler);
     lauf.text(auftrag.bericht, ergebnisse.bericht);
+    lauf.pdf(auftrag.pdf, ergebnisse.bogen);
+    lauf.svg(auftrag.svg, ergebnisse.leinwand);
     lauf.bild(auftrag.schablonenbild, ergebnisse.schablonen, groesse);
     lauf.bild(auftrag.grundriss, ergebnisse.grundriss, groesse);
     return lauf.ausgang();

@@ -1,5 +1,8 @@
 #include "../export/svg_lesen.h"
+#include "bogen/bogen.h"
 #include "export/bild.h"
+#include "export/bogen_svg.h"
+#include "model/eingabepruefung.h"
 #include "planview/grundriss_befehl.h"
 #include "programmlauf.h"
 #include "templates/bericht.h"
@@ -200,6 +203,37 @@ TEST_F(Exportprogramm, UnschreibbaresBildNenntDateiUndGrund) {
     EXPECT_EQ(lauf.fehler.toStdString(), "Die Datei „ordner.svg“ konnte nicht geschrieben "
                                          "werden: Unter diesem Namen steht ein Ordner.\n");
     EXPECT_TRUE(dateien().isEmpty()); // no temporary file left behind
+}
+
+// Qt writes one "/Type /Page" object per page, besides the "/Type /Pages" tree.
+int pdfSeiten(const QByteArray& pdf) {
+    return static_cast<int>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
+}
+
+TEST_F(Exportprogramm, BoegenAlsPdfUndSvg) {
+    const Programmlauf lauf = starte(QStringList{"--pdf", "s.pdf", "--svg", "s.svg", "--papier",
+                                                 "A3", "--quer", "--nahtzugabe", "1,5"} +
+                                     standard);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const Eingabedaten daten = std::get<Eingabedaten>(eingabepruefung(felder(standard)));
+    const auto bogen =
+        erstelleBogen(daten, {seite(Papierformat::a3, Ausrichtung::querformat), 1.5});
+    const QByteArray pdf = datei("s.pdf");
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdfSeiten(pdf), static_cast<int>(bogen.size()));
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 1191.000000 842.000000]")) << "A3 landscape";
+    EXPECT_EQ(datei("s.svg").toStdString(), blattAlsSvg(erstelleLeinwand(daten, 1.5)));
+}
+
+TEST_F(Exportprogramm, NahtzugabeAusserhalbDesBereichs) {
+    for (const char* zugabe : {"2.01", "-0.5"}) {
+        SCOPED_TRACE(zugabe);
+        const Programmlauf lauf = starte(
+            QStringList{"--pdf", "s.pdf", "--bericht", "r.txt", "--nahtzugabe", zugabe} + standard);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.fehler.toStdString(), "Die Nahtzugabe muss zwischen 0 und 2 cm liegen.\n");
+        EXPECT_TRUE(dateien().isEmpty()); // not even the report
+    }
 }
 
 TEST_F(Exportprogramm, HilfeAufDeutsch) {
