@@ -22,16 +22,16 @@ namespace rosette {
 
 namespace {
 
-// The window the commands draw into here: it keeps their drawing and their messages.
+// The window the commands draw into here: it keeps their drawing. They have nothing to say to
+// it: the inputs are checked before they run, and the report goes to a capture that never fails.
 class Exportfenster final : public Befehlsfenster {
 public:
     Exportfenster() : aufzeichnung(leereAufzeichnung(fensterschrift())) {}
     Zeichenflaeche& zeichenflaeche() override { return aufzeichnung; }
     void setzeStatus(std::string_view /*text*/) override {}
-    void zeigeMeldung(std::string_view text) override { meldungen.emplace_back(text); }
+    void zeigeMeldung(std::string_view /*text*/) override {}
 
     Aufzeichnung aufzeichnung;
-    std::vector<std::string> meldungen;
 };
 
 // Keeps what the templates command writes, so the report is the command's own bytes.
