@@ -1,0 +1,134 @@
+#include "export/bogen_drucken.h"
+#include "seitenraster.h"
+
+#include "bogen/bogen.h"
+#include "bogen/testgeometrie.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace rosette::test {
+namespace {
+
+// Qt keeps a layout's margins in its own units and hands back millimetres converted.
+constexpr double umrechnung = 1e-9;
+
+void erwarteSeite(const Seite& ist, const Seite& soll) {
+    EXPECT_NEAR(ist.breite, soll.breite, umrechnung);
+    EXPECT_NEAR(ist.hoehe, soll.hoehe, umrechnung);
+    EXPECT_NEAR(ist.druckbereich.links, soll.druckbereich.links, umrechnung);
+    EXPECT_NEAR(ist.druckbereich.oben, soll.druckbereich.oben, umrechnung);
+    EXPECT_NEAR(ist.druckbereich.breite, soll.druckbereich.breite, umrechnung);
+    EXPECT_NEAR(ist.druckbereich.hoehe, soll.druckbereich.hoehe, umrechnung);
+}
+
+QPageLayout layout(QPageLayout::Orientation lage, QMarginsF rand, QMarginsF mindestens) {
+    QPageLayout l(QPageSize(QPageSize::A4), lage, QMarginsF(), QPageLayout::Millimeter, mindestens);
+    l.setMode(QPageLayout::FullPageMode); // so that margins below the minimum are kept
+    l.setMargins(rand);
+    return l;
+}
+
+TEST(SeiteDesDruckers, IsThePaperAndThePartInsideTheMarginsInCentimetres) {
+    struct Fall {
+        const char* name;
+        QPageLayout layout;
+        Seite soll;
+    };
+    const Fall faelle[] = {
+        {"portrait, margins of the dialog",
+         layout(QPageLayout::Portrait, {10, 15, 20, 25}, {5, 5, 5, 5}),
+         {21.0, 29.7, {1.0, 1.5, 18.0, 25.7}}},
+        {"landscape",
+         layout(QPageLayout::Landscape, {10, 10, 10, 10}, {3, 3, 3, 3}),
+         {29.7, 21.0, {1.0, 1.0, 27.7, 19.0}}},
+        {"margins below what the printer reaches",
+         layout(QPageLayout::Portrait, {2, 2, 2, 2}, {4, 6, 4, 8}),
+         {21.0, 29.7, {0.4, 0.6, 20.2, 28.3}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        erwarteSeite(seiteAusLayout(fall.layout), fall.soll);
+    }
+}
+
+// A printer that writes a PDF stands in for a real one: the same QPrinter path, measurable.
+class Druck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        drucker.setPageSize(QPageSize(QPageSize::A4));
+        drucker.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    }
+    QTemporaryDir ordner;
+    QString pdf = ordner.filePath(QStringLiteral("druck.pdf"));
+    QPrinter drucker{QPrinter::HighResolution};
+};
+
+// The sheets are laid out inside the printer's margins but painted from the paper's corner, so
+// the test square lands where the layout put it, at 5 cm.
+TEST_F(Druck, PrintsEverySheetAtTrueSizeFromThePapersCorner) {
+    constexpr double genauigkeit = 0.01; // 0.1 mm, as for the PDF
+    constexpr double lage = 0.02;        // Qt gives the PDF page box in whole points
+    constexpr int messDpi = 600;
+    const std::vector<Blatt> soll =
+        erstelleBogen(Eingabedaten{}, {seiteDesDruckers(drucker), 0.75});
+    ASSERT_DOUBLE_EQ(soll[0].seite.druckbereich.links, 1.2);
+    ASSERT_FALSE(druckeSchablonen(drucker, Eingabedaten{}, 0.75).has_value());
+    ASSERT_EQ(seitenzahl(pdf), static_cast<int>(soll.size()));
+    const Linienzug* quadrat = nullptr;
+    for (const Linienzug& l : soll[0].zeichnung.linien) {
+        quadrat = l.gruppe == Gruppe::pruefquadrat ? &l : quadrat;
+    }
+    ASSERT_NE(quadrat, nullptr);
+    const Blattpunkt o = quadrat->punkte[0];
+    const auto raster = Seitenraster::rendere(pdf, 1, messDpi, Rechteck{o.x - 1, o.y - 1, 7, 7});
+    ASSERT_TRUE(raster.has_value());
+    std::vector<Gerade> kanten;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto g = raster->gerade(quadrat->punkte[i], quadrat->punkte[(i + 1) % 4], 0.25);
+        ASSERT_TRUE(g.has_value()) << "side " << i + 1;
+        kanten.push_back(*g);
+    }
+    std::vector<Blattpunkt> ecken;
+    for (std::size_t i = 0; i < 4; ++i) {
+        ecken.push_back(schnittpunkt(kanten[(i + 3) % 4], kanten[i]));
+        EXPECT_NEAR(ecken[i].x, quadrat->punkte[i].x, lage);
+        EXPECT_NEAR(ecken[i].y, quadrat->punkte[i].y, lage);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(testgeometrie::abstand(ecken[i], ecken[(i + 1) % 4]), 5.0, genauigkeit);
+    }
+}
+
+TEST_F(Druck, APageTooSmallIsRefusedWithTheLayoutsMessage) {
+    drucker.setPageSize(QPageSize(QSizeF(80, 80), QPageSize::Millimeter));
+    std::string soll;
+    try {
+        erstelleBogen(Eingabedaten{}, {seiteDesDruckers(drucker), 0.75});
+    } catch (const std::invalid_argument& fehler) {
+        soll = fehler.what();
+    }
+    ASSERT_FALSE(soll.empty());
+    EXPECT_EQ(druckeSchablonen(drucker, Eingabedaten{}, 0.75), soll);
+    EXPECT_FALSE(QFile::exists(pdf)) << "nothing is printed";
+}
+
+TEST_F(Druck, APrinterThatCannotStartNamesItself) {
+    const QString nirgends = ordner.filePath(QStringLiteral("fehlt/druck.pdf"));
+    drucker.setOutputFileName(nirgends);
+    EXPECT_EQ(druckeSchablonen(drucker, Eingabedaten{}, 0.75),
+              "Der Drucker „" + nirgends.toStdString() + "“ lässt sich nicht ansprechen.");
+}
+
+} // namespace
+} // namespace rosette::test

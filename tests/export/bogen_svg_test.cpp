@@ -1,0 +1,159 @@
+#include "export/bogen_svg.h"
+
+#include "bogen/bogen.h"
+#include "bogen/bogentexte.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rosette::test {
+namespace {
+
+// The file gives millimetres to four decimals.
+constexpr double svgRundung = 1e-4;
+
+struct SvgZug {
+    bool geschlossen = false;
+    bool gestrichelt = false;
+    std::vector<Blattpunkt> punkte; // millimetres
+};
+
+// What the tests read back: the root's size and view box, and per group its lines and texts.
+struct SvgLeinwand {
+    QString breite, hoehe;
+    QStringList viewBox;
+    std::vector<QString> gruppen; // in file order
+    std::map<QString, std::vector<SvgZug>> linien;
+    std::map<QString, QStringList> texte;
+};
+
+std::vector<Blattpunkt> lesePunkte(const QString& liste) {
+    std::vector<Blattpunkt> punkte;
+    for (const QString& paar : liste.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = paar.split(QLatin1Char(','));
+        punkte.push_back({xy.value(0).toDouble(), xy.value(1).toDouble()});
+    }
+    return punkte;
+}
+
+SvgLeinwand leseLeinwand(const std::string& svg) {
+    SvgLeinwand l;
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    QString gruppe;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const auto a = xml.attributes();
+        const auto name = xml.name();
+        if (name == QLatin1String("svg")) {
+            l.breite = a.value(QLatin1String("width")).toString();
+            l.hoehe = a.value(QLatin1String("height")).toString();
+            l.viewBox = a.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
+        } else if (name == QLatin1String("g")) {
+            gruppe = a.value(QLatin1String("id")).toString();
+            l.gruppen.push_back(gruppe);
+        } else if (name == QLatin1String("polygon") || name == QLatin1String("polyline")) {
+            l.linien[gruppe].push_back({name == QLatin1String("polygon"),
+                                        a.hasAttribute(QLatin1String("stroke-dasharray")),
+                                        lesePunkte(a.value(QLatin1String("points")).toString())});
+        } else if (name == QLatin1String("text")) {
+            l.texte[gruppe] << xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return l;
+}
+
+double abstand(Blattpunkt a, Blattpunkt b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// "123.4mm" as its number; NaN without the unit.
+double millimeter(const QString& laenge) {
+    static const QRegularExpression muster(QStringLiteral("^([0-9.]+)mm$"));
+    const auto treffer = muster.match(laenge);
+    return treffer.hasMatch() ? treffer.captured(1).toDouble() : NAN;
+}
+
+struct Fall {
+    const char* name;
+    Eingabedaten daten;
+    int ringe;
+};
+
+class BogenSvg : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(BogenSvg, IsInMillimetresWithTheCanvasSize) {
+    const Blatt leinwand = erstelleLeinwand(GetParam().daten);
+    const SvgLeinwand svg = leseLeinwand(blattAlsSvg(leinwand));
+    EXPECT_NEAR(millimeter(svg.breite), leinwand.seite.breite * 10, svgRundung);
+    EXPECT_NEAR(millimeter(svg.hoehe), leinwand.seite.hoehe * 10, svgRundung);
+    ASSERT_EQ(svg.viewBox.size(), 4);
+    EXPECT_EQ(svg.viewBox[0], QStringLiteral("0"));
+    EXPECT_EQ(svg.viewBox[1], QStringLiteral("0"));
+    EXPECT_EQ(svg.viewBox[2] + QStringLiteral("mm"), svg.breite) << "one user unit is a mm";
+    EXPECT_EQ(svg.viewBox[3] + QStringLiteral("mm"), svg.hoehe);
+}
+
+TEST_P(BogenSvg, KeepsCuttingAndSewingLinesInTwoNamedGroups) {
+    const SvgLeinwand svg = leseLeinwand(blattAlsSvg(erstelleLeinwand(GetParam().daten)));
+    for (const char* name : {"Schnittlinie", "Nahtlinie", "Beschriftung", "Pruefquadrat"}) {
+        EXPECT_EQ(std::count(svg.gruppen.begin(), svg.gruppen.end(), QString::fromLatin1(name)), 1)
+            << name;
+    }
+    const auto& schnitt = svg.linien.at(QStringLiteral("Schnittlinie"));
+    EXPECT_EQ(static_cast<int>(schnitt.size()), GetParam().ringe);
+    for (const SvgZug& zug : schnitt) {
+        EXPECT_TRUE(zug.geschlossen && !zug.gestrichelt) << "a cutting line is one solid outline";
+    }
+    int naehte = 0;
+    for (const SvgZug& zug : svg.linien.at(QStringLiteral("Nahtlinie"))) {
+        EXPECT_TRUE(zug.gestrichelt) << "sewing and fold lines are drawn, not cut";
+        naehte += zug.geschlossen ? 1 : 0;
+    }
+    EXPECT_EQ(naehte, GetParam().ringe);
+    const QStringList& beschriftung = svg.texte.at(QStringLiteral("Beschriftung"));
+    for (int ring = 1; ring <= GetParam().ringe; ++ring) {
+        EXPECT_TRUE(beschriftung.contains(QStringLiteral("Ring %1").arg(ring)));
+    }
+    EXPECT_TRUE(svg.texte.at(QStringLiteral("Pruefquadrat"))
+                    .contains(QString::fromUtf8(bogentext::druckhinweis)));
+}
+
+// Corner 1 to corner 6 runs across the ring: w = D / 2 / N, in millimetres here.
+TEST_P(BogenSvg, CornerOneToSixOfEverySewingLineIsTheRingWidth) {
+    const Eingabedaten& d = GetParam().daten;
+    const double w = d.durchmesser / 2 / d.anzahlRinge * 10;
+    const SvgLeinwand svg = leseLeinwand(blattAlsSvg(erstelleLeinwand(d)));
+    for (const SvgZug& zug : svg.linien.at(QStringLiteral("Nahtlinie"))) {
+        if (zug.geschlossen) {
+            ASSERT_EQ(zug.punkte.size(), 6u);
+            EXPECT_NEAR(abstand(zug.punkte[0], zug.punkte[5]), w, 2 * svgRundung);
+        }
+    }
+    const auto& quadrat = svg.linien.at(QStringLiteral("Pruefquadrat")).at(0).punkte;
+    ASSERT_EQ(quadrat.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(abstand(quadrat[i], quadrat[(i + 1) % 4]), 50.0, 2 * svgRundung);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Eingaben, BogenSvg,
+                         ::testing::Values(Fall{"Standard", Eingabedaten{}, 3},
+                                           Fall{"D45", Eingabedaten{45, 3, 2, 6, 30, 40}, 3},
+                                           Fall{"D150N5", Eingabedaten{150, 5, 5, 15, 35, 35}, 5}),
+                         [](const ::testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace rosette::test
