@@ -115,10 +115,10 @@ protected:
     void tippeEin(const Feldeingabe& eingabe);
     void klickeInBeiden(Befehl befehl);
     void pruefeSchablonen(const Pruefergebnis& pruefung, const std::string& statusVorher,
-                          const Dateistand& dateiVorher);
+                          const Dateistand& dateiNachher);
     void pruefeGrundriss(const Pruefergebnis& pruefung,
                          const std::vector<Zeichenoperation>& zeichnungVorher,
-                         const Dateistand& dateiVorher);
+                         const Dateistand& dateiNachher);
     void klickeUndPruefe(int klick);
     void pruefeMeldung(const Pruefergebnis& pruefung);
     void pruefeGleichesBildWieKern();
@@ -129,6 +129,7 @@ protected:
     Feldtexte texte = standardFeldtexte();
     Eingabegenerator generator{saat};
     std::unique_ptr<Modellfenster> modell;
+    Dateistand datei; // "rotor.txt" after the last click
     Zaehlung zaehlung;
 };
 
@@ -171,25 +172,24 @@ void Dauerlauf::klickeInBeiden(Befehl befehl) {
 }
 
 void Dauerlauf::pruefeSchablonen(const Pruefergebnis& pruefung, const std::string& statusVorher,
-                                 const Dateistand& dateiVorher) {
-    const Dateistand dateiNachher = berichtsstand();
+                                 const Dateistand& dateiNachher) {
     if (const auto* daten = std::get_if<Eingabedaten>(&pruefung)) {
         EXPECT_EQ(status().toStdString(), statusErgebnis);
         EXPECT_EQ(dateiNachher.inhalt.toStdString(), erstelleBericht(*daten));
-        EXPECT_NE(dateiNachher.inode, dateiVorher.inode) << "nicht neu geschrieben";
+        EXPECT_NE(dateiNachher.inode, datei.inode) << "nicht neu geschrieben";
         EXPECT_EQ(dateiNachher.inhalt.toStdString(), modell->bericht);
     } else {
         EXPECT_EQ(status().toStdString(), statusVorher);
-        EXPECT_TRUE(dateiNachher == dateiVorher) << "Bericht nach Ablehnung verändert";
+        EXPECT_TRUE(dateiNachher == datei) << "Bericht nach Ablehnung verändert";
         EXPECT_TRUE(fenster().aufzeichnung().operationen().empty());
     }
 }
 
 void Dauerlauf::pruefeGrundriss(const Pruefergebnis& pruefung,
                                 const std::vector<Zeichenoperation>& zeichnungVorher,
-                                const Dateistand& dateiVorher) {
+                                const Dateistand& dateiNachher) {
     EXPECT_EQ(status(), QStringLiteral(" "));
-    EXPECT_TRUE(berichtsstand() == dateiVorher) << "Grundriss hat den Bericht verändert";
+    EXPECT_TRUE(dateiNachher == datei) << "Grundriss hat den Bericht verändert";
     if (std::holds_alternative<Eingabefehler>(pruefung)) {
         EXPECT_TRUE(gleicheZeichnung(fenster().aufzeichnung().operationen(), zeichnungVorher));
     }
@@ -234,18 +234,22 @@ void Dauerlauf::klickeUndPruefe(int klick) {
                  << texte[0] << "|" << texte[1] << "|" << texte[2] << "|" << texte[3] << "|"
                  << texte[4] << "|" << texte[5] << "]");
     const std::string statusVorher = status().toStdString();
-    const std::vector<Zeichenoperation> zeichnungVorher = fenster().aufzeichnung().operationen();
-    const Dateistand dateiVorher = berichtsstand();
+    std::vector<Zeichenoperation> zeichnungVorher; // only a refused "Grundriss" keeps it
+    if (befehl == Befehl::grundriss) {
+        zeichnungVorher = fenster().aufzeichnung().operationen();
+    }
 
     klickeInBeiden(befehl);
 
     const Pruefergebnis pruefung = eingabepruefung(texte);
+    const Dateistand dateiNachher = berichtsstand();
     pruefeMeldung(pruefung);
     if (befehl == Befehl::schablonen) {
-        pruefeSchablonen(pruefung, statusVorher, dateiVorher);
+        pruefeSchablonen(pruefung, statusVorher, dateiNachher);
     } else {
-        pruefeGrundriss(pruefung, zeichnungVorher, dateiVorher);
+        pruefeGrundriss(pruefung, zeichnungVorher, dateiNachher);
     }
+    datei = dateiNachher;
     pruefeGleichesBildWieKern();
     zaehle(befehl, pruefung);
     fang.meldungen.clear();
