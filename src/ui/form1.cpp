@@ -159,8 +159,9 @@ void Form1::cmdgrundr_Click() {
     update();
 }
 
+// The window that holds the form, so that "Ende" ends the program also below a menu bar.
 void Form1::cmdEnde_Click() {
-    close();
+    window()->close();
 }
 
 } // namespace rosette

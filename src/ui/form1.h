@@ -30,6 +30,8 @@ public:
     void zeigeMeldung(std::string_view text) override;
 
     const Aufzeichnung& aufzeichnung() const { return aufzeichnung_; }
+    // The six fields' texts as they stand, for commands outside the window.
+    Feldtexte feldtexte() const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -39,7 +41,6 @@ private:
     void legeBeschriftungenNachUnten();
     void legeFokusfolgeFest();
     void verbindeKnoepfe();
-    Feldtexte feldtexte() const;
 
     void cmdRechnen_Click();
     void cmdgrundr_Click();

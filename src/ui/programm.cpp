@@ -7,16 +7,16 @@
 
 namespace rosette {
 
-Programm::Programm() : fenster_(schreiber_, meldungen_) {}
+Programm::Programm() : hauptfenster_(schreiber_, meldungen_, dialoge_) {}
 
 void Programm::zeige() {
-    fenster_.installEventFilter(this);
-    fenster_.show();
+    fenster().installEventFilter(this);
+    hauptfenster_.show();
 }
 
 bool Programm::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == &fenster_ && ereignis->type() == QEvent::Paint) {
-        fenster_.removeEventFilter(this);
+    if (objekt == &fenster() && ereignis->type() == QEvent::Paint) {
+        fenster().removeEventFilter(this);
         // The timer fires after this paint event, once the frame has gone to the screen.
         QTimer::singleShot(0, this, [this] { ladeUebersetzung(); });
     }

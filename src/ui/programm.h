@@ -1,8 +1,10 @@
 #pragma once
 
 #include "form1.h"
+#include "hauptfenster.h"
 #include "meldungsanzeige.h"
 #include "output/dateischreiber.h"
+#include "schablonendialoge.h"
 
 #include <QObject>
 #include <QTranslator>
@@ -17,7 +19,8 @@ public:
     // Shows the window. The German translation of Qt's own texts (the OK button, the fields'
     // context menu) is installed once the first frame is painted, off the path to it.
     void zeige();
-    Form1& fenster() { return fenster_; }
+    Form1& fenster() { return hauptfenster_.form1(); }
+    Hauptfenster& hauptfenster() { return hauptfenster_; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -27,8 +30,9 @@ private:
 
     Dateisystemschreiber schreiber_;
     Meldungsfenster meldungen_;
+    Schablonendialogfenster dialoge_;
     QTranslator uebersetzung_;
-    Form1 fenster_;
+    Hauptfenster hauptfenster_;
 };
 
 } // namespace rosette

@@ -1,0 +1,98 @@
+#include "schablonenaktionen.h"
+
+#include "export/bogen_drucken.h"
+#include "export/schablonenausgabe.h"
+#include "form1.h"
+#include "model/eingabepruefung.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPrinter>
+
+namespace rosette {
+
+Schablonenaktionen::Schablonenaktionen(Form1& fenster, Schablonendialoge& dialoge,
+                                       Dateischreiber& schreiber)
+    : QObject(&fenster), fenster_(fenster), dialoge_(dialoge), schreiber_(schreiber) {
+    drucken_ = erzeugeAktion(QStringLiteral("Schablonen drucken …"), "aktSchablonenDrucken",
+                             &Schablonenaktionen::drucke);
+    drucken_->setShortcut(QKeySequence::Print);
+    alsPdf_ = erzeugeAktion(QStringLiteral("Schablonen als PDF speichern …"), "aktSchablonenPdf",
+                            &Schablonenaktionen::speichereAlsPdf);
+    alsSvg_ = erzeugeAktion(QStringLiteral("Schablonen als SVG speichern …"), "aktSchablonenSvg",
+                            &Schablonenaktionen::speichereAlsSvg);
+}
+
+QAction* Schablonenaktionen::erzeugeAktion(const QString& text, const char* name,
+                                           void (Schablonenaktionen::*ausfuehren)()) {
+    auto* aktion = new QAction(text, this);
+    aktion->setObjectName(QString::fromLatin1(name));
+    connect(aktion, &QAction::triggered, this, ausfuehren);
+    return aktion;
+}
+
+// Checked before any dialog, so that nobody chooses a printer or a file only to be refused.
+std::optional<Eingabedaten> Schablonenaktionen::pruefeFelder() {
+    const Pruefergebnis pruefung = eingabepruefung(fenster_.feldtexte());
+    if (const auto* fehler = std::get_if<Eingabefehler>(&pruefung)) {
+        fenster_.zeigeMeldung(fehler->meldung);
+        return std::nullopt;
+    }
+    return std::get<Eingabedaten>(pruefung);
+}
+
+std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenziel ziel) {
+    const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_);
+    if (gewaehlt) {
+        optionen_ = *gewaehlt;
+    }
+    return gewaehlt;
+}
+
+std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
+    const auto pfad = dialoge_.frageDatei(fenster_, ziel);
+    if (!pfad) {
+        return std::nullopt;
+    }
+    return QFile::encodeName(*pfad).toStdString();
+}
+
+void Schablonenaktionen::melde(const std::optional<std::string>& fehler) {
+    if (fehler) {
+        fenster_.zeigeMeldung(*fehler);
+    }
+}
+
+void Schablonenaktionen::drucke() {
+    const auto daten = pruefeFelder();
+    const auto optionen = daten ? frageOptionen(Schablonenziel::drucker) : std::nullopt;
+    if (!optionen) {
+        return;
+    }
+    QPrinter drucker(QPrinter::HighResolution);
+    if (dialoge_.frageDrucker(fenster_, drucker)) {
+        melde(druckeSchablonen(drucker, *daten, optionen->nahtzugabe));
+    }
+}
+
+void Schablonenaktionen::speichereAlsPdf() {
+    const auto daten = pruefeFelder();
+    const auto optionen = daten ? frageOptionen(Schablonenziel::pdf) : std::nullopt;
+    const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
+    if (pfad) {
+        const Bogenoptionen bogen{seite(optionen->papier, optionen->ausrichtung),
+                                  optionen->nahtzugabe};
+        melde(speichereSchablonenPdf(schreiber_, *pfad, *daten, bogen));
+    }
+}
+
+void Schablonenaktionen::speichereAlsSvg() {
+    const auto daten = pruefeFelder();
+    const auto optionen = daten ? frageOptionen(Schablonenziel::svg) : std::nullopt;
+    const auto pfad = optionen ? frageDatei(Schablonenziel::svg) : std::nullopt;
+    if (pfad) {
+        melde(speichereSchablonenSvg(schreiber_, *pfad, *daten, optionen->nahtzugabe));
+    }
+}
+
+} // namespace rosette

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "schablonendialoge.h"
+
+#include "model/eingabedaten.h"
+#include "output/dateischreiber.h"
+
+#include <QObject>
+
+#include <optional>
+
+class QAction;
+
+namespace rosette {
+
+class Form1;
+
+// The three commands that put the templates on paper at true size: print them, save them as
+// a PDF, save them as an SVG. Each reads the six fields as they stand and refuses them as
+// "Schablonen" does; none writes the report or touches the window's drawing.
+class Schablonenaktionen final : public QObject {
+    Q_OBJECT
+
+public:
+    // The actions belong to `fenster`; `dialoge` and `schreiber` must outlive them.
+    Schablonenaktionen(Form1& fenster, Schablonendialoge& dialoge, Dateischreiber& schreiber);
+
+    QAction* drucken() const { return drucken_; }
+    QAction* alsPdf() const { return alsPdf_; }
+    QAction* alsSvg() const { return alsSvg_; }
+
+    void drucke();
+    void speichereAlsPdf();
+    void speichereAlsSvg();
+
+private:
+    QAction* erzeugeAktion(const QString& text, const char* name,
+                           void (Schablonenaktionen::*ausfuehren)());
+    std::optional<Eingabedaten> pruefeFelder();
+    std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel);
+    std::optional<std::string> frageDatei(Schablonenziel ziel);
+    void melde(const std::optional<std::string>& fehler);
+
+    Form1& fenster_;
+    Schablonendialoge& dialoge_;
+    Dateischreiber& schreiber_;
+    Schablonenoptionen optionen_; // the last choice, offered again for the rest of the run
+    QAction* drucken_ = nullptr;
+    QAction* alsPdf_ = nullptr;
+    QAction* alsSvg_ = nullptr;
+};
+
+} // namespace rosette

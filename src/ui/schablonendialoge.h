@@ -1,0 +1,50 @@
+#pragma once
+
+#include "bogen/seite.h"
+#include "bogen/zuschnitt.h"
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace rosette {
+
+// Where the templates at true size go.
+enum class Schablonenziel { drucker, pdf, svg };
+
+// What the maker chooses before the templates are printed or saved; the paper only counts for
+// a PDF, as a printer brings its own and an SVG is one canvas.
+struct Schablonenoptionen {
+    Papierformat papier = Papierformat::a4;
+    Ausrichtung ausrichtung = Ausrichtung::hochformat;
+    double nahtzugabe = nahtzugabeStandard; // centimetres
+    friend bool operator==(const Schablonenoptionen&, const Schablonenoptionen&) = default;
+};
+
+// What printing or saving the templates asks the user. The commands talk to this rather than
+// to Qt's dialogs, so that tests can answer without a modal loop.
+class Schablonendialoge {
+public:
+    virtual ~Schablonendialoge() = default;
+    // The options, starting from `vorschlag`; none if the user cancels.
+    virtual std::optional<Schablonenoptionen>
+    frageOptionen(QWidget& fenster, Schablonenziel ziel, const Schablonenoptionen& vorschlag) = 0;
+    // The PDF or SVG file to write; none if the user cancels.
+    virtual std::optional<QString> frageDatei(QWidget& fenster, Schablonenziel ziel) = 0;
+    // Qt's print dialog on `drucker`; false if the user cancels.
+    virtual bool frageDrucker(QWidget& fenster, QPrinter& drucker) = 0;
+};
+
+// Qt's modal dialogs, in German.
+class Schablonendialogfenster final : public Schablonendialoge {
+public:
+    std::optional<Schablonenoptionen> frageOptionen(QWidget& fenster, Schablonenziel ziel,
+                                                    const Schablonenoptionen& vorschlag) override;
+    std::optional<QString> frageDatei(QWidget& fenster, Schablonenziel ziel) override;
+    bool frageDrucker(QWidget& fenster, QPrinter& drucker) override;
+};
+
+} // namespace rosette
