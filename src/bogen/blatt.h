@@ -67,6 +67,9 @@ struct Blatttext {
     double groesse = 0.35;
     bool fett = false;
     std::string text;
+    // How far below `ort` this line stands, in centimetres. Turning a drawing moves `ort` but
+    // not this, so the lines of a label stay stacked upright on a turned template.
+    double zeilenversatz = 0;
     friend bool operator==(const Blatttext&, const Blatttext&) = default;
 };
 

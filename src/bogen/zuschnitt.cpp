@@ -99,9 +99,8 @@ void beschrifteFlaeche(Zuschnitt& z, int segmente, double nahtzugabe) {
                                   std::to_string(segmente) + bogentext::zuschneiden,
                                   nahtzugabeText(nahtzugabe)};
     for (int i = 0; i < 3; ++i) {
-        const Blattpunkt ort{mitte.x, mitte.y + (i - 1) * zeilenabstandEtikett};
-        z.zeichnung.texte.push_back(
-            {Gruppe::beschriftung, ort, Anker::mitte, groesseEtikett, i == 0, zeilen[i]});
+        z.zeichnung.texte.push_back({Gruppe::beschriftung, mitte, Anker::mitte, groesseEtikett,
+                                     i == 0, zeilen[i], (i - 1) * zeilenabstandEtikett});
     }
 }
 

@@ -88,16 +88,16 @@ Textmass textmass(const QFontMetricsF& masse, const QString& text, double einhei
 }
 
 Blattpunkt grundlinienanfang(const Blatttext& text, const Textmass& mass) {
+    const Blattpunkt ort{text.ort.x, text.ort.y + text.zeilenversatz};
     switch (text.anker) {
     case Anker::obenLinks:
-        return {text.ort.x, text.ort.y + mass.oberlaenge};
+        return {ort.x, ort.y + mass.oberlaenge};
     case Anker::grundlinie:
-        return text.ort;
+        return ort;
     case Anker::mitte:
-        return {text.ort.x - mass.breite / 2,
-                text.ort.y + (mass.oberlaenge - mass.unterlaenge) / 2};
+        return {ort.x - mass.breite / 2, ort.y + (mass.oberlaenge - mass.unterlaenge) / 2};
     }
-    return text.ort;
+    return ort;
 }
 
 void spieleBlattAb(QPainter& maler, const Zeichnung& zeichnung, Massstab massstab) {

@@ -32,7 +32,7 @@ struct Textmass {
 
 Textmass textmass(const QFontMetricsF& masse, const QString& text, double einheitenProZentimeter);
 
-// Where the text's baseline starts on the sheet, by its anchor.
+// Where the text's baseline starts on the sheet, by its anchor and its line offset.
 Blattpunkt grundlinienanfang(const Blatttext& text, const Textmass& mass);
 
 // Paints one sheet at 1:1 onto a painter whose origin is the paper's top-left corner: the lines

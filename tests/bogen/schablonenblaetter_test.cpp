@@ -100,6 +100,36 @@ TEST(Schablonenblaetter, EverythingLiesInsideTheField) {
     }
 }
 
+// On a turned template the label's lines still stand one below the other, upright and centred
+// on one vertical, at least an em apart, so they never run into each other.
+TEST(Schablonenblaetter, LabelLinesStayStackedOnATurnedTemplate) {
+    const Eingabedaten d;
+    for (int ring : {1, 2}) {
+        SCOPED_TRACE("ring " + std::to_string(ring));
+        const Blatt b = schablonenblaetter(zuschnittVon(d, ring), seite(Papierformat::a4)).at(0);
+        ASSERT_NE(b.kachel->drehung % 180, 0) << "the case needs a turned template";
+        const std::string zeilen[] = {"Ring " + std::to_string(ring),
+                                      std::to_string(6 * ring) + "× zuschneiden",
+                                      "Nahtzugabe 0.75 cm"};
+        std::vector<const Blatttext*> etikett;
+        for (const std::string& zeile : zeilen) {
+            for (const Blatttext& t : b.zeichnung.texte) {
+                if (t.text == zeile) {
+                    etikett.push_back(&t);
+                }
+            }
+        }
+        ASSERT_EQ(etikett.size(), 3u);
+        for (std::size_t i = 1; i < 3; ++i) {
+            const Blatttext& oben = *etikett[i - 1];
+            const Blatttext& unten = *etikett[i];
+            EXPECT_NEAR(unten.ort.x, oben.ort.x, rundung);
+            EXPECT_GE((unten.ort.y + unten.zeilenversatz) - (oben.ort.y + oben.zeilenversatz),
+                      std::max(oben.groesse, unten.groesse));
+        }
+    }
+}
+
 class Kachelung : public testing::TestWithParam<int> {
 protected:
     const Eingabedaten daten{500, 3, 5, 75, 35, 35};
