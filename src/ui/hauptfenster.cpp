@@ -1,5 +1,6 @@
 #include "hauptfenster.h"
 
+#include "bildaktionen.h"
 #include "form1.h"
 #include "schablonenaktionen.h"
 
@@ -12,10 +13,15 @@ namespace rosette {
 
 Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen,
                            Schablonendialoge& dialoge)
+    : Hauptfenster(schreiber, meldungen, dialoge, qtBilddialoge_) {}
+
+Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen,
+                           Schablonendialoge& dialoge, Bilddialoge& bilddialoge)
     : form1_(new Form1(schreiber, meldungen)) {
     setCentralWidget(form1_); // the window owns it from here
     setWindowTitle(form1_->windowTitle());
     schablonen_ = new Schablonenaktionen(*form1_, dialoge, schreiber);
+    bilder_ = new Bildaktionen(*form1_, bilddialoge, schreiber);
     erzeugeDateimenue();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
@@ -26,8 +32,10 @@ void Hauptfenster::erzeugeDateimenue() {
     datei->addAction(schablonen_->drucken());
     datei->addAction(schablonen_->alsPdf());
     datei->addAction(schablonen_->alsSvg());
-    // The picture commands ("Bild kopieren", "Bild als PNG speichern …", "Bild als SVG
-    // speichern …") belong here, after the templates and before the separator.
+    datei->addSeparator();
+    datei->addAction(bilder_->kopieren());
+    datei->addAction(bilder_->alsPng());
+    datei->addAction(bilder_->alsSvg());
     datei->addSeparator();
     QAction* beenden = datei->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
     beenden->setObjectName(QStringLiteral("aktBeenden"));

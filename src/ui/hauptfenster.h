@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bilddialoge.h"
 #include "output/dateischreiber.h"
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@ class QMenu;
 
 namespace rosette {
 
+class Bildaktionen;
 class Form1;
 class Meldungsanzeige;
 class Schablonenaktionen;
@@ -19,17 +21,23 @@ class Hauptfenster final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `schreiber`, `meldungen` and `dialoge` must outlive the window.
+    // `schreiber`, `meldungen` and the dialogs must outlive the window. Without picture
+    // dialogs of its own choosing, the window asks through Qt's.
     Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge);
+    Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge,
+                 Bilddialoge& bilddialoge);
 
     Form1& form1() const { return *form1_; }
     Schablonenaktionen& schablonenaktionen() const { return *schablonen_; }
+    Bildaktionen& bildaktionen() const { return *bilder_; }
 
 private:
     void erzeugeDateimenue();
 
+    Bilddialogfenster qtBilddialoge_;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
+    Bildaktionen* bilder_ = nullptr;
 };
 
 } // namespace rosette

@@ -1,11 +1,15 @@
 #include "fenstertest.h"
 
 #include "ui/bildaktionen.h"
+#include "ui/hauptfenster.h"
+#include "ui/schablonendialoge.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtMath>
 
 namespace rosette::test {
@@ -161,6 +165,82 @@ TEST_F(Bildbefehle, SchreibfehlerWirdGemeldet) {
     ASSERT_EQ(fang.meldungen.size(), 1u);
     EXPECT_EQ(fang.meldungen[0].toStdString(),
               schreibfehlerMeldung(antworten.datei->toStdString(), "Der Ordner existiert nicht"));
+}
+
+// Never asked in these tests: the templates' dialogs.
+class KeineSchablonendialoge final : public Schablonendialoge {
+public:
+    std::optional<Schablonenoptionen> frageOptionen(QWidget&, Schablonenziel,
+                                                    const Schablonenoptionen&) override {
+        ADD_FAILURE();
+        return std::nullopt;
+    }
+    std::optional<QString> frageDatei(QWidget&, Schablonenziel) override {
+        ADD_FAILURE();
+        return std::nullopt;
+    }
+    bool frageDrucker(QWidget&, QPrinter&) override {
+        ADD_FAILURE();
+        return false;
+    }
+};
+
+// The picture commands as the maker reaches them: in the main window's "Datei" menu.
+class Bildmenue : public Fenstertest {
+protected:
+    Hauptfenster& haupt() {
+        if (!haupt_) {
+            haupt_ = std::make_unique<Hauptfenster>(*schreiber, fang, schablonen, antworten);
+            haupt_->show();
+            haupt_->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(haupt_.get()));
+        }
+        return *haupt_;
+    }
+    QAction& menuepunkt(const char* name) {
+        auto* menue = haupt().menuBar()->findChild<QMenu*>(QStringLiteral("mnuDatei"));
+        for (QAction* aktion : menue->actions()) {
+            if (aktion->objectName() == QLatin1String(name)) {
+                return *aktion;
+            }
+        }
+        throw std::runtime_error(std::string("kein Menüpunkt ") + name);
+    }
+    void klickeImHauptfenster(const char* knopf) {
+        QTest::mouseClick(haupt().form1().findChild<QPushButton*>(QLatin1String(knopf)),
+                          Qt::LeftButton);
+    }
+    void TearDown() override {
+        haupt_.reset();
+        Fenstertest::TearDown();
+    }
+
+    KeineSchablonendialoge schablonen;
+    Dialogantworten antworten;
+
+private:
+    std::unique_ptr<Hauptfenster> haupt_;
+};
+
+TEST_F(Bildmenue, BildKopierenNachGrundrissMitStrgC) {
+    klickeImHauptfenster("cmdgrundr");
+    EXPECT_EQ(menuepunkt("aktBildKopieren").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&haupt(), Qt::Key_C, Qt::ControlModifier);
+    const QImage bild = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(bild.size(), haupt().form1().size());
+    EXPECT_TRUE(tintenah(bild, QPointF(450 + ersterKreis, 300)));
+}
+
+TEST_F(Bildmenue, SpeichernUeberDasMenue) {
+    klickeImHauptfenster("cmdgrundr");
+    antworten.datei = ordner.filePath(QStringLiteral("bild.png"));
+    menuepunkt("aktBildPng").trigger();
+    EXPECT_EQ(QImage(*antworten.datei).size(), QSize(792, 573));
+    antworten.datei = ordner.filePath(QStringLiteral("bild.svg"));
+    menuepunkt("aktBildSvg").trigger();
+    EXPECT_EQ(antworten.formate, (std::vector<Bildformat>{Bildformat::png, Bildformat::svg}));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("bild.png"), QStringLiteral("bild.svg")}));
 }
 
 } // namespace

@@ -127,6 +127,9 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
     EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Schablonen drucken …"),
                                       QStringLiteral("Schablonen als PDF speichern …"),
                                       QStringLiteral("Schablonen als SVG speichern …"),
+                                      QStringLiteral("—"), QStringLiteral("Bild kopieren"),
+                                      QStringLiteral("Bild als PNG speichern …"),
+                                      QStringLiteral("Bild als SVG speichern …"),
                                       QStringLiteral("—"), QStringLiteral("Beenden")}));
     EXPECT_EQ(aktionen().drucken()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
