@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace rosette::test {
 namespace {
 
@@ -116,6 +118,20 @@ TEST(BildSvg, DieAnsichtHaeltAuchWasAusserhalbDesFenstersLiegt) {
         SCOPED_TRACE(t.inhalt.toStdString());
         EXPECT_TRUE(svg.viewBox.contains(QRectF(t.x, t.y - ascent, t.textLength, ascent)));
     }
+}
+
+// A line without a finite end cannot be drawn in the window either; the file stays readable.
+TEST(BildSvg, LinieOhneEndlichenPunktBleibtDraussen) {
+    Aufzeichnung a = einLinienzug();
+    a.linie(std::numeric_limits<float>::quiet_NaN(), 0, 10, 10, {});
+    a.linie(0, 0, std::numeric_limits<float>::infinity(), 10, {});
+    const std::string text = bildAlsSvg(a, vorlage());
+    const SvgInhalt svg = leseSvg(QByteArray::fromStdString(text));
+    ASSERT_TRUE(svg.gueltig);
+    EXPECT_EQ(svg.linien.size(), 1u);
+    EXPECT_EQ(svg.viewBox, QRectF(0, 0, breite, hoehe));
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
 }
 
 TEST(Bildformat, NachDerEndung) {
