@@ -1,0 +1,88 @@
+#include "fenstertest.h"
+
+#include "ui/schablonendialoge.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QTimer>
+
+#include <functional>
+
+namespace rosette::test {
+namespace {
+
+// What the options dialog showed when it opened.
+struct Dialogbeobachtung {
+    QString nahtzugabe;
+    bool mitPapier = false;
+};
+
+// Asks through Qt's real dialog and answers it with `antwort` once it is shown modally.
+std::optional<Schablonenoptionen> frageMit(QWidget& fenster, Schablonenziel ziel,
+                                           const Schablonenoptionen& vorschlag,
+                                           Dialogbeobachtung& gesehen,
+                                           const std::function<void(QDialog&)>& antwort) {
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no modal dialog";
+            return;
+        }
+        gesehen.nahtzugabe =
+            dialog->findChild<QDoubleSpinBox*>(QStringLiteral("spnNahtzugabe"))->text();
+        gesehen.mitPapier = dialog->findChild<QComboBox*>(QStringLiteral("cboPapier")) != nullptr;
+        antwort(*dialog);
+    });
+    Schablonendialogfenster dialoge;
+    return dialoge.frageOptionen(fenster, ziel, vorschlag);
+}
+
+class Optionsdialog : public Fenstertest {};
+
+TEST_F(Optionsdialog, ZeigtDieNahtzugabeMitDeutschemKommaUndGibtDieWahlZurueck) {
+    Dialogbeobachtung gesehen;
+    const auto wahl = frageMit(fenster(), Schablonenziel::pdf, {}, gesehen, [](QDialog& d) {
+        d.findChild<QDoubleSpinBox*>(QStringLiteral("spnNahtzugabe"))->setValue(1.5);
+        d.findChild<QComboBox*>(QStringLiteral("cboPapier"))->setCurrentIndex(2);
+        d.findChild<QComboBox*>(QStringLiteral("cboAusrichtung"))->setCurrentIndex(1);
+        d.accept();
+    });
+    EXPECT_EQ(gesehen.nahtzugabe, QStringLiteral("0,75 cm"));
+    EXPECT_TRUE(gesehen.mitPapier);
+    EXPECT_EQ(wahl, (Schablonenoptionen{Papierformat::usLetter, Ausrichtung::querformat, 1.5}));
+}
+
+TEST_F(Optionsdialog, FragtFuerSvgUndDruckerNurNachDerNahtzugabe) {
+    for (Schablonenziel ziel : {Schablonenziel::svg, Schablonenziel::drucker}) {
+        Dialogbeobachtung gesehen;
+        const Schablonenoptionen vorschlag{Papierformat::a3, Ausrichtung::querformat, 0.0};
+        const auto wahl =
+            frageMit(fenster(), ziel, vorschlag, gesehen, [](QDialog& d) { d.accept(); });
+        EXPECT_FALSE(gesehen.mitPapier);
+        EXPECT_EQ(gesehen.nahtzugabe, QStringLiteral("keine"));
+        EXPECT_EQ(wahl, vorschlag);
+    }
+}
+
+TEST_F(Optionsdialog, AbbrechenGibtNichts) {
+    Dialogbeobachtung gesehen;
+    EXPECT_EQ(frageMit(fenster(), Schablonenziel::pdf, {}, gesehen, [](QDialog& d) { d.reject(); }),
+              std::nullopt);
+}
+
+TEST_F(Optionsdialog, NahtzugabeBleibtZwischenNullUndZwei) {
+    Dialogbeobachtung gesehen;
+    const auto wahl = frageMit(fenster(), Schablonenziel::svg, {}, gesehen, [](QDialog& d) {
+        auto* feld = d.findChild<QDoubleSpinBox*>(QStringLiteral("spnNahtzugabe"));
+        feld->setValue(5);
+        EXPECT_EQ(feld->text(), QStringLiteral("2,00 cm"));
+        d.accept();
+    });
+    ASSERT_TRUE(wahl.has_value());
+    EXPECT_EQ(wahl->nahtzugabe, 2.0);
+}
+
+} // namespace
+} // namespace rosette::test
