@@ -45,16 +45,6 @@ Feldtexte felder(const QStringList& zahlen) {
     return texte;
 }
 
-std::vector<LinienOperation> linienDer(const Aufzeichnung& a) {
-    std::vector<LinienOperation> linien;
-    for (const auto& op : a.operationen()) {
-        if (const auto* l = std::get_if<LinienOperation>(&op)) {
-            linien.push_back(*l);
-        }
-    }
-    return linien;
-}
-
 void erwarteGleicheLinien(const SvgInhalt& svg, const Aufzeichnung& aufzeichnung) {
     const auto linien = linienDer(aufzeichnung);
     ASSERT_EQ(svg.linien.size(), linien.size());

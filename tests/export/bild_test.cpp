@@ -42,16 +42,6 @@ Aufzeichnung ueberDenRand() {
     return a;
 }
 
-std::vector<LinienOperation> linienDer(const Aufzeichnung& a) {
-    std::vector<LinienOperation> linien;
-    for (const auto& op : a.operationen()) {
-        if (const auto* l = std::get_if<LinienOperation>(&op)) {
-            linien.push_back(*l);
-        }
-    }
-    return linien;
-}
-
 QByteArray leseDatei(const QString& pfad) {
     QFile datei(pfad);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();

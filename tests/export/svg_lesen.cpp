@@ -49,4 +49,14 @@ SvgInhalt leseSvg(const QByteArray& svg) {
     return inhalt;
 }
 
+std::vector<LinienOperation> linienDer(const Aufzeichnung& a) {
+    std::vector<LinienOperation> linien;
+    for (const auto& op : a.operationen()) {
+        if (const auto* l = std::get_if<LinienOperation>(&op)) {
+            linien.push_back(*l);
+        }
+    }
+    return linien;
+}
+
 } // namespace rosette::test

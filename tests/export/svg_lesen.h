@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/aufzeichnung.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -27,5 +29,8 @@ struct SvgInhalt {
 };
 
 SvgInhalt leseSvg(const QByteArray& svg);
+
+// The lines of a recording, in order, to hold against the lines of a picture.
+std::vector<LinienOperation> linienDer(const Aufzeichnung& a);
 
 } // namespace rosette::test
