@@ -45,21 +45,6 @@ Feldtexte felder(const QStringList& zahlen) {
     return texte;
 }
 
-void erwarteGleicheLinien(const SvgInhalt& svg, const Aufzeichnung& aufzeichnung) {
-    const auto linien = linienDer(aufzeichnung);
-    ASSERT_EQ(svg.linien.size(), linien.size());
-    for (std::size_t i = 0; i < linien.size(); ++i) {
-        SCOPED_TRACE(i);
-        const SvgLinie& l = svg.linien[i];
-        EXPECT_EQ(l.x1, linien[i].x1);
-        EXPECT_EQ(l.y1, linien[i].y1);
-        EXPECT_EQ(l.x2, linien[i].x2);
-        EXPECT_EQ(l.y2, linien[i].y2);
-        EXPECT_TRUE(svg.viewBox.contains(QPointF(l.x1, l.y1)));
-        EXPECT_TRUE(svg.viewBox.contains(QPointF(l.x2, l.y2)));
-    }
-}
-
 const QStringList standard{"60", "03", "05", "15", "35", "35"};
 
 class Exportprogramm : public ::testing::Test {

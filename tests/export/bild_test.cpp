@@ -91,18 +91,7 @@ TEST(BildSvg, DieAnsichtHaeltAuchWasAusserhalbDesFenstersLiegt) {
     ASSERT_TRUE(svg.gueltig);
     EXPECT_LT(svg.viewBox.top(), -166.9); // ring 1's corner 4
     EXPECT_TRUE(svg.viewBox.contains(QRectF(0, 0, breite, hoehe)));
-    const auto linien = linienDer(aufzeichnung);
-    ASSERT_EQ(svg.linien.size(), linien.size());
-    for (std::size_t i = 0; i < linien.size(); ++i) {
-        SCOPED_TRACE(i);
-        const SvgLinie& l = svg.linien[i];
-        EXPECT_EQ(l.x1, linien[i].x1);
-        EXPECT_EQ(l.y1, linien[i].y1);
-        EXPECT_EQ(l.x2, linien[i].x2);
-        EXPECT_EQ(l.y2, linien[i].y2);
-        EXPECT_TRUE(svg.viewBox.contains(QPointF(l.x1, l.y1)));
-        EXPECT_TRUE(svg.viewBox.contains(QPointF(l.x2, l.y2)));
-    }
+    erwarteGleicheLinien(svg, aufzeichnung);
     const qreal ascent = QFontMetricsF(vorlage().schrift).ascent();
     for (const SvgText& t : svg.texte) {
         SCOPED_TRACE(t.inhalt.toStdString());

@@ -1,5 +1,7 @@
 #include "svg_lesen.h"
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -57,6 +59,21 @@ std::vector<LinienOperation> linienDer(const Aufzeichnung& a) {
         }
     }
     return linien;
+}
+
+void erwarteGleicheLinien(const SvgInhalt& svg, const Aufzeichnung& aufzeichnung) {
+    const auto linien = linienDer(aufzeichnung);
+    ASSERT_EQ(svg.linien.size(), linien.size());
+    for (std::size_t i = 0; i < linien.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SvgLinie& l = svg.linien[i];
+        EXPECT_EQ(l.x1, linien[i].x1);
+        EXPECT_EQ(l.y1, linien[i].y1);
+        EXPECT_EQ(l.x2, linien[i].x2);
+        EXPECT_EQ(l.y2, linien[i].y2);
+        EXPECT_TRUE(svg.viewBox.contains(QPointF(l.x1, l.y1)));
+        EXPECT_TRUE(svg.viewBox.contains(QPointF(l.x2, l.y2)));
+    }
 }
 
 } // namespace rosette::test

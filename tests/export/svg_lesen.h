@@ -33,4 +33,7 @@ SvgInhalt leseSvg(const QByteArray& svg);
 // The lines of a recording, in order, to hold against the lines of a picture.
 std::vector<LinienOperation> linienDer(const Aufzeichnung& a);
 
+// Expects the picture to hold exactly the recording's lines, in order, inside its view box.
+void erwarteGleicheLinien(const SvgInhalt& svg, const Aufzeichnung& aufzeichnung);
+
 } // namespace rosette::test
