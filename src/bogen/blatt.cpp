@@ -12,6 +12,8 @@ std::vector<double> strichmuster(Linienart art) {
         return {0.4, 0.2};
     case Linienart::strichpunktiert:
         return {0.6, 0.15, 0.05, 0.15};
+    case Linienart::gepunktet:
+        return {0.05, 0.15};
     case Linienart::durchgezogen:
         break;
     }

@@ -26,7 +26,8 @@ struct Rechteck {
     friend bool operator==(const Rechteck&, const Rechteck&) = default;
 };
 
-enum class Linienart { durchgezogen, gestrichelt, strichpunktiert };
+// Dotted is kept for the edges of the tiles' overlap, so they cannot be taken for a sewing line.
+enum class Linienart { durchgezogen, gestrichelt, strichpunktiert, gepunktet };
 
 // The alternating dash and gap lengths of a line style in centimetres; empty for solid lines.
 std::vector<double> strichmuster(Linienart art);

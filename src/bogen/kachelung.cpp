@@ -36,8 +36,8 @@ void kreuz(Zeichnung& z, Blattpunkt m) {
 void senkrechterStreifen(Zeichnung& z, const Rechteck& a, const Rechteck& b) {
     const double x1 = b.links;
     const double x2 = a.rechts();
-    z.linien.push_back(marke({x1, a.oben}, {x1, a.unten()}, Linienart::gestrichelt));
-    z.linien.push_back(marke({x2, a.oben}, {x2, a.unten()}, Linienart::gestrichelt));
+    z.linien.push_back(marke({x1, a.oben}, {x1, a.unten()}, Linienart::gepunktet));
+    z.linien.push_back(marke({x2, a.oben}, {x2, a.unten()}, Linienart::gepunktet));
     for (int i = 1; i <= 3; ++i) {
         kreuz(z, {(x1 + x2) / 2, a.oben + i * a.hoehe / 4});
     }
@@ -47,8 +47,8 @@ void senkrechterStreifen(Zeichnung& z, const Rechteck& a, const Rechteck& b) {
 void waagerechterStreifen(Zeichnung& z, const Rechteck& a, const Rechteck& b) {
     const double y1 = b.oben;
     const double y2 = a.unten();
-    z.linien.push_back(marke({a.links, y1}, {a.rechts(), y1}, Linienart::gestrichelt));
-    z.linien.push_back(marke({a.links, y2}, {a.rechts(), y2}, Linienart::gestrichelt));
+    z.linien.push_back(marke({a.links, y1}, {a.rechts(), y1}, Linienart::gepunktet));
+    z.linien.push_back(marke({a.links, y2}, {a.rechts(), y2}, Linienart::gepunktet));
     for (int i = 1; i <= 3; ++i) {
         kreuz(z, {a.links + i * a.breite / 4, (y1 + y2) / 2});
     }

@@ -256,6 +256,8 @@ TEST_P(Kachelung, NeighboursOverlapByOneCentimetreWithMarks) {
                     std::min({p.x - f.links, f.rechts() - p.x, p.y - f.oben, f.unten() - p.y});
                 EXPECT_LE(zumRand, ueberlappungSoll + clipperRaster);
             }
+            // Nothing in the overlap may look like the dashed sewing line.
+            EXPECT_NE(l->art, Linienart::gestrichelt);
             if (l->art == Linienart::durchgezogen) {
                 const Blattpunkt m = aufDieSchablone(l->punkte[0], *b.kachel);
                 ++marken[{std::lround(m.x * 1e4), std::lround(m.y * 1e4)}];

@@ -76,6 +76,8 @@ TEST(Zuschnitt, LineStylesAndGroups) {
     EXPECT_TRUE(strichmuster(Linienart::durchgezogen).empty());
     EXPECT_EQ(strichmuster(Linienart::gestrichelt).size(), 2u);
     EXPECT_EQ(strichmuster(Linienart::strichpunktiert).size(), 4u);
+    EXPECT_EQ(strichmuster(Linienart::gepunktet).size(), 2u);
+    EXPECT_NE(strichmuster(Linienart::gepunktet), strichmuster(Linienart::gestrichelt));
 }
 
 struct Versatzfall {
