@@ -1,4 +1,5 @@
 #include "bogen/bogen.h"
+#include "bogen/polygone.h"
 
 #include "testgeometrie.h"
 
@@ -15,20 +16,11 @@ using namespace testgeometrie;
 constexpr double rundung = 1e-12;
 
 Rechteck umfang(const std::vector<const Linienzug*>& zuege) {
-    std::vector<std::vector<Blattpunkt>> punkte;
+    std::vector<Polygon> punkte;
     for (const Linienzug* l : zuege) {
         punkte.push_back(l->punkte);
     }
-    double l = INFINITY, o = INFINITY, r = -INFINITY, u = -INFINITY;
-    for (const auto& p : punkte) {
-        for (const Blattpunkt& q : p) {
-            l = std::min(l, q.x);
-            r = std::max(r, q.x);
-            o = std::min(o, q.y);
-            u = std::max(u, q.y);
-        }
-    }
-    return {l, o, r - l, u - o};
+    return umgebendesRechteck(punkte);
 }
 
 TEST(Leinwand, AllTemplatesSideBySideInTwoNamedGroups) {
