@@ -1,77 +1,49 @@
 #include "blatt.h"
 
-#include "model/ringteilung.h"
-
-#include <cmath>
-
 namespace rosette {
 
-std::vector<double> strichmuster(Linienart art) {
-    switch (art) {
-    case Linienart::gestrichelt:
-        return {0.4, 0.2};
-    case Linienart::strichpunktiert:
-        return {0.6, 0.15, 0.05, 0.15};
-    case Linienart::gepunktet:
-        return {0.05, 0.15};
-    case Linienart::durchgezogen:
-        break;
-    }
-    return {};
-}
-
-std::string_view gruppenname(Gruppe gruppe) {
-    switch (gruppe) {
-    case Gruppe::schnittlinie:
+std::string_view ebenenname(Blattebene ebene) {
+    switch (ebene) {
+    case Blattebene::schnittlinie:
         return "Schnittlinie";
-    case Gruppe::nahtlinie:
+    case Blattebene::nahtlinie:
         return "Nahtlinie";
-    case Gruppe::beschriftung:
+    case Blattebene::beschriftung:
         return "Beschriftung";
-    case Gruppe::marken:
+    case Blattebene::marken:
         return "Marken";
-    case Gruppe::pruefquadrat:
+    case Blattebene::pruefquadrat:
         return "Pruefquadrat";
-    case Gruppe::nahttabelle:
+    case Blattebene::nahttabelle:
         return "Nahttabelle";
-    case Gruppe::grundriss:
+    case Blattebene::grundriss:
         return "Grundriss";
     }
     return "";
 }
 
-void verschiebe(Zeichnung& zeichnung, double dx, double dy) {
-    for (Linienzug& linie : zeichnung.linien) {
-        for (Blattpunkt& p : linie.punkte) {
-            p = {p.x + dx, p.y + dy};
-        }
-    }
-    for (Blatttext& text : zeichnung.texte) {
-        text.ort = {text.ort.x + dx, text.ort.y + dy};
-    }
+Zeichnung blattzeichnung() {
+    return {Einheit::zentimeter, {}};
 }
 
-Blattpunkt gedreht(Blattpunkt p, double grad) {
-    const double w = grad * (pi() / 180);
-    const double c = std::cos(w);
-    const double s = std::sin(w);
-    return {c * p.x - s * p.y, s * p.x + c * p.y};
+Gruppe& ebene(Zeichnung& zeichnung, Blattebene e) {
+    return ebene(zeichnung, ebenenname(e));
 }
 
-void drehe(Zeichnung& zeichnung, double grad) {
-    for (Linienzug& linie : zeichnung.linien) {
-        for (Blattpunkt& p : linie.punkte) {
-            p = gedreht(p, grad);
-        }
-    }
-    for (Blatttext& text : zeichnung.texte) {
-        text.ort = gedreht(text.ort, grad);
-    }
+Linienzug blattlinie(std::vector<Blattpunkt> punkte, Linienart art, double breite,
+                     bool geschlossen) {
+    return {std::move(punkte), geschlossen, Strich{breite, art, Farbe{}, Linienende::flach},
+            std::nullopt};
 }
 
-void fuegeHinzu(Zeichnung& ziel, const Zeichnung& teil) {
-    ziel.linien.insert(ziel.linien.end(), teil.linien.begin(), teil.linien.end());
-    ziel.texte.insert(ziel.texte.end(), teil.texte.begin(), teil.texte.end());
+Text blatttext(Blattpunkt ort, std::string text, double groesse, bool fett, Anker anker,
+               double zeilenversatz) {
+    const Schriftrolle rolle = fett ? Schriftrolle::ueberschrift : Schriftrolle::beschriftung;
+    return {ort, std::move(text), rolle, groesse, anker, zeilenversatz, Farbe{}};
+}
+
+void zeichne(Zeichnung& zeichnung, Blattebene e, Element element) {
+    ebene(zeichnung, e).elemente.push_back(std::move(element));
 }
 
 } // namespace rosette

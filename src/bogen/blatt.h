@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/zeichnung.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,32 +10,10 @@
 namespace rosette {
 
 // A point on a sheet, in centimetres from the paper's top-left corner, y growing downwards.
-struct Blattpunkt {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const Blattpunkt&, const Blattpunkt&) = default;
-};
+using Blattpunkt = Zeichenpunkt;
 
-// An axis-parallel rectangle on a sheet, in centimetres.
-struct Rechteck {
-    double links = 0;
-    double oben = 0;
-    double breite = 0;
-    double hoehe = 0;
-
-    double rechts() const { return links + breite; }
-    double unten() const { return oben + hoehe; }
-    friend bool operator==(const Rechteck&, const Rechteck&) = default;
-};
-
-// Dotted is kept for the edges of the tiles' overlap, so they cannot be taken for a sewing line.
-enum class Linienart { durchgezogen, gestrichelt, strichpunktiert, gepunktet };
-
-// The alternating dash and gap lengths of a line style in centimetres; empty for solid lines.
-std::vector<double> strichmuster(Linienart art);
-
-// What a line or text belongs to, so that an SVG can keep the cutting and sewing lines apart.
-enum class Gruppe {
+// The layers of a sheet, so that an SVG keeps the cutting and sewing lines apart.
+enum class Blattebene {
     schnittlinie,
     nahtlinie,
     beschriftung,
@@ -43,55 +23,25 @@ enum class Gruppe {
     grundriss
 };
 
-// The group's name as an SVG writer labels it ("Schnittlinie", "Nahtlinie", …).
-std::string_view gruppenname(Gruppe gruppe);
+// The layer's name as the sheets' SVG names its group ("Schnittlinie", "Nahtlinie", …).
+std::string_view ebenenname(Blattebene ebene);
 
-// A polyline, or a polygon when `geschlossen`, with its line width in centimetres.
-struct Linienzug {
-    Gruppe gruppe = Gruppe::beschriftung;
-    Linienart art = Linienart::durchgezogen;
-    double breite = 0.02;
-    bool geschlossen = false;
-    std::vector<Blattpunkt> punkte;
-    friend bool operator==(const Linienzug&, const Linienzug&) = default;
-};
+// An empty drawing in centimetres, as every sheet is drawn.
+Zeichnung blattzeichnung();
 
-// Where a text's `ort` lies: the left end of the font's ascent line (top left), the left end of
-// the baseline, or the centre (half the advance width across, halfway between ascent and descent).
-enum class Anker { obenLinks, grundlinie, mitte };
+// The group of that layer in a sheet's drawing, appended if it has none yet.
+Gruppe& ebene(Zeichnung& zeichnung, Blattebene ebene);
 
-// One line of UTF-8 text; `groesse` is the font's em height in centimetres.
-struct Blatttext {
-    Gruppe gruppe = Gruppe::beschriftung;
-    Blattpunkt ort;
-    Anker anker = Anker::obenLinks;
-    double groesse = 0.35;
-    bool fett = false;
-    std::string text;
-    // How far below `ort` this line stands, in centimetres. Turning a drawing moves `ort` but
-    // not this, so the lines of a label stay stacked upright on a turned template.
-    double zeilenversatz = 0;
-    friend bool operator==(const Blatttext&, const Blatttext&) = default;
-};
+// A black line of the given style and width (in centimetres), ending flat at its points.
+Linienzug blattlinie(std::vector<Blattpunkt> punkte, Linienart art, double breite,
+                     bool geschlossen = false);
 
-// Lines and texts in centimetres, y growing downwards.
-struct Zeichnung {
-    std::vector<Linienzug> linien;
-    std::vector<Blatttext> texte;
-};
+// A black text in the sheets' face; `groesse` is its em height in centimetres.
+Text blatttext(Blattpunkt ort, std::string text, double groesse, bool fett = false,
+               Anker anker = Anker::obenLinks, double zeilenversatz = 0);
 
-// The point turned about the origin by `grad` degrees, clockwise on the sheet.
-Blattpunkt gedreht(Blattpunkt p, double grad);
-
-// Moves every point of the drawing by (dx, dy).
-void verschiebe(Zeichnung& zeichnung, double dx, double dy);
-
-// Turns every point of the drawing about the origin by `grad` degrees, clockwise on the sheet
-// (from +x towards +y); texts keep upright.
-void drehe(Zeichnung& zeichnung, double grad);
-
-// Appends the lines and texts of `teil` to `ziel`.
-void fuegeHinzu(Zeichnung& ziel, const Zeichnung& teil);
+// Appends to the layer of a sheet's drawing.
+void zeichne(Zeichnung& zeichnung, Blattebene ebene, Element element);
 
 // The paper of a sheet and the part of it a printer can reach, both in centimetres.
 struct Seite {
@@ -116,7 +66,7 @@ struct Kachel {
 // One printed page: its paper, what is drawn on it, and for a template tile where it belongs.
 struct Blatt {
     Seite seite;
-    Zeichnung zeichnung;
+    Zeichnung zeichnung = blattzeichnung();
     std::optional<Kachel> kachel;
 };
 

@@ -2,8 +2,7 @@
 
 #include "pruefquadrat.h"
 #include "schablonenblaetter.h"
-#include "templates/nahtzeile.h"
-#include "templates/schablone.h"
+#include "seitenaufteilung.h"
 #include "uebersicht.h"
 
 #include <algorithm>
@@ -16,25 +15,26 @@ constexpr double leinwandRand = 1.0;
 constexpr double leinwandAbstand = 2.0;   // between two templates
 constexpr double breitePruefzeile = 19.0; // room for the test square and its advice
 
-std::vector<Zuschnitt> zuschnitte(const Eingabedaten& daten, double nahtzugabe) {
-    pruefeNahtzugabe(nahtzugabe);
-    const Ringteilung teilung = ringteilung(daten);
+std::vector<Zuschnitt> zuschnitte(const Rosette& rosette, double nahtzugabe) {
     std::vector<Zuschnitt> alle;
-    for (const Schablone& s : berechneSchablonen(daten, teilung)) {
+    for (const Schablone& s : rosette.schablonen) {
         alle.push_back(
-            zuschnitt(s, teilung.segmente[static_cast<std::size_t>(s.ring)], nahtzugabe));
+            zuschnitt(s, rosette.teilung.segmente[static_cast<std::size_t>(s.ring)], nahtzugabe));
     }
     return alle;
 }
 
 } // namespace
 
-std::vector<Blatt> erstelleBogen(const Eingabedaten& daten, const Bogenoptionen& optionen) {
-    pruefeNahtzugabe(optionen.nahtzugabe);
-    const Ringteilung teilung = ringteilung(daten);
-    std::vector<Blatt> blaetter = uebersichtsblaetter(
-        daten, teilung, berechneNahtzeilen(daten, teilung), optionen.nahtzugabe, optionen.seite);
-    for (const Zuschnitt& z : zuschnitte(daten, optionen.nahtzugabe)) {
+Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen) {
+    if (auto fehler = pruefeNahtzugabe(optionen.nahtzugabe)) {
+        return *fehler;
+    }
+    if (auto fehler = pruefeSeite(optionen.seite)) {
+        return *fehler;
+    }
+    std::vector<Blatt> blaetter = uebersichtsblaetter(rosette, optionen.nahtzugabe, optionen.seite);
+    for (const Zuschnitt& z : zuschnitte(rosette, optionen.nahtzugabe)) {
         for (Blatt& b : schablonenblaetter(z, optionen.seite)) {
             blaetter.push_back(std::move(b));
         }
@@ -42,11 +42,14 @@ std::vector<Blatt> erstelleBogen(const Eingabedaten& daten, const Bogenoptionen&
     return blaetter;
 }
 
-Blatt erstelleLeinwand(const Eingabedaten& daten, double nahtzugabe) {
-    Zeichnung zeichnung;
+Leinwandergebnis erstelleLeinwand(const Rosette& rosette, double nahtzugabe) {
+    if (auto fehler = pruefeNahtzugabe(nahtzugabe)) {
+        return *fehler;
+    }
+    Zeichnung zeichnung = blattzeichnung();
     double x = leinwandRand;
     double unten = leinwandRand;
-    for (const Zuschnitt& z : zuschnitte(daten, nahtzugabe)) {
+    for (const Zuschnitt& z : zuschnitte(rosette, nahtzugabe)) {
         const Rechteck umfang = umgebendesRechteck(z.schnitt);
         Zeichnung teil = z.zeichnung;
         verschiebe(teil, x - umfang.links, leinwandRand - umfang.oben);
@@ -59,7 +62,7 @@ Blatt erstelleLeinwand(const Eingabedaten& daten, double nahtzugabe) {
     const double breite =
         std::max(x - leinwandAbstand, leinwandRand + breitePruefzeile) + leinwandRand;
     const double hoehe = quadratOben + pruefquadratSeite + leinwandRand;
-    return {{breite, hoehe, {0, 0, breite, hoehe}}, std::move(zeichnung), {}};
+    return Blatt{{breite, hoehe, {0, 0, breite, hoehe}}, std::move(zeichnung), {}};
 }
 
 } // namespace rosette

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "blatt.h"
-#include "model/eingabedaten.h"
+#include "rosette/rosette.h"
 #include "seite.h"
 #include "zuschnitt.h"
 
+#include <variant>
 #include <vector>
 
 namespace rosette {
@@ -15,13 +16,17 @@ struct Bogenoptionen {
     double nahtzugabe = nahtzugabeStandard; // centimetres, 0 … 2
 };
 
-// Everything to print, in order: the overview sheets, then every ring's template at 1:1,
-// tiled where it is larger than the printable area. Throws std::invalid_argument with a German
-// message for an allowance outside 0 … 2 cm or a printable area below 10 cm × 10 cm.
-std::vector<Blatt> erstelleBogen(const Eingabedaten& daten, const Bogenoptionen& optionen);
+using Bogenergebnis = std::variant<std::vector<Blatt>, Bogenfehler>;
+using Leinwandergebnis = std::variant<Blatt, Bogenfehler>;
 
-// All templates side by side on one canvas at 1:1, top-aligned and 2 cm apart,
-// with the test square below them: the page an SVG is written from, in centimetres.
-Blatt erstelleLeinwand(const Eingabedaten& daten, double nahtzugabe = nahtzugabeStandard);
+// Everything to print, in order: the overview sheets, then every ring's template at 1:1,
+// tiled where it is larger than the printable area; or the German refusal of an allowance
+// outside 0 … 2 cm or a printable area below 10 cm × 10 cm.
+Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen);
+
+// All templates side by side on one canvas at 1:1, top-aligned and 2 cm apart, with the test
+// square below them: the page an SVG is written from, in centimetres; or the refusal of the
+// allowance.
+Leinwandergebnis erstelleLeinwand(const Rosette& rosette, double nahtzugabe = nahtzugabeStandard);
 
 } // namespace rosette

@@ -1,53 +1,60 @@
 #include "grundriss_kopie.h"
 
-#include "output/aufzeichnung.h"
-#include "planview/grundriss.h"
-
-#include <variant>
+#include "planview/grundriss_masse.h"
 
 namespace rosette {
 
 namespace {
 
-// The plan view fills a square of 450 pixels around (450, 300) in the window.
-constexpr double bildgroesse = 450;
-constexpr double bildLinks = 450 - bildgroesse / 2;
-constexpr double bildOben = 300 - bildgroesse / 2;
+constexpr double bildLinks = grundrissMitte.x - grundrissGroesse / 2;
+constexpr double bildOben = grundrissMitte.y - grundrissGroesse / 2;
 constexpr double breiteGrundriss = 0.01;
-constexpr float zeilenhoeheUnbenutzt = 16; // the plan view draws no text
 
 struct Abbildung {
     Blattpunkt ecke;
     double massstab;
-    Blattpunkt operator()(float x, float y) const {
-        return {ecke.x + (x - bildLinks) * massstab, ecke.y + (y - bildOben) * massstab};
+    Blattpunkt operator()(Zeichenpunkt p) const {
+        return {ecke.x + (p.x - bildLinks) * massstab, ecke.y + (p.y - bildOben) * massstab};
     }
 };
 
-// Consecutive lines that meet are joined into one polyline, which keeps a recording of
-// several thousand lines small.
-void haengeAn(Zeichnung& z, Blattpunkt a, Blattpunkt b) {
-    if (!z.linien.empty() && z.linien.back().punkte.back() == a) {
-        z.linien.back().punkte.push_back(b);
+bool setztFort(const Gruppe& g, const Linienzug& l) {
+    if (g.elemente.empty() || l.geschlossen || l.fuellung || l.punkte.empty()) {
+        return false;
+    }
+    const auto* vorher = std::get_if<Linienzug>(&g.elemente.back());
+    return vorher != nullptr && !vorher->geschlossen && !vorher->fuellung &&
+           vorher->punkte.back() == l.punkte.front();
+}
+
+// Lines that go on where the one before ended are joined into one polyline, which keeps a
+// copy of several thousand lines small.
+void haengeAn(Gruppe& g, Linienzug l) {
+    if (setztFort(g, l)) {
+        auto& punkte = std::get<Linienzug>(g.elemente.back()).punkte;
+        punkte.insert(punkte.end(), l.punkte.begin() + 1, l.punkte.end());
         return;
     }
-    z.linien.push_back(
-        {Gruppe::grundriss, Linienart::durchgezogen, breiteGrundriss, false, {a, b}});
+    g.elemente.emplace_back(std::move(l));
 }
 
 } // namespace
 
-Zeichnung grundrissKopie(const Eingabedaten& daten, Blattpunkt ecke, double seite) {
-    Aufzeichnung aufzeichnung(zeilenhoeheUnbenutzt);
-    zeichneGrundriss(aufzeichnung, daten);
-    const Abbildung abbildung{ecke, seite / bildgroesse};
-    Zeichnung z;
-    for (const Zeichenoperation& op : aufzeichnung.operationen()) {
-        if (const auto* l = std::get_if<LinienOperation>(&op)) {
-            haengeAn(z, abbildung(l->x1, l->y1), abbildung(l->x2, l->y2));
+Zeichnung grundrissKopie(const Zeichnung& grundriss, Blattpunkt ecke, double seite) {
+    const Abbildung abbildung{ecke, seite / grundrissGroesse};
+    Zeichnung kopie = blattzeichnung();
+    Gruppe& ziel = ebene(kopie, Blattebene::grundriss);
+    fuerJedenLinienzug(grundriss, [&](const Linienzug& linie) {
+        Linienzug l = linie;
+        for (Zeichenpunkt& p : l.punkte) {
+            p = abbildung(p);
         }
-    }
-    return z;
+        if (l.strich) {
+            l.strich = Strich{breiteGrundriss, l.strich->art, l.strich->farbe, Linienende::flach};
+        }
+        haengeAn(ziel, std::move(l));
+    });
+    return kopie;
 }
 
 } // namespace rosette

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "blatt.h"
-#include "model/eingabedaten.h"
 
 namespace rosette {
 
-// The plan view exactly as the window draws it, shrunk into the square of side `seite` with
-// its top-left corner at `ecke`.
-Zeichnung grundrissKopie(const Eingabedaten& daten, Blattpunkt ecke, double seite);
+// The plan view's drawing in the window's pixels, shrunk into the square of side `seite`
+// centimetres with its top-left corner at `ecke`, on the layer "Grundriss".
+Zeichnung grundrissKopie(const Zeichnung& grundriss, Blattpunkt ecke, double seite);
 
 } // namespace rosette

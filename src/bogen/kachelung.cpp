@@ -22,22 +22,22 @@ double rasteranfang(double anfang, double ausdehnung, double feld, int anzahl) {
     return anfang - (spanne - ausdehnung) / 2;
 }
 
-Linienzug marke(Blattpunkt a, Blattpunkt b, Linienart art) {
-    return {Gruppe::marken, art, breiteMarke, false, {a, b}};
+void marke(Zeichnung& z, Blattpunkt a, Blattpunkt b, Linienart art) {
+    zeichne(z, Blattebene::marken, blattlinie({a, b}, art, breiteMarke));
 }
 
 void kreuz(Zeichnung& z, Blattpunkt m) {
     const double h = halbeKreuzlaenge;
-    z.linien.push_back(marke({m.x - h, m.y}, {m.x + h, m.y}, Linienart::durchgezogen));
-    z.linien.push_back(marke({m.x, m.y - h}, {m.x, m.y + h}, Linienart::durchgezogen));
+    marke(z, {m.x - h, m.y}, {m.x + h, m.y}, Linienart::durchgezogen);
+    marke(z, {m.x, m.y - h}, {m.x, m.y + h}, Linienart::durchgezogen);
 }
 
 // The strip where window a (left) and window b (right) overlap.
 void senkrechterStreifen(Zeichnung& z, const Rechteck& a, const Rechteck& b) {
     const double x1 = b.links;
     const double x2 = a.rechts();
-    z.linien.push_back(marke({x1, a.oben}, {x1, a.unten()}, Linienart::gepunktet));
-    z.linien.push_back(marke({x2, a.oben}, {x2, a.unten()}, Linienart::gepunktet));
+    marke(z, {x1, a.oben}, {x1, a.unten()}, Linienart::gepunktet);
+    marke(z, {x2, a.oben}, {x2, a.unten()}, Linienart::gepunktet);
     for (int i = 1; i <= 3; ++i) {
         kreuz(z, {(x1 + x2) / 2, a.oben + i * a.hoehe / 4});
     }
@@ -47,8 +47,8 @@ void senkrechterStreifen(Zeichnung& z, const Rechteck& a, const Rechteck& b) {
 void waagerechterStreifen(Zeichnung& z, const Rechteck& a, const Rechteck& b) {
     const double y1 = b.oben;
     const double y2 = a.unten();
-    z.linien.push_back(marke({a.links, y1}, {a.rechts(), y1}, Linienart::gepunktet));
-    z.linien.push_back(marke({a.links, y2}, {a.rechts(), y2}, Linienart::gepunktet));
+    marke(z, {a.links, y1}, {a.rechts(), y1}, Linienart::gepunktet);
+    marke(z, {a.links, y2}, {a.rechts(), y2}, Linienart::gepunktet);
     for (int i = 1; i <= 3; ++i) {
         kreuz(z, {a.links + i * a.breite / 4, (y1 + y2) / 2});
     }
@@ -85,7 +85,7 @@ std::vector<Kachelfenster> belegteKacheln(const std::vector<Kachelfenster>& rast
 }
 
 Zeichnung passmarken(const std::vector<Kachelfenster>& kacheln) {
-    Zeichnung z;
+    Zeichnung z = blattzeichnung();
     for (const Kachelfenster& a : kacheln) {
         for (const Kachelfenster& b : kacheln) {
             if (b.reihe == a.reihe && b.spalte == a.spalte + 1) {

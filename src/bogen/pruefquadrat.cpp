@@ -17,30 +17,17 @@ Zeichnung pruefquadrat(Blattpunkt ecke) {
     const double a = pruefquadratSeite;
     const double x = ecke.x;
     const double y = ecke.y;
-    Zeichnung z;
-    z.linien.push_back({Gruppe::pruefquadrat,
-                        Linienart::durchgezogen,
-                        breiteQuadrat,
-                        true,
-                        {{x, y}, {x + a, y}, {x + a, y + a}, {x, y + a}}});
-    z.texte.push_back({Gruppe::pruefquadrat,
-                       {x + a / 2, y + a / 2 - 0.3},
-                       Anker::mitte,
-                       groesseBeschriftung,
-                       true,
-                       bogentext::pruefquadrat});
-    z.texte.push_back({Gruppe::pruefquadrat,
-                       {x + a / 2, y + a / 2 + 0.3},
-                       Anker::mitte,
-                       groesseBeschriftung,
-                       false,
-                       bogentext::pruefquadratMass});
-    z.texte.push_back({Gruppe::pruefquadrat,
-                       {x + a + abstandHinweis, y},
-                       Anker::obenLinks,
-                       groesseHinweis,
-                       false,
-                       bogentext::druckhinweis});
+    Zeichnung z = blattzeichnung();
+    Gruppe& quadrat = ebene(z, Blattebene::pruefquadrat);
+    quadrat.elemente.emplace_back(blattlinie({{x, y}, {x + a, y}, {x + a, y + a}, {x, y + a}},
+                                             Linienart::durchgezogen, breiteQuadrat, true));
+    quadrat.elemente.emplace_back(blatttext({x + a / 2, y + a / 2 - 0.3}, bogentext::pruefquadrat,
+                                            groesseBeschriftung, true, Anker::mitte));
+    quadrat.elemente.emplace_back(blatttext({x + a / 2, y + a / 2 + 0.3},
+                                            bogentext::pruefquadratMass, groesseBeschriftung, false,
+                                            Anker::mitte));
+    quadrat.elemente.emplace_back(
+        blatttext({x + a + abstandHinweis, y}, bogentext::druckhinweis, groesseHinweis));
     return z;
 }
 

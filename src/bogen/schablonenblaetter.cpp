@@ -55,7 +55,7 @@ double tiefe(const Blattpunkt& p, const Rechteck& r) {
 std::vector<std::size_t> kachelnDerTexte(const Zeichnung& ganz,
                                          const std::vector<Kachelfenster>& kacheln) {
     std::vector<std::size_t> zuordnung;
-    for (const Blatttext& text : ganz.texte) {
+    fuerJedenText(ganz, [&](const Text& text) {
         std::size_t beste = 0;
         for (std::size_t k = 1; k < kacheln.size(); ++k) {
             if (tiefe(text.ort, kacheln[k].ausschnitt) >
@@ -64,25 +64,16 @@ std::vector<std::size_t> kachelnDerTexte(const Zeichnung& ganz,
             }
         }
         zuordnung.push_back(beste);
-    }
+    });
     return zuordnung;
 }
 
 // What of the drawing tile k shows.
 Zeichnung ausschnitt(const Zeichnung& ganz, const std::vector<std::size_t>& textkacheln,
                      const Rechteck& fenster, std::size_t k) {
-    Zeichnung teil;
-    for (const Linienzug& linie : ganz.linien) {
-        for (Linienzug& stueck : beschneide(linie, fenster)) {
-            teil.linien.push_back(std::move(stueck));
-        }
-    }
-    for (std::size_t i = 0; i < ganz.texte.size(); ++i) {
-        if (textkacheln[i] == k) {
-            teil.texte.push_back(ganz.texte[i]);
-        }
-    }
-    return teil;
+    return umgeformt(
+        ganz, [&](const Linienzug& linie) { return beschneide(linie, fenster); },
+        [&](const Text&, std::size_t nummer) { return textkacheln[nummer] == k; });
 }
 
 // The tile's part of the drawing moved into the field, with its heading and the test square.
@@ -95,12 +86,9 @@ Blatt kachelblatt(Zeichnung teil, const Kachelfenster& fenster, Kachel kachel, c
     kachel.feld = feld;
     Blatt blatt{seite, std::move(teil), kachel};
     verschiebe(blatt.zeichnung, dx, dy);
-    blatt.zeichnung.texte.push_back({Gruppe::beschriftung,
-                                     {aufteilung.kopf.links, aufteilung.kopf.oben},
-                                     Anker::obenLinks,
-                                     groesseKopf,
-                                     true,
-                                     kacheltext(kachel)});
+    zeichne(blatt.zeichnung, Blattebene::beschriftung,
+            blatttext({aufteilung.kopf.links, aufteilung.kopf.oben}, kacheltext(kachel),
+                      groesseKopf, true));
     zeichneFuss(blatt.zeichnung, aufteilung);
     return blatt;
 }

@@ -12,7 +12,7 @@ namespace rosette {
 std::string kacheltext(const Kachel& kachel);
 
 // One ring's template at 1:1 on as many sheets as it needs; tiles holding nothing of it are
-// left out. Throws std::invalid_argument if the page's printable area is too small.
+// left out. The page is one that pruefeSeite accepted.
 std::vector<Blatt> schablonenblaetter(const Zuschnitt& zuschnitt, const Seite& seite);
 
 } // namespace rosette

@@ -2,7 +2,6 @@
 
 #include "pruefquadrat.h"
 
-#include <stdexcept>
 
 namespace rosette {
 
@@ -13,12 +12,16 @@ constexpr double fusshoehe = pruefquadratSeite + 0.5;
 
 } // namespace
 
+std::optional<Bogenfehler> pruefeSeite(const Seite& seite) {
+    const Rechteck& d = seite.druckbereich;
+    if (d.breite >= kleinsterDruckbereich && d.hoehe >= kleinsterDruckbereich) {
+        return std::nullopt;
+    }
+    return Bogenfehler{"Der druckbare Bereich der Seite ist kleiner als 10 cm × 10 cm."};
+}
+
 Seitenaufteilung teileAuf(const Seite& seite) {
     const Rechteck& d = seite.druckbereich;
-    if (!(d.breite >= kleinsterDruckbereich && d.hoehe >= kleinsterDruckbereich)) {
-        throw std::invalid_argument(
-            "Der druckbare Bereich der Seite ist kleiner als 10 cm × 10 cm.");
-    }
     return {{d.links, d.oben, d.breite, kopfhoehe},
             {d.links, d.oben + kopfhoehe, d.breite, d.hoehe - kopfhoehe - fusshoehe},
             {d.links, d.unten() - fusshoehe, d.breite, fusshoehe}};

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "blatt.h"
+#include "zuschnitt.h"
+
+#include <optional>
 
 namespace rosette {
 
@@ -15,7 +18,10 @@ struct Seitenaufteilung {
     Rechteck fuss;
 };
 
-// Throws std::invalid_argument with a German message if the printable area is too small.
+// The German refusal of a printable area smaller than 10 cm × 10 cm; none for a larger one.
+std::optional<Bogenfehler> pruefeSeite(const Seite& seite);
+
+// The parts of a page that pruefeSeite accepted.
 Seitenaufteilung teileAuf(const Seite& seite);
 
 // Draws the test square into the foot of the sheet.

@@ -2,9 +2,10 @@
 
 #include "bogentexte.h"
 #include "grundriss_kopie.h"
-#include "nahttabelle.h"
 #include "output/formatiere_zahl.h"
+#include "planview/grundriss.h"
 #include "seitenaufteilung.h"
+#include "templates/nahttabelle.h"
 #include "zuschnitt.h"
 
 #include <algorithm>
@@ -32,10 +33,11 @@ constexpr double zeilenhoeheTabelle = 0.4;
 constexpr int letzteTabellenspalte = 59;
 constexpr double tabellenbreite = (letzteTabellenspalte - ersteTabellenspalte) * spaltenbreite;
 constexpr double tabellenkopfhoehe = 4 * zeilenhoeheTabelle;
+constexpr double breiteTabellenstrich = 0.01;
 
 void schreibe(Zeichnung& z, double x, double y, double groesse, std::string text,
-              Gruppe gruppe = Gruppe::beschriftung, bool fett = false) {
-    z.texte.push_back({gruppe, {x, y}, Anker::obenLinks, groesse, fett, std::move(text)});
+              Blattebene ebene = Blattebene::beschriftung, bool fett = false) {
+    zeichne(z, ebene, blatttext({x, y}, std::move(text), groesse, fett));
 }
 
 // The header lines of the report, in its order; returns the y below them.
@@ -78,26 +80,27 @@ double zeichneRinge(Zeichnung& z, const Ringteilung& t, Blattpunkt o) {
 }
 
 // Title, inputs, rings and plan view; returns the y below all of them.
-double zeichneAngaben(Zeichnung& z, const Eingabedaten& d, const Ringteilung& t, double nahtzugabe,
-                      const Rechteck& p) {
-    schreibe(z, p.links, p.oben, groesseTitel, bogentext::titel, Gruppe::beschriftung, true);
+double zeichneAngaben(Zeichnung& z, const Rosette& r, double nahtzugabe, const Rechteck& p) {
+    const Eingabedaten& d = r.daten;
+    schreibe(z, p.links, p.oben, groesseTitel, bogentext::titel, Blattebene::beschriftung, true);
     const double oben = p.oben + 2 * groesseTitel;
     double y = zeichneEingaben(z, d, nahtzugabe, {p.links, oben});
-    y = zeichneRinge(z, t, {p.links, y + zeilenhoeheAngaben / 2});
+    y = zeichneRinge(z, r.teilung, {p.links, y + zeilenhoeheAngaben / 2});
+    const Zeichnung grundriss = grundrissZeichnung(r.grundriss);
     const double daneben = std::min(groessterGrundriss, p.breite - breiteAngaben);
     if (daneben >= kleinsterGrundriss) {
-        fuegeHinzu(z, grundrissKopie(d, {p.rechts() - daneben, oben}, daneben));
+        fuegeHinzu(z, grundrissKopie(grundriss, {p.rechts() - daneben, oben}, daneben));
         return std::max(y, oben + daneben);
     }
     const double darunter = std::min(groessterGrundriss, p.breite);
-    fuegeHinzu(z, grundrissKopie(d, {p.links, y + abstand}, darunter));
+    fuegeHinzu(z, grundrissKopie(grundriss, {p.links, y + abstand}, darunter));
     return y + abstand + darunter;
 }
 
 void schreibeZeile(Zeichnung& z, const Tabellenzeile& zeile, double links, double y) {
     for (const Tabellenzelle& zelle : zeile) {
         schreibe(z, links + (zelle.spalte - ersteTabellenspalte) * spaltenbreite, y, groesseTabelle,
-                 zelle.text, Gruppe::nahttabelle);
+                 zelle.text, Blattebene::nahttabelle);
     }
 }
 
@@ -105,17 +108,15 @@ void schreibeZeile(Zeichnung& z, const Tabellenzeile& zeile, double links, doubl
 // sheet's first frame, where there is room for it.
 void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, const std::string& titel) {
     if (!titel.empty()) {
-        schreibe(z, r.links, r.oben, groesseTabelle, titel, Gruppe::nahttabelle, true);
+        schreibe(z, r.links, r.oben, groesseTabelle, titel, Blattebene::nahttabelle, true);
     }
     const std::vector<Tabellenzeile> kopf = nahttabellenkopf();
     schreibeZeile(z, kopf[0], r.links, r.oben + zeilenhoeheTabelle);
     schreibeZeile(z, kopf[1], r.links, r.oben + 2 * zeilenhoeheTabelle);
     const double y = r.oben + 3 * zeilenhoeheTabelle + zeilenhoeheTabelle / 4;
-    z.linien.push_back({Gruppe::nahttabelle,
-                        Linienart::durchgezogen,
-                        0.01,
-                        false,
-                        {{r.links, y}, {r.links + tabellenbreite, y}}});
+    zeichne(z, Blattebene::nahttabelle,
+            blattlinie({{r.links, y}, {r.links + tabellenbreite, y}}, Linienart::durchgezogen,
+                       breiteTabellenstrich));
 }
 
 // Fills one frame from row `ab` on, a blank row at its top left out; returns the next row.
@@ -159,20 +160,19 @@ std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
 
 } // namespace
 
-std::vector<Blatt> uebersichtsblaetter(const Eingabedaten& daten, const Ringteilung& teilung,
-                                       const std::vector<Nahtzeile>& nahtzeilen, double nahtzugabe,
+std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, double nahtzugabe,
                                        const Seite& seite) {
     const Seitenaufteilung aufteilung = teileAuf(seite);
     const Rechteck& p = seite.druckbereich;
     const double tabellenende = aufteilung.fuss.oben;
-    const std::vector<Tabellenzeile> zeilen = nahttabellenzeilen(nahtzeilen);
-    Blatt erstes{seite, {}, {}};
-    const double unten = zeichneAngaben(erstes.zeichnung, daten, teilung, nahtzugabe, p) + abstand;
+    const std::vector<Tabellenzeile> zeilen = nahttabellenzeilen(rosette.nahtzeilen);
+    Blatt erstes{seite, blattzeichnung(), {}};
+    const double unten = zeichneAngaben(erstes.zeichnung, rosette, nahtzugabe, p) + abstand;
     std::size_t ab = fuelleBereich(erstes.zeichnung,
                                    {p.links, unten, p.breite, tabellenende - unten}, zeilen, 0);
     std::vector<Blatt> blaetter{std::move(erstes)};
     while (ab < zeilen.size()) {
-        Blatt weiteres{seite, {}, {}};
+        Blatt weiteres{seite, blattzeichnung(), {}};
         ab = fuelleBereich(weiteres.zeichnung, {p.links, p.oben, p.breite, tabellenende - p.oben},
                            zeilen, ab);
         blaetter.push_back(std::move(weiteres));

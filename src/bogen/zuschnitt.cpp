@@ -4,7 +4,6 @@
 #include "output/formatiere_zahl.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace rosette {
 
@@ -70,16 +69,13 @@ Blattpunkt nachInnen(const Polygon& p, std::size_t i) {
 
 void zeichneLinien(Zuschnitt& z) {
     for (const Polygon& schnitt : z.schnitt) {
-        z.zeichnung.linien.push_back(
-            {Gruppe::schnittlinie, Linienart::durchgezogen, breiteSchnittlinie, true, schnitt});
+        zeichne(z.zeichnung, Blattebene::schnittlinie,
+                blattlinie(schnitt, Linienart::durchgezogen, breiteSchnittlinie, true));
     }
-    z.zeichnung.linien.push_back(
-        {Gruppe::nahtlinie, Linienart::gestrichelt, breiteNahtlinie, true, z.naht});
-    z.zeichnung.linien.push_back({Gruppe::nahtlinie,
-                                  Linienart::strichpunktiert,
-                                  breiteNahtlinie,
-                                  false,
-                                  {z.naht[0], z.naht[3]}});
+    zeichne(z.zeichnung, Blattebene::nahtlinie,
+            blattlinie(z.naht, Linienart::gestrichelt, breiteNahtlinie, true));
+    zeichne(z.zeichnung, Blattebene::nahtlinie,
+            blattlinie({z.naht[0], z.naht[3]}, Linienart::strichpunktiert, breiteNahtlinie));
 }
 
 void beschrifteEcken(Zuschnitt& z) {
@@ -87,8 +83,8 @@ void beschrifteEcken(Zuschnitt& z) {
         const Blattpunkt innen = nachInnen(z.naht, i);
         const Blattpunkt ort{z.naht[i].x + abstandEckennummer * innen.x,
                              z.naht[i].y + abstandEckennummer * innen.y};
-        z.zeichnung.texte.push_back({Gruppe::beschriftung, ort, Anker::mitte, groesseEckennummer,
-                                     false, std::to_string(i + 1)});
+        zeichne(z.zeichnung, Blattebene::beschriftung,
+                blatttext(ort, std::to_string(i + 1), groesseEckennummer, false, Anker::mitte));
     }
 }
 
@@ -99,17 +95,19 @@ void beschrifteFlaeche(Zuschnitt& z, int segmente, double nahtzugabe) {
                                   std::to_string(segmente) + bogentext::zuschneiden,
                                   nahtzugabeText(nahtzugabe)};
     for (int i = 0; i < 3; ++i) {
-        z.zeichnung.texte.push_back({Gruppe::beschriftung, mitte, Anker::mitte, groesseEtikett,
-                                     i == 0, zeilen[i], (i - 1) * zeilenabstandEtikett});
+        zeichne(z.zeichnung, Blattebene::beschriftung,
+                blatttext(mitte, zeilen[i], groesseEtikett, i == 0, Anker::mitte,
+                          (i - 1) * zeilenabstandEtikett));
     }
 }
 
 } // namespace
 
-void pruefeNahtzugabe(double nahtzugabe) {
-    if (!(nahtzugabe >= nahtzugabeMinimum && nahtzugabe <= nahtzugabeMaximum)) {
-        throw std::invalid_argument("Die Nahtzugabe muss zwischen 0 und 2 cm liegen.");
+std::optional<Bogenfehler> pruefeNahtzugabe(double nahtzugabe) {
+    if (nahtzugabe >= nahtzugabeMinimum && nahtzugabe <= nahtzugabeMaximum) {
+        return std::nullopt;
     }
+    return Bogenfehler{"Die Nahtzugabe muss zwischen 0 und 2 cm liegen."};
 }
 
 std::string nahtzugabeText(double nahtzugabe) {
@@ -120,7 +118,6 @@ std::string nahtzugabeText(double nahtzugabe) {
 }
 
 Zuschnitt zuschnitt(const Schablone& schablone, int segmente, double nahtzugabe) {
-    pruefeNahtzugabe(nahtzugabe);
     Zuschnitt z;
     z.ring = schablone.ring;
     for (const Punkt& ecke : schablone.ecken) {

@@ -4,6 +4,8 @@
 #include "polygone.h"
 #include "templates/schablone.h"
 
+#include <optional>
+
 namespace rosette {
 
 // The seam allowance a maker may choose, in centimetres; 0 cuts along the sewing line.
@@ -19,17 +21,24 @@ inline constexpr double breiteNahtlinie = 0.02;
 // encloses, by which tiles holding nothing of the template are recognised.
 struct Zuschnitt {
     int ring = 0;
-    Zeichnung zeichnung;
+    Zeichnung zeichnung = blattzeichnung();
     Polygon naht;                 // corners 1 to 6
     std::vector<Polygon> schnitt; // the cutting line, usually one polygon
 };
 
-// Throws std::invalid_argument with a German message for an allowance outside 0 … 2 cm.
-void pruefeNahtzugabe(double nahtzugabe);
+// Why sheets cannot be laid out as asked, as the user is told it.
+struct Bogenfehler {
+    std::string meldung;
+    friend bool operator==(const Bogenfehler&, const Bogenfehler&) = default;
+};
+
+// The German refusal of an allowance outside 0 … 2 cm; none for one inside.
+std::optional<Bogenfehler> pruefeNahtzugabe(double nahtzugabe);
 
 // The allowance as the label shows it: "Nahtzugabe 0.75 cm", or "ohne Nahtzugabe" for 0.
 std::string nahtzugabeText(double nahtzugabe);
 
+// The template with an allowance that pruefeNahtzugabe accepted.
 Zuschnitt zuschnitt(const Schablone& schablone, int segmente, double nahtzugabe);
 
 } // namespace rosette

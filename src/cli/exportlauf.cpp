@@ -4,52 +4,25 @@
 #include "export/bilddatei.h"
 #include "export/bogen_pdf.h"
 #include "export/bogen_svg.h"
-#include "model/eingabepruefung.h"
-#include "planview/grundriss_befehl.h"
-#include "templates/bericht.h"
-#include "templates/schablonen_befehl.h"
+#include "rosette/grundriss_befehl.h"
+#include "rosette/rosette.h"
+#include "templates/schablonen_zeichnung.h"
 #include "ui/schriften.h"
-#include "ui/steuerelemente.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <map>
 #include <ostream>
-#include <stdexcept>
 
 namespace rosette {
 
 namespace {
 
-// The window the commands draw into here: it keeps their drawing. They have nothing to say to
-// it: the inputs are checked before they run, and the report goes to a capture that never fails.
-class Exportfenster final : public Befehlsfenster {
-public:
-    Exportfenster() : aufzeichnung(leereAufzeichnung(fensterschrift())) {}
-    Zeichenflaeche& zeichenflaeche() override { return aufzeichnung; }
-    void setzeStatus(std::string_view /*text*/) override {}
-    void zeigeMeldung(std::string_view /*text*/) override {}
-
-    Aufzeichnung aufzeichnung;
-};
-
-// Keeps what the templates command writes, so the report is the command's own bytes.
-class Dateifang final : public Dateischreiber {
-public:
-    std::optional<Schreibfehler> schreibe(const std::string& pfad,
-                                          std::string_view inhalt) override {
-        dateien[pfad] = std::string(inhalt);
-        return std::nullopt;
-    }
-    std::map<std::string, std::string> dateien;
-};
-
-// The outputs of one call, computed before the first file is written.
+// The outputs of one call, composed before the first file is written.
 struct Ergebnisse {
     std::string bericht;
-    Aufzeichnung schablonen = leereAufzeichnung(fensterschrift());
-    Aufzeichnung grundriss = leereAufzeichnung(fensterschrift());
+    Zeichnung schablonen;
+    Zeichnung grundriss;
     std::vector<Blatt> bogen;
     std::optional<Blatt> leinwand;
 };
@@ -58,32 +31,54 @@ double nahtzugabe(const Exportauftrag& auftrag) {
     return auftrag.nahtzugabe.value_or(nahtzugabeStandard);
 }
 
-// Throws std::invalid_argument with the German reason when the sheets cannot be laid out.
-void legeBoegenAn(const Exportauftrag& auftrag, const Eingabedaten& daten, Ergebnisse& ergebnisse) {
+// The window's drawing after "Schablonen" and after "Grundriss": what the commands draw on the
+// cleared surface, recorded with the window's line advance.
+Zeichnung schablonenbild(const Rosette& r) {
+    Aufzeichnung aufzeichnung = leereAufzeichnung(fensterschrift());
+    zeichneSchablonen(aufzeichnung, r.schablonen);
+    return alsZeichnung(aufzeichnung);
+}
+
+Zeichnung grundrissbild(const Rosette& r) {
+    Aufzeichnung aufzeichnung = leereAufzeichnung(fensterschrift());
+    zeichneGrundrissbild(aufzeichnung, r.grundriss);
+    return alsZeichnung(aufzeichnung);
+}
+
+std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
+                                        Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen{seite(auftrag.papier, auftrag.ausrichtung),
                                      nahtzugabe(auftrag)};
-        ergebnisse.bogen = erstelleBogen(daten, optionen);
+        Bogenergebnis bogen = erstelleBogen(r, optionen);
+        if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
+            return *fehler;
+        }
+        ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
     }
     if (auftrag.svg) {
-        ergebnisse.leinwand = erstelleLeinwand(daten, nahtzugabe(auftrag));
+        Leinwandergebnis leinwand = erstelleLeinwand(r, nahtzugabe(auftrag));
+        if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
+            return *fehler;
+        }
+        ergebnisse.leinwand = std::move(std::get<Blatt>(leinwand));
     }
+    return std::nullopt;
 }
 
-Ergebnisse berechne(const Exportauftrag& auftrag, const Eingabedaten& daten) {
+std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r) {
     Ergebnisse ergebnisse;
-    legeBoegenAn(auftrag, daten, ergebnisse);
-    if (auftrag.bericht || auftrag.schablonenbild) {
-        Exportfenster fenster;
-        Dateifang fang;
-        schablonenBefehl(auftrag.felder, fenster, fang);
-        ergebnisse.bericht = fang.dateien[berichtsdatei];
-        ergebnisse.schablonen = fenster.aufzeichnung;
+    if (auto fehler = legeBoegenAn(auftrag, r, ergebnisse)) {
+        return *fehler;
+    }
+    if (auftrag.bericht) {
+        ergebnisse.bericht = erstelleBericht(r);
+    }
+    if (auftrag.schablonenbild) {
+        ergebnisse.schablonen = schablonenbild(r);
     }
     if (auftrag.grundriss) {
-        Exportfenster fenster;
-        grundrissBefehl(auftrag.felder, fenster);
-        ergebnisse.grundriss = fenster.aufzeichnung;
+        ergebnisse.grundriss = grundrissbild(r);
     }
     return ergebnisse;
 }
@@ -112,10 +107,10 @@ public:
         }
     }
 
-    void bild(const std::optional<std::string>& pfad, const Aufzeichnung& aufzeichnung,
+    void bild(const std::optional<std::string>& pfad, const Zeichnung& zeichnung,
               Bildgroesse groesse) {
         if (pfad) {
-            melde(speichereBild(schreiber_, *pfad, *bildformatNachEndung(*pfad), aufzeichnung,
+            melde(speichereBild(schreiber_, *pfad, *bildformatNachEndung(*pfad), zeichnung,
                                 fensterbild(), groesse));
         }
     }
@@ -143,18 +138,17 @@ Bildvorlage fensterbild() {
 }
 
 Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::ostream& fehler) {
-    const Pruefergebnis pruefung = eingabepruefung(auftrag.felder);
-    if (const auto* abgelehnt = std::get_if<Eingabefehler>(&pruefung)) {
+    const Rosettenergebnis eingabe = rosetteAus(auftrag.felder);
+    if (const auto* abgelehnt = std::get_if<Eingabefehler>(&eingabe)) {
         fehler << abgelehnt->meldung << '\n';
         return Ausgang::abgelehnt;
     }
-    Ergebnisse ergebnisse;
-    try {
-        ergebnisse = berechne(auftrag, std::get<Eingabedaten>(pruefung));
-    } catch (const std::invalid_argument& unmoeglich) {
-        fehler << unmoeglich.what() << '\n';
+    auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe));
+    if (const auto* unmoeglich = std::get_if<Bogenfehler>(&berechnet)) {
+        fehler << unmoeglich->meldung << '\n';
         return Ausgang::abgelehnt;
     }
+    const Ergebnisse& ergebnisse = std::get<Ergebnisse>(berechnet);
     const Bildgroesse groesse = auftrag.doppelt ? Bildgroesse::doppelt : Bildgroesse::einfach;
     Schreiblauf lauf(schreiber, fehler);
     lauf.text(auftrag.bericht, ergebnisse.bericht);

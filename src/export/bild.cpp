@@ -1,51 +1,42 @@
 #include "bild.h"
 
-#include "output/aufzeichnung_svg.h"
+#include "schriftrollen.h"
+#include "svg/svg_schreiber.h"
 #include "wiedergabe.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QString>
+
+#include <algorithm>
 
 namespace rosette {
 
 namespace {
 
-QString alsQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// Pixels around whatever is drawn outside the surface.
+constexpr double rand = 10;
+
+Farbe alsFarbe(const QColor& c) {
+    return {c.red(), c.green(), c.blue()};
 }
 
-QFont fettOderNicht(const QFont& schrift, bool fett) {
-    QFont ergebnis(schrift);
-    ergebnis.setBold(fett);
-    return ergebnis;
-}
-
-// The font's pixel size; a font given in points is taken at 96 dots per inch, as Qt does.
-float pixelgroesse(const QFont& schrift) {
-    if (schrift.pixelSize() > 0) {
-        return static_cast<float>(schrift.pixelSize());
+// The surface is always in view; the margin goes around what is drawn outside it, so that a
+// picture of a drawing that stays inside the window is exactly the window's size.
+Rechteck sichtbereich(const Zeichnung& zeichnung, const Bildvorlage& vorlage,
+                      const Textmesser& messer) {
+    double links = 0, oben = 0;
+    double rechts = vorlage.flaeche.width(), unten = vorlage.flaeche.height();
+    if (const auto u = umfang(zeichnung, messer)) {
+        const bool innen = u->links >= links && u->oben >= oben && u->rechts() <= rechts &&
+                           u->unten() <= unten;
+        if (!innen) {
+            links = std::min(links, u->links - rand);
+            oben = std::min(oben, u->oben - rand);
+            rechts = std::max(rechts, u->rechts() + rand);
+            unten = std::max(unten, u->unten() + rand);
+        }
     }
-    return static_cast<float>(schrift.pointSizeF() * 96.0 / 72.0);
-}
-
-SvgOptionen svgOptionen(const Bildvorlage& vorlage) {
-    SvgOptionen optionen;
-    optionen.fensterBreite = static_cast<float>(vorlage.flaeche.width());
-    optionen.fensterHoehe = static_cast<float>(vorlage.flaeche.height());
-    optionen.fensterUmriss = false;
-    optionen.hintergrund = vorlage.hintergrund.name().toStdString();
-    optionen.schriftfamilie = vorlage.schrift.family().toStdString() + ", sans-serif";
-    optionen.schriftgroesse = pixelgroesse(vorlage.schrift);
-    optionen.oberlaenge = static_cast<float>(QFontMetricsF(vorlage.schrift).ascent());
-    optionen.textbreite =
-        [normal = QFontMetricsF(fettOderNicht(vorlage.schrift, false)),
-         fett = QFontMetricsF(fettOderNicht(vorlage.schrift, true))](const TextOperation& text) {
-            const QFontMetricsF& masse = text.fett ? fett : normal;
-            return static_cast<float>(masse.horizontalAdvance(alsQString(text.text)));
-        };
-    return optionen;
+    return {links, oben, rechts - links, unten - oben};
 }
 
 } // namespace
@@ -57,18 +48,23 @@ Aufzeichnung leereAufzeichnung(const QFont& schrift) {
 
 // Painted without antialiasing, as the window paints, so the 1:1 picture has the window's
 // very pixels.
-QImage malBild(const Aufzeichnung& aufzeichnung, const Bildvorlage& vorlage, Bildgroesse groesse) {
+QImage malBild(const Zeichnung& zeichnung, const Bildvorlage& vorlage, Bildgroesse groesse) {
     const int faktor = static_cast<int>(groesse);
     QImage bild(vorlage.flaeche * faktor, QImage::Format_RGB32);
     bild.setDevicePixelRatio(faktor);
     bild.fill(vorlage.hintergrund);
     QPainter maler(&bild);
-    spieleAb(maler, aufzeichnung.operationen(), vorlage.schrift);
+    spieleAb(maler, zeichnung, vorlage.schrift);
     return bild;
 }
 
-std::string bildAlsSvg(const Aufzeichnung& aufzeichnung, const Bildvorlage& vorlage) {
-    return aufzeichnungAlsSvg(aufzeichnung, svgOptionen(vorlage));
+std::string bildAlsSvg(const Zeichnung& zeichnung, const Bildvorlage& vorlage) {
+    Svgvorlage svg;
+    svg.textmesser = svgTextmesser(vorlage.schrift);
+    svg.sicht = sichtbereich(zeichnung, vorlage, svg.textmesser);
+    svg.hintergrund = alsFarbe(vorlage.hintergrund);
+    svg.schriftfamilie = vorlage.schrift.family().toStdString() + ", sans-serif";
+    return alsSvg(zeichnung, svg);
 }
 
 } // namespace rosette

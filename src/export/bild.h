@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/aufzeichnung.h"
+#include "output/zeichnung.h"
 
 #include <QColor>
 #include <QFont>
@@ -25,13 +26,13 @@ enum class Bildgroesse { einfach = 1, doppelt = 2 };
 // An empty recording whose line advance is that of `schrift`, as the window's own is.
 Aufzeichnung leereAufzeichnung(const QFont& schrift);
 
-// The recorded drawing as the window shows it, without the controls. A drawing that runs past
-// the window's edges is cut off there, as it is on screen.
-QImage malBild(const Aufzeichnung& aufzeichnung, const Bildvorlage& vorlage,
+// The window's drawing (in pixels) as the window shows it, without the controls. A drawing
+// that runs past the window's edges is cut off there, as it is on screen.
+QImage malBild(const Zeichnung& zeichnung, const Bildvorlage& vorlage,
                Bildgroesse groesse = Bildgroesse::einfach);
 
-// The lines and texts as SVG in the surface's pixels, with a view box that also holds whatever
-// lies outside the window.
-std::string bildAlsSvg(const Aufzeichnung& aufzeichnung, const Bildvorlage& vorlage);
+// The same as SVG in the surface's pixels, with a view box that holds the whole surface and,
+// with a margin, whatever lies outside it.
+std::string bildAlsSvg(const Zeichnung& zeichnung, const Bildvorlage& vorlage);
 
 } // namespace rosette

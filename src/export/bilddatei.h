@@ -17,9 +17,9 @@ std::optional<Bildformat> bildformatNachEndung(const std::string& pfad);
 // The picture encoded as PNG; none if Qt cannot encode it.
 std::optional<std::string> alsPng(const QImage& bild);
 
-// Writes the recorded drawing as a picture file through `schreiber`, whole or not at all.
+// Writes the window's drawing as a picture file through `schreiber`, whole or not at all.
 std::optional<Schreibfehler> speichereBild(Dateischreiber& schreiber, const std::string& pfad,
-                                           Bildformat format, const Aufzeichnung& aufzeichnung,
+                                           Bildformat format, const Zeichnung& zeichnung,
                                            const Bildvorlage& vorlage,
                                            Bildgroesse groesse = Bildgroesse::einfach);
 

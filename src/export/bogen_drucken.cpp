@@ -1,14 +1,13 @@
 #include "bogen_drucken.h"
 
 #include "bogen/bogen.h"
-#include "bogen_wiedergabe.h"
+#include "wiedergabe.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace rosette {
 
@@ -60,7 +59,7 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
             maler.end();
             return druckfehler(drucker, "hat den Druck abgebrochen");
         }
-        spieleBlattAb(maler, blaetter[i].zeichnung, massstabVon(drucker));
+        spieleAb(maler, blaetter[i].zeichnung);
     }
     if (!maler.end() || drucker.printerState() == QPrinter::Error) {
         return druckfehler(drucker, "hat den Druck abgebrochen");
@@ -68,15 +67,13 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
     return std::nullopt;
 }
 
-std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Eingabedaten& daten,
+std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
                                             double nahtzugabe) {
-    std::vector<Blatt> blaetter;
-    try {
-        blaetter = erstelleBogen(daten, {seiteDesDruckers(drucker), nahtzugabe});
-    } catch (const std::invalid_argument& fehler) {
-        return fehler.what();
+    const Bogenergebnis bogen = erstelleBogen(rosette, {seiteDesDruckers(drucker), nahtzugabe});
+    if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
+        return fehler->meldung;
     }
-    return druckeBogen(drucker, blaetter);
+    return druckeBogen(drucker, std::get<std::vector<Blatt>>(bogen));
 }
 
 } // namespace rosette

@@ -1,6 +1,6 @@
 #include "bogen_pdf.h"
 
-#include "bogen_wiedergabe.h"
+#include "wiedergabe.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -34,7 +34,7 @@ bool malSeiten(QPdfWriter& schreiber, const std::vector<Blatt>& blaetter) {
         if (i == 0 ? !maler.begin(&schreiber) : !schreiber.newPage()) {
             return false;
         }
-        spieleBlattAb(maler, blaetter[i].zeichnung, massstabVon(schreiber));
+        spieleAb(maler, blaetter[i].zeichnung);
     }
     return maler.end();
 }

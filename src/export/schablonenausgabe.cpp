@@ -3,36 +3,29 @@
 #include "bogen_pdf.h"
 #include "bogen_svg.h"
 
-#include <stdexcept>
-
 namespace rosette {
 
 std::optional<std::string> speichereSchablonenPdf(Dateischreiber& schreiber,
-                                                  const std::string& pfad,
-                                                  const Eingabedaten& daten,
+                                                  const std::string& pfad, const Rosette& rosette,
                                                   const Bogenoptionen& optionen) {
-    std::vector<Blatt> blaetter;
-    try {
-        blaetter = erstelleBogen(daten, optionen);
-    } catch (const std::invalid_argument& fehler) {
-        return fehler.what();
+    const Bogenergebnis bogen = erstelleBogen(rosette, optionen);
+    if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
+        return fehler->meldung;
     }
-    if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter)) {
+    if (auto fehler = schreibeBogenPdf(schreiber, pfad, std::get<std::vector<Blatt>>(bogen))) {
         return fehler->meldung;
     }
     return std::nullopt;
 }
 
 std::optional<std::string> speichereSchablonenSvg(Dateischreiber& schreiber,
-                                                  const std::string& pfad,
-                                                  const Eingabedaten& daten, double nahtzugabe) {
-    Blatt leinwand;
-    try {
-        leinwand = erstelleLeinwand(daten, nahtzugabe);
-    } catch (const std::invalid_argument& fehler) {
-        return fehler.what();
+                                                  const std::string& pfad, const Rosette& rosette,
+                                                  double nahtzugabe) {
+    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, nahtzugabe);
+    if (const auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
+        return fehler->meldung;
     }
-    if (auto fehler = schreibeBlattSvg(schreiber, pfad, leinwand)) {
+    if (auto fehler = schreibeBlattSvg(schreiber, pfad, std::get<Blatt>(leinwand))) {
         return fehler->meldung;
     }
     return std::nullopt;

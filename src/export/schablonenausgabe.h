@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bogen/bogen.h"
-#include "model/eingabedaten.h"
 #include "output/dateischreiber.h"
+#include "rosette/rosette.h"
 
 #include <optional>
 #include <string>
@@ -12,13 +12,12 @@ namespace rosette {
 // The templates at true size as a PDF file, all sheets in order. On failure, the German
 // message for the user: why the sheets cannot be laid out, or why the file cannot be written.
 std::optional<std::string> speichereSchablonenPdf(Dateischreiber& schreiber,
-                                                  const std::string& pfad,
-                                                  const Eingabedaten& daten,
+                                                  const std::string& pfad, const Rosette& rosette,
                                                   const Bogenoptionen& optionen);
 
 // All templates side by side at true size as one SVG canvas in millimetres; failures as above.
 std::optional<std::string> speichereSchablonenSvg(Dateischreiber& schreiber,
-                                                  const std::string& pfad,
-                                                  const Eingabedaten& daten, double nahtzugabe);
+                                                  const std::string& pfad, const Rosette& rosette,
+                                                  double nahtzugabe);
 
 } // namespace rosette

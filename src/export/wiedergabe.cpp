@@ -1,62 +1,127 @@
 #include "wiedergabe.h"
 
+#include "schriftrollen.h"
+
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QLineF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QString>
+
+#include <cmath>
 
 namespace rosette {
 
 namespace {
 
-// The two faces a recording can ask for, prepared once per replay.
-struct Schriften {
-    QFont normal;
-    QFont fett;
-    qreal oberlaengeNormal;
-    qreal oberlaengeFett;
+constexpr double zentimeterProZoll = 2.54;
 
-    explicit Schriften(const QFont& schrift) : normal(schrift), fett(schrift) {
-        normal.setBold(false);
-        fett.setBold(true);
-        oberlaengeNormal = QFontMetricsF(normal).ascent();
-        oberlaengeFett = QFontMetricsF(fett).ascent();
-    }
+struct Lauf {
+    QPainter& maler;
+    Einheit einheit;
+    Massstab m;
+    const QFont& fensterschrift;
+
+    QPointF aufsGeraet(Zeichenpunkt p) const { return {p.x * m.x, p.y * m.y}; }
 };
 
-void zeichne(QPainter& maler, const LinienOperation& linie) {
-    QPen stift(QColor(linie.farbe.rot, linie.farbe.gruen, linie.farbe.blau));
-    stift.setWidthF(linie.breite);
-    maler.setPen(stift);
-    maler.drawLine(QLineF(linie.x1, linie.y1, linie.x2, linie.y2));
+QColor qfarbe(const Farbe& f) {
+    return QColor(f.rot, f.gruen, f.blau);
 }
 
-// The recording places text by its top-left corner; QPainter wants the baseline.
-void zeichne(QPainter& maler, const TextOperation& text, const Schriften& schriften) {
-    maler.setFont(text.fett ? schriften.fett : schriften.normal);
-    maler.setPen(QColor(Qt::black));
-    const qreal oberlaenge = text.fett ? schriften.oberlaengeFett : schriften.oberlaengeNormal;
-    const auto inhalt =
-        QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
-    maler.drawText(QPointF(text.x, text.y + oberlaenge), inhalt);
+// Qt counts a dash in multiples of the pen's width; a drawing counts it in its own unit.
+QPen stift(const Strich& s, const Lauf& lauf) {
+    QPen stift(qfarbe(s.farbe));
+    stift.setWidthF(s.breite * (lauf.m.x + lauf.m.y) / 2);
+    stift.setCapStyle(s.ende == Linienende::flach ? Qt::FlatCap : Qt::SquareCap);
+    stift.setJoinStyle(Qt::MiterJoin);
+    const std::vector<double> muster = strichmuster(s.art, lauf.einheit);
+    if (!muster.empty()) {
+        QList<qreal> qtMuster;
+        for (const double laenge : muster) {
+            qtMuster.append(laenge / s.breite);
+        }
+        stift.setDashPattern(qtMuster);
+    }
+    return stift;
+}
+
+bool endlich(const Linienzug& l) {
+    for (const Zeichenpunkt& p : l.punkte) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void male(const Lauf& lauf, const Linienzug& l) {
+    if (!endlich(l)) {
+        return; // a line without finite ends is left out of every output
+    }
+    QPolygonF zug;
+    for (const Zeichenpunkt& p : l.punkte) {
+        zug << lauf.aufsGeraet(p);
+    }
+    QPainter& maler = lauf.maler;
+    if (l.fuellung) {
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(qfarbe(*l.fuellung));
+        maler.drawPolygon(zug);
+    }
+    if (!l.strich) {
+        return;
+    }
+    maler.setPen(stift(*l.strich, lauf));
+    maler.setBrush(Qt::NoBrush);
+    if (l.geschlossen) {
+        maler.drawPolygon(zug);
+    } else if (zug.size() == 2) {
+        maler.drawLine(QLineF(zug[0], zug[1])); // the window's own way of drawing a line
+    } else {
+        maler.drawPolyline(zug);
+    }
+}
+
+void male(const Lauf& lauf, const Text& t) {
+    const GesetzterText gesetzt =
+        setzeText(t, lauf.einheit, lauf.fensterschrift, *lauf.maler.device(), lauf.m.y);
+    const Zeichenpunkt anfang = grundlinienanfang(t, gesetzt.mass);
+    lauf.maler.setFont(gesetzt.schrift);
+    lauf.maler.setPen(qfarbe(t.farbe));
+    lauf.maler.drawText(lauf.aufsGeraet(anfang),
+                        QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
+}
+
+void male(const Lauf& lauf, const Gruppe& gruppe) {
+    for (const Element& element : gruppe.elemente) {
+        std::visit([&](const auto& e) { male(lauf, e); }, element);
+    }
+    for (const Gruppe& g : gruppe.gruppen) {
+        male(lauf, g);
+    }
 }
 
 } // namespace
 
-void spieleAb(QPainter& maler, const std::vector<Zeichenoperation>& operationen,
-              const QFont& schrift) {
-    const Schriften schriften(schrift);
-    maler.save();
-    for (const auto& operation : operationen) {
-        if (const auto* linie = std::get_if<LinienOperation>(&operation)) {
-            zeichne(maler, *linie);
-        } else {
-            zeichne(maler, std::get<TextOperation>(operation), schriften);
-        }
+Massstab massstabFuer(Einheit einheit, const QPaintDevice& geraet) {
+    if (einheit == Einheit::pixel) {
+        return {};
     }
+    return {geraet.logicalDpiX() / zentimeterProZoll, geraet.logicalDpiY() / zentimeterProZoll};
+}
+
+void spieleAb(QPainter& maler, const Zeichnung& zeichnung, const QFont& fensterschrift) {
+    maler.save();
+    if (zeichnung.einheit == Einheit::zentimeter) {
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setRenderHint(QPainter::TextAntialiasing);
+    }
+    const Lauf lauf{maler, zeichnung.einheit, massstabFuer(zeichnung.einheit, *maler.device()),
+                    fensterschrift};
+    male(lauf, zeichnung.inhalt);
     maler.restore();
 }
 

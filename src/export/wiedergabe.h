@@ -1,18 +1,28 @@
 #pragma once
 
-#include "output/aufzeichnung.h"
+#include "output/zeichnung.h"
 
-#include <vector>
+#include <QFont>
 
-class QFont;
+class QPaintDevice;
 class QPainter;
 
 namespace rosette {
 
-// Paints a recorded drawing onto any QPainter (the window, and every export), so that all of
-// them show the same picture. Text uses `schrift`, made bold where the recording says so;
-// lines keep their recorded colour and width. The painter's render hints are the caller's.
-void spieleAb(QPainter& maler, const std::vector<Zeichenoperation>& operationen,
-              const QFont& schrift);
+// How many device units one unit of a drawing takes, across and down: one pixel of a window
+// drawing is one unit of the painter; one centimetre of a sheet is a centimetre of the device's
+// paper at its own resolution.
+struct Massstab {
+    double x = 1;
+    double y = 1;
+};
+
+Massstab massstabFuer(Einheit einheit, const QPaintDevice& geraet);
+
+// Paints the drawing onto any QPainter, in document order, each line's fill before its stroke:
+// the window, the clipboard, PNG, PDF and the printer all show it through here. Texts of the
+// window's roles are set in `fensterschrift`. A drawing in centimetres is paper and is painted
+// smooth; one in pixels keeps the painter's hints, so that the window's lines stay crisp.
+void spieleAb(QPainter& maler, const Zeichnung& zeichnung, const QFont& fensterschrift = QFont());
 
 } // namespace rosette

@@ -4,17 +4,12 @@
 
 namespace rosette {
 
-double pi() {
-    return 4 * std::atan(1.0);
-}
-
 Ringteilung ringteilung(const Eingabedaten& daten) {
     Ringteilung t;
-    const double kappa = 180 / pi();
     t.radiusGesamt = daten.durchmesser / 2;
     t.hoeheMitte = daten.hoeheMitte;
     t.hoeheRand = daten.hoeheRand;
-    t.hoeheSchabloneMitte = daten.hoeheMitte / std::cos(daten.winkelTang / kappa);
+    t.hoeheSchabloneMitte = daten.hoeheMitte / std::cos(daten.winkelTang / kappa());
     for (int i = 1; i <= maxRinge && i <= daten.anzahlRinge; ++i) {
         t.ringe = i;
         t.segmente[i] = 6 * i;

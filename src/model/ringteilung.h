@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eingabedaten.h"
+#include "kreiszahl.h"
 
 #include <array>
 
@@ -29,8 +30,5 @@ Ringteilung ringteilung(const Eingabedaten& daten);
 double hoeheGrundriss(const Ringteilung& teilung, double r);
 // Face height at radius r for the templates and seams: s0 at the centre, hA at the rim.
 double hoeheSchablone(const Ringteilung& teilung, double r);
-
-// pi as the program takes it, 4 * arctan 1.
-double pi();
 
 } // namespace rosette

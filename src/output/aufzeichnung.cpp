@@ -40,4 +40,28 @@ void Aufzeichnung::setzeLinienbreite(float breite) {
     breite_ = breite;
 }
 
+namespace {
+
+Element alsElement(const LinienOperation& l) {
+    const Strich strich{l.breite, Linienart::durchgezogen, l.farbe, Linienende::ueberstehend};
+    return Linienzug{{{l.x1, l.y1}, {l.x2, l.y2}}, false, strich, std::nullopt};
+}
+
+Element alsElement(const TextOperation& t) {
+    const Schriftrolle rolle = t.fett ? Schriftrolle::fensterFett : Schriftrolle::fenster;
+    return Text{{t.x, t.y}, t.text, rolle, 0, Anker::obenLinks, 0, Farbe{}};
+}
+
+} // namespace
+
+Zeichnung alsZeichnung(const Aufzeichnung& aufzeichnung) {
+    Zeichnung zeichnung{Einheit::pixel, {}};
+    zeichnung.inhalt.elemente.reserve(aufzeichnung.operationen().size());
+    for (const Zeichenoperation& op : aufzeichnung.operationen()) {
+        zeichnung.inhalt.elemente.push_back(
+            std::visit([](const auto& o) { return alsElement(o); }, op));
+    }
+    return zeichnung;
+}
+
 } // namespace rosette

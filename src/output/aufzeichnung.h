@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zeichenflaeche.h"
+#include "zeichnung.h"
 
 #include <string>
 #include <variant>
@@ -25,8 +26,9 @@ struct TextOperation {
 
 using Zeichenoperation = std::variant<LinienOperation, TextOperation>;
 
-// A surface that only records: the window, every export and the tests replay or read the
-// same list of operations, so what they show cannot drift apart.
+// A surface that only records, operation by operation as the commands drew. The window, the
+// pictures and the command line show it as a drawing (alsZeichnung), so what they show cannot
+// drift apart.
 class Aufzeichnung final : public Zeichenflaeche {
 public:
     // zeilenhoehe: the height of one text line of the font the drawing will be shown in.
@@ -52,5 +54,10 @@ private:
     float breite_ = 1;
     bool fett_ = false;
 };
+
+// The recording as a drawing in pixels: every line as the window draws it (its ends reaching
+// half its width beyond the end points), every text placed by its top-left corner in the
+// window's font, regular or bold.
+Zeichnung alsZeichnung(const Aufzeichnung& aufzeichnung);
 
 } // namespace rosette

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "farbe.h"
+
 #include <optional>
 #include <string_view>
 
 namespace rosette {
 
-// A line colour as the commands hold it: a red, green, blue triple, black unless set.
-struct Farbe {
-    int rot = 0;
-    int gruen = 0;
-    int blau = 0;
-    friend bool operator==(const Farbe&, const Farbe&) = default;
-};
+// The client area the commands draw on, in pixels: 11880 × 8595 twips at 15 twips to the pixel.
+// The pictures of the drawing and the command line's pictures take this size too.
+inline constexpr int twipsProPixel = 15;
+constexpr int pixel(int twips) {
+    return twips / twipsProPixel;
+}
+inline constexpr int flaecheBreite = pixel(11880);
+inline constexpr int flaecheHoehe = pixel(8595);
 
 // The drawing operations of the window's client area, and the only way drawing code reaches
 // it. Coordinates are pixels, origin top left, y growing downwards, handed over in single
@@ -22,6 +25,7 @@ public:
 
     // Erases every line and text drawn so far.
     virtual void loeschen() = 0;
+    // Lines take their colour from the command, which holds it as a triple set to black.
     virtual void linie(float x1, float y1, float x2, float y2, Farbe farbe) = 0;
     // Draws from the current position to (x, y), which becomes the current position.
     virtual void linieZu(float x, float y, Farbe farbe) = 0;

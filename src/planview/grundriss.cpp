@@ -1,6 +1,8 @@
 #include "grundriss.h"
 
+#include "grundriss_masse.h"
 #include "halbe_luecke.h"
+#include "output/aufzeichnung.h"
 #include "planpunkt.h"
 
 #include <cmath>
@@ -9,8 +11,8 @@ namespace rosette {
 
 namespace {
 
-constexpr double mitteX = 450;
-constexpr double mitteY = 300;
+constexpr double mitteX = grundrissMitte.x;
+constexpr double mitteY = grundrissMitte.y;
 constexpr Farbe schwarz{};
 
 // The state one drawing carries from edge to edge.
@@ -182,8 +184,10 @@ void zeichneGrundriss(Zeichenflaeche& flaeche, const GrundrissWerte& werte) {
     }
 }
 
-void zeichneGrundriss(Zeichenflaeche& flaeche, const Eingabedaten& daten) {
-    zeichneGrundriss(flaeche, grundrissRingwerte(daten));
+Zeichnung grundrissZeichnung(const GrundrissWerte& werte) {
+    Aufzeichnung aufzeichnung(0); // the plan view prints no text
+    zeichneGrundriss(aufzeichnung, werte);
+    return alsZeichnung(aufzeichnung);
 }
 
 } // namespace rosette

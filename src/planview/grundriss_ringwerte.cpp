@@ -1,16 +1,10 @@
 #include "grundriss_ringwerte.h"
 
+#include "grundriss_masse.h"
+
 #include <cmath>
 
 namespace rosette {
-
-double bogenZuGrad() {
-    return 180 / pi();
-}
-
-double gradZuBogen() {
-    return pi() / 180;
-}
 
 namespace {
 
@@ -49,7 +43,7 @@ GrundrissRing naechsterRing(const Ringteilung& teilung, const Eingabedaten& date
     ring.hoehe = hoeheGrundriss(teilung, ring.radius);
     ring.planradius = ring.radius + std::sin(k2 * daten.winkelTang) * ring.hoehe;
     ring.ueberstand = std::tan(k2 * daten.winkelRad) * ring.hoehe;
-    ring.drehung = (ring.ueberstand * bogenZuGrad()) / ring.planradius;
+    ring.drehung = (ring.ueberstand * kappa()) / ring.planradius;
     ring.segmentwinkel = static_cast<float>(teilung.segmentwinkel[i]);
     ring.startwinkel = startwinkel(i, innen.startwinkel, ring.segmentwinkel);
     ring.schrumpfung = static_cast<float>(1 - (daten.anzahlRinge / 150) / i);
@@ -60,14 +54,17 @@ GrundrissRing naechsterRing(const Ringteilung& teilung, const Eingabedaten& date
 } // namespace
 
 GrundrissWerte grundrissRingwerte(const Eingabedaten& daten) {
-    const Ringteilung teilung = ringteilung(daten);
+    return grundrissRingwerte(daten, ringteilung(daten));
+}
+
+GrundrissWerte grundrissRingwerte(const Eingabedaten& daten, const Ringteilung& teilung) {
     GrundrissWerte werte;
     werte.ringe = teilung.ringe;
     werte.anzahlRinge = daten.anzahlRinge;
     werte.radiusGesamt = daten.durchmesser / 2;
     werte.planradiusGesamt =
         werte.radiusGesamt + std::sin(gradZuBogen() * daten.winkelTang) * daten.hoeheRand;
-    werte.massstab = (450 / werte.planradiusGesamt) / 2;
+    werte.massstab = (grundrissGroesse / werte.planradiusGesamt) / 2;
     for (int i = 1; i <= werte.ringe; ++i) {
         werte.ring[i] = naechsterRing(teilung, daten, i, werte.ring[i - 1]);
     }

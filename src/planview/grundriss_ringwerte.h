@@ -38,12 +38,8 @@ struct GrundrissWerte {
     Ringtabelle<GrundrissRing> ring{};
 };
 
-// k1 = 180 / pi: radians to degrees.
-double bogenZuGrad();
-// k2 = pi / 180: the plan view multiplies degrees by it where the templates divide by k1.
-double gradZuBogen();
-
 // The per-ring table of the plan view for one set of inputs.
 GrundrissWerte grundrissRingwerte(const Eingabedaten& daten);
+GrundrissWerte grundrissRingwerte(const Eingabedaten& daten, const Ringteilung& teilung);
 
 } // namespace rosette

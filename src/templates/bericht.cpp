@@ -1,5 +1,6 @@
 #include "bericht.h"
 
+#include "nahttabelle.h"
 #include "output/druckzeile.h"
 #include "output/formatiere_zahl.h"
 
@@ -29,8 +30,8 @@ const std::array<std::string_view, 22> text{
     "Y-Werte",
     "Lage  der  Nähte  beim  Zusammennähen der  Ringe",
     "================================================",
-    "S e g m e n t e   Breite  Naht     Breite  Naht ",
-    "Anzahl  Nr1 Nr2   oben    oben     unten   unten",
+    "", // 18 and 19, the column headings, are laid out with the table's rows (nahttabelle.h)
+    "",
     "------------------------------------------------",
     " Stück",
 };
@@ -81,28 +82,25 @@ void schablone(Druckstrom& s, const Schablone& t) {
     leerzeilen(s, 1);
 }
 
-// The first row of a block carries the counts and the two widths, and its lower position
-// shows with "###0.#"; the later rows only the numbers and positions.
-void nahtzeile(Druckstrom& s, const Nahtzeile& z) {
-    if (z.segmentAussen == 1) {
-        leerzeilen(s, 1);
-        s.schreibe({Tab{10}, zahl(z.anzahlInnen, "00"), Tab{14}, zahl(z.anzahlAussen, "00")},
-                   Zeilenende::nein);
-        s.schreibe({Tab{18}, zahl(z.segmentInnen, "#0"), Tab{22}, zahl(z.segmentAussen, "#0"),
-                    Tab{28}, zahl(z.breiteOben, "####0.0"), Tab{36}, zahl(z.nahtOben, "###0.0"),
-                    Tab{45}, zahl(z.breiteUnten, "####0.0"), Tab{53}, zahl(z.nahtUnten, "###0.#")});
-        return;
+// One row of the table, cell by cell at its column; an empty row is an empty line.
+void tabellenzeile(Druckstrom& s, const Tabellenzeile& zeile) {
+    Druckzeile druck;
+    for (const Tabellenzelle& zelle : zeile) {
+        druck.elemente.emplace_back(Tab{zelle.spalte});
+        druck.elemente.emplace_back(std::string_view(zelle.text));
     }
-    s.schreibe({Tab{18}, zahl(z.segmentInnen, "#0"), Tab{22}, zahl(z.segmentAussen, "#0"), Tab{36},
-                zahl(z.nahtOben, "###0.0"), Tab{53}, zahl(z.nahtUnten, "###0.0")});
+    s.schreibe(druck);
 }
 
 void naehte(Druckstrom& s, const std::vector<Nahtzeile>& zeilen) {
-    for (int i = 16; i <= 20; ++i) {
-        s.schreibe({Tab{10}, text[static_cast<std::size_t>(i)]});
+    s.schreibe({Tab{10}, text[16]});
+    s.schreibe({Tab{10}, text[17]});
+    for (const Tabellenzeile& kopf : nahttabellenkopf()) {
+        tabellenzeile(s, kopf);
     }
-    for (const Nahtzeile& z : zeilen) {
-        nahtzeile(s, z);
+    s.schreibe({Tab{10}, text[20]});
+    for (const Tabellenzeile& zeile : nahttabellenzeilen(zeilen)) {
+        tabellenzeile(s, zeile);
     }
 }
 
@@ -121,12 +119,6 @@ std::string erstelleBericht(const Eingabedaten& daten, const Ringteilung& teilun
     }
     naehte(s, nahtzeilen);
     return s.uebernimmText();
-}
-
-std::string erstelleBericht(const Eingabedaten& daten) {
-    const Ringteilung teilung = ringteilung(daten);
-    return erstelleBericht(daten, teilung, berechneSchablonen(daten, teilung),
-                           berechneNahtzeilen(daten, teilung));
 }
 
 } // namespace rosette

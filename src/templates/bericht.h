@@ -17,7 +17,4 @@ std::string erstelleBericht(const Eingabedaten& daten, const Ringteilung& teilun
                             const std::vector<Schablone>& schablonen,
                             const std::vector<Nahtzeile>& nahtzeilen);
 
-// The whole report of one input, computed from scratch.
-std::string erstelleBericht(const Eingabedaten& daten);
-
 } // namespace rosette

@@ -30,7 +30,7 @@ void zeilenEinesPaares(std::vector<Nahtzeile>& zeilen, int innen, int aussen, do
 } // namespace
 
 std::vector<Nahtzeile> berechneNahtzeilen(const Eingabedaten& daten, const Ringteilung& teilung) {
-    const double kappa = 180 / pi();
+    const double kappa = rosette::kappa();
     std::vector<Nahtzeile> zeilen;
     double r = 0;
     for (int g = 2; g <= teilung.ringe; ++g) {

@@ -8,7 +8,7 @@ namespace {
 
 // Angles in degrees enter the trigonometric functions divided by kappa = 180 / pi.
 struct Winkel {
-    double kappa = 180 / pi();
+    double kappa = rosette::kappa();
     double sinTang, cosTang, sinRad, cosRad;
     explicit Winkel(const Eingabedaten& d)
         : sinTang(std::sin(d.winkelTang / kappa)), cosTang(std::cos(d.winkelTang / kappa)),

@@ -55,7 +55,7 @@ Bildvorlage Bildaktionen::vorlage() const {
 }
 
 void Bildaktionen::kopiereBild() {
-    QImage bild = malBild(fenster_.aufzeichnung(), vorlage());
+    QImage bild = malBild(fenster_.zeichnung(), vorlage());
     QGuiApplication::clipboard()->setImage(bild);
 }
 
@@ -75,7 +75,7 @@ void Bildaktionen::speichere(Bildformat format, Bildgroesse groesse) {
         return;
     }
     if (const auto fehler = speichereBild(schreiber_, QFile::encodeName(*pfad).toStdString(),
-                                          format, fenster_.aufzeichnung(), vorlage(), groesse)) {
+                                          format, fenster_.zeichnung(), vorlage(), groesse)) {
         fenster_.zeigeMeldung(fehler->meldung);
     }
 }

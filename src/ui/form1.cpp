@@ -2,10 +2,10 @@
 
 #include "export/wiedergabe.h"
 #include "meldungsanzeige.h"
-#include "planview/grundriss_befehl.h"
+#include "rosette/grundriss_befehl.h"
+#include "rosette/schablonen_befehl.h"
 #include "schriften.h"
 #include "steuerelemente.h"
-#include "templates/schablonen_befehl.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -144,18 +144,22 @@ void Form1::zeigeMeldung(std::string_view text) {
     meldungen_.zeige(*this, alsQString(text));
 }
 
+Zeichnung Form1::zeichnung() const {
+    return alsZeichnung(aufzeichnung_);
+}
+
 void Form1::paintEvent(QPaintEvent* /*ereignis*/) {
     QPainter maler(this);
-    spieleAb(maler, aufzeichnung_.operationen(), font());
+    spieleAb(maler, zeichnung(), font());
 }
 
 void Form1::cmdRechnen_Click() {
-    schablonenBefehl(feldtexte(), *this, schreiber_);
+    schablonenBefehl(rosetteAus(feldtexte()), *this, schreiber_);
     update();
 }
 
 void Form1::cmdgrundr_Click() {
-    grundrissBefehl(feldtexte(), *this);
+    grundrissBefehl(rosetteAus(feldtexte()), *this);
     update();
 }
 

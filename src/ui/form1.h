@@ -30,6 +30,8 @@ public:
     void zeigeMeldung(std::string_view text) override;
 
     const Aufzeichnung& aufzeichnung() const { return aufzeichnung_; }
+    // What the window shows on its surface, as every picture of it shows it.
+    Zeichnung zeichnung() const;
     // The six fields' texts as they stand, for commands outside the window.
     Feldtexte feldtexte() const;
 

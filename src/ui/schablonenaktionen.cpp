@@ -3,7 +3,6 @@
 #include "export/bogen_drucken.h"
 #include "export/schablonenausgabe.h"
 #include "form1.h"
-#include "model/eingabepruefung.h"
 
 #include <QAction>
 #include <QFile>
@@ -32,13 +31,13 @@ QAction* Schablonenaktionen::erzeugeAktion(const QString& text, const char* name
 }
 
 // Checked before any dialog, so that nobody chooses a printer or a file only to be refused.
-std::optional<Eingabedaten> Schablonenaktionen::pruefeFelder() {
-    const Pruefergebnis pruefung = eingabepruefung(fenster_.feldtexte());
-    if (const auto* fehler = std::get_if<Eingabefehler>(&pruefung)) {
+std::optional<Rosette> Schablonenaktionen::pruefeFelder() {
+    Rosettenergebnis eingabe = rosetteAus(fenster_.feldtexte());
+    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
         fenster_.zeigeMeldung(fehler->meldung);
         return std::nullopt;
     }
-    return std::get<Eingabedaten>(pruefung);
+    return std::move(std::get<Rosette>(eingabe));
 }
 
 std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenziel ziel) {
@@ -64,34 +63,34 @@ void Schablonenaktionen::melde(const std::optional<std::string>& fehler) {
 }
 
 void Schablonenaktionen::drucke() {
-    const auto daten = pruefeFelder();
-    const auto optionen = daten ? frageOptionen(Schablonenziel::drucker) : std::nullopt;
+    const auto rosette = pruefeFelder();
+    const auto optionen = rosette ? frageOptionen(Schablonenziel::drucker) : std::nullopt;
     if (!optionen) {
         return;
     }
     QPrinter drucker(QPrinter::HighResolution);
     if (dialoge_.frageDrucker(fenster_, drucker)) {
-        melde(druckeSchablonen(drucker, *daten, optionen->nahtzugabe));
+        melde(druckeSchablonen(drucker, *rosette, optionen->nahtzugabe));
     }
 }
 
 void Schablonenaktionen::speichereAlsPdf() {
-    const auto daten = pruefeFelder();
-    const auto optionen = daten ? frageOptionen(Schablonenziel::pdf) : std::nullopt;
+    const auto rosette = pruefeFelder();
+    const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
     if (pfad) {
         const Bogenoptionen bogen{seite(optionen->papier, optionen->ausrichtung),
                                   optionen->nahtzugabe};
-        melde(speichereSchablonenPdf(schreiber_, *pfad, *daten, bogen));
+        melde(speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen));
     }
 }
 
 void Schablonenaktionen::speichereAlsSvg() {
-    const auto daten = pruefeFelder();
-    const auto optionen = daten ? frageOptionen(Schablonenziel::svg) : std::nullopt;
+    const auto rosette = pruefeFelder();
+    const auto optionen = rosette ? frageOptionen(Schablonenziel::svg) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::svg) : std::nullopt;
     if (pfad) {
-        melde(speichereSchablonenSvg(schreiber_, *pfad, *daten, optionen->nahtzugabe));
+        melde(speichereSchablonenSvg(schreiber_, *pfad, *rosette, optionen->nahtzugabe));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "schablonendialoge.h"
 
-#include "model/eingabedaten.h"
+#include "rosette/rosette.h"
 #include "output/dateischreiber.h"
 
 #include <QObject>
@@ -36,7 +36,7 @@ public:
 private:
     QAction* erzeugeAktion(const QString& text, const char* name,
                            void (Schablonenaktionen::*ausfuehren)());
-    std::optional<Eingabedaten> pruefeFelder();
+    std::optional<Rosette> pruefeFelder();
     std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
     void melde(const std::optional<std::string>& fehler);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/zeichenflaeche.h"
+
 #include <array>
 #include <string_view>
 
@@ -20,14 +22,7 @@ struct Steuerelement {
     int fokusfolge;
 };
 
-// The window's layout is given in twips; the drawing surface counts 15 twips to the pixel.
-inline constexpr int twipsProPixel = 15;
-constexpr int pixel(int twips) {
-    return twips / twipsProPixel;
-}
-
-inline constexpr int flaecheBreite = pixel(11880);
-inline constexpr int flaecheHoehe = pixel(8595);
+// The window's layout is given in twips; `pixel` turns them into the drawing surface's pixels.
 
 inline constexpr std::string_view fenstertitel = "Eingabedaten_Rotor  Wendhaker";
 

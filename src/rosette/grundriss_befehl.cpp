@@ -1,7 +1,6 @@
 #include "grundriss_befehl.h"
 
-#include "grundriss.h"
-#include "model/eingabepruefung.h"
+#include "planview/grundriss.h"
 
 #include <array>
 #include <string_view>
@@ -31,18 +30,20 @@ void druckeEmpfehlung(Zeichenflaeche& flaeche) {
 
 } // namespace
 
-void grundrissBefehl(const Feldtexte& texte, Befehlsfenster& fenster) {
+void zeichneGrundrissbild(Zeichenflaeche& flaeche, const GrundrissWerte& werte) {
+    zeichneGrundriss(flaeche, werte);
+    druckeEmpfehlung(flaeche);
+}
+
+void grundrissBefehl(const Rosettenergebnis& eingabe, Befehlsfenster& fenster) {
     fenster.setzeStatus(" ");
-    const Pruefergebnis ergebnis = eingabepruefung(texte);
-    if (const auto* fehler = std::get_if<Eingabefehler>(&ergebnis)) {
+    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
         fenster.zeigeMeldung(fehler->meldung);
         return;
     }
-    const GrundrissWerte werte = grundrissRingwerte(std::get<Eingabedaten>(ergebnis));
     Zeichenflaeche& flaeche = fenster.zeichenflaeche();
     flaeche.loeschen();
-    zeichneGrundriss(flaeche, werte);
-    druckeEmpfehlung(flaeche);
+    zeichneGrundrissbild(flaeche, std::get<Rosette>(eingabe).grundriss);
 }
 
 } // namespace rosette

@@ -26,10 +26,10 @@ Tabellenzeile folgezeile(const Nahtzeile& z) {
 
 } // namespace
 
-// The report's heading lines "S e g m e n t e   Breite  Naht     Breite  Naht " and
-// "Anzahl  Nr1 Nr2   oben    oben     unten   unten", each word at the column it starts in.
+// The heading lines "S e g m e n t e   Breite  Naht     Breite  Naht " (with its last blank)
+// and "Anzahl  Nr1 Nr2   oben    oben     unten   unten", each word at the column it starts in.
 std::vector<Tabellenzeile> nahttabellenkopf() {
-    return {{{10, "S e g m e n t e"}, {28, "Breite"}, {36, "Naht"}, {45, "Breite"}, {53, "Naht"}},
+    return {{{10, "S e g m e n t e"}, {28, "Breite"}, {36, "Naht"}, {45, "Breite"}, {53, "Naht "}},
             {{10, "Anzahl"},
              {18, "Nr1"},
              {22, "Nr2"},

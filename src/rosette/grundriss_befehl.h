@@ -1,0 +1,17 @@
+#pragma once
+
+#include "output/befehlsfenster.h"
+#include "rosette.h"
+
+namespace rosette {
+
+// The "Grundriss" command on the fields as the caller read them: blank the status line, show
+// the refusal or clear the surface and draw the plan view with its advice (bold stays on
+// afterwards).
+void grundrissBefehl(const Rosettenergebnis& eingabe, Befehlsfenster& fenster);
+
+// What the command draws on a cleared surface: the plan view and, in bold, the four lines of
+// advice below the buttons.
+void zeichneGrundrissbild(Zeichenflaeche& flaeche, const GrundrissWerte& werte);
+
+} // namespace rosette
