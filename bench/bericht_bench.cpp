@@ -1,4 +1,4 @@
-#include "templates/bericht.h"
+#include "rosette/rosette.h"
 #include "templates/schablonen_zeichnung.h"
 
 #include "output/aufzeichnung.h"
@@ -13,7 +13,7 @@ const Eingabedaten groesste{500, 10, 20, 75, 45, 45};
 
 void ganzerBericht(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(erstelleBericht(groesste));
+        benchmark::DoNotOptimize(erstelleBericht(berechneRosette(groesste)));
     }
 }
 BENCHMARK(ganzerBericht)->Unit(benchmark::kMicrosecond);

@@ -12,7 +12,7 @@ void BM_GrundrissAufzeichnen(benchmark::State& state) {
     const Eingabedaten daten{500, 10, 20, 75, 45, 45};
     for (auto _ : state) {
         Aufzeichnung aufzeichnung(16);
-        zeichneGrundriss(aufzeichnung, daten);
+        zeichneGrundriss(aufzeichnung, grundrissRingwerte(daten));
         benchmark::DoNotOptimize(aufzeichnung.operationen().data());
     }
 }

@@ -1,15 +1,17 @@
 // Six arbitrary texts through both commands, as the window runs them: a refusal must give one
 // message of the six and leave the file and the drawings as the command promises; an accepted
-// input must give a report and two drawings that are complete and hold only finite numbers.
+// input must give a report and two drawings that are complete and hold only finite numbers,
+// and sheets that can be laid out.
+#include "bogen_pruefung.h"
 #include "feldtexte_aus_bytes.h"
 #include "fuzzfenster.h"
 #include "grundriss_pruefung.h"
 #include "model/eingabepruefung.h"
 #include "model/ringteilung.h"
-#include "planview/grundriss_befehl.h"
 #include "referenzpruefung.h"
+#include "rosette/grundriss_befehl.h"
+#include "rosette/schablonen_befehl.h"
 #include "schablonen_pruefung.h"
-#include "templates/schablonen_befehl.h"
 #include "verlange.h"
 
 namespace rosette::fuzz {
@@ -32,7 +34,7 @@ void pruefeAblehnung(const Feldtexte& texte, std::string_view meldung) {
     Fuzzfenster fenster;
     Speicherschreiber schreiber;
     vorherigeZeichnung(fenster.flaeche);
-    schablonenBefehl(texte, fenster, schreiber);
+    schablonenBefehl(rosetteAus(texte), fenster, schreiber);
     verlange(fenster.meldungen == std::vector<std::string>{std::string(meldung)},
              "Schablonen: nicht die eine Meldung");
     verlange(fenster.status.empty(), "Schablonen: Statuszeile trotz Ablehnung gesetzt");
@@ -41,7 +43,7 @@ void pruefeAblehnung(const Feldtexte& texte, std::string_view meldung) {
 
     Fuzzfenster grundriss;
     vorherigeZeichnung(grundriss.flaeche);
-    grundrissBefehl(texte, grundriss);
+    grundrissBefehl(rosetteAus(texte), grundriss);
     verlange(grundriss.meldungen == std::vector<std::string>{std::string(meldung)},
              "Grundriss: nicht die eine Meldung");
     verlange(grundriss.status == std::vector<std::string>{" "}, "Grundriss: Statuszeile");
@@ -52,7 +54,7 @@ void pruefeSchablonen(const Feldtexte& texte, int ringe) {
     Fuzzfenster fenster;
     Speicherschreiber schreiber;
     vorherigeZeichnung(fenster.flaeche);
-    schablonenBefehl(texte, fenster, schreiber);
+    schablonenBefehl(rosetteAus(texte), fenster, schreiber);
     verlange(fenster.meldungen.empty(), "Schablonen: Meldung trotz gueltiger Eingabe");
     verlange(fenster.status == std::vector<std::string>{" ", statusErgebnis},
              "Schablonen: Statuszeile");
@@ -65,7 +67,7 @@ void pruefeSchablonen(const Feldtexte& texte, int ringe) {
 void pruefeGrundrissBefehl(const Feldtexte& texte, const Eingabedaten& daten) {
     Fuzzfenster fenster;
     vorherigeZeichnung(fenster.flaeche);
-    grundrissBefehl(texte, fenster);
+    grundrissBefehl(rosetteAus(texte), fenster);
     verlange(fenster.meldungen.empty(), "Grundriss: Meldung trotz gueltiger Eingabe");
     verlange(fenster.status == std::vector<std::string>{" "}, "Grundriss: Statuszeile");
     pruefeGrundriss(fenster.flaeche, grundrissRingwerte(daten));
@@ -79,6 +81,7 @@ void pruefeAnnahme(const Feldtexte& texte) {
     verlange(ringteilung(*daten).ringe == ringe, "falsche Zahl der Ringe");
     pruefeSchablonen(texte, ringe);
     pruefeGrundrissBefehl(texte, *daten);
+    pruefeBogen(berechneRosette(*daten));
 }
 
 } // namespace

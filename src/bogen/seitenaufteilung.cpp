@@ -2,7 +2,6 @@
 
 #include "pruefquadrat.h"
 
-
 namespace rosette {
 
 namespace {

@@ -27,8 +27,8 @@ Rechteck sichtbereich(const Zeichnung& zeichnung, const Bildvorlage& vorlage,
     double links = 0, oben = 0;
     double rechts = vorlage.flaeche.width(), unten = vorlage.flaeche.height();
     if (const auto u = umfang(zeichnung, messer)) {
-        const bool innen = u->links >= links && u->oben >= oben && u->rechts() <= rechts &&
-                           u->unten() <= unten;
+        const bool innen =
+            u->links >= links && u->oben >= oben && u->rechts() <= rechts && u->unten() <= unten;
         if (!innen) {
             links = std::min(links, u->links - rand);
             oben = std::min(oben, u->oben - rand);

@@ -39,8 +39,8 @@ double pixelgroesse(const QFont& schrift) {
 // The em of a sheet's text in points, so that against the device's own resolution it is the
 // text's height in the drawing's unit.
 double punktgroesse(double groesse, Einheit einheit) {
-    const double zoll = einheit == Einheit::zentimeter ? groesse / zentimeterProZoll
-                                                       : groesse / pixelProZoll;
+    const double zoll =
+        einheit == Einheit::zentimeter ? groesse / zentimeterProZoll : groesse / pixelProZoll;
     return zoll * punkteProZoll;
 }
 

@@ -10,8 +10,6 @@
 #include <QPolygonF>
 #include <QString>
 
-#include <cmath>
-
 namespace rosette {
 
 namespace {
@@ -46,15 +44,6 @@ QPen stift(const Strich& s, const Lauf& lauf) {
         stift.setDashPattern(qtMuster);
     }
     return stift;
-}
-
-bool endlich(const Linienzug& l) {
-    for (const Zeichenpunkt& p : l.punkte) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 void male(const Lauf& lauf, const Linienzug& l) {

@@ -88,9 +88,6 @@ struct Ausdehnung {
     double links = INFINITY, oben = INFINITY, rechts = -INFINITY, unten = -INFINITY;
 
     void umfasse(Zeichenpunkt p) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-            return;
-        }
         links = std::min(links, p.x);
         oben = std::min(oben, p.y);
         rechts = std::max(rechts, p.x);
@@ -99,6 +96,12 @@ struct Ausdehnung {
 };
 
 } // namespace
+
+bool endlich(const Linienzug& linie) {
+    return std::all_of(linie.punkte.begin(), linie.punkte.end(), [](const Zeichenpunkt& p) {
+        return std::isfinite(p.x) && std::isfinite(p.y);
+    });
+}
 
 std::vector<double> strichmuster(Linienart art, Einheit einheit) {
     std::vector<double> muster = musterInZentimetern(art);
@@ -116,8 +119,8 @@ bool istFett(Schriftrolle rolle) {
 
 Gruppe& ebene(Zeichnung& zeichnung, std::string_view name) {
     std::vector<Gruppe>& gruppen = zeichnung.inhalt.gruppen;
-    auto gefunden =
-        std::find_if(gruppen.begin(), gruppen.end(), [&](const Gruppe& g) { return g.name == name; });
+    auto gefunden = std::find_if(gruppen.begin(), gruppen.end(),
+                                 [&](const Gruppe& g) { return g.name == name; });
     if (gefunden != gruppen.end()) {
         return *gefunden;
     }
@@ -183,6 +186,9 @@ Zeichenpunkt grundlinienanfang(const Text& text, const Textmass& mass) {
 std::optional<Rechteck> umfang(const Zeichnung& zeichnung, const Textmesser& messer) {
     Ausdehnung a;
     fuerJedenLinienzug(zeichnung, [&](const Linienzug& linie) {
+        if (!endlich(linie)) {
+            return; // drawn nowhere
+        }
         for (const Zeichenpunkt& p : linie.punkte) {
             a.umfasse(p);
         }

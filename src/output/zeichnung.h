@@ -107,6 +107,10 @@ struct Zeichnung {
     friend bool operator==(const Zeichnung&, const Zeichnung&) = default;
 };
 
+// Whether every point of the line is a finite number; a line that is not is left out of every
+// output.
+bool endlich(const Linienzug& linie);
+
 // The top-level group of that name, appended empty if the drawing has none yet.
 Gruppe& ebene(Zeichnung& zeichnung, std::string_view name);
 

@@ -85,11 +85,11 @@ std::string xmlText(std::string_view s) {
 
 bool beginntName(char32_t p) {
     return (p >= 'A' && p <= 'Z') || (p >= 'a' && p <= 'z') || p == '_' ||
-           (p >= 0xC0 && p <= 0x2FF && p != 0xD7 && p != 0xF7) || (p >= 0x370 && p <= 0x1FFF && p != 0x37E) ||
-           p == 0x200C || p == 0x200D || (p >= 0x2070 && p <= 0x218F) ||
-           (p >= 0x2C00 && p <= 0x2FEF) || (p >= 0x3001 && p <= 0xD7FF) ||
-           (p >= 0xF900 && p <= 0xFDCF) || (p >= 0xFDF0 && p <= 0xFFFD) ||
-           (p >= 0x10000 && p <= 0xEFFFF);
+           (p >= 0xC0 && p <= 0x2FF && p != 0xD7 && p != 0xF7) ||
+           (p >= 0x370 && p <= 0x1FFF && p != 0x37E) || p == 0x200C || p == 0x200D ||
+           (p >= 0x2070 && p <= 0x218F) || (p >= 0x2C00 && p <= 0x2FEF) ||
+           (p >= 0x3001 && p <= 0xD7FF) || (p >= 0xF900 && p <= 0xFDCF) ||
+           (p >= 0xFDF0 && p <= 0xFFFD) || (p >= 0x10000 && p <= 0xEFFFF);
 }
 
 bool imName(char32_t p) {
@@ -207,11 +207,11 @@ private:
     }
 
     void linienzug(const Linienzug& l, const std::string& einzug) {
+        if (!endlich(l)) {
+            return;
+        }
         std::string punkte;
         for (const Zeichenpunkt& p : l.punkte) {
-            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-                return; // not drawn anywhere else either
-            }
             punkte += (punkte.empty() ? "" : " ") + zahl(p.x) + "," + zahl(p.y);
         }
         if (punkte.empty()) {

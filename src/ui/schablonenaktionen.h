@@ -2,8 +2,8 @@
 
 #include "schablonendialoge.h"
 
-#include "rosette/rosette.h"
 #include "output/dateischreiber.h"
+#include "rosette/rosette.h"
 
 #include <QObject>
 

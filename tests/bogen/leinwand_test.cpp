@@ -1,7 +1,7 @@
 #include "bogen/bogen.h"
 #include "bogen/polygone.h"
 
-#include "testgeometrie.h"
+#include "stuetze/testgeometrie.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,10 @@ TEST(Leinwand, AllTemplatesSideBySideInTwoNamedGroups) {
                            {"D 500", Eingabedaten{500, 3, 5, 75, 35, 35}, 2}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const Blatt b = erstelleLeinwand(f.daten, f.nahtzugabe);
+        const Blatt b = leinwand(f.daten, f.nahtzugabe);
         const Ringteilung t = ringteilung(f.daten);
-        const std::vector<const Linienzug*> schnitt = linien(b, Gruppe::schnittlinie);
-        const std::vector<const Linienzug*> naht = linien(b, Gruppe::nahtlinie);
+        const std::vector<const Linienzug*> schnitt = linien(b, Blattebene::schnittlinie);
+        const std::vector<const Linienzug*> naht = linien(b, Blattebene::nahtlinie);
         ASSERT_EQ(schnitt.size(), static_cast<std::size_t>(t.ringe));
         ASSERT_EQ(naht.size(), 2u * static_cast<std::size_t>(t.ringe)); // sewing and fold line
         EXPECT_FALSE(b.kachel.has_value());
@@ -52,7 +52,7 @@ TEST(Leinwand, AllTemplatesSideBySideInTwoNamedGroups) {
             EXPECT_LE(r.unten(), b.seite.hoehe);
             rechtsVorher = r.rechts();
             const Linienzug& n = *naht[2 * static_cast<std::size_t>(i)];
-            ASSERT_EQ(n.art, Linienart::gestrichelt);
+            ASSERT_EQ(n.strich->art, Linienart::gestrichelt);
             EXPECT_NEAR(abstand(n.punkte[0], n.punkte[5]), t.breite[1], rundung)
                 << "corner 1 to corner 6 is the ring width";
         }
@@ -60,9 +60,10 @@ TEST(Leinwand, AllTemplatesSideBySideInTwoNamedGroups) {
 }
 
 TEST(Leinwand, RefusesABadAllowance) {
-    EXPECT_THROW(erstelleLeinwand(Eingabedaten{}, 2.5), std::invalid_argument);
-    EXPECT_THROW(erstelleBogen(Eingabedaten{}, {seite(Papierformat::a4), -1}),
-                 std::invalid_argument);
+    const Bogenfehler ausserhalb{"Die Nahtzugabe muss zwischen 0 und 2 cm liegen."};
+    const Rosette r = berechneRosette(Eingabedaten{});
+    EXPECT_EQ(std::get<Bogenfehler>(erstelleLeinwand(r, 2.5)), ausserhalb);
+    EXPECT_EQ(std::get<Bogenfehler>(erstelleBogen(r, {seite(Papierformat::a4), -1})), ausserhalb);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "bogen/bogen.h"
 
-#include "testgeometrie.h"
+#include "stuetze/testgeometrie.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,12 @@ const Papierfall papiere[] = {
 };
 
 void pruefeQuadrat(const Blatt& b) {
-    const std::vector<const Linienzug*> q = linien(b, Gruppe::pruefquadrat);
+    const std::vector<const Linienzug*> q = linien(b, Blattebene::pruefquadrat);
     ASSERT_EQ(q.size(), 1u);
     const Polygon& p = q[0]->punkte;
     ASSERT_TRUE(q[0]->geschlossen);
     ASSERT_EQ(p.size(), 4u);
-    EXPECT_EQ(q[0]->art, Linienart::durchgezogen);
+    EXPECT_EQ(q[0]->strich->art, Linienart::durchgezogen);
     for (std::size_t i = 0; i < 4; ++i) {
         const Blattpunkt a = p[i];
         const Blattpunkt c = p[(i + 1) % 4];
@@ -48,7 +48,7 @@ void pruefeQuadrat(const Blatt& b) {
 TEST(Pruefquadrat, OnEverySheetInsideThePrintableArea) {
     for (const Papierfall& f : papiere) {
         SCOPED_TRACE(f.name);
-        const std::vector<Blatt> blaetter = erstelleBogen(Eingabedaten{}, {f.seite, 0.75});
+        const std::vector<Blatt> blaetter = bogen(Eingabedaten{}, {f.seite, 0.75});
         ASSERT_GE(blaetter.size(), 4u);
         for (const Blatt& b : blaetter) {
             EXPECT_EQ(b.seite, f.seite);
@@ -61,13 +61,13 @@ TEST(Pruefquadrat, OnEverySheetInsideThePrintableArea) {
 TEST(Pruefquadrat, EverySheetKeepsToThePrintableArea) {
     for (const Papierfall& f : papiere) {
         SCOPED_TRACE(f.name);
-        for (const Blatt& b : erstelleBogen(Eingabedaten{100, 10, 20, 75, 45, 15}, {f.seite, 2})) {
-            for (const Linienzug& l : b.zeichnung.linien) {
+        for (const Blatt& b : bogen(Eingabedaten{100, 10, 20, 75, 45, 15}, {f.seite, 2})) {
+            for (const Linienzug& l : alleLinien(b.zeichnung)) {
                 for (const Blattpunkt& p : l.punkte) {
                     ASSERT_TRUE(liegtIm(p, b.seite.druckbereich, 1e-5));
                 }
             }
-            for (const Blatttext& t : b.zeichnung.texte) {
+            for (const Text& t : alleTexte(b.zeichnung)) {
                 ASSERT_TRUE(liegtIm(t.ort, b.seite.druckbereich)) << t.text;
             }
         }
@@ -75,7 +75,7 @@ TEST(Pruefquadrat, EverySheetKeepsToThePrintableArea) {
 }
 
 TEST(Pruefquadrat, OnTheCanvasToo) {
-    pruefeQuadrat(erstelleLeinwand(Eingabedaten{}));
+    pruefeQuadrat(leinwand(Eingabedaten{}));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "bogen/schablonenblaetter.h"
 
 #include "bogen/seite.h"
-#include "testgeometrie.h"
+#include "bogen/seitenaufteilung.h"
+#include "stuetze/testgeometrie.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ Zuschnitt zuschnittVon(const Eingabedaten& d, int ring, double nahtzugabe = 0.75
 }
 
 const Linienzug& nahtlinie(const Blatt& b) {
-    for (const Linienzug* l : linien(b, Gruppe::nahtlinie)) {
-        if (l->art == Linienart::gestrichelt) {
+    for (const Linienzug* l : linien(b, Blattebene::nahtlinie)) {
+        if (l->strich->art == Linienart::gestrichelt) {
             return *l;
         }
     }
@@ -68,7 +69,7 @@ TEST(Schablonenblaetter, DefaultRingsOneAndTwoFitOneA4SheetAtTrueSize) {
         }
         EXPECT_TRUE(
             hatText(b, "Ring " + std::to_string(ring) + ", Reihe 1, Spalte 1 – Blatt 1 von 1"));
-        EXPECT_TRUE(linien(b, Gruppe::marken).empty()) << "a single sheet needs no marks";
+        EXPECT_TRUE(linien(b, Blattebene::marken).empty()) << "a single sheet needs no marks";
     }
 }
 
@@ -87,12 +88,14 @@ TEST(Schablonenblaetter, EverythingLiesInsideTheField) {
         for (int ring = 1; ring <= 3; ++ring) {
             for (const Blatt& b :
                  schablonenblaetter(zuschnittVon(d, ring), seite(Papierformat::a4))) {
-                for (const Linienzug& l : b.zeichnung.linien) {
-                    if (l.gruppe == Gruppe::pruefquadrat) {
+                for (const Gruppe& g : b.zeichnung.inhalt.gruppen) {
+                    if (g.name == ebenenname(Blattebene::pruefquadrat)) {
                         continue;
                     }
-                    for (const Blattpunkt& p : l.punkte) {
-                        ASSERT_TRUE(liegtIm(p, b.kachel->feld, clipperRaster));
+                    for (const Linienzug& l : alleLinien({Einheit::zentimeter, g})) {
+                        for (const Blattpunkt& p : l.punkte) {
+                            ASSERT_TRUE(liegtIm(p, b.kachel->feld, clipperRaster));
+                        }
                     }
                 }
             }
@@ -111,9 +114,10 @@ TEST(Schablonenblaetter, LabelLinesStayStackedOnATurnedTemplate) {
         const std::string zeilen[] = {"Ring " + std::to_string(ring),
                                       std::to_string(6 * ring) + "× zuschneiden",
                                       "Nahtzugabe 0.75 cm"};
-        std::vector<const Blatttext*> etikett;
+        std::vector<const Text*> etikett;
+        const std::vector<Text> alle = alleTexte(b.zeichnung);
         for (const std::string& zeile : zeilen) {
-            for (const Blatttext& t : b.zeichnung.texte) {
+            for (const Text& t : alle) {
                 if (t.text == zeile) {
                     etikett.push_back(&t);
                 }
@@ -121,8 +125,8 @@ TEST(Schablonenblaetter, LabelLinesStayStackedOnATurnedTemplate) {
         }
         ASSERT_EQ(etikett.size(), 3u);
         for (std::size_t i = 1; i < 3; ++i) {
-            const Blatttext& oben = *etikett[i - 1];
-            const Blatttext& unten = *etikett[i];
+            const Text& oben = *etikett[i - 1];
+            const Text& unten = *etikett[i];
             EXPECT_NEAR(unten.ort.x, oben.ort.x, rundung);
             EXPECT_GE((unten.ort.y + unten.zeilenversatz) - (oben.ort.y + oben.zeilenversatz),
                       std::max(oben.groesse, unten.groesse));
@@ -182,7 +186,7 @@ TEST_P(Kachelung, TilesTogetherCoverTheWholeTemplate) {
 TEST_P(Kachelung, CuttingLinePiecesGiveTheWholeOutline) {
     std::vector<Polygon> stuecke;
     for (const Blatt& b : blaetter) {
-        for (const Linienzug* l : linien(b, Gruppe::schnittlinie)) {
+        for (const Linienzug* l : linien(b, Blattebene::schnittlinie)) {
             Polygon zurueck;
             for (const Blattpunkt& p : l->punkte) {
                 zurueck.push_back(aufDieSchablone(p, *b.kachel));
@@ -209,7 +213,7 @@ TEST_P(Kachelung, NoBlankTile) {
     for (const Blatt& b : blaetter) {
         const Kachel& k = *b.kachel;
         SCOPED_TRACE("Blatt " + std::to_string(k.nummer));
-        bool belegt = !linien(b, Gruppe::schnittlinie).empty();
+        bool belegt = !linien(b, Blattebene::schnittlinie).empty();
         for (double x = k.feld.links; x <= k.feld.rechts() && !belegt; x += 0.25) {
             for (double y = k.feld.oben; y <= k.feld.unten() && !belegt; y += 0.25) {
                 belegt = liegtImPolygon(aufDieSchablone({x, y}, k), z.schnitt.at(0));
@@ -250,15 +254,15 @@ TEST_P(Kachelung, NeighboursOverlapByOneCentimetreWithMarks) {
     std::map<std::pair<long, long>, int> marken; // mark ends on the template, to 10^-4 cm
     for (const Blatt& b : blaetter) {
         const Rechteck& f = b.kachel->feld;
-        for (const Linienzug* l : linien(b, Gruppe::marken)) {
+        for (const Linienzug* l : linien(b, Blattebene::marken)) {
             for (const Blattpunkt& p : l->punkte) {
                 const double zumRand =
                     std::min({p.x - f.links, f.rechts() - p.x, p.y - f.oben, f.unten() - p.y});
                 EXPECT_LE(zumRand, ueberlappungSoll + clipperRaster);
             }
             // Nothing in the overlap may look like the dashed sewing line.
-            EXPECT_NE(l->art, Linienart::gestrichelt);
-            if (l->art == Linienart::durchgezogen) {
+            EXPECT_NE(l->strich->art, Linienart::gestrichelt);
+            if (l->strich->art == Linienart::durchgezogen) {
                 const Blattpunkt m = aufDieSchablone(l->punkte[0], *b.kachel);
                 ++marken[{std::lround(m.x * 1e4), std::lround(m.y * 1e4)}];
             }
@@ -275,8 +279,9 @@ TEST_P(Kachelung, NeighboursOverlapByOneCentimetreWithMarks) {
 TEST_P(Kachelung, EveryLabelOnceOnTheTileItLiesDeepestIn) {
     std::map<std::string, int> gesehen;
     for (const Blatt& b : blaetter) {
-        for (const Blatttext& t : b.zeichnung.texte) {
-            if (t.gruppe == Gruppe::beschriftung && t.text.rfind("Ring ", 0) != 0) {
+        for (const Text* text : texte(b, Blattebene::beschriftung)) {
+            const Text& t = *text;
+            if (t.text.rfind("Ring ", 0) != 0) {
                 ++gesehen[t.text];
                 EXPECT_GE(
                     std::min({t.ort.x - b.kachel->feld.links, b.kachel->feld.rechts() - t.ort.x,
@@ -306,14 +311,16 @@ INSTANTIATE_TEST_SUITE_P(D500N3hA75, Kachelung, testing::Values(1, 2, 3),
                          [](const auto& info) { return "Ring" + std::to_string(info.param); });
 
 TEST(Schablonenblaetter, RefusesAPrintableAreaBelow10By10Centimetres) {
-    Seite klein = seite(Papierformat::a4);
-    klein.druckbereich.hoehe = 9.9;
-    try {
-        schablonenblaetter(zuschnittVon(Eingabedaten{}, 1), klein);
-        ADD_FAILURE() << "accepted";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Der druckbare Bereich der Seite ist kleiner als 10 cm × 10 cm.");
+    const Bogenfehler zuKlein{"Der druckbare Bereich der Seite ist kleiner als 10 cm × 10 cm."};
+    for (const Rechteck bereich : {Rechteck{1, 1, 19, 9.9}, Rechteck{1, 1, 9.9, 27.7}}) {
+        Seite klein = seite(Papierformat::a4);
+        klein.druckbereich = bereich;
+        EXPECT_EQ(pruefeSeite(klein), zuKlein);
+        const Bogenergebnis ergebnis =
+            erstelleBogen(berechneRosette(Eingabedaten{}), {klein, 0.75});
+        EXPECT_EQ(std::get<Bogenfehler>(ergebnis), zuKlein);
     }
+    EXPECT_EQ(pruefeSeite(seite(Papierformat::a4)), std::nullopt);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "bogen/bogen.h"
 
-#include "templates/bericht.h"
-#include "testgeometrie.h"
+#include "stuetze/testgeometrie.h"
 
 #include <gtest/gtest.h>
 
@@ -19,27 +18,29 @@ namespace {
 using namespace testgeometrie;
 
 std::vector<Blatt> uebersicht(const Eingabedaten& d, const Seite& s = seite(Papierformat::a4)) {
-    std::vector<Blatt> alle = erstelleBogen(d, {s, 0.75});
+    std::vector<Blatt> alle = bogen(d, {s, 0.75});
     std::erase_if(alle, [](const Blatt& b) { return b.kachel.has_value(); });
     return alle;
 }
 
-const Blatttext* finde(const Blatt& b, const std::string& text) {
-    const auto t = std::find_if(b.zeichnung.texte.begin(), b.zeichnung.texte.end(),
-                                [&](const Blatttext& x) { return x.text == text; });
-    return t == b.zeichnung.texte.end() ? nullptr : &*t;
+const Text* finde(const Blatt& b, const std::string& text) {
+    const std::vector<const Text*> alle = textzeiger(b.zeichnung);
+    const auto t =
+        std::find_if(alle.begin(), alle.end(), [&](const Text* x) { return x->text == text; });
+    return t == alle.end() ? nullptr : *t;
 }
 
 // Each label must be followed, on the same line and to its right, by its value.
 void erwarteZeile(const Blatt& b, const std::string& links, const std::string& rechts) {
     SCOPED_TRACE(links);
-    const Blatttext* l = finde(b, links);
+    const Text* l = finde(b, links);
     ASSERT_NE(l, nullptr);
-    const auto r =
-        std::find_if(b.zeichnung.texte.begin(), b.zeichnung.texte.end(), [&](const Blatttext& x) {
-            return x.text == rechts && x.ort.y == l->ort.y && x.ort.x > l->ort.x;
-        });
-    EXPECT_NE(r, b.zeichnung.texte.end()) << rechts;
+    const std::vector<const Text*> alle = textzeiger(b.zeichnung);
+    const auto r = std::find_if(alle.begin(), alle.end(), [&](const Text* t) {
+        const Text& x = *t;
+        return x.text == rechts && x.ort.y == l->ort.y && x.ort.x > l->ort.x;
+    });
+    EXPECT_NE(r, alle.end()) << rechts;
 }
 
 TEST(Uebersicht, InputsRingsAndAllowanceOfTheDefaultInputs) {
@@ -72,7 +73,7 @@ TEST(Uebersicht, AFractionalRingCountPrintsAsTheReportDoes) {
 
 // The report's seam rows, word by word, one vector per non-empty line after the table head.
 std::vector<std::vector<std::string>> berichtszeilen(const Eingabedaten& d) {
-    std::istringstream bericht(erstelleBericht(d));
+    std::istringstream bericht(erstelleBericht(berechneRosette(d)));
     std::vector<std::vector<std::string>> zeilen;
     bool inTabelle = false;
     for (std::string zeile; std::getline(bericht, zeile);) {
@@ -94,14 +95,14 @@ std::vector<std::vector<std::string>> blattzeilen(const std::vector<Blatt>& blae
     std::vector<std::vector<std::string>> zeilen;
     for (const Blatt& b : blaetter) {
         std::vector<double> rahmen;
-        for (const Blatttext* t : texte(b, Gruppe::nahttabelle)) {
+        for (const Text* t : texte(b, Blattebene::nahttabelle)) {
             if (t->text == "Anzahl") {
                 rahmen.push_back(t->ort.x);
             }
         }
         std::sort(rahmen.begin(), rahmen.end());
         std::vector<std::tuple<std::size_t, double, double, std::string>> zellen;
-        for (const Blatttext* t : texte(b, Gruppe::nahttabelle)) {
+        for (const Text* t : texte(b, Blattebene::nahttabelle)) {
             if (std::isdigit(static_cast<unsigned char>(t->text[0]))) {
                 const auto r = std::upper_bound(rahmen.begin(), rahmen.end(), t->ort.x);
                 zellen.emplace_back(r - rahmen.begin(), t->ort.y, t->ort.x, t->text);
@@ -175,7 +176,7 @@ TEST(Uebersicht, SmallCopyOfThePlanView) {
     const Blatt b = uebersicht(Eingabedaten{}).at(0);
     std::size_t strecken = 0;
     Polygon alle;
-    for (const Linienzug* l : linien(b, Gruppe::grundriss)) {
+    for (const Linienzug* l : linien(b, Blattebene::grundriss)) {
         strecken += l->punkte.size() - 1;
         alle.insert(alle.end(), l->punkte.begin(), l->punkte.end());
     }

@@ -1,6 +1,6 @@
 #include "bogen/zuschnitt.h"
 
-#include "testgeometrie.h"
+#include "stuetze/testgeometrie.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,11 @@ std::vector<Zuschnitt> zuschnitteVon(const Eingabedaten& d, double nahtzugabe) {
     return alle;
 }
 
-const Linienzug& einzige(const Zuschnitt& z, Gruppe g, Linienart art) {
+const Linienzug& einzige(const Zuschnitt& z, Blattebene g, Linienart art) {
     const Linienzug* gefunden = nullptr;
-    for (const Linienzug& l : z.zeichnung.linien) {
-        if (l.gruppe == g && l.art == art) {
+    for (const Linienzug* kandidat : linien(z.zeichnung, g)) {
+        const Linienzug& l = *kandidat;
+        if (l.strich->art == art) {
             EXPECT_EQ(gefunden, nullptr) << "more than one line of this kind";
             gefunden = &l;
         }
@@ -45,7 +46,7 @@ const Linienzug& einzige(const Zuschnitt& z, Gruppe g, Linienart art) {
 TEST(Zuschnitt, SewingLineIsTheOutlineAtTrueSizeWithYTurnedDown) {
     // Ring 1 of the default inputs: corners 2 to 6 as the corner table gives them.
     const Zuschnitt z = zuschnitteVon(Eingabedaten{}, nahtzugabeStandard).at(0);
-    const Linienzug& naht = einzige(z, Gruppe::nahtlinie, Linienart::gestrichelt);
+    const Linienzug& naht = einzige(z, Blattebene::nahtlinie, Linienart::gestrichelt);
     ASSERT_TRUE(naht.geschlossen);
     ASSERT_EQ(naht.punkte.size(), 6u);
     const Blattpunkt soll[] = {{0, 0},       {8.5781, 6.0065},   {12.7569, 0.2760},
@@ -64,20 +65,21 @@ TEST(Zuschnitt, SewingLineIsTheOutlineAtTrueSizeWithYTurnedDown) {
 
 TEST(Zuschnitt, LineStylesAndGroups) {
     const Zuschnitt z = zuschnitteVon(Eingabedaten{}, nahtzugabeStandard).at(1);
-    const Linienzug& bruch = einzige(z, Gruppe::nahtlinie, Linienart::strichpunktiert);
+    const Linienzug& bruch = einzige(z, Blattebene::nahtlinie, Linienart::strichpunktiert);
     EXPECT_FALSE(bruch.geschlossen);
     ASSERT_EQ(bruch.punkte.size(), 2u);
     EXPECT_EQ(bruch.punkte[0], z.naht[0]); // corner 1
     EXPECT_EQ(bruch.punkte[1], z.naht[3]); // corner 4
-    const Linienzug& schnitt = einzige(z, Gruppe::schnittlinie, Linienart::durchgezogen);
+    const Linienzug& schnitt = einzige(z, Blattebene::schnittlinie, Linienart::durchgezogen);
     EXPECT_TRUE(schnitt.geschlossen);
-    EXPECT_EQ(gruppenname(Gruppe::schnittlinie), "Schnittlinie");
-    EXPECT_EQ(gruppenname(Gruppe::nahtlinie), "Nahtlinie");
-    EXPECT_TRUE(strichmuster(Linienart::durchgezogen).empty());
-    EXPECT_EQ(strichmuster(Linienart::gestrichelt).size(), 2u);
-    EXPECT_EQ(strichmuster(Linienart::strichpunktiert).size(), 4u);
-    EXPECT_EQ(strichmuster(Linienart::gepunktet).size(), 2u);
-    EXPECT_NE(strichmuster(Linienart::gepunktet), strichmuster(Linienart::gestrichelt));
+    EXPECT_EQ(ebenenname(Blattebene::schnittlinie), "Schnittlinie");
+    EXPECT_EQ(ebenenname(Blattebene::nahtlinie), "Nahtlinie");
+    EXPECT_TRUE(strichmuster(Linienart::durchgezogen, Einheit::zentimeter).empty());
+    EXPECT_EQ(strichmuster(Linienart::gestrichelt, Einheit::zentimeter).size(), 2u);
+    EXPECT_EQ(strichmuster(Linienart::strichpunktiert, Einheit::zentimeter).size(), 4u);
+    EXPECT_EQ(strichmuster(Linienart::gepunktet, Einheit::zentimeter).size(), 2u);
+    EXPECT_NE(strichmuster(Linienart::gepunktet, Einheit::zentimeter),
+              strichmuster(Linienart::gestrichelt, Einheit::zentimeter));
 }
 
 struct Versatzfall {
@@ -146,18 +148,13 @@ TEST(Zuschnitt, WithoutAllowanceTheCuttingLineIsTheSewingLine) {
 }
 
 TEST(Zuschnitt, RefusesAnAllowanceOutside0To2Centimetres) {
-    const Schablone s = berechneSchablonen(Eingabedaten{}, ringteilung(Eingabedaten{})).at(0);
+    const Bogenfehler ausserhalb{"Die Nahtzugabe muss zwischen 0 und 2 cm liegen."};
     for (double a : {-0.01, 2.01, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(a);
-        try {
-            zuschnitt(s, 6, a);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_STREQ(e.what(), "Die Nahtzugabe muss zwischen 0 und 2 cm liegen.");
-        }
+        EXPECT_EQ(pruefeNahtzugabe(a), ausserhalb);
     }
-    EXPECT_NO_THROW(zuschnitt(s, 6, 0));
-    EXPECT_NO_THROW(zuschnitt(s, 6, 2));
+    EXPECT_EQ(pruefeNahtzugabe(0), std::nullopt);
+    EXPECT_EQ(pruefeNahtzugabe(2), std::nullopt);
 }
 
 TEST(Zuschnitt, LabelInsideTheTemplate) {
@@ -177,9 +174,10 @@ TEST(Zuschnitt, LabelInsideTheTemplate) {
             const Zuschnitt& z = alle[r];
             const std::string zeilen[] = {"Ring " + std::to_string(r + 1), zeile2[r], f.zeile3};
             for (const std::string& zeile : zeilen) {
-                const auto t = std::find_if(z.zeichnung.texte.begin(), z.zeichnung.texte.end(),
-                                            [&](const Blatttext& b) { return b.text == zeile; });
-                ASSERT_NE(t, z.zeichnung.texte.end()) << zeile;
+                const std::vector<Text> texte = alleTexte(z.zeichnung);
+                const auto t = std::find_if(texte.begin(), texte.end(),
+                                            [&](const Text& b) { return b.text == zeile; });
+                ASSERT_NE(t, texte.end()) << zeile;
                 EXPECT_TRUE(liegtImPolygon(t->ort, z.naht)) << zeile;
             }
         }
@@ -191,10 +189,11 @@ TEST(Zuschnitt, CornerNumbersSitInsideBesideTheirCorners) {
         for (const Zuschnitt& z : zuschnitteVon(d, nahtzugabeStandard)) {
             for (int k = 1; k <= 6; ++k) {
                 SCOPED_TRACE("ring " + std::to_string(z.ring) + " corner " + std::to_string(k));
-                const auto t =
-                    std::find_if(z.zeichnung.texte.begin(), z.zeichnung.texte.end(),
-                                 [&](const Blatttext& b) { return b.text == std::to_string(k); });
-                ASSERT_NE(t, z.zeichnung.texte.end());
+                const std::vector<Text> texte = alleTexte(z.zeichnung);
+                const auto t = std::find_if(texte.begin(), texte.end(), [&](const Text& b) {
+                    return b.text == std::to_string(k);
+                });
+                ASSERT_NE(t, texte.end());
                 EXPECT_EQ(t->anker, Anker::mitte);
                 EXPECT_TRUE(liegtImPolygon(t->ort, z.naht));
                 EXPECT_LT(abstand(t->ort, z.naht[static_cast<std::size_t>(k - 1)]), 1.0);

@@ -1,12 +1,13 @@
-#include "../export/svg_lesen.h"
 #include "bogen/bogen.h"
 #include "export/bild.h"
 #include "export/bogen_svg.h"
 #include "model/eingabepruefung.h"
-#include "planview/grundriss_befehl.h"
 #include "programmlauf.h"
+#include "rosette/grundriss_befehl.h"
+#include "rosette/schablonen_befehl.h"
+#include "stuetze/svg_lesen.h"
+#include "stuetze/testgeometrie.h"
 #include "templates/bericht.h"
-#include "templates/schablonen_befehl.h"
 #include "ui/schriften.h"
 
 #include <QDir>
@@ -73,7 +74,7 @@ TEST_F(Exportprogramm, BerichtGleichtDemDerSchablonenByteFuerByte) {
     for (const QStringList& zahlen : eingaben) {
         SCOPED_TRACE(zahlen.join(QLatin1Char(' ')).toStdString());
         Fenster fenster;
-        schablonenBefehl(felder(zahlen), fenster, fenster);
+        schablonenBefehl(rosetteAus(felder(zahlen)), fenster, fenster);
         const Programmlauf lauf = starte(QStringList{"--bericht", "r.txt", "--"} + zahlen);
         EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
         EXPECT_TRUE(lauf.fehler.isEmpty()) << lauf.fehler.toStdString();
@@ -90,7 +91,7 @@ TEST_F(Exportprogramm, GrundrissAlsSvgHaeltDieLinienDerZeichnung) {
     EXPECT_EQ(svg.viewBox, QRectF(0, 0, 792, 573));
     EXPECT_EQ(svg.texte.size(), 4u); // the advice
     Fenster fenster;
-    grundrissBefehl(felder(standard), fenster);
+    grundrissBefehl(rosetteAus(felder(standard)), fenster);
     erwarteGleicheLinien(svg, fenster.aufzeichnung);
 }
 
@@ -104,7 +105,7 @@ TEST_F(Exportprogramm, SchablonenbildAlsSvgHaeltAuchWasUeberDenRandRagt) {
     EXPECT_LT(svg.viewBox.top(), -166.9); // ring 1's corner 4
     EXPECT_EQ(svg.texte.size(), 18u);     // a label for every corner of the three templates
     Fenster fenster;
-    schablonenBefehl(felder(zahlen), fenster, fenster);
+    schablonenBefehl(rosetteAus(felder(zahlen)), fenster, fenster);
     erwarteGleicheLinien(svg, fenster.aufzeichnung);
 }
 
@@ -192,12 +193,12 @@ TEST_F(Exportprogramm, BoegenAlsPdfUndSvg) {
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     const Eingabedaten daten = std::get<Eingabedaten>(eingabepruefung(felder(standard)));
     const auto bogen =
-        erstelleBogen(daten, {seite(Papierformat::a3, Ausrichtung::querformat), 1.5});
+        testgeometrie::bogen(daten, {seite(Papierformat::a3, Ausrichtung::querformat), 1.5});
     const QByteArray pdf = datei("s.pdf");
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_EQ(pdfSeiten(pdf), static_cast<int>(bogen.size()));
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 1191.000000 842.000000]")) << "A3 landscape";
-    EXPECT_EQ(datei("s.svg").toStdString(), blattAlsSvg(erstelleLeinwand(daten, 1.5)));
+    EXPECT_EQ(datei("s.svg").toStdString(), blattAlsSvg(testgeometrie::leinwand(daten, 1.5)));
 }
 
 TEST_F(Exportprogramm, NahtzugabeAusserhalbDesBereichs) {

@@ -1,6 +1,6 @@
 #include "export/bild.h"
 #include "export/bilddatei.h"
-#include "svg_lesen.h"
+#include "stuetze/svg_lesen.h"
 #include "templates/schablone.h"
 #include "templates/schablonen_zeichnung.h"
 
@@ -54,7 +54,7 @@ TEST(Bild, HatDieGroesseDerFlaecheOderDasDoppelte) {
     };
     for (const Fall fall : {Fall{Bildgroesse::einfach, 1}, Fall{Bildgroesse::doppelt, 2}}) {
         SCOPED_TRACE(fall.faktor);
-        const QImage bild = malBild(einLinienzug(), vorlage(), fall.groesse);
+        const QImage bild = malBild(alsZeichnung(einLinienzug()), vorlage(), fall.groesse);
         EXPECT_EQ(bild.size(), QSize(breite * fall.faktor, hoehe * fall.faktor));
         EXPECT_EQ(bild.pixelColor(5, 5), vorlage().hintergrund);
         EXPECT_EQ(bild.pixelColor(500 * fall.faktor, 80 * fall.faktor), QColor(Qt::black));
@@ -63,7 +63,8 @@ TEST(Bild, HatDieGroesseDerFlaecheOderDasDoppelte) {
 }
 
 TEST(BildSvg, NutztDiePixelDerFlaecheAlsEinheit) {
-    const SvgInhalt svg = leseSvg(QByteArray::fromStdString(bildAlsSvg(einLinienzug(), vorlage())));
+    const SvgInhalt svg =
+        leseSvg(QByteArray::fromStdString(bildAlsSvg(alsZeichnung(einLinienzug()), vorlage())));
     ASSERT_TRUE(svg.gueltig);
     EXPECT_EQ(svg.viewBox, QRectF(0, 0, breite, hoehe)); // all of it lies inside the window
     EXPECT_EQ(svg.breite, breite);
@@ -75,7 +76,8 @@ TEST(BildSvg, NutztDiePixelDerFlaecheAlsEinheit) {
 }
 
 TEST(BildSvg, TexteInDerSchriftDesFensters) {
-    const SvgInhalt svg = leseSvg(QByteArray::fromStdString(bildAlsSvg(einLinienzug(), vorlage())));
+    const SvgInhalt svg =
+        leseSvg(QByteArray::fromStdString(bildAlsSvg(alsZeichnung(einLinienzug()), vorlage())));
     ASSERT_EQ(svg.texte.size(), 1u);
     const QFontMetricsF masse(vorlage().schrift);
     const SvgText& text = svg.texte[0];
@@ -87,7 +89,8 @@ TEST(BildSvg, TexteInDerSchriftDesFensters) {
 
 TEST(BildSvg, DieAnsichtHaeltAuchWasAusserhalbDesFenstersLiegt) {
     const Aufzeichnung aufzeichnung = ueberDenRand();
-    const SvgInhalt svg = leseSvg(QByteArray::fromStdString(bildAlsSvg(aufzeichnung, vorlage())));
+    const SvgInhalt svg =
+        leseSvg(QByteArray::fromStdString(bildAlsSvg(alsZeichnung(aufzeichnung), vorlage())));
     ASSERT_TRUE(svg.gueltig);
     EXPECT_LT(svg.viewBox.top(), -166.9); // ring 1's corner 4
     EXPECT_TRUE(svg.viewBox.contains(QRectF(0, 0, breite, hoehe)));
@@ -104,7 +107,7 @@ TEST(BildSvg, LinieOhneEndlichenPunktBleibtDraussen) {
     Aufzeichnung a = einLinienzug();
     a.linie(std::numeric_limits<float>::quiet_NaN(), 0, 10, 10, {});
     a.linie(0, 0, std::numeric_limits<float>::infinity(), 10, {});
-    const std::string text = bildAlsSvg(a, vorlage());
+    const std::string text = bildAlsSvg(alsZeichnung(a), vorlage());
     const SvgInhalt svg = leseSvg(QByteArray::fromStdString(text));
     ASSERT_TRUE(svg.gueltig);
     EXPECT_EQ(svg.linien.size(), 1u);
@@ -137,10 +140,10 @@ TEST(Bilddatei, SchreibtPngUndSvg) {
     Dateisystemschreiber schreiber;
     const QString png = ordner.filePath(QStringLiteral("bild.png"));
     const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
-    EXPECT_FALSE(speichereBild(schreiber, png.toStdString(), Bildformat::png, einLinienzug(),
-                               vorlage(), Bildgroesse::doppelt));
-    EXPECT_FALSE(
-        speichereBild(schreiber, svg.toStdString(), Bildformat::svg, einLinienzug(), vorlage()));
+    EXPECT_FALSE(speichereBild(schreiber, png.toStdString(), Bildformat::png,
+                               alsZeichnung(einLinienzug()), vorlage(), Bildgroesse::doppelt));
+    EXPECT_FALSE(speichereBild(schreiber, svg.toStdString(), Bildformat::svg,
+                               alsZeichnung(einLinienzug()), vorlage()));
     EXPECT_EQ(QImage::fromData(leseDatei(png)).size(), QSize(2 * breite, 2 * hoehe));
     EXPECT_EQ(leseSvg(leseDatei(svg)).linien.size(), 1u);
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 2); // no temporary leftovers
@@ -150,7 +153,8 @@ TEST(Bilddatei, FehlerNenntDateiUndGrund) {
     QTemporaryDir ordner;
     Dateisystemschreiber schreiber;
     const std::string pfad = ordner.filePath(QStringLiteral("fehlt/bild.png")).toStdString();
-    const auto fehler = speichereBild(schreiber, pfad, Bildformat::png, einLinienzug(), vorlage());
+    const auto fehler =
+        speichereBild(schreiber, pfad, Bildformat::png, alsZeichnung(einLinienzug()), vorlage());
     ASSERT_TRUE(fehler);
     EXPECT_EQ(fehler->meldung, schreibfehlerMeldung(pfad, "Der Ordner existiert nicht"));
 }

@@ -2,7 +2,7 @@
 #include "seitenraster.h"
 
 #include "bogen/bogen.h"
-#include "bogen/testgeometrie.h"
+#include "stuetze/testgeometrie.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -81,13 +81,13 @@ TEST_F(Druck, PrintsEverySheetAtTrueSizeFromThePapersCorner) {
     constexpr double lage = 0.02;        // Qt gives the PDF page box in whole points
     constexpr int messDpi = 600;
     const std::vector<Blatt> soll =
-        erstelleBogen(Eingabedaten{}, {seiteDesDruckers(drucker), 0.75});
+        testgeometrie::bogen(Eingabedaten{}, {seiteDesDruckers(drucker), 0.75});
     ASSERT_DOUBLE_EQ(soll[0].seite.druckbereich.links, 1.2);
-    ASSERT_FALSE(druckeSchablonen(drucker, Eingabedaten{}, 0.75).has_value());
+    ASSERT_FALSE(druckeSchablonen(drucker, berechneRosette(Eingabedaten{}), 0.75).has_value());
     ASSERT_EQ(seitenzahl(pdf), static_cast<int>(soll.size()));
     const Linienzug* quadrat = nullptr;
-    for (const Linienzug& l : soll[0].zeichnung.linien) {
-        quadrat = l.gruppe == Gruppe::pruefquadrat ? &l : quadrat;
+    for (const Linienzug* l : testgeometrie::linien(soll[0], Blattebene::pruefquadrat)) {
+        quadrat = l;
     }
     ASSERT_NE(quadrat, nullptr);
     const Blattpunkt o = quadrat->punkte[0];
@@ -112,21 +112,17 @@ TEST_F(Druck, PrintsEverySheetAtTrueSizeFromThePapersCorner) {
 
 TEST_F(Druck, APageTooSmallIsRefusedWithTheLayoutsMessage) {
     drucker.setPageSize(QPageSize(QSizeF(80, 80), QPageSize::Millimeter));
-    std::string soll;
-    try {
-        erstelleBogen(Eingabedaten{}, {seiteDesDruckers(drucker), 0.75});
-    } catch (const std::invalid_argument& fehler) {
-        soll = fehler.what();
-    }
-    ASSERT_FALSE(soll.empty());
-    EXPECT_EQ(druckeSchablonen(drucker, Eingabedaten{}, 0.75), soll);
+    const Rosette rosette = berechneRosette(Eingabedaten{});
+    const Bogenergebnis bogen = erstelleBogen(rosette, {seiteDesDruckers(drucker), 0.75});
+    ASSERT_TRUE(std::holds_alternative<Bogenfehler>(bogen));
+    EXPECT_EQ(druckeSchablonen(drucker, rosette, 0.75), std::get<Bogenfehler>(bogen).meldung);
     EXPECT_FALSE(QFile::exists(pdf)) << "nothing is printed";
 }
 
 TEST_F(Druck, APrinterThatCannotStartNamesItself) {
     const QString nirgends = ordner.filePath(QStringLiteral("fehlt/druck.pdf"));
     drucker.setOutputFileName(nirgends);
-    EXPECT_EQ(druckeSchablonen(drucker, Eingabedaten{}, 0.75),
+    EXPECT_EQ(druckeSchablonen(drucker, berechneRosette(Eingabedaten{}), 0.75),
               "Der Drucker „" + nirgends.toStdString() + "“ lässt sich nicht ansprechen.");
 }
 

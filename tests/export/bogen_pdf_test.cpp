@@ -1,6 +1,6 @@
-#include "bogen/testgeometrie.h"
 #include "export/bogen_pdf.h"
 #include "seitenraster.h"
+#include "stuetze/testgeometrie.h"
 
 #include "bogen/bogen.h"
 #include "bogen/seite.h"
@@ -55,10 +55,10 @@ protected:
     QTemporaryDir ordner;
 };
 
-const Linienzug* linieDer(const Blatt& b, Gruppe gruppe, Linienart art, bool geschlossen) {
-    for (const Linienzug& l : b.zeichnung.linien) {
-        if (l.gruppe == gruppe && l.art == art && l.geschlossen == geschlossen) {
-            return &l;
+const Linienzug* linieDer(const Blatt& b, Blattebene ebene, Linienart art, bool geschlossen) {
+    for (const Linienzug* l : testgeometrie::linien(b, ebene)) {
+        if (l->strich->art == art && l->geschlossen == geschlossen) {
+            return l;
         }
     }
     return nullptr;
@@ -69,7 +69,7 @@ std::size_t blattMitGanzerNaht(const std::vector<Blatt>& blaetter, int ring) {
     for (std::size_t i = 0; i < blaetter.size(); ++i) {
         const Blatt& b = blaetter[i];
         if (b.kachel && b.kachel->ring == ring &&
-            linieDer(b, Gruppe::nahtlinie, Linienart::gestrichelt, true) != nullptr) {
+            linieDer(b, Blattebene::nahtlinie, Linienart::gestrichelt, true) != nullptr) {
             return i;
         }
     }
@@ -108,11 +108,12 @@ TEST_F(BogenPdf, TheTestSquareMeasuresFiveCentimetresOnEveryKindOfSheet) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const std::vector<Blatt> blaetter = erstelleBogen(Eingabedaten{}, {fall.seite, 0.75});
+        const std::vector<Blatt> blaetter =
+            testgeometrie::bogen(Eingabedaten{}, {fall.seite, 0.75});
         const std::size_t k = fall.schablone ? 1 : 0; // the first tile follows the first sheet
         ASSERT_EQ(blaetter[k].kachel.has_value(), fall.schablone);
         const Linienzug* quadrat =
-            linieDer(blaetter[k], Gruppe::pruefquadrat, Linienart::durchgezogen, true);
+            linieDer(blaetter[k], Blattebene::pruefquadrat, Linienart::durchgezogen, true);
         ASSERT_NE(quadrat, nullptr);
         const auto raster = Seitenraster::rendere(schreibe(blaetter), static_cast<int>(k) + 1,
                                                   messDpi, umgebung(quadrat->punkte, messrand));
@@ -138,10 +139,10 @@ TEST_F(BogenPdf, CornerOneToSixMeasuresTheRingWidth) {
         const double w = fall.daten.durchmesser / 2 / fall.daten.anzahlRinge;
         SCOPED_TRACE("D " + std::to_string(fall.daten.durchmesser) + ", ring " +
                      std::to_string(fall.ring));
-        const std::vector<Blatt> blaetter = erstelleBogen(fall.daten, {});
+        const std::vector<Blatt> blaetter = testgeometrie::bogen(fall.daten, {});
         const std::size_t k = blattMitGanzerNaht(blaetter, fall.ring);
         const Linienzug& naht =
-            *linieDer(blaetter[k], Gruppe::nahtlinie, Linienart::gestrichelt, true);
+            *linieDer(blaetter[k], Blattebene::nahtlinie, Linienart::gestrichelt, true);
         const auto raster = Seitenraster::rendere(schreibe(blaetter), static_cast<int>(k) + 1,
                                                   messDpi, umgebung(naht.punkte, messrand));
         ASSERT_TRUE(raster.has_value());
@@ -158,10 +159,10 @@ TEST_F(BogenPdf, TheCuttingLineLiesTheSeamAllowanceOutsideTheSewingLine) {
     for (double zugabe : {0.3, 0.75, 2.0}) {
         SCOPED_TRACE("allowance " + std::to_string(zugabe));
         const std::vector<Blatt> blaetter =
-            erstelleBogen(Eingabedaten{}, {seite(Papierformat::a3), zugabe});
+            testgeometrie::bogen(Eingabedaten{}, {seite(Papierformat::a3), zugabe});
         const std::size_t k = blattMitGanzerNaht(blaetter, 2);
         const Polygon& naht =
-            linieDer(blaetter[k], Gruppe::nahtlinie, Linienart::gestrichelt, true)->punkte;
+            linieDer(blaetter[k], Blattebene::nahtlinie, Linienart::gestrichelt, true)->punkte;
         const auto raster = Seitenraster::rendere(schreibe(blaetter), static_cast<int>(k) + 1,
                                                   messDpi, umgebung(naht, zugabe + messrand));
         ASSERT_TRUE(raster.has_value());
@@ -215,7 +216,8 @@ TEST_F(BogenPdf, EveryPageHasItsSheetsPaperSize) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const std::vector<Blatt> blaetter = erstelleBogen(Eingabedaten{}, {fall.seite, 0.75});
+        const std::vector<Blatt> blaetter =
+            testgeometrie::bogen(Eingabedaten{}, {fall.seite, 0.75});
         const QString pdf = schreibe(blaetter);
         for (int k : {1, static_cast<int>(blaetter.size())}) {
             const auto groesse = seitengroesse(pdf, k);
@@ -235,7 +237,7 @@ TEST_F(BogenPdf, ALargeTemplateIsTiledAcrossPagesThatTogetherShowItsWholeOutline
     constexpr double dunkel = 0.3;
     constexpr double randFeld = 0.15; // samples this close to a field's edge may fall either way
     const Eingabedaten daten{500, 3, 5, 75, 35, 35};
-    const std::vector<Blatt> blaetter = erstelleBogen(daten, {});
+    const std::vector<Blatt> blaetter = testgeometrie::bogen(daten, {});
     const QString pdf = schreibe(blaetter);
     ASSERT_EQ(seitenzahl(pdf), static_cast<int>(blaetter.size()));
     const Ringteilung teilung = ringteilung(daten);

@@ -1,4 +1,5 @@
 #include "export/bogen_svg.h"
+#include "stuetze/testgeometrie.h"
 
 #include "bogen/bogen.h"
 #include "bogen/bogentexte.h"
@@ -93,7 +94,7 @@ struct Fall {
 class BogenSvg : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(BogenSvg, IsInMillimetresWithTheCanvasSize) {
-    const Blatt leinwand = erstelleLeinwand(GetParam().daten);
+    const Blatt leinwand = testgeometrie::leinwand(GetParam().daten);
     const SvgLeinwand svg = leseLeinwand(blattAlsSvg(leinwand));
     EXPECT_NEAR(millimeter(svg.breite), leinwand.seite.breite * 10, svgRundung);
     EXPECT_NEAR(millimeter(svg.hoehe), leinwand.seite.hoehe * 10, svgRundung);
@@ -105,7 +106,7 @@ TEST_P(BogenSvg, IsInMillimetresWithTheCanvasSize) {
 }
 
 TEST_P(BogenSvg, KeepsCuttingAndSewingLinesInTwoNamedGroups) {
-    const SvgLeinwand svg = leseLeinwand(blattAlsSvg(erstelleLeinwand(GetParam().daten)));
+    const SvgLeinwand svg = leseLeinwand(blattAlsSvg(testgeometrie::leinwand(GetParam().daten)));
     for (const char* name : {"Schnittlinie", "Nahtlinie", "Beschriftung", "Pruefquadrat"}) {
         EXPECT_EQ(std::count(svg.gruppen.begin(), svg.gruppen.end(), QString::fromLatin1(name)), 1)
             << name;
@@ -133,7 +134,7 @@ TEST_P(BogenSvg, KeepsCuttingAndSewingLinesInTwoNamedGroups) {
 TEST_P(BogenSvg, CornerOneToSixOfEverySewingLineIsTheRingWidth) {
     const Eingabedaten& d = GetParam().daten;
     const double w = d.durchmesser / 2 / d.anzahlRinge * 10;
-    const SvgLeinwand svg = leseLeinwand(blattAlsSvg(erstelleLeinwand(d)));
+    const SvgLeinwand svg = leseLeinwand(blattAlsSvg(testgeometrie::leinwand(d)));
     for (const SvgZug& zug : svg.linien.at(QStringLiteral("Nahtlinie"))) {
         if (zug.geschlossen) {
             ASSERT_EQ(zug.punkte.size(), 6u);

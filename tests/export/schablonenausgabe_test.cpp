@@ -1,5 +1,6 @@
 #include "export/schablonenausgabe.h"
 #include "seitenraster.h"
+#include "stuetze/testgeometrie.h"
 
 #include "bogen/seite.h"
 
@@ -18,8 +19,9 @@ std::optional<std::string> speichere(Format format, const std::string& pfad,
                                      const Bogenoptionen& optionen = {}) {
     Dateisystemschreiber schreiber;
     return format == Format::pdf
-               ? speichereSchablonenPdf(schreiber, pfad, Eingabedaten{}, optionen)
-               : speichereSchablonenSvg(schreiber, pfad, Eingabedaten{}, optionen.nahtzugabe);
+               ? speichereSchablonenPdf(schreiber, pfad, berechneRosette(Eingabedaten{}), optionen)
+               : speichereSchablonenSvg(schreiber, pfad, berechneRosette(Eingabedaten{}),
+                                        optionen.nahtzugabe);
 }
 
 class Schablonenausgabe : public ::testing::TestWithParam<Format> {
@@ -41,7 +43,7 @@ TEST_P(Schablonenausgabe, WritesTheWholeFileAndNothingElse) {
     EXPECT_EQ(eintraege(), QStringList{QString::fromStdString(ziel).section(QLatin1Char('/'), -1)});
     if (GetParam() == Format::pdf) {
         EXPECT_EQ(seitenzahl(QString::fromStdString(ziel)),
-                  static_cast<int>(erstelleBogen(Eingabedaten{}, {}).size()));
+                  static_cast<int>(testgeometrie::bogen(Eingabedaten{}, {}).size()));
     }
 }
 

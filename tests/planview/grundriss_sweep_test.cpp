@@ -1,5 +1,5 @@
-#include "grundriss_lesen.h"
 #include "planview/grundriss.h"
+#include "stuetze/grundriss_lesen.h"
 
 #include <gtest/gtest.h>
 

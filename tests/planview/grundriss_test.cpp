@@ -1,5 +1,5 @@
-#include "grundriss_lesen.h"
 #include "planview/grundriss.h"
+#include "stuetze/grundriss_lesen.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ const Eingabedaten standard{60, 3, 5, 15, 35, 35};
 
 Aufzeichnung zeichne(const Eingabedaten& daten) {
     Aufzeichnung a(zeilenhoehe);
-    zeichneGrundriss(a, daten);
+    zeichneGrundriss(a, grundrissRingwerte(daten));
     return a;
 }
 

@@ -1,11 +1,11 @@
 #include "eingabegenerator.h"
-#include "fenstertest.h"
 #include "speicherstand.h"
+#include "stuetze/fenstertest.h"
 
 #include "model/eingabepruefung.h"
-#include "planview/grundriss_befehl.h"
+#include "rosette/grundriss_befehl.h"
+#include "rosette/schablonen_befehl.h"
 #include "templates/bericht.h"
-#include "templates/schablonen_befehl.h"
 
 #include <QCoreApplication>
 
@@ -165,9 +165,9 @@ void Dauerlauf::klickeInBeiden(Befehl befehl) {
     // command waits for the event loop, which a click through QTest does not run.
     QCoreApplication::processEvents();
     if (befehl == Befehl::schablonen) {
-        schablonenBefehl(texte, *modell, *modell);
+        schablonenBefehl(rosetteAus(texte), *modell, *modell);
     } else {
-        grundrissBefehl(texte, *modell);
+        grundrissBefehl(rosetteAus(texte), *modell);
     }
 }
 
@@ -175,7 +175,7 @@ void Dauerlauf::pruefeSchablonen(const Pruefergebnis& pruefung, const std::strin
                                  const Dateistand& dateiNachher) {
     if (const auto* daten = std::get_if<Eingabedaten>(&pruefung)) {
         EXPECT_EQ(status().toStdString(), statusErgebnis);
-        EXPECT_EQ(dateiNachher.inhalt.toStdString(), erstelleBericht(*daten));
+        EXPECT_EQ(dateiNachher.inhalt.toStdString(), erstelleBericht(berechneRosette(*daten)));
         EXPECT_NE(dateiNachher.inode, datei.inode) << "nicht neu geschrieben";
         EXPECT_EQ(dateiNachher.inhalt.toStdString(), modell->bericht);
     } else {

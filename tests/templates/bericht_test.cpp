@@ -8,6 +8,12 @@
 namespace rosette {
 namespace {
 
+// The report of one input, from the templates' own parts.
+std::string berichtVon(const Eingabedaten& d) {
+    const Ringteilung t = ringteilung(d);
+    return erstelleBericht(d, t, berechneSchablonen(d, t), berechneNahtzeilen(d, t));
+}
+
 std::vector<std::string> zeilen(const std::string& text) {
     std::vector<std::string> ergebnis;
     std::size_t anfang = 0;
@@ -90,7 +96,7 @@ void erwarteAb(const std::vector<std::string>& ist, std::size_t ab, const char* 
 }
 
 TEST(Bericht, DefaultInputsMatchThePrintedExcerpt) {
-    const std::vector<std::string> z = zeilen(erstelleBericht(Eingabedaten{}));
+    const std::vector<std::string> z = zeilen(berichtVon(Eingabedaten{}));
     ASSERT_EQ(z.size(), 85u);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(z[i], "");
@@ -102,7 +108,7 @@ TEST(Bericht, DefaultInputsMatchThePrintedExcerpt) {
 
 TEST(Bericht, DefaultInputsMatchTheCheckedReferenceFile) {
     const std::string soll = leseDatei(ROSETTE_REFERENZ_DIR "/rotor_standard.txt");
-    const std::string ist = erstelleBericht(Eingabedaten{});
+    const std::string ist = berichtVon(Eingabedaten{});
     if (ist != soll) {
         std::ofstream(ROSETTE_REFERENZ_DIR "/../rotor_standard.ist.txt", std::ios::binary) << ist;
     }
@@ -119,7 +125,7 @@ std::size_t zaehle(const std::vector<std::string>& z, std::string_view anfang) {
 }
 
 TEST(Bericht, TenRingsGiveTenTemplateBlocksAndNineSeamBlocks) {
-    const std::string text = erstelleBericht(Eingabedaten{500, 10, 20, 75, 45, 45});
+    const std::string text = berichtVon(Eingabedaten{500, 10, 20, 75, 45, 45});
     const std::vector<std::string> z = zeilen(text);
     EXPECT_EQ(z.size(), 456u);
     EXPECT_EQ(zaehle(z, "         Schablone Nr."), 10u);
@@ -136,8 +142,7 @@ TEST(Bericht, TenRingsGiveTenTemplateBlocksAndNineSeamBlocks) {
 }
 
 TEST(Bericht, AFractionalRingCountPrintsRoundedButListsTheRingsThatExist) {
-    const std::vector<std::string> z =
-        zeilen(erstelleBericht(Eingabedaten{60, 3.6, 5, 15, 35, 35}));
+    const std::vector<std::string> z = zeilen(berichtVon(Eingabedaten{60, 3.6, 5, 15, 35, 35}));
     EXPECT_EQ(z[7], "         Anzahl der Ringe              4     Stück");
     EXPECT_EQ(zaehle(z, "         Schablone Nr."), 3u);
     EXPECT_EQ(z[13], "         Segmente in Ring NR.  1       06 Stück");
@@ -146,7 +151,7 @@ TEST(Bericht, AFractionalRingCountPrintsRoundedButListsTheRingsThatExist) {
 
 TEST(Bericht, IsTheSameEveryTime) {
     const Eingabedaten d{123.4, 7.25, 3.3, 44, 17, 43};
-    EXPECT_EQ(erstelleBericht(d), erstelleBericht(d));
+    EXPECT_EQ(berichtVon(d), berichtVon(d));
 }
 
 } // namespace

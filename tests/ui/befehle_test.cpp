@@ -1,7 +1,8 @@
-#include "fenstertest.h"
+#include "stuetze/fenstertest.h"
 
 #include "model/eingabepruefung.h"
 #include "model/ringteilung.h"
+#include "rosette/rosette.h"
 #include "templates/bericht.h"
 #include "templates/schablone.h"
 #include "templates/schablonen_zeichnung.h"
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(Befehle, SchablonenSchreibtDenBerichtDesKernsUndZeichnetDieSchablonen) {
     klicke("cmdRechnen");
-    EXPECT_EQ(bericht().toStdString(), erstelleBericht(standarddaten()));
+    EXPECT_EQ(bericht().toStdString(), erstelleBericht(berechneRosette(standarddaten())));
     EXPECT_EQ(dateien(), QStringList{QStringLiteral("rotor.txt")});
     EXPECT_EQ(status(), ergebnis);
     EXPECT_TRUE(fang.meldungen.empty());

@@ -1,4 +1,4 @@
-#include "fenstertest.h"
+#include "stuetze/fenstertest.h"
 
 #include "ui/bildaktionen.h"
 #include "ui/hauptfenster.h"
@@ -142,7 +142,7 @@ TEST_F(Bildbefehle, AlsSvgMitDenLinienDerZeichnung) {
     aktionen().alsSvg()->trigger();
     QFile datei(*antworten.datei);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_EQ(datei.readAll().count("<line "), 558);
+    EXPECT_EQ(datei.readAll().count("<polyline "), 558);
     EXPECT_EQ(antworten.fragen, 1); // an SVG has no size to choose
 }
 

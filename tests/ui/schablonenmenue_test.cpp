@@ -1,4 +1,5 @@
-#include "fenstertest.h"
+#include "stuetze/fenstertest.h"
+#include "stuetze/testgeometrie.h"
 
 #include "bogen/bogen.h"
 #include "export/bogen_drucken.h"
@@ -64,7 +65,8 @@ int seitenzahl(const QString& pdf) {
 
 int blaetter(const Schablonenoptionen& o) {
     return static_cast<int>(
-        erstelleBogen(Eingabedaten{}, {seite(o.papier, o.ausrichtung), o.nahtzugabe}).size());
+        testgeometrie::bogen(Eingabedaten{}, {seite(o.papier, o.ausrichtung), o.nahtzugabe})
+            .size());
 }
 
 // The main window with its menu, shown off screen, working in the test's folder.
@@ -186,7 +188,8 @@ TEST_F(Schablonenmenue, DruckenLegtDieBlaetterAufDieSeiteDesDruckers) {
     EXPECT_NEAR(bereich.breite, 20.0, umrechnung);
     EXPECT_NEAR(bereich.hoehe, 28.7, umrechnung);
     EXPECT_EQ(seitenzahl(*antworten.druckdatei),
-              static_cast<int>(erstelleBogen(Eingabedaten{}, {antworten.druckseite, 0.75}).size()));
+              static_cast<int>(
+                  testgeometrie::bogen(Eingabedaten{}, {antworten.druckseite, 0.75}).size()));
     EXPECT_EQ(dateien(), QStringList{QStringLiteral("druck.pdf")});
 }
 

@@ -1,4 +1,4 @@
-#include "fenstertest.h"
+#include "stuetze/fenstertest.h"
 
 #include "model/eingabepruefung.h"
 #include "model/ringteilung.h"

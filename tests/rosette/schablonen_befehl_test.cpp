@@ -1,4 +1,4 @@
-#include "templates/schablonen_befehl.h"
+#include "rosette/schablonen_befehl.h"
 
 #include "output/aufzeichnung.h"
 #include "templates/bericht.h"
@@ -48,7 +48,7 @@ struct Befehl : ::testing::Test {
     TestFenster fenster;
     TestSchreiber schreiber;
     void SetUp() override { schreiber.fenster = &fenster; }
-    void klick(const Feldtexte& t) { schablonenBefehl(t, fenster, schreiber); }
+    void klick(const Feldtexte& t) { schablonenBefehl(rosetteAus(t), fenster, schreiber); }
 };
 
 TEST_F(Befehl, WritesTheReportThenAnnouncesItThenDraws) {
@@ -57,7 +57,7 @@ TEST_F(Befehl, WritesTheReportThenAnnouncesItThenDraws) {
     EXPECT_EQ(fenster.ereignisse,
               (std::vector<std::string>{"status: ", "schreibe:rotor.txt",
                                         "status:Ergebnis in der Datei Rotor.txt"}));
-    EXPECT_EQ(schreiber.dateien.at("rotor.txt"), erstelleBericht(Eingabedaten{}));
+    EXPECT_EQ(schreiber.dateien.at("rotor.txt"), erstelleBericht(berechneRosette(Eingabedaten{})));
 
     Aufzeichnung erwartet(13);
     zeichneSchablonen(erwartet, berechneSchablonen(Eingabedaten{}, ringteilung(Eingabedaten{})));

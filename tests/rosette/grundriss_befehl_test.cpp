@@ -1,6 +1,6 @@
-#include "grundriss_lesen.h"
 #include "planview/grundriss.h"
-#include "planview/grundriss_befehl.h"
+#include "rosette/grundriss_befehl.h"
+#include "stuetze/grundriss_lesen.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +40,12 @@ Feldtexte mitRadialwinkel(const char* text) {
 TEST(GrundrissBefehl, DrawsThePlanViewAndFourBoldLinesOfAdvice) {
     Testfenster fenster;
     fenster.aufzeichnung.druckeZeile("vorher");
-    grundrissBefehl(standardFeldtexte(), fenster);
+    grundrissBefehl(rosetteAus(standardFeldtexte()), fenster);
     const std::vector<Zeichenoperation>& ops = fenster.aufzeichnung.operationen();
     ASSERT_EQ(ops.size(), 558u + 4u);
 
     Aufzeichnung nurGrundriss(zeilenhoehe);
-    zeichneGrundriss(nurGrundriss, Eingabedaten{60, 3, 5, 15, 35, 35});
+    zeichneGrundriss(nurGrundriss, grundrissRingwerte(Eingabedaten{60, 3, 5, 15, 35, 35}));
     EXPECT_TRUE(std::equal(nurGrundriss.operationen().begin(), nurGrundriss.operationen().end(),
                            ops.begin()));
 
@@ -63,11 +63,11 @@ TEST(GrundrissBefehl, DrawsThePlanViewAndFourBoldLinesOfAdvice) {
 
 TEST(GrundrissBefehl, RefusalBlanksTheStatusShowsTheMessageAndKeepsTheDrawing) {
     Testfenster fenster;
-    grundrissBefehl(standardFeldtexte(), fenster);
+    grundrissBefehl(rosetteAus(standardFeldtexte()), fenster);
     const std::vector<Zeichenoperation> vorher = fenster.aufzeichnung.operationen();
     fenster.ereignisse.clear();
 
-    grundrissBefehl(mitRadialwinkel("50"), fenster);
+    grundrissBefehl(rosetteAus(mitRadialwinkel("50")), fenster);
     EXPECT_EQ(fenster.ereignisse,
               (std::vector<std::string>{"status: ",
                                         "meldung:unzulässiger Wert für radialen Neigungswinkel"}));
@@ -76,7 +76,7 @@ TEST(GrundrissBefehl, RefusalBlanksTheStatusShowsTheMessageAndKeepsTheDrawing) {
 
 TEST(GrundrissBefehl, FirstFailingFieldGivesTheMessage) {
     Testfenster fenster;
-    grundrissBefehl({"10", "2", "05", "15", "35", "35"}, fenster);
+    grundrissBefehl(rosetteAus({"10", "2", "05", "15", "35", "35"}), fenster);
     EXPECT_EQ(fenster.ereignisse,
               (std::vector<std::string>{"status: ", "meldung:unzulässiger Wert für Durchmesser"}));
     EXPECT_TRUE(fenster.aufzeichnung.operationen().empty());
@@ -84,9 +84,9 @@ TEST(GrundrissBefehl, FirstFailingFieldGivesTheMessage) {
 
 TEST(GrundrissBefehl, RunningTwiceShowsTheSamePicture) {
     Testfenster fenster;
-    grundrissBefehl(standardFeldtexte(), fenster);
+    grundrissBefehl(rosetteAus(standardFeldtexte()), fenster);
     const std::vector<Zeichenoperation> einmal = fenster.aufzeichnung.operationen();
-    grundrissBefehl(standardFeldtexte(), fenster);
+    grundrissBefehl(rosetteAus(standardFeldtexte()), fenster);
     EXPECT_EQ(fenster.aufzeichnung.operationen(), einmal);
 }
 

@@ -1,4 +1,4 @@
-#include "svg_lesen.h"
+#include "stuetze/svg_lesen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,30 @@ namespace rosette::test {
 
 namespace {
 
-// Through strtof, so a number written as the shortest text of a float reads back exactly.
 float zahl(const QXmlStreamAttributes& a, const char* name) {
     return std::strtof(a.value(QLatin1String(name)).toString().toStdString().c_str(), nullptr);
+}
+
+// The segments of a polyline or a polygon ("x,y x,y …"), a polygon closed back to its start.
+std::vector<SvgLinie> segmente(const QXmlStreamAttributes& a, bool geschlossen) {
+    std::vector<QPointF> punkte;
+    for (const QString& paar :
+         a.value(QLatin1String("points")).toString().split(QLatin1Char(' '))) {
+        const QStringList xy = paar.split(QLatin1Char(','));
+        if (xy.size() == 2) {
+            punkte.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+        }
+    }
+    if (geschlossen && !punkte.empty()) {
+        punkte.push_back(punkte.front());
+    }
+    std::vector<SvgLinie> linien;
+    for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
+        linien.push_back({static_cast<float>(punkte[i].x()), static_cast<float>(punkte[i].y()),
+                          static_cast<float>(punkte[i + 1].x()),
+                          static_cast<float>(punkte[i + 1].y())});
+    }
+    return linien;
 }
 
 void leseWurzel(const QXmlStreamAttributes& a, SvgInhalt& inhalt) {
@@ -41,6 +62,11 @@ SvgInhalt leseSvg(const QByteArray& svg) {
             leseWurzel(a, inhalt);
         } else if (leser.name() == QLatin1String("line")) {
             inhalt.linien.push_back({zahl(a, "x1"), zahl(a, "y1"), zahl(a, "x2"), zahl(a, "y2")});
+        } else if (leser.name() == QLatin1String("polyline") ||
+                   leser.name() == QLatin1String("polygon")) {
+            for (const SvgLinie& l : segmente(a, leser.name() == QLatin1String("polygon"))) {
+                inhalt.linien.push_back(l);
+            }
         } else if (leser.name() == QLatin1String("text")) {
             SvgText text{zahl(a, "x"), zahl(a, "y"), zahl(a, "textLength"), {}};
             text.inhalt = leser.readElementText();
@@ -62,15 +88,17 @@ std::vector<LinienOperation> linienDer(const Aufzeichnung& a) {
 }
 
 void erwarteGleicheLinien(const SvgInhalt& svg, const Aufzeichnung& aufzeichnung) {
+    // The file holds its numbers to a ten-thousandth of a pixel, with float rounding on reading.
+    constexpr float genauigkeit = 1.5e-4f;
     const auto linien = linienDer(aufzeichnung);
     ASSERT_EQ(svg.linien.size(), linien.size());
     for (std::size_t i = 0; i < linien.size(); ++i) {
         SCOPED_TRACE(i);
         const SvgLinie& l = svg.linien[i];
-        EXPECT_EQ(l.x1, linien[i].x1);
-        EXPECT_EQ(l.y1, linien[i].y1);
-        EXPECT_EQ(l.x2, linien[i].x2);
-        EXPECT_EQ(l.y2, linien[i].y2);
+        EXPECT_NEAR(l.x1, linien[i].x1, genauigkeit);
+        EXPECT_NEAR(l.y1, linien[i].y1, genauigkeit);
+        EXPECT_NEAR(l.x2, linien[i].x2, genauigkeit);
+        EXPECT_NEAR(l.y2, linien[i].y2, genauigkeit);
         EXPECT_TRUE(svg.viewBox.contains(QPointF(l.x1, l.y1)));
         EXPECT_TRUE(svg.viewBox.contains(QPointF(l.x2, l.y2)));
     }

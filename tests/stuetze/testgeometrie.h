@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bogen/blatt.h"
+#include "bogen/bogen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,29 +84,75 @@ inline Blattpunkt aufDieSchablone(Blattpunkt p, const Kachel& k) {
     return {std::cos(w) * x - std::sin(w) * y, std::sin(w) * x + std::cos(w) * y};
 }
 
-inline std::vector<const Linienzug*> linien(const Blatt& b, Gruppe g) {
+// The lines and texts of one layer of a sheet.
+inline std::vector<const Linienzug*> linien(const Zeichnung& z, Blattebene ebene) {
     std::vector<const Linienzug*> gefunden;
-    for (const Linienzug& l : b.zeichnung.linien) {
-        if (l.gruppe == g) {
-            gefunden.push_back(&l);
+    for (const Gruppe& g : z.inhalt.gruppen) {
+        if (g.name == ebenenname(ebene)) {
+            for (const Element& e : g.elemente) {
+                if (const auto* l = std::get_if<Linienzug>(&e)) {
+                    gefunden.push_back(l);
+                }
+            }
         }
     }
     return gefunden;
 }
 
-inline std::vector<const Blatttext*> texte(const Blatt& b, Gruppe g) {
-    std::vector<const Blatttext*> gefunden;
-    for (const Blatttext& t : b.zeichnung.texte) {
-        if (t.gruppe == g) {
-            gefunden.push_back(&t);
+inline std::vector<const Text*> texte(const Zeichnung& z, Blattebene ebene) {
+    std::vector<const Text*> gefunden;
+    for (const Gruppe& g : z.inhalt.gruppen) {
+        if (g.name == ebenenname(ebene)) {
+            for (const Element& e : g.elemente) {
+                if (const auto* t = std::get_if<Text>(&e)) {
+                    gefunden.push_back(t);
+                }
+            }
         }
     }
     return gefunden;
+}
+
+inline std::vector<const Linienzug*> linien(const Blatt& b, Blattebene ebene) {
+    return linien(b.zeichnung, ebene);
+}
+
+inline std::vector<const Text*> texte(const Blatt& b, Blattebene ebene) {
+    return texte(b.zeichnung, ebene);
+}
+
+// Every line or text of the drawing, whatever its layer.
+inline std::vector<Linienzug> alleLinien(const Zeichnung& z) {
+    std::vector<Linienzug> alle;
+    fuerJedenLinienzug(z, [&](const Linienzug& l) { alle.push_back(l); });
+    return alle;
+}
+
+inline std::vector<Text> alleTexte(const Zeichnung& z) {
+    std::vector<Text> alle;
+    fuerJedenText(z, [&](const Text& t) { alle.push_back(t); });
+    return alle;
+}
+
+// The texts of the drawing where they stand in it.
+inline std::vector<const Text*> textzeiger(const Zeichnung& z) {
+    std::vector<const Text*> alle;
+    fuerJedenText(z, [&](const Text& t) { alle.push_back(&t); });
+    return alle;
 }
 
 inline bool hatText(const Blatt& b, const std::string& text) {
-    return std::any_of(b.zeichnung.texte.begin(), b.zeichnung.texte.end(),
-                       [&](const Blatttext& t) { return t.text == text; });
+    const std::vector<Text> alle = alleTexte(b.zeichnung);
+    return std::any_of(alle.begin(), alle.end(), [&](const Text& t) { return t.text == text; });
+}
+
+// The sheets and the canvas of inputs that can be laid out.
+inline std::vector<Blatt> bogen(const Eingabedaten& daten, const Bogenoptionen& optionen) {
+    return std::get<std::vector<Blatt>>(erstelleBogen(berechneRosette(daten), optionen));
+}
+
+inline Blatt leinwand(const Eingabedaten& daten, double nahtzugabe = nahtzugabeStandard) {
+    return std::get<Blatt>(erstelleLeinwand(berechneRosette(daten), nahtzugabe));
 }
 
 } // namespace rosette::testgeometrie
