@@ -41,6 +41,16 @@ mimetyp_bekannt() {
         grep -q '^[0-9]*:application/x-rosette-entwurf:\*\.rosette$' "$wurzel/usr/share/mime/globs2"
 }
 
+# Every size of the icon theme is there, as large as its folder says, beside the scalable one.
+symbole_vollstaendig() {
+    local pixel datei
+    for pixel in 16 22 24 32 48 64 128 256; do
+        datei=$wurzel/usr/share/icons/hicolor/${pixel}x${pixel}/apps/rosette.png
+        file -b "$datei" | grep -q "^PNG image data, $pixel x $pixel," || return 1
+    done
+    file -b "$wurzel/usr/share/icons/hicolor/scalable/apps/rosette.svg" | grep -q '^SVG'
+}
+
 # The window starts and is still there after two seconds.
 fenster_startet() {
     local status=0
@@ -74,6 +84,7 @@ pruefe lintian lintian --fail-on error,warning --display-info "$paket"
 grep -v '^running with root privileges' "$arbeit/ausgabe" || true
 pruefe desktop-file-validate desktop-file-validate "$wurzel/usr/share/applications/rosette.desktop"
 pruefe appstreamcli appstreamcli validate --no-net "$wurzel"/usr/share/metainfo/*.metainfo.xml
+pruefe Symbol symbole_vollstaendig
 pruefe Dateityp mimetyp_bekannt
 pruefe "rosette-export --help" hilfe_erscheint
 pruefe Ausgaben gleiche_ausgaben
@@ -81,4 +92,4 @@ pruefe Fenster fenster_startet
 
 groesse=$(du -k "$paket" | cut -f1)
 echo "Paket: ok, $paket ($groesse KiB): lintian, desktop-file-validate, appstreamcli," \
-    "Dateityp, rosette-export und Fenster aus dem entpackten Paket"
+    "Symbol, Dateityp, rosette-export und Fenster aus dem entpackten Paket"

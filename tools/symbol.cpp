@@ -20,7 +20,7 @@ namespace {
 
 using namespace rosette;
 
-constexpr Farbe faden{38, 52, 110};       // dark blue thread
+constexpr Farbe faden{38, 52, 110};      // dark blue thread
 constexpr const char* stoff = "#fbf5e9"; // unbleached cotton
 // The margin around the rosette, as a share of its diameter: enough that the round outline
 // is not cut by the pixel grid at 16 pixels.
