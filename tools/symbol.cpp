@@ -22,8 +22,8 @@ using namespace rosette;
 
 constexpr Farbe faden{38, 52, 110};      // dark blue thread
 constexpr const char* stoff = "#fbf5e9"; // unbleached cotton
-// The margin around the rosette, as a share of its diameter: enough that the round outline
-// is not cut by the pixel grid at 16 pixels.
+// The margin around the rosette, as a share of its diameter: at 16 pixels a little more than
+// half a line width, so the outer circle is not cut at the icon's edge.
 constexpr float randAnteil = 1.0f / 24;
 
 int gebrauch() {
