@@ -12,6 +12,7 @@ PAKETE=(
     poppler-utils
     xvfb xauth imagemagick
     clang-14 libclang-rt-14-dev clang-format
+    dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
 )
 
 fehlend=()

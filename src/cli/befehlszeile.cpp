@@ -242,7 +242,8 @@ Rückgabewert: 0, wenn alles geschrieben ist; 1, wenn eine Datei nicht
 geschrieben werden konnte; 2 bei unzulässigen Eingaben oder falschem Aufruf.
 
 Beispiel:
-  rosette-export --bericht rotor.txt --pdf schablonen.pdf       --grundriss grundriss.png 60 3 5 15 35 35
+  rosette-export --bericht rotor.txt --pdf schablonen.pdf \
+      --grundriss grundriss.png 60 3 5 15 35 35
 )";
 }
 
