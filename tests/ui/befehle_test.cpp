@@ -52,6 +52,22 @@ TEST_F(Befehle, SchablonenSchreibtDenBerichtDesKernsUndZeichnetDieSchablonen) {
     EXPECT_EQ(zeichnung(), schablonenzeichnung(zeilenhoehe()));
 }
 
+// A field takes a text as long as rosette-export may be given (Linux passes up to 128 KiB in
+// one argument), here a number behind many zeros, and hands it to the command whole, so the
+// window and the command line read the same number.
+TEST_F(Befehle, EinLangerFeldtextKommtGanzBeimBefehlAn) {
+    for (const qsizetype laenge : {32767, 32768, 100000, 131071}) {
+        SCOPED_TRACE(laenge);
+        auto& feld = element<QLineEdit>("txtEingabe01");
+        feld.setText(QString(laenge - 2, QLatin1Char('0')) + QStringLiteral("60"));
+        EXPECT_EQ(feld.text().size(), laenge);
+        klicke("cmdRechnen");
+        EXPECT_TRUE(fang.meldungen.empty()) << fang.meldungen.front().toStdString();
+        EXPECT_EQ(bericht().toStdString(), erstelleBericht(standarddaten()));
+        fang.meldungen.clear();
+    }
+}
+
 TEST_F(Befehle, SchablonenZweimalGibtDieselbeDatei) {
     klicke("cmdRechnen");
     const QByteArray erster = bericht();
