@@ -53,8 +53,8 @@ std::optional<Schreibfehler> pruefeSchrift(const std::string& pfad, std::span<co
     return std::nullopt;
 }
 
-std::optional<Schreibfehler> pruefeSchrift(const std::string& pfad, const Aufzeichnung& aufzeichnung,
-                                           const QFont& schrift) {
+std::optional<Schreibfehler> pruefeSchrift(const std::string& pfad,
+                                           const Aufzeichnung& aufzeichnung, const QFont& schrift) {
     const QFontMetrics normal(fettOderNicht(schrift, false));
     const QFontMetrics fett(fettOderNicht(schrift, true));
     for (const Zeichenoperation& operation : aufzeichnung.operationen()) {

@@ -16,7 +16,7 @@ namespace rosette {
 // machine. Where no installed font has a character of their texts, Qt would draw empty boxes or
 // black bars without a word, so such a file is refused instead, with the reason and the remedy.
 std::optional<Schreibfehler> pruefeSchrift(const std::string& pfad, std::span<const Blatt> bogen);
-std::optional<Schreibfehler> pruefeSchrift(const std::string& pfad, const Aufzeichnung& aufzeichnung,
-                                           const QFont& schrift);
+std::optional<Schreibfehler> pruefeSchrift(const std::string& pfad,
+                                           const Aufzeichnung& aufzeichnung, const QFont& schrift);
 
 } // namespace rosette

@@ -71,8 +71,7 @@ using Bestand = std::optional<struct stat>;
 std::variant<Bestand, std::string> pruefeZiel(const std::string& pfad) {
     struct stat info {};
     if (::stat(pfad.c_str(), &info) != 0) {
-        return errno == ENOENT ? std::variant<Bestand, std::string>(Bestand{})
-                               : fehlergrund(errno);
+        return errno == ENOENT ? std::variant<Bestand, std::string>(Bestand{}) : fehlergrund(errno);
     }
     if (S_ISDIR(info.st_mode)) {
         return fehlergrund(EISDIR);

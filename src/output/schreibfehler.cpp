@@ -67,8 +67,8 @@ std::string fehlergrund(int fehlernummer) {
 }
 
 std::string schreibfehlerMeldung(const std::string& pfad, const std::string& grund) {
-    return "Die Datei " + inAnfuehrungszeichen(pfad) + " konnte nicht geschrieben werden: " + grund +
-           ".";
+    return "Die Datei " + inAnfuehrungszeichen(pfad) +
+           " konnte nicht geschrieben werden: " + grund + ".";
 }
 
 } // namespace rosette

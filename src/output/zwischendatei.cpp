@@ -43,9 +43,8 @@ void entferneVerwaiste(int ordner, const char* name) {
     }
     struct stat offen {};
     struct stat jetzt {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &offen) == 0 &&
-        S_ISREG(offen.st_mode) && ::fstatat(ordner, name, &jetzt, AT_SYMLINK_NOFOLLOW) == 0 &&
-        gleicheDatei(offen, jetzt)) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) &&
+        ::fstatat(ordner, name, &jetzt, AT_SYMLINK_NOFOLLOW) == 0 && gleicheDatei(offen, jetzt)) {
         ::unlinkat(ordner, name, 0);
     }
     ::close(fd);

@@ -74,7 +74,8 @@ int textbreite(const QWidget& widget) {
 
 void passeSchriftAn(QWidget& widget, const Steuerelement& element) {
     if (element.art != Steuerelementart::Eingabefeld) {
-        widget.setFont(passendeSchrift(widget.font(), alsQString(element.text), textbreite(widget)));
+        widget.setFont(
+            passendeSchrift(widget.font(), alsQString(element.text), textbreite(widget)));
     }
 }
 
@@ -161,7 +162,8 @@ Feldtexte Form1::feldtexte() const {
 
 void Form1::setzeStatus(std::string_view text) {
     const QString zeile = alsQString(text);
-    statuszeile_->setFont(passendeSchrift(schrift(Schriftart::Fett), zeile, textbreite(*statuszeile_)));
+    statuszeile_->setFont(
+        passendeSchrift(schrift(Schriftart::Fett), zeile, textbreite(*statuszeile_)));
     statuszeile_->setText(zeile);
 }
 

@@ -55,8 +55,8 @@ QFont passendeSchrift(const QFont& schrift, const QString& text, int breite) {
          !passt(ergebnis, text, breite) && prozent >= schmalsteBreite; prozent -= breitenschritt) {
         ergebnis.setStretch(prozent);
     }
-    for (int pixel = ergebnis.pixelSize() - 1; !passt(ergebnis, text, breite) && pixel >= kleinstePixel;
-         --pixel) {
+    for (int pixel = ergebnis.pixelSize() - 1;
+         !passt(ergebnis, text, breite) && pixel >= kleinstePixel; --pixel) {
         ergebnis.setPixelSize(pixel);
     }
     return ergebnis;

@@ -107,12 +107,13 @@ TEST(Befehlszeile, NahtzugabeNurZwischenNullUndZwei) {
         const char* wert;
         bool zulaessig;
     };
-    const Fall faelle[] = {{"0", true},     {"2", true},       {"0,75", true}, {"-0", true},
-                           {"-1", false},   {"99", false},     {"2.0001", false},
-                           {"-0.01", false}, {"1000000000000000000000", false}};
+    const Fall faelle[] = {{"0", true},       {"2", true},      {"0,75", true},
+                           {"-0", true},      {"-1", false},    {"99", false},
+                           {"2.0001", false}, {"-0.01", false}, {"1000000000000000000000", false}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wert);
-        const std::string meldung = aufruffehler(mit({"--bericht", "r.txt", "--nahtzugabe", fall.wert}));
+        const std::string meldung =
+            aufruffehler(mit({"--bericht", "r.txt", "--nahtzugabe", fall.wert}));
         EXPECT_EQ(meldung, fall.zulaessig ? "(kein Fehler)"
                                           : std::string("Die Nahtzugabe „") + fall.wert +
                                                 "“ liegt nicht zwischen 0 und 2 cm");
@@ -152,18 +153,12 @@ TEST_F(Zielordner, ZweiAusgabenInEineDateiInJederSchreibweise) {
         bool dieselbe;
     };
     const Fall faelle[] = {
-        {"x.txt", "x.txt", true},
-        {"x.txt", "./x.txt", true},
-        {"x.txt", absolut("x.txt"), true},
-        {"x.txt", "echt/../x.txt", true},
-        {"x.txt", ".//x.txt", true},
-        {"echt/x.txt", "ordnerverweis/x.txt", true},
-        {"da.txt", "verweis.txt", true},
-        {"da.txt", "hart.txt", true},
-        {"x.txt", "y.txt", false},
-        {"x.txt", "X.txt", false},
-        {"x.txt", "echt/x.txt", false},
-        {"da.txt", "da.txt.bak", false},
+        {"x.txt", "x.txt", true},          {"x.txt", "./x.txt", true},
+        {"x.txt", absolut("x.txt"), true}, {"x.txt", "echt/../x.txt", true},
+        {"x.txt", ".//x.txt", true},       {"echt/x.txt", "ordnerverweis/x.txt", true},
+        {"da.txt", "verweis.txt", true},   {"da.txt", "hart.txt", true},
+        {"x.txt", "y.txt", false},         {"x.txt", "X.txt", false},
+        {"x.txt", "echt/x.txt", false},    {"da.txt", "da.txt.bak", false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.erste + " / " + fall.zweite);

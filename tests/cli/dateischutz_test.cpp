@@ -73,8 +73,9 @@ TEST_F(Dateischutz, EineFremdeDateiUnterDemZwischennamenBleibt) {
         shell.setWorkingDirectory(ordner.path());
         shell.setProcessEnvironment(ohneBildschirm());
         shell.start(QStringLiteral("bash"),
-                    QStringList{"-c", QString::fromLatin1(fall.anlegen) +
-                                          "; exec \"$0\" --bericht r.txt 60 3 5 15 35 35",
+                    QStringList{"-c",
+                                QString::fromLatin1(fall.anlegen) +
+                                    "; exec \"$0\" --bericht r.txt 60 3 5 15 35 35",
                                 QStringLiteral(ROSETTE_EXPORT_PROGRAMM)});
         ASSERT_TRUE(shell.waitForFinished(60000));
         EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
@@ -112,9 +113,9 @@ TEST_F(Dateischutz, EinGewoehnlicherBenutzerBehaeltRechteUndSchreibschutz) {
         const QByteArray datei8 = pfad(name).toLocal8Bit();
         ASSERT_EQ(::chown(datei8.constData(), benutzer, benutzer), 0);
         ASSERT_EQ(::chmod(datei8.constData(), fall.modus), 0);
-        const auto lauf = starteExportAlsBenutzer(
-            QStringList{QString::fromLatin1(fall.option), name} + standard, ordner.path(),
-            ohneBildschirm());
+        const auto lauf =
+            starteExportAlsBenutzer(QStringList{QString::fromLatin1(fall.option), name} + standard,
+                                    ordner.path(), ohneBildschirm());
         if (!lauf) {
             GTEST_SKIP() << "setpriv kann hier nicht zum Benutzer nobody wechseln";
         }
@@ -124,8 +125,8 @@ TEST_F(Dateischutz, EinGewoehnlicherBenutzerBehaeltRechteUndSchreibschutz) {
         EXPECT_EQ(dateien(), QStringList{name});
         if (!fall.erlaubt) {
             EXPECT_EQ(lauf->fehler.toStdString(), "Die Datei „" + name.toStdString() +
-                                                       "“ konnte nicht geschrieben werden: "
-                                                       "Keine Berechtigung.\n");
+                                                      "“ konnte nicht geschrieben werden: "
+                                                      "Keine Berechtigung.\n");
         }
         QFile::remove(pfad(name));
     }
@@ -174,8 +175,9 @@ TEST_F(Dateischutz, ZweiAusgabenInEineDateiSindEinFalscherAufruf) {
 // the remedy, and the report, which needs none, is still written.
 TEST_F(Dateischutz, OhneSchriftEntstehtKeinBogenUndKeinBild) {
     const Schriftumgebung keine({});
-    const QStringList ausgaben{"--bericht",   "r.txt", "--pdf",           "s.pdf", "--svg", "s.svg",
-                               "--grundriss", "g.png", "--schablonenbild", "b.svg"};
+    const QStringList ausgaben{
+        "--bericht",        "r.txt", "--pdf", "s.pdf", "--svg", "s.svg", "--grundriss", "g.png",
+        "--schablonenbild", "b.svg"};
     const Programmlauf lauf = starte(ausgaben + standard, keine.umgebung(ohneBildschirm()));
     EXPECT_EQ(lauf.status, 1);
     const QList<QByteArray> zeilen = lauf.fehler.split('\n');
@@ -288,15 +290,19 @@ TEST_F(Dateischutz, JedeMeldungBleibtEineZeileMitDeutschemGrund) {
         const char* fehler;
     };
     const Fall faelle[] = {
-        {{"--bericht", "fehlt\nda/r.txt"}, 1,
+        {{"--bericht", "fehlt\nda/r.txt"},
+         1,
          "Die Datei „fehlt\\nda/r.txt“ konnte nicht geschrieben werden: Der Ordner existiert "
          "nicht.\n"},
-        {{"--bericht", "schleife/r.txt"}, 1,
+        {{"--bericht", "schleife/r.txt"},
+         1,
          "Die Datei „schleife/r.txt“ konnte nicht geschrieben werden: Zu viele symbolische "
          "Verknüpfungen im Pfad.\n"},
-        {{"--grundriss", "g\n.jpg"}, 2,
+        {{"--grundriss", "g\n.jpg"},
+         2,
          "rosette-export: Das Bild „g\\n.jpg“ braucht die Endung .png oder .svg.\n"},
-        {{"--farbe\nrot", "--bericht", "r.txt"}, 2,
+        {{"--farbe\nrot", "--bericht", "r.txt"},
+         2,
          "rosette-export: Unbekannte Option „--farbe\\nrot“.\n"},
     };
     for (const Fall& fall : faelle) {

@@ -265,7 +265,7 @@ TEST_F(Schreiben, NamenBisZurGrenzeDesDateisystems) {
 TEST(Fehlergrund, JederFehlerEinesSchreibensHatEinenDeutschenGrund) {
     struct Fall {
         int nummer;
-        const char* grund; // nullptr: any German reason but a number
+        const char* grund;
     };
     const Fall faelle[] = {
         {ENOSPC, "Kein Speicherplatz mehr auf dem Datenträger"},
@@ -273,22 +273,19 @@ TEST(Fehlergrund, JederFehlerEinesSchreibensHatEinenDeutschenGrund) {
         {EFBIG, "Die Datei wird zu groß"},
         {EBUSY, "Die Datei oder der Ordner wird vom System benutzt"},
         {ELOOP, "Zu viele symbolische Verknüpfungen im Pfad"},
-        {EACCES, "Keine Berechtigung"}, {EPERM, "Keine Berechtigung"},
-        {EDQUOT, nullptr},  {EEXIST, nullptr},       {EINTR, nullptr},   {EINVAL, nullptr},
-        {EIO, nullptr},     {EISDIR, nullptr},       {EMFILE, nullptr},  {EMLINK, nullptr},
-        {ENAMETOOLONG, nullptr}, {ENFILE, nullptr},  {ENODEV, nullptr},  {ENOMEM, nullptr},
-        {ENOTDIR, nullptr}, {ENOTEMPTY, nullptr},    {ENXIO, nullptr},   {EOPNOTSUPP, nullptr},
-        {EOVERFLOW, nullptr}, {EROFS, nullptr},      {ETXTBSY, nullptr}, {EAGAIN, nullptr},
-        {EXDEV, nullptr},   {ESTALE, nullptr},       {ETIMEDOUT, nullptr}, {ENOTCONN, nullptr},
-        {ENOLCK, nullptr},  {EILSEQ, nullptr},       {EUCLEAN, nullptr}, {EREMOTEIO, nullptr},
+        {EACCES, "Keine Berechtigung"},
+        {EPERM, "Keine Berechtigung"},
     };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.nummer);
-        const std::string grund = fehlergrund(fall.nummer);
-        if (fall.grund != nullptr) {
-            EXPECT_EQ(grund, fall.grund);
-        }
-        EXPECT_EQ(grund.find("Systemfehler"), std::string::npos) << grund;
+        EXPECT_EQ(fehlergrund(fall.nummer), fall.grund);
+    }
+    // What open, write, fsync, close, rename and stat list, and what network file systems add.
+    const int nummern[] = {EDQUOT, EEXIST,       EINTR,     EINVAL, EIO,     EISDIR,  EMFILE,
+                           EMLINK, ENAMETOOLONG, ENFILE,    ENODEV, ENOMEM,  ENOTDIR, ENOTEMPTY,
+                           ENXIO,  EOPNOTSUPP,   EOVERFLOW, EROFS,  ETXTBSY, EAGAIN,  EXDEV,
+                           ESTALE, ETIMEDOUT,    ENOTCONN,  ENOLCK, EILSEQ,  EUCLEAN, EREMOTEIO};
+    for (const int nummer : nummern) {
+        EXPECT_EQ(fehlergrund(nummer).find("Systemfehler"), std::string::npos) << nummer;
     }
     EXPECT_EQ(fehlergrund(12345), "Systemfehler Nr. 12345");
 }

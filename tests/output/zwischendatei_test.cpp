@@ -139,14 +139,14 @@ TEST_F(Zwischendateien, VerwaisteZwischendateienRaeumtDerNaechsteLaufAuf) {
     const Fall faelle[] = {
         {".rosette-" + tot + "-0.tmp", true},
         {".rosette-" + tot + "-17.tmp", true},
-        {".rosette-" + lebend + "-0.tmp", false},     // its process still runs
-        {".rosette-1-0.tmp", false},                   // so does process 1
-        {".rosette-" + tot + "-1.tmp.bak", false},     // not the naming
-        {".rosette-" + tot + ".tmp", false},           // not the naming
-        {"rosette-" + tot + "-0.tmp", false},          // not the naming
-        {".rosette-x" + tot + "-0.tmp", false},        // not the naming
-        {"rotor.txt.tmp-" + tot + "-0", false},        // another program's, or older
-        {".rosette-" + tot + "-2.tmp", false},         // locked below: someone writes it
+        {".rosette-" + lebend + "-0.tmp", false},  // its process still runs
+        {".rosette-1-0.tmp", false},               // so does process 1
+        {".rosette-" + tot + "-1.tmp.bak", false}, // not the naming
+        {".rosette-" + tot + ".tmp", false},       // not the naming
+        {"rosette-" + tot + "-0.tmp", false},      // not the naming
+        {".rosette-x" + tot + "-0.tmp", false},    // not the naming
+        {"rotor.txt.tmp-" + tot + "-0", false},    // another program's, or older
+        {".rosette-" + tot + "-2.tmp", false},     // locked below: someone writes it
     };
     for (const Fall& fall : faelle) {
         legeAn(ordner / fall.name, "übrig");

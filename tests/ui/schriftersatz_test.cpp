@@ -19,8 +19,7 @@ const char* const ersatzVariable = "ROSETTE_ERWARTETE_ERSATZSCHRIFT";
 
 int textbreite(const QWidget& widget) {
     const bool knopf = qobject_cast<const QPushButton*>(&widget) != nullptr;
-    return widget.width() -
-           (knopf ? 2 * widget.style()->pixelMetric(QStyle::PM_ButtonMargin) : 0);
+    return widget.width() - (knopf ? 2 * widget.style()->pixelMetric(QStyle::PM_ButtonMargin) : 0);
 }
 
 // "keine": no font can show the window's texts.
@@ -96,17 +95,17 @@ TEST(Schriftersatz, OhneLiberationSansPasstJederTextUndDasFensterSagtWasFehlt) {
         QStringList schriften;
         QString ersatz;
     };
-    const Fall faelle[] = {{liberation(QStringLiteral("Mono")), QStringLiteral("Liberation Mono")},
-                           {liberation(QStringLiteral("Serif")), QStringLiteral("Liberation Serif")},
-                           {{}, keineSchrift}};
+    const Fall faelle[] = {
+        {liberation(QStringLiteral("Mono")), QStringLiteral("Liberation Mono")},
+        {liberation(QStringLiteral("Serif")), QStringLiteral("Liberation Serif")},
+        {{}, keineSchrift}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.ersatz.toStdString());
         const Schriftumgebung schriften(fall.schriften);
         if (!schriften.gueltig()) {
             GTEST_SKIP() << schriften.fehlt().toStdString();
         }
-        QProcessEnvironment umgebung =
-            schriften.umgebung(QProcessEnvironment::systemEnvironment());
+        QProcessEnvironment umgebung = schriften.umgebung(QProcessEnvironment::systemEnvironment());
         umgebung.insert(QString::fromLatin1(ersatzVariable), fall.ersatz);
         QProcess kind;
         kind.setProcessEnvironment(umgebung);
