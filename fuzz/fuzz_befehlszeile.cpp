@@ -76,6 +76,11 @@ Spielwiese legeSpielwieseAn() {
 
 const Spielwiese& spielwiese() {
     static const Spielwiese wiese = legeSpielwieseAn();
+    static const int aufgeraeumt = std::atexit([] {
+        std::error_code fehler;
+        fs::remove_all(wiese.ordner, fehler);
+    });
+    static_cast<void>(aufgeraeumt);
     return wiese;
 }
 

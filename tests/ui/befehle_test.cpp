@@ -6,6 +6,7 @@
 #include "templates/schablone.h"
 #include "templates/schablonen_zeichnung.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 
@@ -66,6 +67,21 @@ TEST_F(Befehle, EinLangerFeldtextKommtGanzBeimBefehlAn) {
         EXPECT_EQ(bericht().toStdString(), erstelleBericht(standarddaten()));
         fang.meldungen.clear();
     }
+}
+
+// What another program left under the name the first temporary file once had stays.
+TEST_F(Befehle, EineFremdeDateiNebenDemBerichtBleibt) {
+    const QString fremd =
+        QStringLiteral("rotor.txt.tmp-%1-0").arg(QCoreApplication::applicationPid());
+    QFile datei(fremd);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("wertvoll");
+    datei.close();
+    klicke("cmdRechnen");
+    EXPECT_EQ(status(), ergebnis);
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("rotor.txt"), fremd}));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "wertvoll");
 }
 
 TEST_F(Befehle, SchablonenZweimalGibtDieselbeDatei) {
