@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang 14 into build/fuzz and runs each for the given seconds
-# (default 60) on a copy of its seed corpus, so the committed corpus never grows. Fails on any
-# finding; the input that caused it is kept in build/fuzz/befunde/.
+# (default 60) on a copy of its seed corpus, so the committed corpus never grows, with the
+# words of fuzz/<target>.dict where there is one. Fails on any finding; the input that caused
+# it is kept in build/fuzz/befunde/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/pakete.sh
 sekunden=${1:-60}
-ziele=(fuzz_eingabepruefung fuzz_kette)
+ziele=(fuzz_eingabepruefung fuzz_kette fuzz_befehlszeile)
 bau=build/fuzz
 befunde=$bau/befunde
 
@@ -27,8 +28,12 @@ for ziel in "${ziele[@]}"; do
     mkdir -p "$arbeit/$ziel"
     cp fuzz/corpus/"$ziel"/* "$arbeit/$ziel/"
     protokoll=$arbeit/$ziel.log
+    woerterbuch=()
+    if [ -f "fuzz/$ziel.dict" ]; then
+        woerterbuch=(-dict="fuzz/$ziel.dict")
+    fi
     if "$bau/$ziel" -max_total_time="$sekunden" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$befunde/$ziel-" "$arbeit/$ziel" >"$protokoll" 2>&1; then
+        "${woerterbuch[@]}" -artifact_prefix="$befunde/$ziel-" "$arbeit/$ziel" >"$protokoll" 2>&1; then
         ergebnis=ok
     else
         ergebnis=BEFUND

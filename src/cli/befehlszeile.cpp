@@ -1,7 +1,10 @@
 #include "befehlszeile.h"
 
-#include "export/bilddatei.h"
+#include "bogen/zuschnitt.h"
 #include "model/eingabepruefung.h"
+#include "output/anfuehrung.h"
+#include "output/bildformat.h"
+#include "zieldateien.h"
 
 #include <algorithm>
 #include <array>
@@ -30,8 +33,12 @@ constexpr std::array<std::pair<std::string_view, Papierformat>, 3> papierformate
 }};
 
 std::string inZeichen(std::string_view text) {
-    return "\xE2\x80\x9E" + std::string(text) + "\xE2\x80\x9C"; // „text“
+    return inAnfuehrungszeichen(text);
 }
+
+// The range the refusal names; the sheets define it.
+static_assert(nahtzugabeMinimum == 0 && nahtzugabeMaximum == 2);
+constexpr const char* nahtzugabeBereich = "zwischen 0 und 2 cm";
 
 bool gleichOhneGross(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -118,6 +125,9 @@ private:
             return false;
         }
         if (const auto pfad = wert(o)) {
+            if (pfad->empty()) {
+                fehler("Die Option " + inZeichen(o.name) + " nennt keinen Dateinamen");
+            }
             auftrag_.*(eintrag->second) = std::string(*pfad);
         }
         return true;
@@ -146,6 +156,9 @@ private:
         auftrag_.nahtzugabe = leseZahl(*text);
         if (!auftrag_.nahtzugabe) {
             fehler("Die Nahtzugabe " + inZeichen(*text) + " ist keine Zahl");
+        } else if (!(*auftrag_.nahtzugabe >= nahtzugabeMinimum &&
+                     *auftrag_.nahtzugabe <= nahtzugabeMaximum)) {
+            fehler("Die Nahtzugabe " + inZeichen(*text) + " liegt nicht " + nahtzugabeBereich);
         }
     }
 
@@ -179,7 +192,31 @@ private:
         } else {
             pruefeBildendung(auftrag_.schablonenbild);
             pruefeBildendung(auftrag_.grundriss);
+            pruefeVerschiedeneDateien();
         }
+    }
+
+    // Two outputs into one file would leave only the last of them.
+    void pruefeVerschiedeneDateien() {
+        if (fehler_) {
+            return;
+        }
+        std::vector<std::string_view> optionen;
+        std::vector<std::string> pfade;
+        for (const auto& [name, ziel] : dateioptionen) {
+            if (const auto& pfad = auftrag_.*ziel) {
+                optionen.push_back(name);
+                pfade.push_back(*pfad);
+            }
+        }
+        const auto paar = gleicheDatei(pfade);
+        if (!paar) {
+            return;
+        }
+        const auto [a, b] = *paar;
+        fehler("Die Optionen " + inZeichen(optionen[a]) + " und " + inZeichen(optionen[b]) +
+               " nennen dieselbe Datei " + inZeichen(pfade[a]) +
+               (pfade[a] == pfade[b] ? "" : " (auch als " + inZeichen(pfade[b]) + ")"));
     }
 
     void pruefeBildendung(const std::optional<std::string>& pfad) {

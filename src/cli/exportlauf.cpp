@@ -6,6 +6,7 @@
 #include "export/bogen_svg.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
+#include "schriftpruefung.h"
 #include "templates/schablonen_zeichnung.h"
 #include "ui/schriften.h"
 
@@ -96,20 +97,20 @@ public:
     }
 
     void pdf(const std::optional<std::string>& pfad, const std::vector<Blatt>& bogen) {
-        if (pfad) {
+        if (pfad && !melde(pruefeSchrift(*pfad, bogen))) {
             melde(schreibeBogenPdf(schreiber_, *pfad, bogen));
         }
     }
 
     void svg(const std::optional<std::string>& pfad, const std::optional<Blatt>& leinwand) {
-        if (pfad && leinwand) {
+        if (pfad && leinwand && !melde(pruefeSchrift(*pfad, {&*leinwand, 1}))) {
             melde(schreibeBlattSvg(schreiber_, *pfad, *leinwand));
         }
     }
 
     void bild(const std::optional<std::string>& pfad, const Zeichnung& zeichnung,
               Bildgroesse groesse) {
-        if (pfad) {
+        if (pfad && !melde(pruefeSchrift(*pfad, zeichnung, fensterbild().schrift))) {
             melde(speichereBild(schreiber_, *pfad, *bildformatNachEndung(*pfad), zeichnung,
                                 fensterbild(), groesse));
         }
@@ -118,11 +119,12 @@ public:
     Ausgang ausgang() const { return fehlgeschlagen_ ? Ausgang::schreibfehler : Ausgang::erfolg; }
 
 private:
-    void melde(const std::optional<Schreibfehler>& fehler) {
+    bool melde(const std::optional<Schreibfehler>& fehler) {
         if (fehler) {
             fehler_ << fehler->meldung << '\n';
             fehlgeschlagen_ = true;
         }
+        return fehler.has_value();
     }
 
     Dateischreiber& schreiber_;

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "bild.h"
+#include "output/bildformat.h"
 #include "output/dateischreiber.h"
 
 #include <optional>
 #include <string>
 
 namespace rosette {
-
-enum class Bildformat { png, svg };
-
-// The format a file name asks for by its ending (".png" or ".svg", in any case); none for any
-// other ending.
-std::optional<Bildformat> bildformatNachEndung(const std::string& pfad);
 
 // The picture encoded as PNG; none if Qt cannot encode it.
 std::optional<std::string> alsPng(const QImage& bild);

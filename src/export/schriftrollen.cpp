@@ -60,6 +60,11 @@ QFont bogenschrift(bool fett) {
     return schrift;
 }
 
+QFont schriftDerRolle(Schriftrolle rolle, const QFont& fensterschrift) {
+    return istFensterrolle(rolle) ? fensterrolle(fensterschrift, rolle)
+                                  : bogenschrift(istFett(rolle));
+}
+
 GesetzterText setzeText(const Text& text, Einheit einheit, const QFont& fensterschrift,
                         const QPaintDevice& geraet, double geraeteeinheiten) {
     if (istFensterrolle(text.rolle)) {

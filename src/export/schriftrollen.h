@@ -12,6 +12,10 @@ namespace rosette {
 // scale with the size and a PDF, a printer and an SVG set the same text alike.
 QFont bogenschrift(bool fett);
 
+// The face a role is set in, at no particular size: the window's font, regular or bold, for
+// the window's roles, the sheets' face for the others.
+QFont schriftDerRolle(Schriftrolle rolle, const QFont& fensterschrift);
+
 // A text of a drawing as it is set: its font and its measures in the drawing's unit.
 struct GesetzterText {
     QFont schrift;

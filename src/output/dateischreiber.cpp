@@ -1,125 +1,161 @@
 #include "dateischreiber.h"
 
+#include "zwischendatei.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <string>
+#include <variant>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rosette {
 
 namespace {
 
-// Closes the descriptor and removes the temporary file unless the write went through.
-class Zwischendatei {
-public:
-    explicit Zwischendatei(std::string pfad)
-        : pfad_(std::move(pfad)),
-          fd_(::open(pfad_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)) {}
-    ~Zwischendatei() {
-        schliesse();
-        if (!behalten_) {
-            ::unlink(pfad_.c_str());
-        }
-    }
-    Zwischendatei(const Zwischendatei&) = delete;
-    Zwischendatei& operator=(const Zwischendatei&) = delete;
+// A new file gets what the user's umask leaves of read and write for all. A file that replaces
+// another is created for its owner alone and given the old file's permissions afterwards, so its
+// contents are never more open than the old file's were.
+constexpr mode_t neueDatei = 0666;
+constexpr mode_t nurEigentuemer = 0600;
 
-    bool offen() const { return fd_ >= 0; }
-
-    bool schreibe(std::string_view inhalt) {
-        while (!inhalt.empty()) {
-            const ssize_t n = ::write(fd_, inhalt.data(), inhalt.size());
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                return false;
-            }
-            inhalt.remove_prefix(static_cast<std::size_t>(n));
-        }
-        return ::fsync(fd_) == 0;
-    }
-
-    bool schliesse() {
-        if (fd_ < 0) {
-            return true;
-        }
-        const int ergebnis = ::close(fd_);
-        fd_ = -1;
-        return ergebnis == 0;
-    }
-
-    void behalten() { behalten_ = true; }
-
-private:
-    std::string pfad_;
-    int fd_;
-    bool behalten_ = false;
+// The folder a path's file lies in and the file's name in it: "a/b.txt" is "a" and "b.txt".
+struct Zielort {
+    std::string ordner;
+    std::string name;
 };
 
-std::string zwischenpfad(const std::string& pfad, int versuch) {
-    return pfad + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(versuch);
+Zielort zerlege(const std::string& pfad) {
+    const auto strich = pfad.rfind('/');
+    if (strich == std::string::npos) {
+        return {".", pfad};
+    }
+    return {strich == 0 ? "/" : pfad.substr(0, strich), pfad.substr(strich + 1)};
+}
+
+// The target's folder, open for the temporary file. A folder one may write but not list is
+// still opened; only the search for leftovers and the flush of the rename are lost.
+class Ordner {
+public:
+    explicit Ordner(const std::string& pfad)
+        : fd_(::open(pfad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0 && errno == EACCES) {
+            fd_ = ::open(pfad.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        fehler_ = fd_ < 0 ? errno : 0;
+    }
+    ~Ordner() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Ordner(const Ordner&) = delete;
+    Ordner& operator=(const Ordner&) = delete;
+
+    int fd() const { return fd_; }
+    int fehler() const { return fehler_; }
+    // Puts the rename itself on the disk. Some file systems cannot flush a folder; the file's
+    // contents are safe either way.
+    void sichere() const { ::fsync(fd_); }
+
+private:
+    int fd_;
+    int fehler_;
+};
+
+// What stands under the target's name: nothing, or a file the user may replace, with its status.
+using Bestand = std::optional<struct stat>;
+
+// The existing file to be replaced, or the reason it may not be.
+std::variant<Bestand, std::string> pruefeZiel(const std::string& pfad) {
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0) {
+        return errno == ENOENT ? std::variant<Bestand, std::string>(Bestand{}) : fehlergrund(errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return fehlergrund(EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return std::string("Unter diesem Namen steht keine gewöhnliche Datei");
+    }
+    if (::faccessat(AT_FDCWD, pfad.c_str(), W_OK, AT_EACCESS) != 0) {
+        return fehlergrund(errno); // write-protected: refused, as a file manager would
+    }
+    return Bestand{info};
+}
+
+std::optional<std::string> pruefeName(const std::string& name) {
+    if (name.empty()) {
+        return "Der Pfad nennt keinen Dateinamen";
+    }
+    if (zwischendateiProzess(name)) {
+        return "Dieser Name ist den Zwischendateien des Programms vorbehalten";
+    }
+    return std::nullopt;
+}
+
+// The old file's owner and group where the program may give them, and its permissions. A group
+// that cannot be kept loses the group's permissions rather than hand them to another group.
+void uebernimmRechte(int fd, const struct stat& alt) {
+    mode_t modus = alt.st_mode & 0777;
+    if (::fchown(fd, alt.st_uid, alt.st_gid) != 0 && ::fchown(fd, -1, alt.st_gid) != 0) {
+        modus &= ~mode_t{070};
+    }
+    ::fchmod(fd, modus); // where it fails, the file stays its owner's alone
+}
+
+int fuelleUndErsetze(Zwischendatei& datei, std::string_view inhalt, const std::string& ziel) {
+    if (const int fehler = datei.schreibe(inhalt)) {
+        return fehler;
+    }
+    if (const int fehler = datei.schliesse()) {
+        return fehler;
+    }
+    return datei.ersetze(ziel);
+}
+
+// Fills a temporary file in `ordner` and renames it to `name`; the German reason if that fails.
+std::optional<std::string> schreibeIn(const Ordner& ordner, const std::string& name,
+                                      const Bestand& bestand, std::string_view inhalt) {
+    Zwischendatei datei(ordner.fd(), bestand ? nurEigentuemer : neueDatei);
+    if (datei.fehler() != 0) {
+        return fehlergrund(datei.fehler());
+    }
+    if (bestand) {
+        uebernimmRechte(datei.deskriptor(), *bestand);
+    }
+    if (const int fehler = fuelleUndErsetze(datei, inhalt, name)) {
+        return fehlergrund(fehler);
+    }
+    ordner.sichere();
+    return std::nullopt;
 }
 
 } // namespace
 
-std::string fehlergrund(int fehlernummer) {
-    switch (fehlernummer) {
-    case EACCES:
-    case EPERM:
-        return "Keine Berechtigung";
-    case EROFS:
-        return "Das Dateisystem ist schreibgeschützt";
-    case ENOSPC:
-    case EDQUOT:
-        return "Kein Speicherplatz mehr auf dem Datenträger";
-    case EISDIR:
-        return "Unter diesem Namen steht ein Ordner";
-    case ENOENT:
-        return "Der Ordner existiert nicht";
-    case ENOTDIR:
-        return "Ein Teil des Pfades ist kein Ordner";
-    case ENAMETOOLONG:
-        return "Der Dateiname ist zu lang";
-    case EFBIG:
-        return "Die Datei wird zu groß";
-    case EIO:
-        return "Ein-/Ausgabefehler";
-    default:
-        return "Systemfehler Nr. " + std::to_string(fehlernummer);
-    }
-}
-
-std::string schreibfehlerMeldung(const std::string& pfad, const std::string& grund) {
-    return "Die Datei \xE2\x80\x9E" + pfad +
-           "\xE2\x80\x9C konnte nicht geschrieben werden: " + grund + ".";
-}
-
 std::optional<Schreibfehler> Dateisystemschreiber::schreibe(const std::string& pfad,
                                                             std::string_view inhalt) {
-    auto fehler = [&pfad](int nummer) {
-        return Schreibfehler{schreibfehlerMeldung(pfad, fehlergrund(nummer))};
+    const auto fehler = [&pfad](const std::string& grund) {
+        return Schreibfehler{schreibfehlerMeldung(pfad, grund)};
     };
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        Zwischendatei datei(zwischenpfad(pfad, versuch));
-        if (!datei.offen()) {
-            if (errno == EEXIST) {
-                continue; // a leftover of an earlier run; take the next name
-            }
-            return fehler(errno);
-        }
-        if (!datei.schreibe(inhalt) || !datei.schliesse()) {
-            return fehler(errno);
-        }
-        if (std::rename(zwischenpfad(pfad, versuch).c_str(), pfad.c_str()) != 0) {
-            return fehler(errno);
-        }
-        datei.behalten();
-        return std::nullopt;
+    const auto ziel = pruefeZiel(pfad);
+    if (const auto* grund = std::get_if<std::string>(&ziel)) {
+        return fehler(*grund);
     }
-    return fehler(EEXIST);
+    const Zielort ort = zerlege(pfad);
+    if (const auto grund = pruefeName(ort.name)) {
+        return fehler(*grund);
+    }
+    const Ordner ordner(ort.ordner);
+    if (ordner.fehler() != 0) {
+        return fehler(fehlergrund(ordner.fehler()));
+    }
+    raeumeVerwaisteAuf(ordner.fd());
+    if (const auto grund = schreibeIn(ordner, ort.name, std::get<Bestand>(ziel), inhalt)) {
+        return fehler(*grund);
+    }
+    return std::nullopt;
 }
 
 } // namespace rosette

@@ -20,7 +20,10 @@ public:
 };
 
 // Writes to a temporary file beside the target, flushes it to disk and only then renames it
-// over the target, so a reader never sees half a file and a failed run loses nothing.
+// over the target, so a reader never sees half a file and a failed run loses nothing. A file it
+// replaces keeps its permissions, owner and group; one the user may not write is refused. The
+// temporary file never outlives the write, also when the program is ended by a signal, and
+// leftovers of a run that was killed outright are removed by the next write into that folder.
 class Dateisystemschreiber final : public Dateischreiber {
 public:
     std::optional<Schreibfehler> schreibe(const std::string& pfad,
@@ -30,7 +33,8 @@ public:
 // The German reason for a system error number ("Keine Berechtigung", …).
 std::string fehlergrund(int fehlernummer);
 
-// "Die Datei „<pfad>“ konnte nicht geschrieben werden: <grund>."
+// "Die Datei „<pfad>“ konnte nicht geschrieben werden: <grund>.", the path quoted so that the
+// message stays one line whatever the name holds.
 std::string schreibfehlerMeldung(const std::string& pfad, const std::string& grund);
 
 } // namespace rosette

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QTimer>
 
 #include <map>
 
@@ -35,8 +37,15 @@ QWidget* erzeugeBeschriftung(QWidget& fenster, const Steuerelement& element) {
     return beschriftung;
 }
 
+// Linux hands no argument longer than 128 KiB to a program (MAX_ARG_STRLEN), so a field that
+// takes this many characters takes every text rosette-export can be given: the two programs
+// read the same numbers. Qt's default of 32767 would cut a longer text without a word.
+constexpr int feldtextHoechstlaenge = 128 * 1024;
+
 QWidget* erzeugeEingabefeld(QWidget& fenster) {
-    return new QLineEdit(&fenster);
+    auto* feld = new QLineEdit(&fenster);
+    feld->setMaxLength(feldtextHoechstlaenge);
+    return feld;
 }
 
 QWidget* erzeugeKnopf(QWidget& fenster, const Steuerelement& element) {
@@ -53,6 +62,21 @@ QWidget* erzeuge(QWidget& fenster, const Steuerelement& element) {
         return erzeugeKnopf(fenster, element);
     }
     return nullptr;
+}
+
+// The room a control leaves its text: a button keeps a margin on either side.
+int textbreite(const QWidget& widget) {
+    if (qobject_cast<const QPushButton*>(&widget) == nullptr) {
+        return widget.width();
+    }
+    return widget.width() - 2 * widget.style()->pixelMetric(QStyle::PM_ButtonMargin);
+}
+
+void passeSchriftAn(QWidget& widget, const Steuerelement& element) {
+    if (element.art != Steuerelementart::Eingabefeld) {
+        widget.setFont(
+            passendeSchrift(widget.font(), alsQString(element.text), textbreite(widget)));
+    }
 }
 
 void machWeiss(QWidget& knopf) {
@@ -80,6 +104,7 @@ void Form1::erzeugeSteuerelemente() {
         widget->setFont(schrift(element.schrift));
         widget->setGeometry(pixel(element.links), pixel(element.oben), pixel(element.breite),
                             pixel(element.hoehe));
+        passeSchriftAn(*widget, element);
     }
     const Feldtexte start = standardFeldtexte();
     for (std::size_t i = 0; i < eingabefelder_.size(); ++i) {
@@ -136,7 +161,10 @@ Feldtexte Form1::feldtexte() const {
 }
 
 void Form1::setzeStatus(std::string_view text) {
-    statuszeile_->setText(alsQString(text));
+    const QString zeile = alsQString(text);
+    statuszeile_->setFont(
+        passendeSchrift(schrift(Schriftart::Fett), zeile, textbreite(*statuszeile_)));
+    statuszeile_->setText(zeile);
 }
 
 void Form1::zeigeMeldung(std::string_view text) {
@@ -146,6 +174,17 @@ void Form1::zeigeMeldung(std::string_view text) {
 
 Zeichnung Form1::zeichnung() const {
     return alsZeichnung(aufzeichnung_);
+}
+
+// Once the window stands on the screen, so that the box has a window to stand over.
+void Form1::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    if (!schriftGeprueft_) {
+        schriftGeprueft_ = true;
+        if (const QString warnung = schriftwarnung(); !warnung.isEmpty()) {
+            QTimer::singleShot(0, this, [this, warnung] { meldungen_.zeige(*this, warnung); });
+        }
+    }
 }
 
 void Form1::paintEvent(QPaintEvent* /*ereignis*/) {

@@ -37,6 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    // The first time the window is shown, a missing font is told, once.
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void erzeugeSteuerelemente();
@@ -53,6 +55,7 @@ private:
     Aufzeichnung aufzeichnung_;
     std::array<QLineEdit*, 6> eingabefelder_{};
     QLabel* statuszeile_ = nullptr;
+    bool schriftGeprueft_ = false;
 };
 
 } // namespace rosette

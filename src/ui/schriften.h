@@ -3,6 +3,7 @@
 #include "steuerelemente.h"
 
 #include <QFont>
+#include <QString>
 
 namespace rosette {
 
@@ -17,5 +18,18 @@ inline constexpr int fensterschriftPixel = 11; // "MS Sans Serif" 8 pt at 96 dot
 // needs 190 pixels of its 185. Five per cent narrower, every label fits with room to spare.
 inline constexpr int fensterschriftBreite = 95;
 inline constexpr int fettschriftPixel = 13; // 9.75 pt at 96 dots per inch
+
+// The font the layout is set in, and the Debian package that brings it.
+inline constexpr const char* vorgeseheneSchrift = "Liberation Sans";
+inline constexpr const char* schriftpaket = "fonts-liberation2";
+
+// `schrift` as it is where `text` fits into `breite` pixels; else narrowed, and where that is
+// not enough made smaller, until it fits. The controls cannot grow, and a font that stands in
+// for the intended one may run wider.
+QFont passendeSchrift(const QFont& schrift, const QString& text, int breite);
+
+// What the user is told when the intended font is not installed: which font stands in, or that
+// none can show the texts, and how to mend it. Empty when the intended font is there.
+QString schriftwarnung();
 
 } // namespace rosette

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 namespace rosette::test {
 namespace {
 
@@ -78,6 +83,104 @@ TEST(Befehlszeile, SchalterNehmenKeinenWert) {
     const Befehlszeile zeile = leseBefehlszeile(mit({"--bericht", "r.txt", "--quer=ja"}));
     ASSERT_TRUE(std::holds_alternative<Aufruffehler>(zeile));
     EXPECT_EQ(std::get<Aufruffehler>(zeile).meldung, "Die Option „--quer“ nimmt keinen Wert");
+}
+
+std::string aufruffehler(const std::vector<std::string>& argumente) {
+    const Befehlszeile zeile = leseBefehlszeile(argumente);
+    const auto* fehler = std::get_if<Aufruffehler>(&zeile);
+    return fehler != nullptr ? fehler->meldung : "(kein Fehler)";
+}
+
+TEST(Befehlszeile, EinLeererDateinameIstEinFalscherAufruf) {
+    for (const char* option : {"--bericht", "--pdf", "--svg", "--schablonenbild", "--grundriss"}) {
+        SCOPED_TRACE(option);
+        const std::string meldung =
+            std::string("Die Option „") + option + "“ nennt keinen Dateinamen";
+        EXPECT_EQ(aufruffehler(mit({option, ""})), meldung);
+        EXPECT_EQ(aufruffehler(mit({std::string(option) + "="})), meldung);
+    }
+}
+
+// The allowance is checked as it is read, whether or not sheets are written.
+TEST(Befehlszeile, NahtzugabeNurZwischenNullUndZwei) {
+    struct Fall {
+        const char* wert;
+        bool zulaessig;
+    };
+    const Fall faelle[] = {{"0", true},       {"2", true},      {"0,75", true},
+                           {"-0", true},      {"-1", false},    {"99", false},
+                           {"2.0001", false}, {"-0.01", false}, {"1000000000000000000000", false}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wert);
+        const std::string meldung =
+            aufruffehler(mit({"--bericht", "r.txt", "--nahtzugabe", fall.wert}));
+        EXPECT_EQ(meldung, fall.zulaessig ? "(kein Fehler)"
+                                          : std::string("Die Nahtzugabe „") + fall.wert +
+                                                "“ liegt nicht zwischen 0 und 2 cm");
+    }
+}
+
+// A folder of the test's own as the working folder, with a file, a link to it, a hard link,
+// and a link to a folder.
+class Zielordner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        vorher_ = fs::current_path();
+        ordner_ = fs::temp_directory_path() / ("rosette-ziele-" + std::to_string(::getpid()));
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_ / "echt");
+        fs::current_path(ordner_);
+        std::ofstream("da.txt") << "da";
+        fs::create_symlink("da.txt", "verweis.txt");
+        fs::create_hard_link("da.txt", "hart.txt");
+        fs::create_directory_symlink("echt", "ordnerverweis");
+    }
+    void TearDown() override {
+        std::filesystem::current_path(vorher_);
+        std::filesystem::remove_all(ordner_);
+    }
+    std::string absolut(const std::string& name) const { return (ordner_ / name).string(); }
+
+private:
+    std::filesystem::path vorher_;
+    std::filesystem::path ordner_;
+};
+
+TEST_F(Zielordner, ZweiAusgabenInEineDateiInJederSchreibweise) {
+    struct Fall {
+        std::string erste, zweite;
+        bool dieselbe;
+    };
+    const Fall faelle[] = {
+        {"x.txt", "x.txt", true},          {"x.txt", "./x.txt", true},
+        {"x.txt", absolut("x.txt"), true}, {"x.txt", "echt/../x.txt", true},
+        {"x.txt", ".//x.txt", true},       {"echt/x.txt", "ordnerverweis/x.txt", true},
+        {"da.txt", "verweis.txt", true},   {"da.txt", "hart.txt", true},
+        {"x.txt", "y.txt", false},         {"x.txt", "X.txt", false},
+        {"x.txt", "echt/x.txt", false},    {"da.txt", "da.txt.bak", false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.erste + " / " + fall.zweite);
+        const std::string meldung =
+            aufruffehler(mit({"--bericht", fall.erste, "--svg", fall.zweite}));
+        EXPECT_EQ(meldung.starts_with("Die Optionen „--bericht“ und „--svg“ nennen dieselbe "
+                                      "Datei „" +
+                                      fall.erste + "“"),
+                  fall.dieselbe)
+            << meldung;
+        if (!fall.dieselbe) {
+            EXPECT_EQ(meldung, "(kein Fehler)");
+        }
+    }
+}
+
+// A name with a line break, or bytes that are no UTF-8, cannot break the message apart.
+TEST(Befehlszeile, MeldungenZitierenWasSieNennen) {
+    EXPECT_EQ(aufruffehler(mit({"--farbe\nrot"})), "Unbekannte Option „--farbe\\nrot“");
+    EXPECT_EQ(aufruffehler(mit({"--farbe\n\xFF"})), "Unbekannte Option „--farbe\\n\\xFF“");
+    EXPECT_EQ(aufruffehler(mit({"--grundriss", "g\n.jpg"})),
+              "Das Bild „g\\n.jpg“ braucht die Endung .png oder .svg");
 }
 
 } // namespace

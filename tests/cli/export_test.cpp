@@ -207,7 +207,10 @@ TEST_F(Exportprogramm, NahtzugabeAusserhalbDesBereichs) {
         const Programmlauf lauf = starte(
             QStringList{"--pdf", "s.pdf", "--bericht", "r.txt", "--nahtzugabe", zugabe} + standard);
         EXPECT_EQ(lauf.status, 2);
-        EXPECT_EQ(lauf.fehler.toStdString(), "Die Nahtzugabe muss zwischen 0 und 2 cm liegen.\n");
+        EXPECT_EQ(lauf.fehler.toStdString(), std::string("rosette-export: Die Nahtzugabe „") +
+                                                 zugabe +
+                                                 "“ liegt nicht zwischen 0 und 2 cm.\n"
+                                                 "„rosette-export --help“ zeigt den Aufruf.\n");
         EXPECT_TRUE(dateien().isEmpty()); // not even the report
     }
 }

@@ -1,42 +1,20 @@
 #include "output/dateischreiber.h"
 
+#include "schreibordner.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-namespace rosette {
+namespace rosette::test {
 namespace {
 
-namespace fs = std::filesystem;
+constexpr uid_t niemand = 65534; // the user "nobody" and the group "nogroup"
 
-std::string lese(const fs::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
-
-struct Schreiben : ::testing::Test {
-    fs::path ordner;
-    void SetUp() override {
-        ordner = fs::temp_directory_path() /
-                 ("rosette-schreiber-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(ordner);
-        fs::create_directories(ordner);
-    }
-    void TearDown() override {
-        fs::permissions(ordner, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(ordner);
-    }
-    std::size_t eintraege() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(ordner), {}));
-    }
-};
+using Schreiben = Schreibordner;
 
 TEST_F(Schreiben, ReplacesTheFileWholeAndLeavesNothingElse) {
     const std::string pfad = (ordner / "rotor.txt").string();
@@ -44,7 +22,7 @@ TEST_F(Schreiben, ReplacesTheFileWholeAndLeavesNothingElse) {
     EXPECT_FALSE(schreiber.schreibe(pfad, "alt\r\n").has_value());
     EXPECT_FALSE(schreiber.schreibe(pfad, "neu\r\n").has_value());
     EXPECT_EQ(lese(pfad), "neu\r\n");
-    EXPECT_EQ(eintraege(), 1u);
+    EXPECT_EQ(eintraege().size(), 1u);
 }
 
 TEST_F(Schreiben, AFolderOfThatNameIsReportedAndKept) {
@@ -57,14 +35,14 @@ TEST_F(Schreiben, AFolderOfThatNameIsReportedAndKept) {
                                    "“ konnte nicht geschrieben werden: Unter diesem Namen "
                                    "steht ein Ordner.");
     EXPECT_TRUE(fs::is_directory(pfad));
-    EXPECT_EQ(eintraege(), 1u);
+    EXPECT_EQ(eintraege().size(), 1u);
 }
 
 // As root a folder without write permission is still writable; /sys refuses even root.
 TEST_F(Schreiben, AReadOnlyFolderIsReportedAndAnEarlierFileSurvives) {
     fs::path nurLesen = ordner;
     const std::string alt = "alt\r\n";
-    std::ofstream(ordner / "rotor.txt", std::ios::binary) << alt;
+    legeAn(ordner / "rotor.txt", alt);
     if (::geteuid() == 0) {
         nurLesen = "/sys";
     } else {
@@ -77,12 +55,274 @@ TEST_F(Schreiben, AReadOnlyFolderIsReportedAndAnEarlierFileSurvives) {
     EXPECT_EQ(lese(ordner / "rotor.txt"), alt);
 }
 
-TEST(Fehlergrund, NamesCommonReasonsInGerman) {
-    EXPECT_EQ(fehlergrund(ENOSPC), "Kein Speicherplatz mehr auf dem Datenträger");
-    EXPECT_EQ(fehlergrund(ENOENT), "Der Ordner existiert nicht");
-    EXPECT_EQ(fehlergrund(EFBIG), "Die Datei wird zu groß");
+// Names another program, or an earlier version of this one, may have left where the writer
+// looks for a temporary name. The writer must write all the same and never remove them.
+TEST_F(Schreiben, FremdeDateienUnterZwischennamenBleibenUnberuehrt) {
+    const std::string pid = std::to_string(::getpid());
+    struct Fall {
+        const char* name;
+        int belegte; // names "rotor.txt.tmp-<pid>-0" … taken
+        bool neuesMuster;
+    };
+    const Fall faelle[] = {{"der erste alte Name", 1, false},
+                           {"alle hundert alten Namen", 100, false},
+                           {"der erste Name des Programms selbst", 1, true}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+        for (int i = 0; i < fall.belegte; ++i) {
+            const std::string name = fall.neuesMuster
+                                         ? ".rosette-" + pid + "-" + std::to_string(i) + ".tmp"
+                                         : "rotor.txt.tmp-" + pid + "-" + std::to_string(i);
+            legeAn(ordner / name, "wertvoll");
+        }
+        Dateisystemschreiber schreiber;
+        const auto fehler = schreiber.schreibe((ordner / "rotor.txt").string(), "neu");
+        EXPECT_FALSE(fehler.has_value()) << fehler->meldung;
+        EXPECT_EQ(lese(ordner / "rotor.txt"), "neu");
+        ASSERT_EQ(eintraege().size(), static_cast<std::size_t>(fall.belegte) + 1);
+        for (const std::string& name : eintraege()) {
+            if (name != "rotor.txt") {
+                EXPECT_EQ(lese(ordner / name), "wertvoll") << name;
+            }
+        }
+    }
+}
+
+// Replacing a file must not open it to others: the new one has the old one's permissions,
+// whatever the umask would give a new file.
+TEST_F(Schreiben, ErsetzteDateiBehaeltIhreRechte) {
+    const mode_t umaskVorher = ::umask(022);
+    for (const mode_t modus : {0600, 0640, 0604, 0660, 0700, 0755}) {
+        SCOPED_TRACE(std::to_string(modus));
+        const fs::path pfad = ordner / "bericht.txt";
+        legeAn(pfad, "alt");
+        ASSERT_EQ(::chmod(pfad.c_str(), modus), 0);
+        Dateisystemschreiber schreiber;
+        EXPECT_FALSE(schreiber.schreibe(pfad.string(), "neu").has_value());
+        EXPECT_EQ(lese(pfad), "neu");
+        EXPECT_EQ(rechte(pfad), modus);
+    }
+    ::umask(umaskVorher);
+}
+
+TEST_F(Schreiben, NeueDateiFolgtDerUmask) {
+    for (const mode_t umask : {022, 077, 002}) {
+        SCOPED_TRACE(std::to_string(umask));
+        const mode_t vorher = ::umask(umask);
+        const fs::path pfad = ordner / ("neu-" + std::to_string(umask) + ".txt");
+        Dateisystemschreiber schreiber;
+        EXPECT_FALSE(schreiber.schreibe(pfad.string(), "neu").has_value());
+        ::umask(vorher);
+        EXPECT_EQ(rechte(pfad), 0666 & ~umask);
+    }
+}
+
+// When root replaces a user's file, the file stays the user's.
+TEST_F(Schreiben, ErsetzteDateiBehaeltEigentuemerUndGruppe) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "nur der Superuser kann eine Datei eines anderen Benutzers anlegen";
+    }
+    const fs::path pfad = ordner / "bericht.txt";
+    legeAn(pfad, "alt");
+    ASSERT_EQ(::chown(pfad.c_str(), niemand, niemand), 0);
+    Dateisystemschreiber schreiber;
+    EXPECT_FALSE(schreiber.schreibe(pfad.string(), "neu").has_value());
+    struct stat info {};
+    ASSERT_EQ(::stat(pfad.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, niemand);
+    EXPECT_EQ(info.st_gid, niemand);
+}
+
+// What one write by an ordinary user gave.
+struct Benutzerergebnis {
+    bool geschrieben = false;
+    std::string meldung;
+};
+
+std::optional<Benutzerergebnis> schreibeDirekt(const std::string& pfad) {
+    Dateisystemschreiber schreiber;
+    const auto fehler = schreiber.schreibe(pfad, "neu");
+    return Benutzerergebnis{!fehler, fehler ? fehler->meldung : ""};
+}
+
+// Writes as the user nobody in a child process when the tests run as root, who may write
+// anywhere; as the test's own user otherwise. None where the switch is not allowed.
+std::optional<Benutzerergebnis> schreibeAlsBenutzer(const std::string& pfad) {
+    if (::geteuid() != 0) {
+        return schreibeDirekt(pfad);
+    }
+    int rohr[2];
+    if (::pipe(rohr) != 0) {
+        return std::nullopt;
+    }
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0) {
+            ::_exit(3);
+        }
+        const auto ergebnis = schreibeDirekt(pfad);
+        [[maybe_unused]] const auto n =
+            ::write(rohr[1], ergebnis->meldung.data(), ergebnis->meldung.size());
+        ::_exit(ergebnis->geschrieben ? 0 : 1);
+    }
+    ::close(rohr[1]);
+    std::string meldung;
+    char puffer[256];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) {
+        meldung.append(puffer, static_cast<std::size_t>(n));
+    }
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
+        return std::nullopt;
+    }
+    return Benutzerergebnis{WEXITSTATUS(status) == 0, meldung};
+}
+
+// A file the user may not write is refused, as a file manager would, and stays as it was.
+TEST_F(Schreiben, NurWasDerBenutzerSchreibenDarfWirdErsetzt) {
+    const bool alsRoot = ::geteuid() == 0;
+    if (alsRoot) {
+        ASSERT_EQ(::chown(ordner.c_str(), niemand, niemand), 0);
+    }
+    struct Fall {
+        const char* name;
+        mode_t modus;
+        bool eigene; // the user's own file, else root's
+        bool erlaubt;
+    };
+    const Fall faelle[] = {{"schreibgeschützt", 0444, true, false},
+                           {"nur lesbar für den Eigentümer", 0400, true, false},
+                           {"die eigene private Datei", 0600, true, true},
+                           {"eine Datei eines anderen Benutzers", 0644, false, false}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        if (!fall.eigene && !alsRoot) {
+            continue; // only root can lay out another user's file
+        }
+        const fs::path pfad = ordner / "bericht.txt";
+        fs::remove(pfad);
+        legeAn(pfad, "alt");
+        ASSERT_EQ(::chmod(pfad.c_str(), fall.modus), 0);
+        if (alsRoot && fall.eigene) {
+            ASSERT_EQ(::chown(pfad.c_str(), niemand, niemand), 0);
+        }
+        const auto ergebnis = schreibeAlsBenutzer(pfad.string());
+        if (!ergebnis) {
+            GTEST_SKIP() << "kann hier nicht als gewöhnlicher Benutzer (nobody) schreiben";
+        }
+        EXPECT_EQ(ergebnis->geschrieben, fall.erlaubt) << ergebnis->meldung;
+        EXPECT_EQ(lese(pfad), fall.erlaubt ? "neu" : "alt");
+        EXPECT_EQ(rechte(pfad), fall.modus);
+        EXPECT_EQ(eintraege(), std::set<std::string>{"bericht.txt"});
+        if (!fall.erlaubt) {
+            EXPECT_EQ(ergebnis->meldung, "Die Datei „" + pfad.string() +
+                                             "“ konnte nicht geschrieben werden: Keine "
+                                             "Berechtigung.");
+        }
+    }
+}
+
+// A name that is no ordinary file is never renamed over: a pipe, say, stays a pipe.
+TEST_F(Schreiben, WasKeineGewoehnlicheDateiIstBleibt) {
+    const fs::path pfad = ordner / "rohr";
+    ASSERT_EQ(::mkfifo(pfad.c_str(), 0644), 0);
+    Dateisystemschreiber schreiber;
+    const auto fehler = schreiber.schreibe(pfad.string(), "neu");
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_NE(fehler->meldung.find("keine gewöhnliche Datei"), std::string::npos)
+        << fehler->meldung;
+    EXPECT_TRUE(fs::is_fifo(pfad));
+    EXPECT_EQ(eintraege().size(), 1u);
+}
+
+// Every name the file system takes, up to its 255 bytes, can be written; a longer one is told.
+TEST_F(Schreiben, NamenBisZurGrenzeDesDateisystems) {
+    for (const std::size_t laenge : {5, 200, 243, 244, 250, 254, 255, 256}) {
+        SCOPED_TRACE(std::to_string(laenge));
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+        const fs::path pfad = ordner / (std::string(laenge - 4, 'r') + ".txt");
+        Dateisystemschreiber schreiber;
+        const auto fehler = schreiber.schreibe(pfad.string(), "neu");
+        if (laenge <= 255) {
+            EXPECT_FALSE(fehler.has_value()) << fehler->meldung;
+            EXPECT_EQ(lese(pfad), "neu");
+            EXPECT_EQ(eintraege().size(), 1u);
+        } else {
+            ASSERT_TRUE(fehler.has_value());
+            EXPECT_NE(fehler->meldung.find("Der Dateiname ist zu lang"), std::string::npos);
+            EXPECT_TRUE(eintraege().empty());
+        }
+    }
+}
+
+// Every error a write can meet is told in German; none is a bare number.
+TEST(Fehlergrund, JederFehlerEinesSchreibensHatEinenDeutschenGrund) {
+    struct Fall {
+        int nummer;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {ENOSPC, "Kein Speicherplatz mehr auf dem Datenträger"},
+        {ENOENT, "Der Ordner existiert nicht"},
+        {EFBIG, "Die Datei wird zu groß"},
+        {EBUSY, "Die Datei oder der Ordner wird vom System benutzt"},
+        {ELOOP, "Zu viele symbolische Verknüpfungen im Pfad"},
+        {EACCES, "Keine Berechtigung"},
+        {EPERM, "Keine Berechtigung"},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(fehlergrund(fall.nummer), fall.grund);
+    }
+    // What open, write, fsync, close, rename and stat list, and what network file systems add.
+    const int nummern[] = {EDQUOT, EEXIST,       EINTR,     EINVAL, EIO,     EISDIR,  EMFILE,
+                           EMLINK, ENAMETOOLONG, ENFILE,    ENODEV, ENOMEM,  ENOTDIR, ENOTEMPTY,
+                           ENXIO,  EOPNOTSUPP,   EOVERFLOW, EROFS,  ETXTBSY, EAGAIN,  EXDEV,
+                           ESTALE, ETIMEDOUT,    ENOTCONN,  ENOLCK, EILSEQ,  EUCLEAN, EREMOTEIO};
+    for (const int nummer : nummern) {
+        EXPECT_EQ(fehlergrund(nummer).find("Systemfehler"), std::string::npos) << nummer;
+    }
     EXPECT_EQ(fehlergrund(12345), "Systemfehler Nr. 12345");
 }
 
+TEST_F(Schreiben, EineSchleifeSymbolischerVerknuepfungenWirdBenannt) {
+    fs::create_directory_symlink("schleife", ordner / "schleife");
+    Dateisystemschreiber schreiber;
+    const auto fehler = schreiber.schreibe((ordner / "schleife" / "r.txt").string(), "neu");
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_NE(fehler->meldung.find("Zu viele symbolische Verknüpfungen"), std::string::npos)
+        << fehler->meldung;
+}
+
+// The message is one line whatever the name holds, and still tells which name it was.
+TEST(Schreibfehlermeldung, ZitiertDenPfadAufEinerZeile) {
+    struct Fall {
+        const char* pfad;
+        const char* angezeigt;
+    };
+    const Fall faelle[] = {
+        {"rotor.txt", "„rotor.txt“"},
+        {"Höhe 5 cm.pdf", "„Höhe 5 cm.pdf“"},
+        {"zwei\nZeilen.txt", "„zwei\\nZeilen.txt“"},
+        {"tab\there\r.txt", "„tab\\there\\r.txt“"},
+        {"glocke\a.txt", "„glocke\\x07.txt“"},
+        {"schräg\\strich.txt", "„schräg\\\\strich.txt“"},
+        {"kaputt\xC3.txt", "„kaputt\\xC3.txt“"},
+        {"zeilen\xE2\x80\xA8trenner", "„zeilen\\u2028trenner“"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.angezeigt);
+        const std::string meldung = schreibfehlerMeldung(fall.pfad, "Keine Berechtigung");
+        EXPECT_EQ(meldung, std::string("Die Datei ") + fall.angezeigt +
+                               " konnte nicht geschrieben werden: Keine Berechtigung.");
+        EXPECT_EQ(meldung.find('\n'), std::string::npos);
+    }
+}
+
 } // namespace
-} // namespace rosette
+} // namespace rosette::test

@@ -7,6 +7,7 @@
 #include "templates/schablone.h"
 #include "templates/schablonen_zeichnung.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 
@@ -51,6 +52,37 @@ TEST_F(Befehle, SchablonenSchreibtDenBerichtDesKernsUndZeichnetDieSchablonen) {
     EXPECT_EQ(status(), ergebnis);
     EXPECT_TRUE(fang.meldungen.empty());
     EXPECT_EQ(zeichnung(), schablonenzeichnung(zeilenhoehe()));
+}
+
+// A field takes a text as long as rosette-export may be given (Linux passes up to 128 KiB in
+// one argument), here a number behind many zeros, and hands it to the command whole, so the
+// window and the command line read the same number.
+TEST_F(Befehle, EinLangerFeldtextKommtGanzBeimBefehlAn) {
+    for (const qsizetype laenge : {32767, 32768, 100000, 131071}) {
+        SCOPED_TRACE(laenge);
+        auto& feld = element<QLineEdit>("txtEingabe01");
+        feld.setText(QString(laenge - 2, QLatin1Char('0')) + QStringLiteral("60"));
+        EXPECT_EQ(feld.text().size(), laenge);
+        klicke("cmdRechnen");
+        EXPECT_TRUE(fang.meldungen.empty()) << fang.meldungen.front().toStdString();
+        EXPECT_EQ(bericht().toStdString(), erstelleBericht(berechneRosette(standarddaten())));
+        fang.meldungen.clear();
+    }
+}
+
+// What another program left under the name the first temporary file once had stays.
+TEST_F(Befehle, EineFremdeDateiNebenDemBerichtBleibt) {
+    const QString fremd =
+        QStringLiteral("rotor.txt.tmp-%1-0").arg(QCoreApplication::applicationPid());
+    QFile datei(fremd);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("wertvoll");
+    datei.close();
+    klicke("cmdRechnen");
+    EXPECT_EQ(status(), ergebnis);
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("rotor.txt"), fremd}));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "wertvoll");
 }
 
 TEST_F(Befehle, SchablonenZweimalGibtDieselbeDatei) {
