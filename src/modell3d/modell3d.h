@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/eingabedaten.h"
+#include "modell3d/punkt3d.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace rosette {
+
+enum class Flaechenart {
+    tangential, // corners 1, 2, 3, 4: follows the ring's circle
+    radial,     // corners 1, 4, 5, 6: stands on a radius
+};
+
+// One flat piece of a face: a triangle or a planar quadrilateral, corners in order around it.
+struct Facette {
+    std::array<Punkt3d, 4> ecken{};
+    int anzahl = 0;        // 3 or 4
+    std::uint8_t rand = 0; // bit k set: the edge from corner k to corner k + 1 is on the outline
+                           // of the face (drawn black), not a fold inside it
+};
+
+// One face of one segment, as the flat pieces it is bent into.
+struct Flaeche3d {
+    int ring = 0;    // 1 = innermost
+    int segment = 0; // 1 … n, anticlockwise seen from above
+    Flaechenart art = Flaechenart::tangential;
+    std::vector<Facette> facetten;
+    // The outline as four chains of points from corner to corner, in the template's order:
+    // tangential 1-2, 2-3, 3-4, 4-1; radial 1-4, 4-5, 5-6, 6-1.
+    std::array<std::vector<Punkt3d>, 4> rand;
+};
+
+// The sewn rosette: every face of every segment, ring by ring, in each segment the tangential
+// face before the radial one.
+struct Modell3d {
+    int ringe = 0;
+    std::vector<Flaeche3d> flaechen;
+};
+
+Modell3d baueModell(const Eingabedaten& daten);
+
+} // namespace rosette
