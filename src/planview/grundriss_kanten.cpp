@@ -6,19 +6,6 @@ namespace rosette {
 
 namespace {
 
-Segmentwinkel segmentwinkel(const GrundrissRing& ring, int j) {
-    const float sigma = ring.segmentwinkel;
-    // a0 and a4 are held in single precision, the product rounded before the sum; a2 and a3
-    // are double.
-    const float versatz = static_cast<float>((j - 1) * sigma);
-    const float a0 = ring.startwinkel + versatz;
-    const float a4 = a0 - sigma;
-    const double a2 = a0 - ring.drehung;
-    const double a3 = a2 + sigma;
-    const double k2 = gradZuBogen();
-    return {k2 * a0, k2 * a2, k2 * a3, k2 * a4};
-}
-
 void setzeEckpunkte(Segmentkanten& k, const GrundrissRing& ring, double innen) {
     const Segmentwinkel& w = k.winkel;
     const double f = ring.schrumpfung;
@@ -70,6 +57,19 @@ void setzeEndpunkt(Segmentkanten& k, const GrundrissRing& ring, double innen) {
 }
 
 } // namespace
+
+Segmentwinkel segmentwinkel(const GrundrissRing& ring, int j) {
+    const float sigma = ring.segmentwinkel;
+    // a0 and a4 are held in single precision, the product rounded before the sum; a2 and a3
+    // are double.
+    const float versatz = static_cast<float>((j - 1) * sigma);
+    const float a0 = ring.startwinkel + versatz;
+    const float a4 = a0 - sigma;
+    const double a2 = a0 - ring.drehung;
+    const double a3 = a2 + sigma;
+    const double k2 = gradZuBogen();
+    return {k2 * a0, k2 * a2, k2 * a3, k2 * a4};
+}
 
 double kreiswinkel(int ecke) {
     return gradZuBogen() * (4 * ecke);

@@ -50,6 +50,9 @@ double kreiswinkel(int ecke);
 // that compared the angle against its end could run on or stop short; the count is fixed.
 Bogensehnen bogensehnen(double von, double bis);
 
+// The angles of segment j (from 1) of a ring.
+Segmentwinkel segmentwinkel(const GrundrissRing& ring, int j);
+
 // Segment j (from 1) of ring i (from 1).
 Segmentkanten segmentkanten(const GrundrissWerte& werte, int i, int j);
 
