@@ -21,10 +21,6 @@ constexpr double netztoleranzJePlanradius = 1e-5;
 // the chords, but never further than this share of the radius.
 constexpr double hoechsteVerlaengerungJeRadius = 0.01;
 
-double toleranz(const GrundrissWerte& werte) {
-    return netztoleranzJePlanradius * werte.planradiusGesamt;
-}
-
 Planpunkt aufRadius(double winkel, double radius) {
     return {std::cos(winkel) * radius, std::sin(winkel) * radius};
 }
@@ -206,7 +202,7 @@ struct Region {
 };
 
 std::vector<Region> ringregionen(const GrundrissWerte& werte, int i, const Ringgrenzen& g) {
-    const double tol = toleranz(werte);
+    const double tol = flaechentoleranz(werte);
     std::vector<Strecke> netz = ringnetz(werte, i, g);
     verlaengereZumInnenkreis(netz, g.innen, tol);
     kreisDazu(netz, g.aussen);
@@ -253,6 +249,10 @@ bool enthaeltTeil(const Flaeche& f, Planpunkt p) {
 }
 
 } // namespace
+
+double flaechentoleranz(const GrundrissWerte& werte) {
+    return netztoleranzJePlanradius * werte.planradiusGesamt;
+}
 
 Ringgrenzen ringgrenzen(const GrundrissWerte& werte, int i) {
     Ringgrenzen g;

@@ -29,6 +29,9 @@ struct Ringgrenzen {
 };
 Ringgrenzen ringgrenzen(const GrundrissWerte& werte, int i);
 
+// Points of the faces' outlines closer than this (centimetres) are taken as one.
+double flaechentoleranz(const GrundrissWerte& werte);
+
 // The corners of a drawn plan circle, in centimetres: the chords' ends at every 4 degrees.
 Vieleck kreisvieleck(double radius);
 

@@ -12,6 +12,9 @@ namespace rosette {
 
 namespace {
 
+// The sine of the angle below which two lines count as parallel.
+constexpr double fastParallel = 1e-12;
+
 Planpunkt minus(Planpunkt a, Planpunkt b) {
     return {a.x - b.x, a.y - b.y};
 }
@@ -55,7 +58,9 @@ void schneide(const Strecke& s, const Strecke& t, std::vector<Planpunkt>& aufS,
     const Planpunkt r = minus(s.bis, s.von);
     const Planpunkt q = minus(t.bis, t.von);
     const double nenner = kreuz(r, q);
-    if (nenner == 0) {
+    // Lines as good as parallel meet, if at all, where an end lies on the other (the rule
+    // above); their crossing would be a quotient of roundings.
+    if (std::abs(nenner) <= fastParallel * std::hypot(r.x, r.y) * std::hypot(q.x, q.y)) {
         return;
     }
     const Planpunkt w = minus(t.von, s.von);
@@ -69,6 +74,9 @@ void schneide(const Strecke& s, const Strecke& t, std::vector<Planpunkt>& aufS,
         if (abstand(x, ende) <= toleranz) {
             return;
         }
+    }
+    if (abstandZurStrecke(x, t) > toleranz) {
+        return;
     }
     aufS.push_back(x);
     aufT.push_back(x);

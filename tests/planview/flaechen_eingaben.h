@@ -33,6 +33,8 @@ inline std::vector<Eingabefall> regelfaelle() {
         {"30 4 8 20 20 40: CCAA", werteFuer(30, 4, 8, 20, 20, 40)},
         {"80 5 3 30 40 25: DDDBA", werteFuer(80, 5, 3, 30, 40, 25)},
         {"25 6 4 12 25 35: DCCAAA", werteFuer(25, 6, 4, 12, 25, 35)},
+        // Ring 1's opposite radial edges once split each other at a rounding's crossing.
+        {"15 6 7 20 45 15: DBBBAA", werteFuer(15, 6, 7, 20, 45, 15)},
         {"300 7 15 60 35 15: DDDDDBB", werteFuer(300, 7, 15, 60, 35, 15)},
         {"150 8 10 30 30 30: DDDDDCAA", werteFuer(150, 8, 10, 30, 30, 30)},
         {"45 9 5 25 35 20: DBBBAAAAA", werteFuer(45, 9, 5, 25, 35, 20)},

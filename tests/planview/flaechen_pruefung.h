@@ -134,6 +134,12 @@ inline double clipperRundung(const Ringgrenzen& g) {
     return 2 * pi() * (g.aussen + g.innen) / clipperEinheitenJeCm;
 }
 
+// The faces take points closer than their tolerance as one, which may move a stretch of
+// the ring's outline by that much: its area by at most that times the outline's length.
+inline double einrastRundung(const GrundrissWerte& w, const Ringgrenzen& g) {
+    return flaechentoleranz(w) * 2 * pi() * (g.aussen + g.innen);
+}
+
 // A drawn edge taken whole, in centimetres: its two pieces joined over the gap.
 struct GezeichneteKante {
     Planpunkt von;

@@ -14,9 +14,6 @@ namespace {
 // 0.1 % of the smaller.
 constexpr double kreisringToleranz = 0.005;
 constexpr double ueberlappungToleranz = 0.001;
-// The regions run along the drawn 90-corner circles, so they tile the annulus between those
-// polygons exactly; only the rounding of the summed corner products remains.
-constexpr double vieleckringToleranz = 1e-9;
 // A drawn edge lies on an outline within a hundredth of a pixel: its recorded ends are
 // single precision numbers near 450 (3e-5 pixels apart), and the faces take points closer
 // than 1e-5 of the plan's radius (2.3e-3 pixels) as one.
@@ -95,7 +92,9 @@ TEST(GrundrissFlaechen, RegionsOfEveryRingTileItsAnnulus) {
             }
             const double summe = flaechensumme(teile);
             EXPECT_NEAR(summe / kreisringflaeche(g), 1, kreisringToleranz);
-            EXPECT_NEAR(summe / vieleckringflaeche(g), 1, vieleckringToleranz);
+            // The regions run along the drawn 90-corner circles and tile the annulus between
+            // them, but for corners merged within the faces' tolerance.
+            EXPECT_NEAR(summe, vieleckringflaeche(g), einrastRundung(w, g));
             std::vector<const Vieleck*> umrisse;
             for (const Teil& t : teile) {
                 EXPECT_GT(t.flaeche, 0);

@@ -96,6 +96,25 @@ TEST(Streckennetz, ARingBetweenTwoSquaresLeavesTheHoleAsARegionOfItsOwn) {
     erwarteFlaechen(flaechenDesNetzes(netz, toleranz), {1, 4, 4});
 }
 
+TEST(Streckennetz, OppositeRaysFromOnePointDoNotSplitEachOther) {
+    // Two radial edges of a plan's ring 1 (60 and 240 degrees, to the centre) with a square
+    // around them: nearly collinear, their crossing was a quotient of roundings, which split
+    // each ray at a point on the other's side.
+    const Planpunkt p60{0x1.9d20387334b79p+1, 0x1.65c709a4b87d7p+2};
+    const Planpunkt p240{-0x1.9d20387334b7dp+1, -0x1.65c709a4b87d5p+2};
+    std::vector<Strecke> netz = quadrat(-6, -6, 12);
+    netz.push_back({p60, {0, 0}});
+    netz.push_back({p240, {-0.0, -0.0}});
+    netz.push_back({p60, {p60.x, 6}});
+    netz.push_back({p240, {p240.x, -6}});
+    const std::vector<Vieleck> regionen = flaechenDesNetzes(netz, toleranz);
+    ASSERT_EQ(regionen.size(), 2u);
+    for (const Vieleck& v : regionen) {
+        EXPECT_EQ(v.size(), 7u);
+        EXPECT_NEAR(vorzeichenflaeche(v), 72, 1e-9);
+    }
+}
+
 TEST(Streckennetz, LinesOfNoLengthOrWithoutNumbersAreIgnored) {
     std::vector<Strecke> netz = quadrat(0, 0, 1);
     const double nan = std::numeric_limits<double>::quiet_NaN();
