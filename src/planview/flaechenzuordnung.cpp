@@ -10,14 +10,10 @@ namespace rosette {
 
 namespace {
 
-double kreuz(Planpunkt a, Planpunkt b, Planpunkt p) {
-    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
-
 bool imDreieck(Planpunkt p, Planpunkt a, Planpunkt b, Planpunkt c) {
-    const double d1 = kreuz(a, b, p);
-    const double d2 = kreuz(b, c, p);
-    const double d3 = kreuz(c, a, p);
+    const double d1 = kreuz(b - a, p - a);
+    const double d2 = kreuz(c - b, p - b);
+    const double d3 = kreuz(a - c, p - c);
     return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
 }
 
@@ -69,12 +65,12 @@ int segmentBeiWinkel(const GrundrissWerte& werte, int i, Planpunkt p) {
 // Which face is seen from above, ring i between the radial edges of segments k - 1 and k
 // (case D, angles growing to the right):
 //
-//   rho_i    p1(k-1) ------------------------------ p1(k)   outer plan circle
-//              |       tangential k-1           .-'  |
-//   r          |   .------- arc k-1 ------. p3-'     |      fold p3-p1 = q-p1
-//              |   |       base k-1       |   radial k   |
-//   rho_i-1  --+---+----------------------+----------+--    inner plan circle
-//           a0(k-1)                     a2(k)      a0(k)
+//  rho_i     p1(k-1) ------------------------------ p1(k)   outer plan circle
+//               |     tangential k-1           __..--'|
+//  r            +------ arc k-1 ------+ __..--'       |     upper edge p1-q (q = p3)
+//               |      base k-1       |p3  radial k   |
+//  rho_i-1  ----+---------------------+---------------+---  inner plan circle
+//            a0(k-1)                a2(k)           a0(k)
 //
 // The tangential faces stand on the ring's radius r and lean outwards; the top edge of
 // tangential face k-1 runs on the outer plan circle from p1(k-1) to p1(k). The radial faces
@@ -83,12 +79,16 @@ int segmentBeiWinkel(const GrundrissWerte& werte, int i, Planpunkt p) {
 // next one (Delta > sigma) it is the higher of the two, the other being nearer its foot there;
 // and it rises over its own tangential face near the fold, because it lies on the inner side
 // of that face's slope, which is the higher the further out. So a viewer sees radial face k
-// from its top edge back to the fold q-p1 as drawn: inside the triangle centre, q, p1. What
-// lies beyond the fold is tangential face k-1, outside r. Inside r, where no radial face
-// covers the ground and the tangential faces do not reach (case D: the inner ring's faces end
-// inside r), the base shows; the drawing bounds it by the foot of tangential face k-1, the arc
-// from a0(k-1). Where a fold dips inside r before the arc starts, the drawing draws no line
-// between base and tangential face; that part goes with the tangential face.
+// from its top edge back to the fold, whose visible part the drawing draws as the upper edge
+// p1-q: in case D down to its foot p3, in C to where it passes under the radial edge before
+// it, in B to where it passes under the inner ring's faces; in A the drawing runs it straight
+// to where the radial edge before it meets the inner circle. Radial face k is the triangle
+// centre, q, p1. Beyond the fold lies tangential face k-1, outside r. Inside r, where no
+// radial face covers the ground and the tangential faces do not reach (case D: the inner
+// ring's faces end inside r), the base shows; the drawing bounds it by the foot of tangential
+// face k-1, the arc from a0(k-1). Where a fold dips inside r before the arc starts, the
+// drawing draws no line between base and tangential face; that part goes with the tangential
+// face.
 Flaechenort sichtbareFlaeche(const GrundrissWerte& werte, int i, Planpunkt p) {
     const GrundrissRing& ring = werte.ring[i];
     const int k = segmentBeiWinkel(werte, i, p);

@@ -25,14 +25,6 @@ Planpunkt aufRadius(double winkel, double radius) {
     return {std::cos(winkel) * radius, std::sin(winkel) * radius};
 }
 
-double kreuz(Planpunkt a, Planpunkt b) {
-    return a.x * b.y - a.y * b.x;
-}
-
-Planpunkt minus(Planpunkt a, Planpunkt b) {
-    return {a.x - b.x, a.y - b.y};
-}
-
 // Inside the drawn circle: left of the chord that spans p's angle.
 bool imKreisvieleck(double radius, Planpunkt p) {
     if (!(radius > 0)) {
@@ -45,7 +37,7 @@ bool imKreisvieleck(double radius, Planpunkt p) {
     const int ecke = std::clamp(static_cast<int>(grad / 4), 0, kreissehnen - 1);
     const Planpunkt a = aufRadius(kreiswinkel(ecke), radius);
     const Planpunkt b = aufRadius(kreiswinkel(ecke + 1), radius);
-    return kreuz(minus(b, a), minus(p, a)) > 0;
+    return kreuz(b - a, p - a) > 0;
 }
 
 bool imRing(const Ringgrenzen& g, Planpunkt p) {
@@ -73,17 +65,9 @@ void segmentDazu(std::vector<Strecke>& netz, const GrundrissWerte& werte, int i,
     }
 }
 
-double naechsterAbstandZurMitte(const Strecke& s) {
-    const Planpunkt d = minus(s.bis, s.von);
-    const double laenge2 = d.x * d.x + d.y * d.y;
-    const double t =
-        laenge2 > 0 ? std::clamp(-(s.von.x * d.x + s.von.y * d.y) / laenge2, 0.0, 1.0) : 0.0;
-    return std::hypot(s.von.x + t * d.x, s.von.y + t * d.y);
-}
-
 bool reichtInRing(const Strecke& s, const Ringgrenzen& g) {
     const double weitester = std::max(std::hypot(s.von.x, s.von.y), std::hypot(s.bis.x, s.bis.y));
-    return weitester > g.innen && naechsterAbstandZurMitte(s) < g.aussen;
+    return weitester > g.innen && abstandZurStrecke({0, 0}, s) < g.aussen;
 }
 
 // Whether every ring's outer plan circle lies beyond the one inside it. When the centre is
@@ -124,16 +108,6 @@ std::vector<Strecke> ringnetz(const GrundrissWerte& werte, int i, const Ringgren
     return netz;
 }
 
-double abstandZurStrecke(Planpunkt p, const Strecke& s) {
-    const Planpunkt d = minus(s.bis, s.von);
-    const double laenge2 = d.x * d.x + d.y * d.y;
-    const double t =
-        laenge2 > 0
-            ? std::clamp(((p.x - s.von.x) * d.x + (p.y - s.von.y) * d.y) / laenge2, 0.0, 1.0)
-            : 0.0;
-    return std::hypot(p.x - s.von.x - t * d.x, p.y - s.von.y - t * d.y);
-}
-
 bool beruehrtAndere(const std::vector<Strecke>& linien, std::size_t eigene, Planpunkt p,
                     double tol) {
     for (std::size_t s = 0; s < linien.size(); ++s) {
@@ -151,12 +125,12 @@ std::optional<Planpunkt> treffpunktMitKreis(Planpunkt p, Planpunkt d, double rad
     double bestesT = hoechstens;
     for (int ecke = 1; ecke <= kreissehnen; ++ecke) {
         const Planpunkt a = aufRadius(kreiswinkel(ecke - 1), radius);
-        const Planpunkt e = minus(aufRadius(kreiswinkel(ecke), radius), a);
+        const Planpunkt e = aufRadius(kreiswinkel(ecke), radius) - a;
         const double nenner = kreuz(d, e);
         if (nenner == 0) {
             continue;
         }
-        const Planpunkt w = minus(a, p);
+        const Planpunkt w = a - p;
         const double t = kreuz(w, e) / nenner;
         const double u = kreuz(w, d) / nenner;
         if (t > 0 && t <= bestesT && u >= 0 && u <= 1) {
@@ -175,7 +149,7 @@ void verlaengereEnde(std::vector<Strecke>& linien, std::size_t s, bool amEnde, d
         beruehrtAndere(linien, s, ende, tol)) {
         return;
     }
-    const Planpunkt d = minus(ende, anderes);
+    const Planpunkt d = ende - anderes;
     const double laenge = std::hypot(d.x, d.y);
     if (!(laenge > 0)) {
         return;

@@ -15,30 +15,8 @@ namespace {
 // The sine of the angle below which two lines count as parallel.
 constexpr double fastParallel = 1e-12;
 
-Planpunkt minus(Planpunkt a, Planpunkt b) {
-    return {a.x - b.x, a.y - b.y};
-}
-
-double kreuz(Planpunkt a, Planpunkt b) {
-    return a.x * b.y - a.y * b.x;
-}
-
-double skalar(Planpunkt a, Planpunkt b) {
-    return a.x * b.x + a.y * b.y;
-}
-
 double abstand(Planpunkt a, Planpunkt b) {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-double abstandZurStrecke(Planpunkt p, const Strecke& s) {
-    const Planpunkt d = minus(s.bis, s.von);
-    const double laenge2 = skalar(d, d);
-    if (laenge2 == 0) {
-        return abstand(p, s.von);
-    }
-    const double t = std::clamp(skalar(minus(p, s.von), d) / laenge2, 0.0, 1.0);
-    return abstand(p, {s.von.x + t * d.x, s.von.y + t * d.y});
 }
 
 // The points at which two lines split each other: an end of one that lies on the other,
@@ -55,15 +33,15 @@ void schneide(const Strecke& s, const Strecke& t, std::vector<Planpunkt>& aufS,
             aufT.push_back(p);
         }
     }
-    const Planpunkt r = minus(s.bis, s.von);
-    const Planpunkt q = minus(t.bis, t.von);
+    const Planpunkt r = s.bis - s.von;
+    const Planpunkt q = t.bis - t.von;
     const double nenner = kreuz(r, q);
     // Lines as good as parallel meet, if at all, where an end lies on the other (the rule
     // above); their crossing would be a quotient of roundings.
     if (std::abs(nenner) <= fastParallel * std::hypot(r.x, r.y) * std::hypot(q.x, q.y)) {
         return;
     }
-    const Planpunkt w = minus(t.von, s.von);
+    const Planpunkt w = t.von - s.von;
     const double ts = kreuz(w, q) / nenner;
     const double tt = kreuz(w, r) / nenner;
     if (!(ts > 0 && ts < 1 && tt > 0 && tt < 1)) {
@@ -172,10 +150,10 @@ std::vector<Kante> kanten(const std::vector<Strecke>& strecken,
     std::vector<Kante> alle;
     for (std::size_t i = 0; i < strecken.size(); ++i) {
         const Planpunkt von = strecken[i].von;
-        const Planpunkt richtung = minus(strecken[i].bis, von);
+        const Planpunkt richtung = strecken[i].bis - von;
         std::vector<Planpunkt>& p = punkte[i];
         std::sort(p.begin(), p.end(), [&](Planpunkt a, Planpunkt b) {
-            return skalar(minus(a, von), richtung) < skalar(minus(b, von), richtung);
+            return skalar(a - von, richtung) < skalar(b - von, richtung);
         });
         int vorher = raster.knotenBei(p.front());
         for (std::size_t k = 1; k < p.size(); ++k) {
@@ -300,6 +278,16 @@ bool brauchbar(const Strecke& s) {
 }
 
 } // namespace
+
+double abstandZurStrecke(Planpunkt p, const Strecke& s) {
+    const Planpunkt d = s.bis - s.von;
+    const double laenge2 = skalar(d, d);
+    if (laenge2 == 0) {
+        return abstand(p, s.von);
+    }
+    const double t = std::clamp(skalar(p - s.von, d) / laenge2, 0.0, 1.0);
+    return abstand(p, {s.von.x + t * d.x, s.von.y + t * d.y});
+}
 
 std::vector<Vieleck> flaechenDesNetzes(const std::vector<Strecke>& alle, double toleranz) {
     std::vector<Strecke> strecken;

@@ -12,6 +12,9 @@ struct Strecke {
     Planpunkt bis;
 };
 
+// The distance from p to the nearest point of the line.
+double abstandZurStrecke(Planpunkt p, const Strecke& s);
+
 // The bounded regions into which the lines divide the plane, each a closed polygon with a
 // positive signed area. Lines are split where they cross or touch; points closer than
 // toleranz are taken as one, so lines that the drawing meant to meet but that miss by a
