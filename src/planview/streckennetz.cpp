@@ -15,21 +15,34 @@ namespace {
 // The sine of the angle below which two lines count as parallel.
 constexpr double fastParallel = 1e-12;
 
-double abstand(Planpunkt a, Planpunkt b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
+// Squared distances spare the square root where only a comparison is wanted.
+double abstand2(Planpunkt a, Planpunkt b) {
+    const Planpunkt d = a - b;
+    return skalar(d, d);
+}
+
+double abstandZurStrecke2(Planpunkt p, const Strecke& s) {
+    const Planpunkt d = s.bis - s.von;
+    const double laenge2 = skalar(d, d);
+    if (laenge2 == 0) {
+        return abstand2(p, s.von);
+    }
+    const double t = std::clamp(skalar(p - s.von, d) / laenge2, 0.0, 1.0);
+    return abstand2(p, {s.von.x + t * d.x, s.von.y + t * d.y});
 }
 
 // The points at which two lines split each other: an end of one that lies on the other,
 // or the crossing of the two, unless it lies at an end (which the first rule covers).
 void schneide(const Strecke& s, const Strecke& t, std::vector<Planpunkt>& aufS,
               std::vector<Planpunkt>& aufT, double toleranz) {
+    const double toleranz2 = toleranz * toleranz;
     for (const Planpunkt p : {t.von, t.bis}) {
-        if (abstandZurStrecke(p, s) <= toleranz) {
+        if (abstandZurStrecke2(p, s) <= toleranz2) {
             aufS.push_back(p);
         }
     }
     for (const Planpunkt p : {s.von, s.bis}) {
-        if (abstandZurStrecke(p, t) <= toleranz) {
+        if (abstandZurStrecke2(p, t) <= toleranz2) {
             aufT.push_back(p);
         }
     }
@@ -38,7 +51,7 @@ void schneide(const Strecke& s, const Strecke& t, std::vector<Planpunkt>& aufS,
     const double nenner = kreuz(r, q);
     // Lines as good as parallel meet, if at all, where an end lies on the other (the rule
     // above); their crossing would be a quotient of roundings.
-    if (std::abs(nenner) <= fastParallel * std::hypot(r.x, r.y) * std::hypot(q.x, q.y)) {
+    if (nenner * nenner <= fastParallel * fastParallel * skalar(r, r) * skalar(q, q)) {
         return;
     }
     const Planpunkt w = t.von - s.von;
@@ -49,11 +62,11 @@ void schneide(const Strecke& s, const Strecke& t, std::vector<Planpunkt>& aufS,
     }
     const Planpunkt x{s.von.x + ts * r.x, s.von.y + ts * r.y};
     for (const Planpunkt ende : {s.von, s.bis, t.von, t.bis}) {
-        if (abstand(x, ende) <= toleranz) {
+        if (abstand2(x, ende) <= toleranz2) {
             return;
         }
     }
-    if (abstandZurStrecke(x, t) > toleranz) {
+    if (abstandZurStrecke2(x, t) > toleranz2) {
         return;
     }
     aufS.push_back(x);
@@ -99,25 +112,19 @@ std::vector<std::vector<Planpunkt>> teilpunkte(const std::vector<Strecke>& strec
     return punkte;
 }
 
-// Points closer than the tolerance become one corner; a grid of cells as wide as the
-// tolerance finds the neighbours.
+// Points closer than the tolerance become one corner. A grid of cells, each many tolerances
+// wide, finds the neighbours: only a point near a cell's border needs the cells beside.
 class Knotenraster {
 public:
-    explicit Knotenraster(double toleranz) : toleranz_(toleranz) {}
+    explicit Knotenraster(double toleranz) : toleranz_(toleranz), zelle_(64 * toleranz) {}
 
     int knotenBei(Planpunkt p) {
         const std::int64_t ix = zelle(p.x);
         const std::int64_t iy = zelle(p.y);
-        for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const auto gefunden = zellen_.find(schluessel(ix + dx, iy + dy));
-                if (gefunden == zellen_.end()) {
-                    continue;
-                }
-                for (const int k : gefunden->second) {
-                    if (abstand(knoten_[static_cast<std::size_t>(k)], p) <= toleranz_) {
-                        return k;
-                    }
+        for (std::int64_t jx = zelle(p.x - toleranz_); jx <= zelle(p.x + toleranz_); ++jx) {
+            for (std::int64_t jy = zelle(p.y - toleranz_); jy <= zelle(p.y + toleranz_); ++jy) {
+                if (const int k = gefunden(schluessel(jx, jy), p); k >= 0) {
+                    return k;
                 }
             }
         }
@@ -131,13 +138,25 @@ public:
 
 private:
     std::int64_t zelle(double wert) const {
-        return static_cast<std::int64_t>(std::floor(wert / toleranz_));
+        return static_cast<std::int64_t>(std::floor(wert / zelle_));
     }
     static std::int64_t schluessel(std::int64_t ix, std::int64_t iy) {
         return ix * 4000000007LL + iy;
     }
+    int gefunden(std::int64_t schluessel, Planpunkt p) const {
+        const auto zelle = zellen_.find(schluessel);
+        if (zelle != zellen_.end()) {
+            for (const int k : zelle->second) {
+                if (abstand2(knoten_[static_cast<std::size_t>(k)], p) <= toleranz_ * toleranz_) {
+                    return k;
+                }
+            }
+        }
+        return -1;
+    }
 
     double toleranz_;
+    double zelle_;
     std::vector<Planpunkt> knoten_;
     std::unordered_map<std::int64_t, std::vector<int>> zellen_;
 };
@@ -217,13 +236,15 @@ std::vector<Kante> ohneFreieEnden(const std::vector<Kante>& alle, std::size_t kn
 class Halbkanten {
 public:
     Halbkanten(const std::vector<Kante>& kanten, const std::vector<Planpunkt>& knoten)
-        : kanten_(kanten), knoten_(knoten), aus_(knoten.size()), lage_(2 * kanten.size()) {
+        : kanten_(kanten), knoten_(knoten), aus_(knoten.size()), lage_(2 * kanten.size()),
+          winkel_(2 * kanten.size()) {
         for (std::size_t h = 0; h < 2 * kanten.size(); ++h) {
             aus_[static_cast<std::size_t>(start(h))].push_back(h);
+            winkel_[h] = winkel(h);
         }
         for (std::vector<std::size_t>& liste : aus_) {
             std::sort(liste.begin(), liste.end(),
-                      [&](std::size_t a, std::size_t b) { return winkel(a) < winkel(b); });
+                      [&](std::size_t a, std::size_t b) { return winkel_[a] < winkel_[b]; });
             for (std::size_t i = 0; i < liste.size(); ++i) {
                 lage_[liste[i]] = i;
             }
@@ -252,6 +273,7 @@ private:
     const std::vector<Planpunkt>& knoten_;
     std::vector<std::vector<std::size_t>> aus_;
     std::vector<std::size_t> lage_;
+    std::vector<double> winkel_;
 };
 
 std::vector<Vieleck> umlaeufe(const Halbkanten& halb, const std::vector<Planpunkt>& knoten) {
@@ -280,13 +302,7 @@ bool brauchbar(const Strecke& s) {
 } // namespace
 
 double abstandZurStrecke(Planpunkt p, const Strecke& s) {
-    const Planpunkt d = s.bis - s.von;
-    const double laenge2 = skalar(d, d);
-    if (laenge2 == 0) {
-        return abstand(p, s.von);
-    }
-    const double t = std::clamp(skalar(p - s.von, d) / laenge2, 0.0, 1.0);
-    return abstand(p, {s.von.x + t * d.x, s.von.y + t * d.y});
+    return std::sqrt(abstandZurStrecke2(p, s));
 }
 
 std::vector<Vieleck> flaechenDesNetzes(const std::vector<Strecke>& alle, double toleranz) {
