@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -31,46 +32,54 @@ double abstandZurStrecke2(Planpunkt p, const Strecke& s) {
     return abstand2(p, {s.von.x + t * d.x, s.von.y + t * d.y});
 }
 
-// The points at which two lines split each other: an end of one that lies on the other,
-// or the crossing of the two, unless it lies at an end (which the first rule covers).
-void schneide(const Strecke& s, const Strecke& t, std::vector<Planpunkt>& aufS,
-              std::vector<Planpunkt>& aufT, double toleranz) {
-    const double toleranz2 = toleranz * toleranz;
+// The ends of t that lie on s split s there.
+void endenAuf(const Strecke& s, const Strecke& t, std::vector<Planpunkt>& aufS, double toleranz) {
     for (const Planpunkt p : {t.von, t.bis}) {
-        if (abstandZurStrecke2(p, s) <= toleranz2) {
+        if (abstandZurStrecke2(p, s) <= toleranz * toleranz) {
             aufS.push_back(p);
         }
     }
-    for (const Planpunkt p : {s.von, s.bis}) {
-        if (abstandZurStrecke2(p, t) <= toleranz2) {
-            aufT.push_back(p);
-        }
-    }
+}
+
+// Where s and t cross, away from their ends (which endenAuf covers).
+std::optional<Planpunkt> kreuzung(const Strecke& s, const Strecke& t, double toleranz) {
     const Planpunkt r = s.bis - s.von;
     const Planpunkt q = t.bis - t.von;
     const double nenner = kreuz(r, q);
-    // Lines as good as parallel meet, if at all, where an end lies on the other (the rule
-    // above); their crossing would be a quotient of roundings.
+    // Lines as good as parallel meet, if at all, where an end lies on the other; their
+    // crossing would be a quotient of roundings.
     if (nenner * nenner <= fastParallel * fastParallel * skalar(r, r) * skalar(q, q)) {
-        return;
+        return std::nullopt;
     }
     const Planpunkt w = t.von - s.von;
     const double ts = kreuz(w, q) / nenner;
     const double tt = kreuz(w, r) / nenner;
     if (!(ts > 0 && ts < 1 && tt > 0 && tt < 1)) {
-        return;
+        return std::nullopt;
     }
     const Planpunkt x{s.von.x + ts * r.x, s.von.y + ts * r.y};
+    const double toleranz2 = toleranz * toleranz;
     for (const Planpunkt ende : {s.von, s.bis, t.von, t.bis}) {
         if (abstand2(x, ende) <= toleranz2) {
-            return;
+            return std::nullopt;
         }
     }
     if (abstandZurStrecke2(x, t) > toleranz2) {
-        return;
+        return std::nullopt;
     }
-    aufS.push_back(x);
-    aufT.push_back(x);
+    return x;
+}
+
+// The points at which two lines split each other: an end of one that lies on the other, and
+// their crossing.
+void schneide(const Strecke& s, const Strecke& t, std::vector<Planpunkt>& aufS,
+              std::vector<Planpunkt>& aufT, double toleranz) {
+    endenAuf(s, t, aufS, toleranz);
+    endenAuf(t, s, aufT, toleranz);
+    if (const std::optional<Planpunkt> x = kreuzung(s, t, toleranz)) {
+        aufS.push_back(*x);
+        aufT.push_back(*x);
+    }
 }
 
 struct Rahmen {
@@ -82,31 +91,29 @@ Rahmen rahmen(const Strecke& s) {
             std::max(s.von.y, s.bis.y)};
 }
 
-// Every line with the points that split it, found by a sweep over x.
+bool nahe(const Rahmen& a, const Rahmen& b, double toleranz) {
+    return b.minY <= a.maxY + toleranz && a.minY <= b.maxY + toleranz;
+}
+
+// Every line with the points that split it, found by a sweep over x: sorted by their left
+// ends, a line meets only those that start before it ends.
 std::vector<std::vector<Planpunkt>> teilpunkte(const std::vector<Strecke>& strecken,
                                                double toleranz) {
     std::vector<std::vector<Planpunkt>> punkte(strecken.size());
-    std::vector<Rahmen> rahmen_(strecken.size());
-    std::vector<std::size_t> folge(strecken.size());
+    std::vector<Rahmen> r(strecken.size());
     for (std::size_t i = 0; i < strecken.size(); ++i) {
-        rahmen_[i] = rahmen(strecken[i]);
+        r[i] = rahmen(strecken[i]);
         punkte[i] = {strecken[i].von, strecken[i].bis};
     }
+    std::vector<std::size_t> folge(strecken.size());
     std::iota(folge.begin(), folge.end(), 0);
     std::sort(folge.begin(), folge.end(),
-              [&](std::size_t a, std::size_t b) { return rahmen_[a].minX < rahmen_[b].minX; });
-    for (std::size_t a = 0; a < folge.size(); ++a) {
-        const std::size_t i = folge[a];
-        for (std::size_t b = a + 1; b < folge.size(); ++b) {
-            const std::size_t j = folge[b];
-            if (rahmen_[j].minX > rahmen_[i].maxX + toleranz) {
-                break;
+              [&](std::size_t a, std::size_t b) { return r[a].minX < r[b].minX; });
+    for (auto a = folge.begin(); a != folge.end(); ++a) {
+        for (auto b = a + 1; b != folge.end() && r[*b].minX <= r[*a].maxX + toleranz; ++b) {
+            if (nahe(r[*a], r[*b], toleranz)) {
+                schneide(strecken[*a], strecken[*b], punkte[*a], punkte[*b], toleranz);
             }
-            if (rahmen_[j].minY > rahmen_[i].maxY + toleranz ||
-                rahmen_[i].minY > rahmen_[j].maxY + toleranz) {
-                continue;
-            }
-            schneide(strecken[i], strecken[j], punkte[i], punkte[j], toleranz);
         }
     }
     return punkte;
@@ -163,25 +170,29 @@ private:
 
 using Kante = std::pair<int, int>;
 
+// The pieces of one line between its split points, sorted along it.
+void stueckeDazu(std::vector<Kante>& alle, const Strecke& s, std::vector<Planpunkt>& punkte,
+                 Knotenraster& raster) {
+    const Planpunkt richtung = s.bis - s.von;
+    std::sort(punkte.begin(), punkte.end(), [&](Planpunkt a, Planpunkt b) {
+        return skalar(a - s.von, richtung) < skalar(b - s.von, richtung);
+    });
+    int vorher = raster.knotenBei(punkte.front());
+    for (std::size_t k = 1; k < punkte.size(); ++k) {
+        const int knoten = raster.knotenBei(punkte[k]);
+        if (knoten != vorher) {
+            alle.emplace_back(std::min(knoten, vorher), std::max(knoten, vorher));
+        }
+        vorher = knoten;
+    }
+}
+
 // The pieces of every line between its split points, each once.
 std::vector<Kante> kanten(const std::vector<Strecke>& strecken,
                           std::vector<std::vector<Planpunkt>>& punkte, Knotenraster& raster) {
     std::vector<Kante> alle;
     for (std::size_t i = 0; i < strecken.size(); ++i) {
-        const Planpunkt von = strecken[i].von;
-        const Planpunkt richtung = strecken[i].bis - von;
-        std::vector<Planpunkt>& p = punkte[i];
-        std::sort(p.begin(), p.end(), [&](Planpunkt a, Planpunkt b) {
-            return skalar(a - von, richtung) < skalar(b - von, richtung);
-        });
-        int vorher = raster.knotenBei(p.front());
-        for (std::size_t k = 1; k < p.size(); ++k) {
-            const int knoten = raster.knotenBei(p[k]);
-            if (knoten != vorher) {
-                alle.emplace_back(std::min(knoten, vorher), std::max(knoten, vorher));
-            }
-            vorher = knoten;
-        }
+        stueckeDazu(alle, strecken[i], punkte[i], raster);
     }
     std::sort(alle.begin(), alle.end());
     alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
@@ -189,46 +200,61 @@ std::vector<Kante> kanten(const std::vector<Strecke>& strecken,
 }
 
 // Removes, again and again, every piece with a free end.
-std::vector<Kante> ohneFreieEnden(const std::vector<Kante>& alle, std::size_t knotenzahl) {
-    std::vector<std::vector<std::size_t>> anKnoten(knotenzahl);
-    std::vector<int> grad(knotenzahl, 0);
-    for (std::size_t e = 0; e < alle.size(); ++e) {
-        for (const int k : {alle[e].first, alle[e].second}) {
-            anKnoten[static_cast<std::size_t>(k)].push_back(e);
-            ++grad[static_cast<std::size_t>(k)];
+class Beschneidung {
+public:
+    Beschneidung(const std::vector<Kante>& alle, std::size_t knotenzahl)
+        : alle_(alle), anKnoten_(knotenzahl), grad_(knotenzahl, 0), lebt_(alle.size(), true) {
+        for (std::size_t e = 0; e < alle.size(); ++e) {
+            for (const int k : {alle[e].first, alle[e].second}) {
+                anKnoten_[static_cast<std::size_t>(k)].push_back(e);
+                ++grad_[static_cast<std::size_t>(k)];
+            }
+        }
+        for (std::size_t k = 0; k < knotenzahl; ++k) {
+            if (grad_[k] == 1) {
+                offen_.push_back(k);
+            }
+        }
+        while (!offen_.empty()) {
+            const std::size_t k = offen_.back();
+            offen_.pop_back();
+            entferneAn(k);
         }
     }
-    std::vector<bool> lebt(alle.size(), true);
-    std::vector<int> offen;
-    for (std::size_t k = 0; k < knotenzahl; ++k) {
-        if (grad[k] == 1) {
-            offen.push_back(static_cast<int>(k));
+
+    std::vector<Kante> uebrig() const {
+        std::vector<Kante> bleiben;
+        for (std::size_t e = 0; e < alle_.size(); ++e) {
+            if (lebt_[e]) {
+                bleiben.push_back(alle_[e]);
+            }
         }
+        return bleiben;
     }
-    while (!offen.empty()) {
-        const auto k = static_cast<std::size_t>(offen.back());
-        offen.pop_back();
-        for (const std::size_t e : anKnoten[k]) {
-            if (!lebt[e]) {
+
+private:
+    void entferneAn(std::size_t k) {
+        for (const std::size_t e : anKnoten_[k]) {
+            if (!lebt_[e]) {
                 continue;
             }
-            lebt[e] = false;
-            const int anderer =
-                alle[e].first == static_cast<int>(k) ? alle[e].second : alle[e].first;
-            --grad[k];
-            if (--grad[static_cast<std::size_t>(anderer)] == 1) {
-                offen.push_back(anderer);
+            lebt_[e] = false;
+            const int a = alle_[e].first;
+            const auto anderer =
+                static_cast<std::size_t>(a == static_cast<int>(k) ? alle_[e].second : a);
+            --grad_[k];
+            if (--grad_[anderer] == 1) {
+                offen_.push_back(anderer);
             }
         }
     }
-    std::vector<Kante> uebrig;
-    for (std::size_t e = 0; e < alle.size(); ++e) {
-        if (lebt[e]) {
-            uebrig.push_back(alle[e]);
-        }
-    }
-    return uebrig;
-}
+
+    const std::vector<Kante>& alle_;
+    std::vector<std::vector<std::size_t>> anKnoten_;
+    std::vector<int> grad_;
+    std::vector<bool> lebt_;
+    std::vector<std::size_t> offen_;
+};
 
 // Half-edge 2e runs from first to second of edge e, 2e + 1 back. Around every corner the
 // outgoing half-edges are sorted counter-clockwise; the boundary of the region on the left
@@ -311,7 +337,8 @@ std::vector<Vieleck> flaechenDesNetzes(const std::vector<Strecke>& alle, double 
     std::vector<std::vector<Planpunkt>> punkte = teilpunkte(strecken, toleranz);
     Knotenraster raster(toleranz);
     const std::vector<Kante> alleKanten = kanten(strecken, punkte, raster);
-    const std::vector<Kante> geschlossen = ohneFreieEnden(alleKanten, raster.knoten().size());
+    const std::vector<Kante> geschlossen =
+        Beschneidung(alleKanten, raster.knoten().size()).uebrig();
     const Halbkanten halb(geschlossen, raster.knoten());
     return umlaeufe(halb, raster.knoten());
 }
