@@ -1,0 +1,16 @@
+#pragma once
+
+#include "grundriss_ringwerte.h"
+#include "model/flaechenort.h"
+#include "planpunkt.h"
+
+namespace rosette {
+
+// The segment k of ring i whose radial edge is the first at or after p's angle: p lies
+// between the radial edges a0(k - 1) and a0(k).
+int segmentBeiWinkel(const GrundrissWerte& werte, int i, Planpunkt p);
+
+// The face seen from above at p (centimetres around the centre), p taken to lie in ring i.
+Flaechenort sichtbareFlaeche(const GrundrissWerte& werte, int i, Planpunkt p);
+
+} // namespace rosette
