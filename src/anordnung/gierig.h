@@ -1,0 +1,36 @@
+#pragma once
+
+#include "auftrag.h"
+#include "einheit.h"
+#include "streifen.h"
+
+#include <optional>
+#include <vector>
+
+namespace rosette::ganzzahlig {
+
+// Counts the units laid over all runs of one layout, tells the caller the share done and asks
+// it whether to stop.
+class Fortschritt {
+public:
+    Fortschritt(const Steuerung& steuerung, std::size_t schritte)
+        : steuerung_(steuerung), schritte_(std::max<std::size_t>(schritte, 1)) {}
+
+    // false when the caller asks to stop.
+    bool schritt();
+
+private:
+    const Steuerung& steuerung_;
+    std::size_t schritte_;
+    std::size_t getan_ = 0;
+};
+
+// Lays the units in the given order, each in the turn and at the position where its cutting
+// lines reach least far down the strip, then furthest left. None when the caller stops it.
+std::optional<std::vector<Streifen::Gelegt>>
+legeGierig(const std::vector<const Einheit*>& folge, Streifen& streifen, Fortschritt& fortschritt);
+
+// How far down the strip the unit's cutting lines reach.
+double unterkante(const Streifen::Gelegt& g);
+
+} // namespace rosette::ganzzahlig
