@@ -7,7 +7,6 @@
 #include "streifen.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -26,12 +25,14 @@ struct Strategie {
     bool paare;
 };
 
-// The orders tried; the first is the usual best, the others win on some inputs.
+// The runs tried, the shortest layout kept. Rows win where many copies lie across the strip,
+// single copies where a piece is nearly half the strip wide and rows would leave the rest of
+// the width empty; pairs where two copies head to tail fill a box better than one.
 constexpr Strategie strategien[] = {
-    {Reihenfolge::flaeche, true, false}, {Reihenfolge::flaeche, true, true},
-    {Reihenfolge::flaeche, false, true}, {Reihenfolge::flaeche, false, false},
-    {Reihenfolge::hoehe, true, false},   {Reihenfolge::hoehe, false, false},
-    {Reihenfolge::breite, false, true},  {Reihenfolge::breite, false, false}};
+    {Reihenfolge::flaeche, true, false},  {Reihenfolge::hoehe, true, false},
+    {Reihenfolge::flaeche, true, true},   {Reihenfolge::flaeche, false, false},
+    {Reihenfolge::hoehe, false, false},   {Reihenfolge::breite, false, false},
+    {Reihenfolge::flaeche, false, true}};
 
 // Every piece prepared once for all runs: alone, and paired head to tail where that is allowed.
 struct Vorrat {
@@ -102,7 +103,7 @@ Vorrat vorrat(const Anordnungsauftrag& a, NfpSpeicher& nfps) {
         if (v.paare.back() && !passt(*v.paare.back(), a.breite)) {
             v.paare.back().reset();
         }
-        v.reihen.push_back(lohnt ? reihe(e, v.formen, a.drehungen, a.breite, nfps)
+        v.reihen.push_back(lohnt ? reihe(e, v.formen, a.breite, nfps)
                                  : std::nullopt);
         v.restreihen.push_back(restreihe(v.reihen.back(), a.teile[i].anzahl, v.formen, nfps));
     }
@@ -198,27 +199,6 @@ Folge folge(const Anordnungsauftrag& a, const Vorrat& v, Strategie s) {
     return f;
 }
 
-Anordnung alsAnordnung(const std::vector<Streifen::Gelegt>& gelegt, const Anordnungsauftrag& a) {
-    Anordnung ergebnis{{}, a.breite, 0};
-    std::vector<int> kopien(a.teile.size(), 0);
-    for (const Streifen::Gelegt& g : gelegt) {
-        const Ebenenpunkt ort{zuZentimetern(g.ort.X), zuZentimetern(g.ort.Y)};
-        for (const Mitglied& m : g.einheit->mitglieder) {
-            Platzierung p = platzierungDes(m, g.einheit->lagen[g.lage].drehung, ort);
-            p.kopie = kopien[m.teil]++;
-            for (const Ebenenpunkt& q : platziert(a.teile[m.teil].umriss, p)) {
-                ergebnis.laenge = std::max(ergebnis.laenge, q.y);
-            }
-            ergebnis.platzierungen.push_back(p);
-        }
-    }
-    std::sort(ergebnis.platzierungen.begin(), ergebnis.platzierungen.end(),
-              [](const Platzierung& x, const Platzierung& y) {
-                  return std::tie(x.teil, x.kopie) < std::tie(y.teil, y.kopie);
-              });
-    return ergebnis;
-}
-
 std::size_t schritte(const Anordnungsauftrag& a, const Vorrat& v) {
     std::size_t n = 0;
     for (const Strategie& s : strategien) {
@@ -245,7 +225,7 @@ std::optional<Anordnung> lauf(const Anordnungsauftrag& a, const Folge& f, NfpSpe
         if (!gelegt) {
             return std::nullopt;
         }
-        Anordnung an = alsAnordnung(*gelegt, a);
+        Anordnung an = alsAnordnung(*gelegt, a.teile, a.breite);
         if (!beste || an.laenge < beste->laenge) {
             beste = std::move(an);
         }
@@ -264,10 +244,7 @@ Anordnungsergebnis ordneAn(const Anordnungsauftrag& auftrag, const Steuerung& st
     }
     Fortschritt fortschritt(steuerung, schritte(auftrag, v));
     std::optional<Anordnung> beste;
-    const char* nur = std::getenv("ROSETTE_STRATEGIE"); // DEBUG
-    int nr = 0;
     for (const Strategie& s : strategien) {
-        if (nur && std::atoi(nur) != nr++) continue;
         std::optional<Anordnung> a = lauf(auftrag, folge(auftrag, v, s), nfps, fortschritt);
         if (!a) {
             return Abgebrochen{};

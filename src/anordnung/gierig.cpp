@@ -55,8 +55,27 @@ legeGierig(const std::vector<const Einheit*>& folge, Streifen& streifen, Fortsch
     return streifen.gelegt();
 }
 
-double unterkante(const Streifen::Gelegt& g) {
-    return g.einheit->lagen[g.lage].umriss.unten + zuZentimetern(g.ort.Y);
+Anordnung alsAnordnung(const std::vector<Streifen::Gelegt>& gelegt, const std::vector<Teil>& teile,
+                       double breite) {
+    Anordnung ergebnis{{}, breite, 0};
+    std::vector<int> kopien(teile.size(), 0);
+    for (const Streifen::Gelegt& g : gelegt) {
+        const Ebenenpunkt ort{zuZentimetern(g.ort.X), zuZentimetern(g.ort.Y)};
+        for (const Mitglied& m : g.einheit->mitglieder) {
+            Platzierung p = platzierungDes(m, g.einheit->lagen[g.lage].drehung, ort);
+            p.kopie = kopien[m.teil]++;
+            for (const Ebenenpunkt& q : platziert(teile[m.teil].umriss, p)) {
+                ergebnis.laenge = std::max(ergebnis.laenge, q.y);
+            }
+            ergebnis.platzierungen.push_back(p);
+        }
+    }
+    std::sort(ergebnis.platzierungen.begin(), ergebnis.platzierungen.end(),
+              [](const Platzierung& x, const Platzierung& y) {
+                  return std::tie(x.teil, x.kopie) < std::tie(y.teil, y.kopie);
+              });
+    return ergebnis;
 }
+
 
 } // namespace rosette::ganzzahlig

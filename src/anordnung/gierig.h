@@ -2,6 +2,7 @@
 
 #include "auftrag.h"
 #include "einheit.h"
+#include "ergebnis.h"
 #include "streifen.h"
 
 #include <optional>
@@ -30,7 +31,8 @@ private:
 std::optional<std::vector<Streifen::Gelegt>>
 legeGierig(const std::vector<const Einheit*>& folge, Streifen& streifen, Fortschritt& fortschritt);
 
-// How far down the strip the unit's cutting lines reach.
-double unterkante(const Streifen::Gelegt& g);
+// The units' members as placements, ordered by piece and copy, with the length they reach.
+Anordnung alsAnordnung(const std::vector<Streifen::Gelegt>& gelegt, const std::vector<Teil>& teile,
+                       double breite);
 
 } // namespace rosette::ganzzahlig

@@ -1,8 +1,6 @@
 #include "reihe.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +16,12 @@ struct Muster {
     std::size_t erste = 0;  // turn index of the first copy
     std::size_t zweite = 0; // and of every second copy after it
 };
+
+// Rows are laid only from a piece as drawn or turned by quarter turns, which with free turns
+// keeps the number of patterns tried small; the piece's first turn always counts.
+bool achsenparallel(double grad) {
+    return std::abs(std::remainder(grad, 90.0)) < 1e-9;
+}
 
 std::optional<std::size_t> halbeDrehung(const Einheit& e, std::size_t von) {
     for (std::size_t i = 0; i < e.lagen.size(); ++i) {
@@ -84,10 +88,12 @@ double laengeJeKopie(const Einheit& r, std::size_t lage, double breite, NfpSpeic
 } // namespace
 
 std::optional<Einheit> reihe(const Einheit& einzeln, const std::vector<Teilform>& formen,
-                             const std::vector<double>& drehungen, double breite,
-                             NfpSpeicher& nfps) {
+                             double breite, NfpSpeicher& nfps) {
     std::vector<std::pair<Muster, cInt>> muster;
     for (std::size_t l = 0; l < einzeln.lagen.size(); ++l) {
+        if (!achsenparallel(einzeln.lagen[l].drehung) && l > 0) {
+            continue;
+        }
         muster.push_back({{l, l}, 0});
         const std::optional<std::size_t> h = halbeDrehung(einzeln, l);
         const cInt hoehe = einzeln.lagen[l].huelle.unten - einzeln.lagen[l].huelle.oben;
@@ -114,7 +120,6 @@ std::optional<Einheit> reihe(const Einheit& einzeln, const std::vector<Teilform>
             continue;
         }
         const double l = laengeJeKopie(r, 0, breite, nfps);
-        if (std::getenv("ROSETTE_DEBUG")) std::fprintf(stderr, "form %d muster %zu/%zu v=%.1f n=%zu l=%.2f\n", r.form, m.erste, m.zweite, zuZentimetern(versatz), r.mitglieder.size(), l);
         if (l < besteLaenge) {
             besteLaenge = l;
             beste = std::move(r);

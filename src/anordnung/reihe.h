@@ -13,7 +13,6 @@ namespace rosette::ganzzahlig {
 // copies nest into each other where single copies, each laid at its own lowest spot, drift.
 // None if fewer than two copies fit across.
 std::optional<Einheit> reihe(const Einheit& einzeln, const std::vector<Teilform>& formen,
-                             const std::vector<double>& drehungen, double breite,
-                             NfpSpeicher& nfps);
+                             double breite, NfpSpeicher& nfps);
 
 } // namespace rosette::ganzzahlig

@@ -13,15 +13,41 @@ std::uint64_t schluessel(int form, std::size_t lage) {
     return (static_cast<std::uint64_t>(form) << 32) | static_cast<std::uint64_t>(lage);
 }
 
-Nfp berechneNfp(const Einheitslage& fest, const Einheitslage& bewegt) {
+ClipperLib::Paths vereinigung(const std::vector<ClipperLib::Paths>& flaechen) {
     ClipperLib::Clipper c;
+    for (const ClipperLib::Paths& f : flaechen) {
+        c.AddPaths(f, ClipperLib::ptSubject, true);
+    }
+    ClipperLib::Paths v;
+    c.Execute(ClipperLib::ctUnion, v, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return v;
+}
+
+// The union of many areas, two at a time: one union of all at once meets every edge against
+// every other, and rows of equal copies bring many edges that lie on one another, where
+// Clipper slows down with the square of their number.
+ClipperLib::Paths vereinigungPaarweise(std::vector<ClipperLib::Paths> flaechen) {
+    while (flaechen.size() > 1) {
+        std::vector<ClipperLib::Paths> naechste;
+        for (std::size_t i = 0; i < flaechen.size(); i += 2) {
+            naechste.push_back(i + 1 < flaechen.size()
+                                   ? vereinigung({flaechen[i], flaechen[i + 1]})
+                                   : std::move(flaechen[i]));
+        }
+        flaechen = std::move(naechste);
+    }
+    return flaechen.front();
+}
+
+Nfp berechneNfp(const Einheitslage& fest, const Einheitslage& bewegt) {
+    std::vector<ClipperLib::Paths> teile;
     for (const Polygon& a : fest.huellteile) {
         for (const Polygon& b : bewegt.huellteile) {
-            c.AddPath(konvexesNfp(a, b), ClipperLib::ptSubject, true);
+            teile.push_back({konvexesNfp(a, b)});
         }
     }
     Nfp n;
-    c.Execute(ClipperLib::ctUnion, n.flaeche, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    n.flaeche = vereinigungPaarweise(std::move(teile));
     n.rahmen = rahmen(n.flaeche.front());
     for (const Polygon& t : n.flaeche) {
         n.rahmen = vereinigt(n.rahmen, rahmen(t));
@@ -119,19 +145,6 @@ std::optional<Punkt> Streifen::tiefsteStelle(const Einheit& e, std::size_t lage)
         }
         boden += hoehe;
     }
-}
-
-std::vector<Punkt> Streifen::kandidaten(const Einheit& e, std::size_t lage, cInt spanne) {
-    const std::optional<Punkt> tiefste = tiefsteStelle(e, lage);
-    if (!tiefste) {
-        return {};
-    }
-    const Spielraum raum = *spielraum(e.lagen[lage], breite_);
-    std::vector<Punkt> k{*tiefste};
-    for (const Polygon& f : freieStellen(e, lage, raum, tiefste->Y, tiefste->Y + spanne)) {
-        k.insert(k.end(), f.begin(), f.end());
-    }
-    return k;
 }
 
 void Streifen::lege(const Einheit& e, std::size_t lage, Punkt ort) {

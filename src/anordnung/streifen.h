@@ -78,9 +78,6 @@ public:
     ClipperLib::Paths freieStellen(const Einheit& e, std::size_t lage, const Spielraum& raum,
                                    cInt von, cInt bis);
 
-    // The corners of the free positions from the lowest one up to `spanne` units higher.
-    std::vector<Punkt> kandidaten(const Einheit& e, std::size_t lage, cInt spanne);
-
     void lege(const Einheit& e, std::size_t lage, Punkt ort);
 
     const std::vector<Gelegt>& gelegt() const { return gelegt_; }
