@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 
 namespace rosette {
 
@@ -17,6 +19,10 @@ namespace {
 
 // Wider canvases than the narrowest one tried, in pages.
 constexpr int weitereSpalten = 3;
+// The coarse turns tried first are this many degrees apart or more.
+constexpr double grobeSchrittweite = 15;
+// How many of the best coarse ways are run again with every allowed turn.
+constexpr std::size_t wiederholteWege = 3;
 // Offsets of the layout against the page grid tried per page step, across and down.
 constexpr int versaetzeJeSchritt = 12;
 
@@ -158,35 +164,84 @@ void pruefeVersaetze(const Leinwandauftrag& a, const Anordnung& an, int spalten,
     }
 }
 
-// Both ways of laying the pieces on a canvas `spalten` pages wide, in every order; false when
-// the caller stops.
-bool pruefeSpalten(const Leinwandauftrag& a, const std::vector<Teilform>& formen,
-                   const std::vector<Einheit>& einzeln, int spalten, NfpSpeicher& nfps,
-                   Fortschritt& fortschritt, Kandidat& beste) {
-    const double breite = leinwandbreite(a.kachel, spalten) - 2 * a.rand;
-    const Raster raster{a.kachel.breite, a.kachel.hoehe, a.kachel.schrittX(),
-                        a.kachel.schrittY(), a.rand,     spalten};
-    for (Reihenfolge r : reihenfolgen) {
-        const std::vector<const Einheit*> f = folge(a, einzeln, r);
-        Streifen kurz(breite, nfps);
-        const auto gelegt = legeGierig(f, kurz, fortschritt);
-        Streifen kacheln(breite, nfps);
-        const auto aufKacheln =
-            gelegt ? legeAufKacheln(f, formen, raster, kacheln, fortschritt) : std::nullopt;
-        if (!aufKacheln) {
-            return false;
-        }
-        Anordnung an = alsAnordnung(*gelegt, a.teile, breite);
-        an.breite = 0;
-        for (const Platzierung& p : an.platzierungen) {
-            an.breite = std::max(an.breite, umgebenderKasten(platziert(a.teile[p.teil].umriss, p)).rechts);
-        }
-        pruefeVersaetze(a, an, spalten, beste);
-        behalteBesseren(planVon(a, alsAnordnung(*aufKacheln, a.teile, breite), spalten,
-                                {a.rand, a.rand}),
-                        beste);
+// How a plan is made: the canvas's width, the order of the pieces, and whether each piece is
+// laid where it brings the fewest pages into print, or the layout is made as short as it goes
+// and then moved against the page grid.
+struct Weg {
+    int spalten = 0;
+    Reihenfolge reihenfolge = Reihenfolge::flaeche;
+    bool aufKacheln = false;
+};
+
+double rechterRand(const Leinwandauftrag& a, const Anordnung& an) {
+    double rechts = 0;
+    for (const Platzierung& p : an.platzierungen) {
+        rechts = std::max(rechts, umgebenderKasten(platziert(a.teile[p.teil].umriss, p)).rechts);
     }
-    return true;
+    return rechts;
+}
+
+// The best plan the way makes from these units; none when the caller stops it.
+std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Teilform>& formen,
+                             const std::vector<Einheit>& einheiten, Weg w, NfpSpeicher& nfps,
+                             Fortschritt& fortschritt) {
+    const double breite = leinwandbreite(a.kachel, w.spalten) - 2 * a.rand;
+    const std::vector<const Einheit*> f = folge(a, einheiten, w.reihenfolge);
+    Streifen streifen(breite, nfps);
+    Kandidat k;
+    if (w.aufKacheln) {
+        const Raster raster{a.kachel.breite, a.kachel.hoehe, a.kachel.schrittX(),
+                            a.kachel.schrittY(), a.rand,     w.spalten};
+        const auto gelegt = legeAufKacheln(f, formen, raster, streifen, fortschritt);
+        if (!gelegt) {
+            return std::nullopt;
+        }
+        behalteBesseren(
+            planVon(a, alsAnordnung(*gelegt, a.teile, breite), w.spalten, {a.rand, a.rand}), k);
+        return k;
+    }
+    const auto gelegt = legeGierig(f, streifen, fortschritt);
+    if (!gelegt) {
+        return std::nullopt;
+    }
+    Anordnung an = alsAnordnung(*gelegt, a.teile, breite);
+    an.breite = rechterRand(a, an);
+    pruefeVersaetze(a, an, w.spalten, k);
+    return k;
+}
+
+// Every way tried with a coarse choice of turns, then the best few again with every allowed
+// turn: most of a way's worth shows in the coarse run at a fraction of its time.
+std::vector<Weg> wege(int von) {
+    std::vector<Weg> w;
+    for (int spalten = von; spalten <= von + weitereSpalten; ++spalten) {
+        for (Reihenfolge r : reihenfolgen) {
+            w.push_back({spalten, r, false});
+            w.push_back({spalten, r, true});
+        }
+    }
+    return w;
+}
+
+std::vector<double> grobeDrehungen(const std::vector<double>& drehungen) {
+    std::vector<double> grob;
+    double letzte = -std::numeric_limits<double>::infinity();
+    for (double d : drehungen) {
+        if (d - letzte >= grobeSchrittweite - 1e-9) {
+            grob.push_back(d);
+            letzte = d;
+        }
+    }
+    return grob;
+}
+
+std::vector<Einheit> einheiten(const Leinwandauftrag& a, const std::vector<Teilform>& formen,
+                               const std::vector<double>& drehungen, NfpSpeicher& nfps) {
+    std::vector<Einheit> e;
+    for (std::size_t i = 0; i < a.teile.size(); ++i) {
+        e.push_back(einheit(nfps.neueForm(), {{i, 0, {0, 0}}}, formen, drehungen));
+    }
+    return e;
 }
 
 } // namespace
@@ -215,26 +270,40 @@ std::vector<bool> belegteKacheln(const std::vector<Umriss>& umrisse, const Kache
 }
 
 Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steuerung) {
-    if (!(a.kachel.schrittX() > 0 && a.kachel.schrittY() > 0 && a.rand >= 0)) {
+    if (!(a.kachel.schrittX() > 0 && a.kachel.schrittY() > 0 && a.rand >= 0) ||
+        a.drehungen.empty()) {
         throw std::invalid_argument("pages must be larger than their overlap");
     }
     NfpSpeicher nfps;
     std::vector<Teilform> formen;
-    std::vector<Einheit> einzeln;
     std::size_t stuecke = 0;
-    for (std::size_t i = 0; i < a.teile.size(); ++i) {
-        formen.push_back(teilform(a.teile[i].umriss, a.abstand));
-        einzeln.push_back(einheit(nfps.neueForm(), {{i, 0, {0, 0}}}, formen, a.drehungen));
-        stuecke += static_cast<std::size_t>(std::max(0, a.teile[i].anzahl));
+    for (const Teil& t : a.teile) {
+        formen.push_back(teilform(t.umriss, a.abstand));
+        stuecke += static_cast<std::size_t>(std::max(0, t.anzahl));
     }
-    Fortschritt fortschritt(steuerung,
-                            2 * stuecke * std::size(reihenfolgen) * (weitereSpalten + 1));
-    Kandidat beste;
-    const int von = wenigsteSpalten(a);
-    for (int spalten = von; spalten <= von + weitereSpalten; ++spalten) {
-        if (!pruefeSpalten(a, formen, einzeln, spalten, nfps, fortschritt, beste)) {
+    const std::vector<Einheit> grob = einheiten(a, formen, grobeDrehungen(a.drehungen), nfps);
+    const std::vector<Einheit> fein = einheiten(a, formen, a.drehungen, nfps);
+    const std::vector<Weg> alle = wege(wenigsteSpalten(a));
+    Fortschritt fortschritt(steuerung, stuecke * (alle.size() + wiederholteWege));
+    std::vector<std::pair<Kandidat, Weg>> ergebnisse;
+    for (const Weg& w : alle) {
+        std::optional<Kandidat> k = plan(a, formen, grob, w, nfps, fortschritt);
+        if (!k) {
             return Abgebrochen{};
         }
+        ergebnisse.push_back({std::move(*k), w});
+    }
+    std::stable_sort(ergebnisse.begin(), ergebnisse.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.first.belegt, x.first.laenge) < std::tie(y.first.belegt, y.first.laenge);
+    });
+    Kandidat beste;
+    for (std::size_t i = 0; i < std::min(wiederholteWege, ergebnisse.size()); ++i) {
+        std::optional<Kandidat> k = plan(a, formen, fein, ergebnisse[i].second, nfps, fortschritt);
+        if (!k) {
+            return Abgebrochen{};
+        }
+        behalteBesseren(std::move(k->plan), beste);
+        behalteBesseren(std::move(ergebnisse[i].first.plan), beste);
     }
     return beste.plan;
 }
