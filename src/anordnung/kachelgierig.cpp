@@ -157,6 +157,9 @@ void pruefeLage(const Einheit& e, std::size_t lage, const std::vector<Teilform>&
     schnittpunkte(frei, kanten(l.umriss.oben, l.umriss.unten, raster.schrittY, raster.hoehe,
                                raster.rand, ende),
                   false, kandidaten);
+    if (kandidaten.empty()) { // the lowest free position always exists
+        kandidaten.push_back(*s.tiefsteStelle(e, lage));
+    }
     const std::vector<Umriss> umrisse = umrisseDer(e, lage, formen);
     for (const Punkt& p : kandidaten) {
         const Ebenenpunkt um{zuZentimetern(p.X), zuZentimetern(p.Y)};

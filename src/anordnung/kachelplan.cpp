@@ -196,6 +196,9 @@ std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Teilfor
         if (!gelegt) {
             return std::nullopt;
         }
+        if (gelegt->size() < f.size()) { // a piece that fits none of these turns
+            return k;
+        }
         behalteBesseren(
             planVon(a, alsAnordnung(*gelegt, a.teile, breite), w.spalten, {a.rand, a.rand}), k);
         return k;
@@ -203,6 +206,9 @@ std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Teilfor
     const auto gelegt = legeGierig(f, streifen, fortschritt);
     if (!gelegt) {
         return std::nullopt;
+    }
+    if (gelegt->size() < f.size()) {
+        return k;
     }
     Anordnung an = alsAnordnung(*gelegt, a.teile, breite);
     an.breite = rechterRand(a, an);
@@ -297,7 +303,10 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
         return std::tie(x.first.belegt, x.first.laenge) < std::tie(y.first.belegt, y.first.laenge);
     });
     Kandidat beste;
-    for (std::size_t i = 0; i < std::min(wiederholteWege, ergebnisse.size()); ++i) {
+    // Beyond the best few only while none has laid every piece, which a coarse turn may miss.
+    for (std::size_t i = 0;
+         i < ergebnisse.size() && (i < wiederholteWege || beste.belegt == Kandidat{}.belegt);
+         ++i) {
         std::optional<Kandidat> k = plan(a, formen, fein, ergebnisse[i].second, nfps, fortschritt);
         if (!k) {
             return Abgebrochen{};
