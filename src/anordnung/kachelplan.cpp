@@ -167,18 +167,45 @@ void pruefeVersaetze(const Leinwandauftrag& a, const Anordnung& an, int spalten,
 // How a plan is made: the canvas's width, the order of the pieces, and whether each piece is
 // laid where it brings the fewest pages into print, or the layout is made as short as it goes
 // and then moved against the page grid.
+// How a way lays the pieces: as short a strip as it goes, or each piece where it brings the
+// fewest pages into print.
+enum class Art { kurz, aufKacheln };
+
+// How a plan is made: the canvas's width, the order of the pieces and how they are laid; the
+// strip layouts are then moved against the page grid.
 struct Weg {
     int spalten = 0;
     Reihenfolge reihenfolge = Reihenfolge::flaeche;
-    bool aufKacheln = false;
+    Art art = Art::kurz;
 };
 
-double rechterRand(const Leinwandauftrag& a, const Anordnung& an) {
-    double rechts = 0;
+// The layout moved to touch x = 0 and y = 0, its width the furthest x it reaches.
+Anordnung angelegt(const Leinwandauftrag& a, Anordnung an) {
+    Kasten k = umgebenderKasten(Umriss{});
     for (const Platzierung& p : an.platzierungen) {
-        rechts = std::max(rechts, umgebenderKasten(platziert(a.teile[p.teil].umriss, p)).rechts);
+        const Kasten q = umgebenderKasten(platziert(a.teile[p.teil].umriss, p));
+        k = {std::min(k.links, q.links), std::min(k.oben, q.oben), std::max(k.rechts, q.rechts),
+             std::max(k.unten, q.unten)};
     }
-    return rechts;
+    for (Platzierung& p : an.platzierungen) {
+        p.verschiebung = {p.verschiebung.x - k.links, p.verschiebung.y - k.oben};
+    }
+    an.breite = k.breite();
+    an.laenge = k.hoehe();
+    return an;
+}
+
+std::optional<std::vector<Streifen::Gelegt>> lege(const Leinwandauftrag& a, Weg w,
+                                                  const std::vector<const Einheit*>& f,
+                                                  const std::vector<Teilform>& formen,
+                                                  Streifen& streifen, Fortschritt& fortschritt) {
+    if (w.art == Art::aufKacheln) {
+        return legeAufKacheln(f, formen,
+                              {a.kachel.breite, a.kachel.hoehe, a.kachel.schrittX(),
+                               a.kachel.schrittY(), a.rand, w.spalten},
+                              streifen, fortschritt);
+    }
+    return legeGierig(f, streifen, fortschritt);
 }
 
 // The best plan the way makes from these units; none when the caller stops it.
@@ -188,31 +215,20 @@ std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Teilfor
     const double breite = leinwandbreite(a.kachel, w.spalten) - 2 * a.rand;
     const std::vector<const Einheit*> f = folge(a, einheiten, w.reihenfolge);
     Streifen streifen(breite, nfps);
-    Kandidat k;
-    if (w.aufKacheln) {
-        const Raster raster{a.kachel.breite, a.kachel.hoehe, a.kachel.schrittX(),
-                            a.kachel.schrittY(), a.rand,     w.spalten};
-        const auto gelegt = legeAufKacheln(f, formen, raster, streifen, fortschritt);
-        if (!gelegt) {
-            return std::nullopt;
-        }
-        if (gelegt->size() < f.size()) { // a piece that fits none of these turns
-            return k;
-        }
-        behalteBesseren(
-            planVon(a, alsAnordnung(*gelegt, a.teile, breite), w.spalten, {a.rand, a.rand}), k);
-        return k;
-    }
-    const auto gelegt = legeGierig(f, streifen, fortschritt);
+    const auto gelegt = lege(a, w, f, formen, streifen, fortschritt);
     if (!gelegt) {
         return std::nullopt;
     }
-    if (gelegt->size() < f.size()) {
+    Kandidat k;
+    if (gelegt->size() < f.size()) { // a piece that fits none of these turns
         return k;
     }
-    Anordnung an = alsAnordnung(*gelegt, a.teile, breite);
-    an.breite = rechterRand(a, an);
-    pruefeVersaetze(a, an, w.spalten, k);
+    const Anordnung an = alsAnordnung(*gelegt, a.teile, breite);
+    if (w.art == Art::aufKacheln) {
+        behalteBesseren(planVon(a, an, w.spalten, {a.rand, a.rand}), k);
+    } else {
+        pruefeVersaetze(a, angelegt(a, an), w.spalten, k);
+    }
     return k;
 }
 
@@ -222,8 +238,9 @@ std::vector<Weg> wege(int von) {
     std::vector<Weg> w;
     for (int spalten = von; spalten <= von + weitereSpalten; ++spalten) {
         for (Reihenfolge r : reihenfolgen) {
-            w.push_back({spalten, r, false});
-            w.push_back({spalten, r, true});
+            for (Art art : {Art::kurz, Art::aufKacheln}) {
+                w.push_back({spalten, r, art});
+            }
         }
     }
     return w;

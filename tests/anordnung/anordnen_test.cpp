@@ -2,7 +2,8 @@
 
 #include "anordnung/drehungen.h"
 #include "pruefung.h"
-#include "zuschnitte.h"
+#include "bogen/zuschnitt.h"
+#include "bogen/zuschnittteile.h"
 
 #include <gtest/gtest.h>
 
@@ -46,17 +47,17 @@ struct Fall {
 std::vector<Fall> faelle() {
     const Eingabedaten vorgabe;
     return {
-        {"Vorgabe im Fadenlauf", zuschnitte(vorgabe, true), stoffbreite, stoffabstand,
+        {"Vorgabe im Fadenlauf", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite, stoffabstand,
          drehungenImFadenlauf()},
-        {"D 200 N 8 im Fadenlauf", zuschnitte({200, 8, 10, 40, 30, 40}, true), stoffbreite,
+        {"D 200 N 8 im Fadenlauf", zuschnittteile({200, 8, 10, 40, 30, 40}, nahtzugabeStandard, true), stoffbreite,
          stoffabstand, drehungenImFadenlauf()},
-        {"Vorgabe in Vierteldrehungen", zuschnitte(vorgabe, true), stoffbreite, stoffabstand,
+        {"Vorgabe in Vierteldrehungen", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite, stoffabstand,
          drehungenInSchritten(90)},
-        {"Vorgabe in 30°-Schritten", zuschnitte(vorgabe, true), stoffbreite, stoffabstand,
+        {"Vorgabe in 30°-Schritten", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite, stoffabstand,
          drehungenInSchritten(30)},
-        {"Vorgabe auf schmalem Stoff", zuschnitte(vorgabe, true), 30, stoffabstand,
+        {"Vorgabe auf schmalem Stoff", zuschnittteile(vorgabe, nahtzugabeStandard, true), 30, stoffabstand,
          drehungenImFadenlauf()},
-        {"Ohne Abstand", zuschnitte(vorgabe, true), stoffbreite, 0, drehungenImFadenlauf()},
+        {"Ohne Abstand", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite, 0, drehungenImFadenlauf()},
         {"Hohle Formen",
          {{"U", uForm(), 9}, {"L", lForm(), 7}, {"Rechteck", rechteck(5, 2), 6}},
          40,
@@ -80,7 +81,7 @@ TEST(Anordnen, LaysEveryCopyInsideTheStripApartAndCongruentInAnAllowedTurn) {
 }
 
 TEST(Anordnen, TheSameRequestGivesTheSameLayout) {
-    const Anordnungsauftrag a{zuschnitte(Eingabedaten{}, true), stoffbreite, stoffabstand,
+    const Anordnungsauftrag a{zuschnittteile(Eingabedaten{}, nahtzugabeStandard, true), stoffbreite, stoffabstand,
                               drehungenImFadenlauf()};
     const Anordnung erste = std::get<Anordnung>(ordneAn(a));
     const Anordnung zweite = std::get<Anordnung>(ordneAn(a));
@@ -131,7 +132,7 @@ TEST(Anordnen, APieceWithoutCopiesIsNeitherLaidNorRefused) {
 }
 
 TEST(Anordnen, StopsWhenAskedAndReportsProgressThatNeverFalls) {
-    const Anordnungsauftrag a{zuschnitte(Eingabedaten{}, true), stoffbreite, stoffabstand,
+    const Anordnungsauftrag a{zuschnittteile(Eingabedaten{}, nahtzugabeStandard, true), stoffbreite, stoffabstand,
                               drehungenImFadenlauf()};
     int gefragt = 0;
     std::vector<double> anteile;

@@ -3,7 +3,8 @@
 #include "bogen/kachelung.h"
 #include "bogen/seite.h"
 #include "pruefung.h"
-#include "zuschnitte.h"
+#include "bogen/zuschnitt.h"
+#include "bogen/zuschnittteile.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ Kachelmass kachelmass(const Seite& s) {
 
 Leinwandauftrag auftrag(const Eingabedaten& d, const Seite& s) {
     Leinwandauftrag a;
-    a.teile = zuschnitte(d, false);
+    a.teile = zuschnittteile(d, nahtzugabeStandard, false);
     a.kachel = kachelmass(s);
     a.abstand = abstandAufDemBogen;
     a.drehungen = drehungenInSchritten(5);
