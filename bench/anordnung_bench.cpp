@@ -27,9 +27,8 @@ const Eingabedaten stoffe[] = {{60, 3, 5, 15, 35, 35},     // the defaults: 36 p
 
 // Length of fabric over the least any layout needs, the pieces' area spread over the width.
 void stoff(benchmark::State& state, const std::vector<double>& drehungen) {
-    const Anordnungsauftrag a{
-        zuschnittteile(stoffe[state.range(0)], nahtzugabeStandard, true), stoffbreite,
-        stoffabstand, drehungen};
+    const Anordnungsauftrag a{zuschnittteile(stoffe[state.range(0)], nahtzugabeStandard, true),
+                              stoffbreite, stoffabstand, drehungen};
     double laenge = 0;
     for (auto _ : state) {
         laenge = std::get<Anordnung>(ordneAn(a)).laenge;

@@ -135,9 +135,8 @@ void BM_Nest2dBogenA4Konvex(benchmark::State& state) {
         beste = std::numeric_limits<int>::max();
         for (int spalten = 1; spalten <= 8; ++spalten) {
             const double breite = spalten * m.schrittX() + m.ueberlappung - 2 * bogenrand;
-            const std::vector<nest2d::Polygon> gelegt =
-                nest2d::lege(polygone(teile), nest2d::Form::konvexeHuelle, breite, 3000,
-                             bogenabstand, 5);
+            const std::vector<nest2d::Polygon> gelegt = nest2d::lege(
+                polygone(teile), nest2d::Form::konvexeHuelle, breite, 3000, bogenabstand, 5);
             if (gelegt.empty()) {
                 continue;
             }
@@ -145,8 +144,8 @@ void BM_Nest2dBogenA4Konvex(benchmark::State& state) {
             for (int i = 0; i < versaetze; ++i) {
                 for (int j = 0; j < versaetze; ++j) {
                     const Ebenenpunkt um{
-                        bogenrand - k.links + std::min(breite - k.breite(),
-                                                       m.schrittX() * j / versaetze),
+                        bogenrand - k.links +
+                            std::min(breite - k.breite(), m.schrittX() * j / versaetze),
                         bogenrand - k.oben + m.schrittY() * i / versaetze};
                     std::vector<Umriss> u;
                     for (const nest2d::Polygon& p : gelegt) {
@@ -154,8 +153,7 @@ void BM_Nest2dBogenA4Konvex(benchmark::State& state) {
                     }
                     int reihen = 0;
                     const std::vector<bool> b = belegteKacheln(u, m, spalten, reihen);
-                    beste = std::min(beste,
-                                     static_cast<int>(std::count(b.begin(), b.end(), true)));
+                    beste = std::min(beste, static_cast<int>(std::count(b.begin(), b.end(), true)));
                 }
             }
         }

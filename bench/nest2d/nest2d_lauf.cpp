@@ -19,9 +19,8 @@ ClipperLib::cInt kreuz(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint
 // Andrew's monotone chain; the library's own hull assumes an orientation and shrinks outlines
 // that run the other way.
 ClipperLib::Path huelle(ClipperLib::Path p) {
-    std::sort(p.begin(), p.end(), [](const auto& a, const auto& b) {
-        return a.X < b.X || (a.X == b.X && a.Y < b.Y);
-    });
+    std::sort(p.begin(), p.end(),
+              [](const auto& a, const auto& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); });
     ClipperLib::Path h(2 * p.size());
     std::size_t k = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
@@ -57,8 +56,8 @@ ClipperLib::Path pfad(const Polygon& p, Form form) {
 
 } // namespace
 
-std::vector<Polygon> lege(const std::vector<Polygon>& teile, Form form, double breite,
-                          double hoehe, double abstand, int schritt) {
+std::vector<Polygon> lege(const std::vector<Polygon>& teile, Form form, double breite, double hoehe,
+                          double abstand, int schritt) {
     using namespace libnest2d;
     std::vector<Item> items;
     for (const Polygon& p : teile) {
@@ -67,11 +66,11 @@ std::vector<Polygon> lege(const std::vector<Polygon>& teile, Form form, double b
     NestConfig<NfpPlacer, FirstFitSelection> cfg;
     cfg.placer_config.parallel = false;
     cfg.placer_config.rotations.clear();
-    for (int a = 0; a < 360; a += schritt > 0 ? schritt : 180) {
+    for (int a = 0; a<360; a += schritt> 0 ? schritt : 180) {
         cfg.placer_config.rotations.push_back(a * Pi / 180);
     }
-    const Box bin(Point(0, 0), Point(std::llround(breite * einheiten),
-                                     std::llround(hoehe * einheiten)));
+    const Box bin(Point(0, 0),
+                  Point(std::llround(breite * einheiten), std::llround(hoehe * einheiten)));
     nest(items, bin, std::llround(abstand * einheiten), cfg);
     std::vector<Polygon> gelegt;
     for (const Item& it : items) {

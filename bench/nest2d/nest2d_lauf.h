@@ -18,7 +18,7 @@ enum class Form { wieGegeben, konvexeHuelle };
 // `abstand` apart, in steps of `schritt` degrees (0: only 0° and 180°), on one core with the
 // library's own placement aim (a compact heap about the bin's middle). The polygons as laid;
 // empty if not all went into the one bin.
-std::vector<Polygon> lege(const std::vector<Polygon>& teile, Form form, double breite,
-                          double hoehe, double abstand, int schritt);
+std::vector<Polygon> lege(const std::vector<Polygon>& teile, Form form, double breite, double hoehe,
+                          double abstand, int schritt);
 
 } // namespace nest2d

@@ -29,9 +29,9 @@ struct Strategie {
 // single copies where a piece is nearly half the strip wide and rows would leave the rest of
 // the width empty; pairs where two copies head to tail fill a box better than one.
 constexpr Strategie strategien[] = {
-    {Reihenfolge::flaeche, true, false},  {Reihenfolge::hoehe, true, false},
-    {Reihenfolge::flaeche, true, true},   {Reihenfolge::flaeche, false, false},
-    {Reihenfolge::hoehe, false, false},   {Reihenfolge::breite, false, false},
+    {Reihenfolge::flaeche, true, false}, {Reihenfolge::hoehe, true, false},
+    {Reihenfolge::flaeche, true, true},  {Reihenfolge::flaeche, false, false},
+    {Reihenfolge::hoehe, false, false},  {Reihenfolge::breite, false, false},
     {Reihenfolge::flaeche, false, true}};
 
 // Every piece prepared once for all runs: alone, and paired head to tail where that is allowed.
@@ -103,8 +103,7 @@ Vorrat vorrat(const Anordnungsauftrag& a, NfpSpeicher& nfps) {
         if (v.paare.back() && !passt(*v.paare.back(), a.breite)) {
             v.paare.back().reset();
         }
-        v.reihen.push_back(lohnt ? reihe(e, v.formen, a.breite, nfps)
-                                 : std::nullopt);
+        v.reihen.push_back(lohnt ? reihe(e, v.formen, a.breite, nfps) : std::nullopt);
         v.restreihen.push_back(restreihe(v.reihen.back(), a.teile[i].anzahl, v.formen, nfps));
     }
     return v;
@@ -133,8 +132,7 @@ struct Folge {
     std::vector<std::vector<const Einheit*>> schwaenze;
 };
 
-std::vector<std::size_t> teileGeordnet(const Anordnungsauftrag& a, const Vorrat& v,
-                                       Reihenfolge r) {
+std::vector<std::size_t> teileGeordnet(const Anordnungsauftrag& a, const Vorrat& v, Reihenfolge r) {
     std::vector<std::size_t> teile(a.teile.size());
     std::iota(teile.begin(), teile.end(), std::size_t{0});
     std::stable_sort(teile.begin(), teile.end(), [&](std::size_t x, std::size_t y) {

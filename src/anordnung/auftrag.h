@@ -19,8 +19,8 @@ struct Teil {
 // x = breite. A turn is in degrees, clockwise on the page; mirrored copies are never made.
 struct Anordnungsauftrag {
     std::vector<Teil> teile;
-    double breite = 0;              // centimetres
-    double abstand = 0;             // least distance between two cutting lines, centimetres
+    double breite = 0;                // centimetres
+    double abstand = 0;               // least distance between two cutting lines, centimetres
     std::vector<double> drehungen{0}; // the turns a piece may take
 };
 

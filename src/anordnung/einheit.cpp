@@ -97,8 +97,9 @@ Einheit einheit(int form, std::vector<Mitglied> mitglieder, const std::vector<Te
         e.flaeche += formen[m.teil].flaeche;
     }
     for (double d : drehungen) {
-        const bool alle = std::all_of(e.mitglieder.begin(), e.mitglieder.end(),
-                                      [&](const Mitglied& m) { return erlaubt(d + m.drehung, drehungen); });
+        const bool alle =
+            std::all_of(e.mitglieder.begin(), e.mitglieder.end(),
+                        [&](const Mitglied& m) { return erlaubt(d + m.drehung, drehungen); });
         if (alle) {
             e.lagen.push_back(einheitslage(normiert(d), e.mitglieder, formen));
         }

@@ -77,5 +77,4 @@ Anordnung alsAnordnung(const std::vector<Streifen::Gelegt>& gelegt, const std::v
     return ergebnis;
 }
 
-
 } // namespace rosette::ganzzahlig

@@ -81,8 +81,8 @@ std::vector<Umriss> umrisseDer(const Einheit& e, std::size_t lage,
                                const std::vector<Teilform>& formen) {
     std::vector<Umriss> u;
     for (const Mitglied& m : e.mitglieder) {
-        u.push_back(platziert(formen[m.teil].umriss,
-                              platzierungDes(m, e.lagen[lage].drehung, {0, 0})));
+        u.push_back(
+            platziert(formen[m.teil].umriss, platzierungDes(m, e.lagen[lage].drehung, {0, 0})));
     }
     return u;
 }
@@ -143,20 +143,22 @@ void pruefeLage(const Einheit& e, std::size_t lage, const std::vector<Teilform>&
         return;
     }
     const Einheitslage& l = e.lagen[lage];
-    const cInt bis = tiefsteKante(s) - l.huelle.oben +
-                     zuEinheiten(reihenReserve * raster.schrittY) + 1;
+    const cInt bis =
+        tiefsteKante(s) - l.huelle.oben + zuEinheiten(reihenReserve * raster.schrittY) + 1;
     const ClipperLib::Paths frei = s.freieStellen(e, lage, *raum, raum->oben, bis);
     std::vector<Punkt> kandidaten;
     for (const Polygon& f : frei) {
         kandidaten.insert(kandidaten.end(), f.begin(), f.end());
     }
     const double ende = zuZentimetern(bis) + l.umriss.unten;
-    schnittpunkte(frei, kanten(l.umriss.links, l.umriss.rechts, raster.schrittX, raster.breite,
-                               raster.rand, s.breite()),
+    schnittpunkte(frei,
+                  kanten(l.umriss.links, l.umriss.rechts, raster.schrittX, raster.breite,
+                         raster.rand, s.breite()),
                   true, kandidaten);
-    schnittpunkte(frei, kanten(l.umriss.oben, l.umriss.unten, raster.schrittY, raster.hoehe,
-                               raster.rand, ende),
-                  false, kandidaten);
+    schnittpunkte(
+        frei,
+        kanten(l.umriss.oben, l.umriss.unten, raster.schrittY, raster.hoehe, raster.rand, ende),
+        false, kandidaten);
     if (kandidaten.empty()) { // the lowest free position always exists
         kandidaten.push_back(*s.tiefsteStelle(e, lage));
     }

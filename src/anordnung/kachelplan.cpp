@@ -151,8 +151,7 @@ void behalteBesseren(Kachelplan plan, Kandidat& beste) {
 }
 
 // A layout made for the shortest strip, tried at several offsets against the page grid.
-void pruefeVersaetze(const Leinwandauftrag& a, const Anordnung& an, int spalten,
-                     Kandidat& beste) {
+void pruefeVersaetze(const Leinwandauftrag& a, const Anordnung& an, int spalten, Kandidat& beste) {
     const Kachelmass& m = a.kachel;
     const double spielX = leinwandbreite(m, spalten) - 2 * a.rand - an.breite;
     for (int i = 0; i < versaetzeJeSchritt; ++i) {
@@ -322,8 +321,7 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
     Kandidat beste;
     // Beyond the best few only while none has laid every piece, which a coarse turn may miss.
     for (std::size_t i = 0;
-         i < ergebnisse.size() && (i < wiederholteWege || beste.belegt == Kandidat{}.belegt);
-         ++i) {
+         i < ergebnisse.size() && (i < wiederholteWege || beste.belegt == Kandidat{}.belegt); ++i) {
         std::optional<Kandidat> k = plan(a, formen, fein, ergebnisse[i].second, nfps, fortschritt);
         if (!k) {
             return Abgebrochen{};

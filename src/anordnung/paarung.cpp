@@ -68,7 +68,8 @@ std::optional<Einheit> paar(const Einheit& einzeln, const std::vector<Teilform>&
     // for its own turn 0.
     const Mitglied& m = einzeln.mitglieder.front();
     const Ebenenpunkt versatz0 = gedreht(versatz, -a.drehung);
-    return einheit(nfps.neueForm(), {m, {m.teil, normiert(m.drehung + 180), versatz0}}, formen, drehungen);
+    return einheit(nfps.neueForm(), {m, {m.teil, normiert(m.drehung + 180), versatz0}}, formen,
+                   drehungen);
 }
 
 } // namespace rosette::ganzzahlig

@@ -62,15 +62,15 @@ std::vector<Mitglied> legeReihe(const Einheit& e, Muster m, cInt versatz, double
         const Einheitslage& l = e.lagen[lage];
         const cInt y = i % 2 == 0 ? 0 : versatz;
         // At least half a piece's width right of the one before, so that it lies beside it.
-        const cInt ab =
-            i == 0 ? 0 : s.gelegt().back().ort.X + zuEinheiten(l.umriss.breite() / 2);
+        const cInt ab = i == 0 ? 0 : s.gelegt().back().ort.X + zuEinheiten(l.umriss.breite() / 2);
         const std::optional<Punkt> p = linksteStelle(s, e, lage, y, ab);
         if (!p) {
             return glieder;
         }
         s.lege(e, lage, *p);
         const Punkt& erster = s.gelegt().front().ort;
-        glieder.push_back({e.mitglieder.front().teil, l.drehung,
+        glieder.push_back({e.mitglieder.front().teil,
+                           l.drehung,
                            {zuZentimetern(p->X - erster.X), zuZentimetern(p->Y - erster.Y)}});
     }
 }
@@ -114,8 +114,8 @@ std::optional<Einheit> reihe(const Einheit& einzeln, const std::vector<Teilform>
         }
         // Stacked rows nest only in the turn they were laid in; turned end over end they would
         // not, so the row keeps that one turn.
-        Einheit r = einheit(nfps.neueForm(), std::move(glieder), formen,
-                            {einzeln.lagen[m.erste].drehung});
+        Einheit r =
+            einheit(nfps.neueForm(), std::move(glieder), formen, {einzeln.lagen[m.erste].drehung});
         if (r.lagen.empty() || !spielraum(r.lagen[0], breite)) {
             continue;
         }

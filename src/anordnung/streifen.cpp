@@ -30,9 +30,8 @@ ClipperLib::Paths vereinigungPaarweise(std::vector<ClipperLib::Paths> flaechen) 
     while (flaechen.size() > 1) {
         std::vector<ClipperLib::Paths> naechste;
         for (std::size_t i = 0; i < flaechen.size(); i += 2) {
-            naechste.push_back(i + 1 < flaechen.size()
-                                   ? vereinigung({flaechen[i], flaechen[i + 1]})
-                                   : std::move(flaechen[i]));
+            naechste.push_back(i + 1 < flaechen.size() ? vereinigung({flaechen[i], flaechen[i + 1]})
+                                                       : std::move(flaechen[i]));
         }
         flaechen = std::move(naechste);
     }
@@ -93,18 +92,18 @@ const Nfp& NfpSpeicher::nfp(const Einheit& fest, std::size_t lageFest, const Ein
 }
 
 std::optional<Spielraum> spielraum(const Einheitslage& lage, double breite) {
-    const Spielraum r{static_cast<cInt>(std::ceil(-lage.umriss.links * einheitenProZentimeter)),
-                      static_cast<cInt>(
-                          std::floor((breite - lage.umriss.rechts) * einheitenProZentimeter)),
-                      static_cast<cInt>(std::ceil(-lage.umriss.oben * einheitenProZentimeter))};
+    const Spielraum r{
+        static_cast<cInt>(std::ceil(-lage.umriss.links * einheitenProZentimeter)),
+        static_cast<cInt>(std::floor((breite - lage.umriss.rechts) * einheitenProZentimeter)),
+        static_cast<cInt>(std::ceil(-lage.umriss.oben * einheitenProZentimeter))};
     if (r.rechts <= r.links) {
         return std::nullopt;
     }
     return r;
 }
 
-ClipperLib::Paths Streifen::freieStellen(const Einheit& e, std::size_t lage,
-                                         const Spielraum& raum, cInt von, cInt bis) {
+ClipperLib::Paths Streifen::freieStellen(const Einheit& e, std::size_t lage, const Spielraum& raum,
+                                         cInt von, cInt bis) {
     const Rahmen fenster{raum.links, von, raum.rechts, bis};
     ClipperLib::Clipper clipper;
     clipper.AddPath(rechteck(raum.links, von, raum.rechts, bis), ClipperLib::ptSubject, true);
@@ -118,8 +117,7 @@ ClipperLib::Paths Streifen::freieStellen(const Einheit& e, std::size_t lage,
         }
     }
     ClipperLib::Paths frei;
-    clipper.Execute(ClipperLib::ctDifference, frei, ClipperLib::pftNonZero,
-                    ClipperLib::pftNonZero);
+    clipper.Execute(ClipperLib::ctDifference, frei, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     return frei;
 }
 

@@ -5,8 +5,7 @@
 
 namespace rosette {
 
-std::vector<Teil> zuschnittteile(const Eingabedaten& daten, double nahtzugabe,
-                                 bool jedesSegment) {
+std::vector<Teil> zuschnittteile(const Eingabedaten& daten, double nahtzugabe, bool jedesSegment) {
     const Ringteilung t = ringteilung(daten);
     std::vector<Teil> teile;
     for (const Schablone& s : berechneSchablonen(daten, t)) {

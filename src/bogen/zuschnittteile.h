@@ -10,8 +10,7 @@ namespace rosette {
 // Every ring's cutting outline as a piece to lay out, as the sheets draw it (corner 1 at the
 // origin, y down), named "Ring i", with one copy or as many copies as the ring has segments.
 // Throws std::invalid_argument for an allowance outside 0 … 2 cm.
-std::vector<Teil> zuschnittteile(const Eingabedaten& daten, double nahtzugabe,
-                                 bool jedesSegment);
+std::vector<Teil> zuschnittteile(const Eingabedaten& daten, double nahtzugabe, bool jedesSegment);
 
 // The outlines' area, every copy counted.
 double gesamtflaeche(const std::vector<Teil>& teile);

@@ -1,9 +1,9 @@
 #include "anordnung/anordnen.h"
 
 #include "anordnung/drehungen.h"
-#include "pruefung.h"
 #include "bogen/zuschnitt.h"
 #include "bogen/zuschnittteile.h"
+#include "pruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -47,17 +47,19 @@ struct Fall {
 std::vector<Fall> faelle() {
     const Eingabedaten vorgabe;
     return {
-        {"Vorgabe im Fadenlauf", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite, stoffabstand,
-         drehungenImFadenlauf()},
-        {"D 200 N 8 im Fadenlauf", zuschnittteile({200, 8, 10, 40, 30, 40}, nahtzugabeStandard, true), stoffbreite,
+        {"Vorgabe im Fadenlauf", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite,
          stoffabstand, drehungenImFadenlauf()},
-        {"Vorgabe in Vierteldrehungen", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite, stoffabstand,
-         drehungenInSchritten(90)},
-        {"Vorgabe in 30°-Schritten", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite, stoffabstand,
-         drehungenInSchritten(30)},
-        {"Vorgabe auf schmalem Stoff", zuschnittteile(vorgabe, nahtzugabeStandard, true), 30, stoffabstand,
+        {"D 200 N 8 im Fadenlauf",
+         zuschnittteile({200, 8, 10, 40, 30, 40}, nahtzugabeStandard, true), stoffbreite,
+         stoffabstand, drehungenImFadenlauf()},
+        {"Vorgabe in Vierteldrehungen", zuschnittteile(vorgabe, nahtzugabeStandard, true),
+         stoffbreite, stoffabstand, drehungenInSchritten(90)},
+        {"Vorgabe in 30°-Schritten", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite,
+         stoffabstand, drehungenInSchritten(30)},
+        {"Vorgabe auf schmalem Stoff", zuschnittteile(vorgabe, nahtzugabeStandard, true), 30,
+         stoffabstand, drehungenImFadenlauf()},
+        {"Ohne Abstand", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite, 0,
          drehungenImFadenlauf()},
-        {"Ohne Abstand", zuschnittteile(vorgabe, nahtzugabeStandard, true), stoffbreite, 0, drehungenImFadenlauf()},
         {"Hohle Formen",
          {{"U", uForm(), 9}, {"L", lForm(), 7}, {"Rechteck", rechteck(5, 2), 6}},
          40,
@@ -81,8 +83,8 @@ TEST(Anordnen, LaysEveryCopyInsideTheStripApartAndCongruentInAnAllowedTurn) {
 }
 
 TEST(Anordnen, TheSameRequestGivesTheSameLayout) {
-    const Anordnungsauftrag a{zuschnittteile(Eingabedaten{}, nahtzugabeStandard, true), stoffbreite, stoffabstand,
-                              drehungenImFadenlauf()};
+    const Anordnungsauftrag a{zuschnittteile(Eingabedaten{}, nahtzugabeStandard, true), stoffbreite,
+                              stoffabstand, drehungenImFadenlauf()};
     const Anordnung erste = std::get<Anordnung>(ordneAn(a));
     const Anordnung zweite = std::get<Anordnung>(ordneAn(a));
     EXPECT_EQ(erste.platzierungen, zweite.platzierungen);
@@ -102,8 +104,8 @@ TEST(Anordnen, RefusesAPieceWiderThanTheStripInEveryTurnNamingItAndTheWidths) {
     const std::vector<Teil> teile{{"Ring 1", rechteck(20, 10), 3},
                                   {"Ring 2", rechteck(120, 10), 2},
                                   {"Ring 3", rechteck(130, 10), 1}};
-    const Anordnungsergebnis e = ordneAn({teile, stoffbreite, stoffabstand,
-                                          drehungenImFadenlauf()});
+    const Anordnungsergebnis e =
+        ordneAn({teile, stoffbreite, stoffabstand, drehungenImFadenlauf()});
     ASSERT_TRUE(std::holds_alternative<ZuBreitesTeil>(e));
     const ZuBreitesTeil& z = std::get<ZuBreitesTeil>(e);
     EXPECT_EQ(z.teil, 1u);
@@ -132,8 +134,8 @@ TEST(Anordnen, APieceWithoutCopiesIsNeitherLaidNorRefused) {
 }
 
 TEST(Anordnen, StopsWhenAskedAndReportsProgressThatNeverFalls) {
-    const Anordnungsauftrag a{zuschnittteile(Eingabedaten{}, nahtzugabeStandard, true), stoffbreite, stoffabstand,
-                              drehungenImFadenlauf()};
+    const Anordnungsauftrag a{zuschnittteile(Eingabedaten{}, nahtzugabeStandard, true), stoffbreite,
+                              stoffabstand, drehungenImFadenlauf()};
     int gefragt = 0;
     std::vector<double> anteile;
     const Steuerung abbrechen{[&] { return ++gefragt == 5; },

@@ -2,9 +2,9 @@
 
 #include "bogen/kachelung.h"
 #include "bogen/seite.h"
-#include "pruefung.h"
 #include "bogen/zuschnitt.h"
 #include "bogen/zuschnittteile.h"
+#include "pruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -90,16 +90,17 @@ void pruefePlan(const Leinwandauftrag& a, const Kachelplan& plan) {
         for (std::size_t i = 0; i < u.size(); ++i) {
             const Ebenenpunkt a0 = u[i];
             const Ebenenpunkt b0 = u[(i + 1) % u.size()];
-            const int n = std::max(1, static_cast<int>(std::ceil(
-                                          std::hypot(b0.x - a0.x, b0.y - a0.y) /
-                                          stichprobenabstand)));
+            const int n =
+                std::max(1, static_cast<int>(std::ceil(std::hypot(b0.x - a0.x, b0.y - a0.y) /
+                                                       stichprobenabstand)));
             for (int k = 0; k < n; ++k) {
                 const double t = static_cast<double>(k) / n;
                 const Ebenenpunkt p{a0.x + t * (b0.x - a0.x), a0.y + t * (b0.y - a0.y)};
                 bool gedruckt = false;
                 for (int r = 0; r < plan.reihen && !gedruckt; ++r) {
                     for (int s = 0; s < plan.spalten && !gedruckt; ++s) {
-                        gedruckt = plan.istBelegt(r, s) && liegtIn(p, kachelfeld(plan.kachel, r, s));
+                        gedruckt =
+                            plan.istBelegt(r, s) && liegtIn(p, kachelfeld(plan.kachel, r, s));
                     }
                 }
                 EXPECT_TRUE(gedruckt) << p.x << ", " << p.y;
@@ -116,8 +117,8 @@ const Eingabedaten tabelle[] = {{60, 3, 5, 15, 35, 35},
 
 std::string text(const Eingabedaten& d) {
     std::string t;
-    for (double v : {d.durchmesser, d.anzahlRinge, d.hoeheMitte, d.hoeheRand, d.winkelTang,
-                     d.winkelRad}) {
+    for (double v :
+         {d.durchmesser, d.anzahlRinge, d.hoeheMitte, d.hoeheRand, d.winkelTang, d.winkelRad}) {
         t += std::to_string(v).substr(0, std::to_string(v).find('.')) + " ";
     }
     return t;
@@ -162,13 +163,13 @@ struct Bisher {
 };
 
 const Bisher bisher[] = {
-    {{60, 3, 5, 15, 35, 35}, 4, 6},       {{15, 3, 1, 3, 15, 15}, 3, 3},
-    {{200, 8, 10, 40, 30, 40}, 34, 24},   {{100, 10, 20, 75, 45, 45}, 31, 47},
-    {{500, 10, 1, 3, 15, 15}, 30, 27},    {{15, 10, 1, 3, 45, 45}, 10, 10},
-    {{40, 4.5, 5, 15, 30, 40}, 4, 4},     {{90, 7, 10, 30, 15, 45}, 11, 16},
-    {{120, 10, 3, 20, 45, 15}, 12, 11},   {{150, 5, 20, 75, 45, 45}, 36, 43},
-    {{250, 3, 2, 10, 20, 20}, 17, 22},    {{350, 6, 15, 60, 40, 30}, 57, 70},
-    {{400, 10, 8, 25, 25, 35}, 35, 47},   {{500, 3, 20, 75, 15, 15}, 98, 110},
+    {{60, 3, 5, 15, 35, 35}, 4, 6},     {{15, 3, 1, 3, 15, 15}, 3, 3},
+    {{200, 8, 10, 40, 30, 40}, 34, 24}, {{100, 10, 20, 75, 45, 45}, 31, 47},
+    {{500, 10, 1, 3, 15, 15}, 30, 27},  {{15, 10, 1, 3, 45, 45}, 10, 10},
+    {{40, 4.5, 5, 15, 30, 40}, 4, 4},   {{90, 7, 10, 30, 15, 45}, 11, 16},
+    {{120, 10, 3, 20, 45, 15}, 12, 11}, {{150, 5, 20, 75, 45, 45}, 36, 43},
+    {{250, 3, 2, 10, 20, 20}, 17, 22},  {{350, 6, 15, 60, 40, 30}, 57, 70},
+    {{400, 10, 8, 25, 25, 35}, 35, 47}, {{500, 3, 20, 75, 15, 15}, 98, 110},
 };
 
 TEST(Kachelplan, NeverPrintsMorePagesThanTilingEachTemplateOnItsOwn) {
