@@ -18,7 +18,7 @@ namespace rosette {
 namespace {
 
 // Wider canvases than the narrowest one tried, in pages.
-constexpr int weitereSpalten = 3;
+constexpr int weitereSpalten = 2;
 // The coarse turns tried first are this many degrees apart or more.
 constexpr double grobeSchrittweite = 15;
 // How many of the best coarse ways are run again with every allowed turn.
