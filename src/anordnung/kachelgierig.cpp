@@ -88,7 +88,11 @@ std::vector<Umriss> umrisseDer(const Einheit& e, std::size_t lage,
 }
 
 // Origins at which the unit's box starts just after a page or ends just before the next, the
-// places where a piece stops reaching into a neighbouring page.
+// places where a piece stops reaching into a neighbouring page:
+//
+//   page i-1 ...----+            a piece on page i alone lies between the end of
+//            page i +--+---------+--+  page i-1 (i · schritt + overlap) and the start of
+//                      |  here   |     page i+1 ((i + 1) · schritt)
 std::vector<cInt> kanten(double von, double bis, double schritt, double feld, double rand,
                          double ende) {
     std::vector<cInt> k;

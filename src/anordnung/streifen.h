@@ -14,6 +14,10 @@ namespace rosette::ganzzahlig {
 // The no-fit polygon of a moving unit against a fixed one: where the moving unit's origin may
 // not go, relative to the fixed unit's origin; the union of the convex parts' sums, which
 // overlap each other widely, so that the search for free positions meets each edge once.
+//
+//   fixed  ##        moving  o-+      no-fit polygon: fixed ⊕ (−moving), the fixed
+//          ##                | |      outline swept by the moving one's reflection; the
+//                            +-+      moving origin o on its edge touches, inside overlaps
 struct Nfp {
     ClipperLib::Paths flaeche;
     Rahmen rahmen;
