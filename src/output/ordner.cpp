@@ -16,20 +16,21 @@ Schreibfehler ordnerfehler(const std::string& pfad, const std::error_code& fehle
 
 } // namespace
 
-// create_directories answers "not made" both for a folder that stands there and for a file of
-// that name; only the first is a folder to write into.
+// A file under the folder's own name is told as such; create_directories would call it a part
+// of the path that is no folder.
 Ordnerergebnis sorgeFuerOrdner(const std::string& pfad) {
     std::error_code fehler;
-    if (std::filesystem::create_directories(pfad, fehler)) {
-        return Ordnerlage::angelegt;
+    const auto art = std::filesystem::status(pfad, fehler).type();
+    if (art == std::filesystem::file_type::directory) {
+        return Ordnerlage::vorhanden;
     }
-    if (fehler) {
+    if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::none) {
+        return ordnerfehler(pfad, std::make_error_code(std::errc::file_exists));
+    }
+    if (!std::filesystem::create_directories(pfad, fehler) && fehler) {
         return ordnerfehler(pfad, fehler);
     }
-    if (!std::filesystem::is_directory(pfad, fehler)) {
-        return ordnerfehler(pfad, std::make_error_code(std::errc::not_a_directory));
-    }
-    return Ordnerlage::vorhanden;
+    return Ordnerlage::angelegt;
 }
 
 } // namespace rosette
