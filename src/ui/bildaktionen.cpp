@@ -5,15 +5,45 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 
 namespace rosette {
 
+namespace {
+
+Bildquelle flaecheVon(Form1& fenster) {
+    return {&fenster, [&fenster] { return fenster.zeichnung(); },
+            [&fenster] {
+                return Bildvorlage{fenster.size(), fenster.font(),
+                                   fenster.palette().color(QPalette::Window)};
+            },
+            [&fenster](const std::string& text) { fenster.zeigeMeldung(text); }};
+}
+
+} // namespace
+
+QString dateigroesse(const QString& pfad) {
+    return QLocale(QLocale::German).formattedDataSize(QFileInfo(pfad).size(), 1,
+                                                      QLocale::DataSizeSIFormat);
+}
+
 Bildaktionen::Bildaktionen(Form1& fenster, Bilddialoge& dialoge, Dateischreiber& schreiber)
-    : QObject(&fenster), fenster_(fenster), dialoge_(dialoge), schreiber_(schreiber) {
+    : Bildaktionen(flaecheVon(fenster), dialoge, schreiber, &fenster) {
+    lassFelderKopieren();
+}
+
+Bildaktionen::Bildaktionen(Bildquelle quelle, Bilddialoge& dialoge, Dateischreiber& schreiber,
+                           QObject* eltern)
+    : QObject(eltern), quelle_(std::move(quelle)), dialoge_(dialoge), schreiber_(schreiber) {
+    erzeugeAktionen();
+}
+
+void Bildaktionen::erzeugeAktionen() {
     kopieren_ = erzeugeAktion(QStringLiteral("Bild kopieren"), &Bildaktionen::kopiereBild);
     kopieren_->setObjectName(QStringLiteral("aktBildKopieren"));
     kopieren_->setShortcut(QKeySequence::Copy);
@@ -23,7 +53,6 @@ Bildaktionen::Bildaktionen(Form1& fenster, Bilddialoge& dialoge, Dateischreiber&
     alsSvg_ =
         erzeugeAktion(QStringLiteral("Bild als SVG speichern …"), &Bildaktionen::speichereAlsSvg);
     alsSvg_->setObjectName(QStringLiteral("aktBildSvg"));
-    lassFelderKopieren();
 }
 
 QAction* Bildaktionen::erzeugeAktion(const QString& text, void (Bildaktionen::*ausfuehren)()) {
@@ -35,7 +64,7 @@ QAction* Bildaktionen::erzeugeAktion(const QString& text, void (Bildaktionen::*a
 // Ctrl+C in an input field with selected text copies that text, as everywhere else; only
 // without a selection, where the field would copy nothing, does it copy the picture.
 void Bildaktionen::lassFelderKopieren() {
-    for (QLineEdit* feld : fenster_.findChildren<QLineEdit*>()) {
+    for (QLineEdit* feld : quelle_.fenster->findChildren<QLineEdit*>()) {
         feld->installEventFilter(this);
     }
 }
@@ -50,17 +79,13 @@ bool Bildaktionen::eventFilter(QObject* objekt, QEvent* ereignis) {
     return feld != nullptr && !feld->hasSelectedText() && taste->matches(QKeySequence::Copy);
 }
 
-Bildvorlage Bildaktionen::vorlage() const {
-    return {fenster_.size(), fenster_.font(), fenster_.palette().color(QPalette::Window)};
-}
-
 void Bildaktionen::kopiereBild() {
-    QImage bild = malBild(fenster_.zeichnung(), vorlage());
+    QImage bild = malBild(quelle_.zeichnung(), quelle_.vorlage());
     QGuiApplication::clipboard()->setImage(bild);
 }
 
 void Bildaktionen::speichereAlsPng() {
-    if (const auto groesse = dialoge_.frageGroesse(fenster_)) {
+    if (const auto groesse = dialoge_.frageGroesse(*quelle_.fenster)) {
         speichere(Bildformat::png, *groesse);
     }
 }
@@ -70,13 +95,16 @@ void Bildaktionen::speichereAlsSvg() {
 }
 
 void Bildaktionen::speichere(Bildformat format, Bildgroesse groesse) {
-    const auto pfad = dialoge_.frageDatei(fenster_, format);
+    const auto pfad = dialoge_.frageDatei(*quelle_.fenster, format);
     if (!pfad) {
         return;
     }
     if (const auto fehler = speichereBild(schreiber_, QFile::encodeName(*pfad).toStdString(),
-                                          format, fenster_.zeichnung(), vorlage(), groesse)) {
-        fenster_.zeigeMeldung(fehler->meldung);
+                                          format, quelle_.zeichnung(), quelle_.vorlage(),
+                                          groesse)) {
+        quelle_.melde(fehler->meldung);
+    } else {
+        emit gespeichert(*pfad, dateigroesse(*pfad));
     }
 }
 

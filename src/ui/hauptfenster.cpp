@@ -3,6 +3,8 @@
 #include "bildaktionen.h"
 #include "form1.h"
 #include "schablonenaktionen.h"
+#include "statusleiste.h"
+#include "uebersichtsfenster.h"
 
 #include <QAction>
 #include <QLayout>
@@ -23,6 +25,8 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     schablonen_ = new Schablonenaktionen(*form1_, dialoge, schreiber);
     bilder_ = new Bildaktionen(*form1_, bilddialoge, schreiber);
     erzeugeDateimenue();
+    erzeugeStatusleiste(meldungen);
+    erzeugeUebersicht(meldungen, bilddialoge, schreiber);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 
@@ -40,6 +44,48 @@ void Hauptfenster::erzeugeDateimenue() {
     QAction* beenden = datei->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
     beenden->setObjectName(QStringLiteral("aktBeenden"));
     beenden->setShortcut(QKeySequence::Quit);
+}
+
+// The menu of that name, made at the end of the menu bar if there is none yet.
+QMenu* Hauptfenster::menue(const QString& titel, const QString& name) {
+    if (auto* vorhanden = menuBar()->findChild<QMenu*>(name)) {
+        return vorhanden;
+    }
+    QMenu* neu = menuBar()->addMenu(titel);
+    neu->setObjectName(name);
+    return neu;
+}
+
+void Hauptfenster::erzeugeStatusleiste(Meldungsanzeige& meldungen) {
+    statusleiste_ = new Statusleiste(meldungen, this);
+    setStatusBar(statusleiste_);
+    connect(form1_, &Form1::gemeldet, statusleiste_, &Statusleiste::zeige);
+    connect(form1_, &Form1::angelegt, statusleiste_, &Statusleiste::ordnerAngelegt);
+    connect(form1_, &Form1::geschrieben, statusleiste_, &Statusleiste::dateiGeschrieben);
+    connect(form1_, &Form1::ohneDateiBeendet, statusleiste_,
+            [this] { statusleiste_->zeige(QStringLiteral("Gezeichnet – keine Datei geschrieben")); });
+    connect(schablonen_, &Schablonenaktionen::gespeichert, statusleiste_,
+            &Statusleiste::dateiGespeichert);
+    connect(schablonen_, &Schablonenaktionen::gedruckt, statusleiste_, [this](const QString& d) {
+        statusleiste_->zeige(d.isEmpty() ? QStringLiteral("Schablonen gedruckt")
+                                         : QStringLiteral("Schablonen gedruckt auf „%1“").arg(d));
+    });
+    connect(bilder_, &Bildaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
+    QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
+    // Above "Beenden", or at the end of a menu without it.
+    QAction* beenden = nullptr;
+    for (QAction* a : datei->actions()) {
+        beenden = a->objectName() == QLatin1String("aktBeenden") ? a : beenden;
+    }
+    datei->insertAction(beenden, statusleiste_->ordnerOeffnen());
+    datei->insertSeparator(beenden);
+}
+
+void Hauptfenster::erzeugeUebersicht(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                                     Dateischreiber& schreiber) {
+    uebersicht_ = new Uebersichtsfenster(*form1_, meldungen, bilddialoge, schreiber, this);
+    menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"))
+        ->addAction(uebersicht_->zeigen());
 }
 
 } // namespace rosette

@@ -14,6 +14,8 @@ class Form1;
 class Meldungsanzeige;
 class Schablonenaktionen;
 class Schablonendialoge;
+class Statusleiste;
+class Uebersichtsfenster;
 
 // The program's top-level window: the menu bar above Form1, whose client area keeps its size
 // and its controls their places. Closing it ends the program.
@@ -30,14 +32,25 @@ public:
     Form1& form1() const { return *form1_; }
     Schablonenaktionen& schablonenaktionen() const { return *schablonen_; }
     Bildaktionen& bildaktionen() const { return *bilder_; }
+    Statusleiste& statusleiste() const { return *statusleiste_; }
+    Uebersichtsfenster& uebersicht() const { return *uebersicht_; }
 
 private:
     void erzeugeDateimenue();
+    // The bar below the client area, told what the commands and the saves did, and the item
+    // that opens the folder of the last file written.
+    void erzeugeStatusleiste(Meldungsanzeige& meldungen);
+    // The overview of the templates, a window of its own opened from "Ansicht".
+    void erzeugeUebersicht(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                           Dateischreiber& schreiber);
+    QMenu* menue(const QString& titel, const QString& name);
 
     Bilddialogfenster qtBilddialoge_;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
     Bildaktionen* bilder_ = nullptr;
+    Statusleiste* statusleiste_ = nullptr;
+    Uebersichtsfenster* uebersicht_ = nullptr;
 };
 
 } // namespace rosette
