@@ -26,7 +26,7 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     bilder_ = new Bildaktionen(*form1_, bilddialoge, schreiber);
     erzeugeDateimenue();
     erzeugeStatusleiste(meldungen);
-    erzeugeUebersicht(meldungen, bilddialoge, schreiber);
+    erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 
@@ -81,11 +81,22 @@ void Hauptfenster::erzeugeStatusleiste(Meldungsanzeige& meldungen) {
     datei->insertSeparator(beenden);
 }
 
-void Hauptfenster::erzeugeUebersicht(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
-                                     Dateischreiber& schreiber) {
-    uebersicht_ = new Uebersichtsfenster(*form1_, meldungen, bilddialoge, schreiber, this);
-    menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"))
-        ->addAction(uebersicht_->zeigen());
+void Hauptfenster::erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                                            Dateischreiber& schreiber) {
+    baueUebersicht_ = [this, &meldungen, &bilddialoge, &schreiber] {
+        return new Uebersichtsfenster(*form1_, meldungen, bilddialoge, schreiber, this);
+    };
+    auto* zeigen = new QAction(QStringLiteral("Schablonenübersicht"), this);
+    zeigen->setObjectName(QStringLiteral("aktSchablonenuebersicht"));
+    connect(zeigen, &QAction::triggered, this, [this] { uebersicht().zeigeUndHoleNachVorn(); });
+    menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"))->addAction(zeigen);
+}
+
+Uebersichtsfenster& Hauptfenster::uebersicht() {
+    if (uebersicht_ == nullptr) {
+        uebersicht_ = baueUebersicht_();
+    }
+    return *uebersicht_;
 }
 
 } // namespace rosette

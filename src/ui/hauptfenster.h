@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QMenu;
 
 namespace rosette {
@@ -33,16 +35,18 @@ public:
     Schablonenaktionen& schablonenaktionen() const { return *schablonen_; }
     Bildaktionen& bildaktionen() const { return *bilder_; }
     Statusleiste& statusleiste() const { return *statusleiste_; }
-    Uebersichtsfenster& uebersicht() const { return *uebersicht_; }
+    // The overview window, made the first time it is asked for.
+    Uebersichtsfenster& uebersicht();
 
 private:
     void erzeugeDateimenue();
     // The bar below the client area, told what the commands and the saves did, and the item
     // that opens the folder of the last file written.
     void erzeugeStatusleiste(Meldungsanzeige& meldungen);
-    // The overview of the templates, a window of its own opened from "Ansicht".
-    void erzeugeUebersicht(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
-                           Dateischreiber& schreiber);
+    // "Ansicht" → "Schablonenübersicht", which opens the overview of the templates in a window
+    // of its own; the window is only made then, off the path to the first frame.
+    void erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                                  Dateischreiber& schreiber);
     QMenu* menue(const QString& titel, const QString& name);
 
     Bilddialogfenster qtBilddialoge_;
@@ -51,6 +55,7 @@ private:
     Bildaktionen* bilder_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Uebersichtsfenster* uebersicht_ = nullptr;
+    std::function<Uebersichtsfenster*()> baueUebersicht_;
 };
 
 } // namespace rosette

@@ -17,6 +17,7 @@ namespace rosette {
 namespace {
 
 constexpr double tastenzoom = 1.25;
+const QSize anfangsgroesse(960, 680);
 
 const QString bedienung = QStringLiteral(
     "Mausrad: vergrößern und verkleinern · Ziehen: verschieben · Doppelklick: alles zeigen");
@@ -44,11 +45,9 @@ Uebersichtsfenster::Uebersichtsfenster(Form1& form, Meldungsanzeige& meldungen,
                       }};
     bilder_ = new Bildaktionen(std::move(quelle), dialoge, schreiber, this);
     connect(bilder_, &Bildaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
-    zeigen_ = new QAction(QStringLiteral("Schablonenübersicht"), this);
-    zeigen_->setObjectName(QStringLiteral("aktSchablonenuebersicht"));
-    connect(zeigen_, &QAction::triggered, this, &Uebersichtsfenster::zeigeUndHoleNachVorn);
     erzeugeMenues();
     folgeDenFeldern();
+    resize(anfangsgroesse);
 }
 
 void Uebersichtsfenster::zeigeUndHoleNachVorn() {

@@ -27,8 +27,7 @@ public:
     Uebersichtsfenster(Form1& form, Meldungsanzeige& meldungen, Bilddialoge& dialoge,
                        Dateischreiber& schreiber, QWidget* eltern);
 
-    // "Schablonenübersicht" in the main window's menu: shows the window and brings it forward.
-    QAction* zeigen() const { return zeigen_; }
+    // Shows the window and brings it forward.
     void zeigeUndHoleNachVorn();
 
     Uebersichtsflaeche& flaeche() const { return *flaeche_; }
@@ -48,7 +47,6 @@ private:
     Uebersichtsflaeche* flaeche_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Bildaktionen* bilder_ = nullptr;
-    QAction* zeigen_ = nullptr;
 };
 
 } // namespace rosette

@@ -20,7 +20,7 @@ constexpr double zoomJeRaste = 1.25;
 constexpr double achtelGradJeRaste = 120;
 constexpr double tastenschritt = 40; // pixels an arrow key moves the view
 
-const QSize vorschlag(900, 650);
+const QSize vorschlag(900, 600);
 
 } // namespace
 
