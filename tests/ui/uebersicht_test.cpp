@@ -155,7 +155,7 @@ TEST_F(Uebersicht, EinGroesseresFensterZeigtAllesGroesser) {
     Uebersichtsfenster& u = oeffne();
     const double vorher = flaeche().ansicht().massstab;
     u.resize(u.width() + 300, u.height() + 200);
-    QTRY_VERIFY(flaeche().ansicht().massstab > vorher);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flaeche().ansicht().massstab > vorher; }));
     pruefeGanzImBild(3);
 }
 
