@@ -5,40 +5,62 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace rosette {
 
 namespace {
 
 // The layout counts in the largest extent M of any template, so that it looks alike for a
-// 15 cm and a 500 cm rosette:
+// 15 cm and a 500 cm rosette, and keeps room for the labels, which stay the same size in
+// pixels:
 //
-//   Ring 1        Ring 2          <- heading band, kopf >= 0.35 M, two lines when fitted
-//   .----.        .-----.
-//   '----'        '-----'         <- templates top-aligned, abstand = 0.2 M apart
-//                                 <- abstand, then the next row
+//   Ring 1          Ring 2           <- heading band: 0.35 M, or two lines at the fitted scale
+//   12.8 × 13.1 cm  11.2 × 28.0 cm
+//   .----.          .-.              <- templates top-aligned; a narrow one takes the width
+//   '----'          '-'                 of its heading; 0.2 M or a corner number's room apart
 constexpr double kopfAnteil = 0.35;
 constexpr double abstandAnteil = 0.2;
-// A wider heading band shrinks the scale that needs it; a few rounds come close enough.
-constexpr int kopfRunden = 6;
 
 constexpr double rand = 16;              // pixels between the fitted layout and the view's edge
-// A corner's number stands outside its corner, on the bisector, where it stays clear of the
-// lines also at the sharp tips of a narrow face; the heading stands above the number of a
-// template's topmost corner.
-constexpr double eckennummerAbstand = 9; // pixels from a corner outwards
+constexpr double eckennummerAbstand = 9; // pixels from a corner outwards, along its bisector
+constexpr double nummernraum = 24;       // pixels a corner number needs beside its corner
 constexpr double kopfAbstand = 18;       // pixels between the heading and its template
+constexpr double kopfLuecke = 8;         // pixels between a heading and the next one
+// The scale the labels are made room for and the scale that fits differ a little; room is
+// made for a little more than the labels need.
+constexpr double spielraum = 1.02;
+// The scale falls with every round of making room for the labels; these are enough for it to
+// settle.
+constexpr int einpassRunden = 8;
 
 constexpr Farbe tangentialflaeche{214, 228, 245};
 constexpr Farbe radialflaeche{245, 230, 204};
 
 // A template's corners on the layout, y growing downwards, its box's top-left corner at the
-// origin.
+// origin, and its heading: the ring in bold, below it the box's size.
 struct Lage {
     Umriss ecken;
     double breite = 0;
     double hoehe = 0;
+    std::array<Text, 2> kopf;
 };
+
+Text text(Zeichenpunkt ort, std::string inhalt, Schriftrolle rolle, Anker anker) {
+    Text t;
+    t.ort = ort;
+    t.text = std::move(inhalt);
+    t.rolle = rolle;
+    t.anker = anker;
+    return t;
+}
+
+std::array<Text, 2> kopftexte(const Schablone& s, double breite, double hoehe) {
+    const std::string mass =
+        formatiereZahl(breite, "#0.0") + " × " + formatiereZahl(hoehe, "#0.0") + " cm";
+    return {text({}, "Ring " + std::to_string(s.ring), Schriftrolle::fensterFett, Anker::obenLinks),
+            text({}, mass, Schriftrolle::fenster, Anker::obenLinks)};
+}
 
 Lage lage(const Schablone& s) {
     double links = s.ecken[0].x, rechts = links, oben = -s.ecken[0].y, unten = oben;
@@ -48,45 +70,11 @@ Lage lage(const Schablone& s) {
         oben = std::min(oben, -p.y);
         unten = std::max(unten, -p.y);
     }
-    Lage l{{}, rechts - links, unten - oben};
+    Lage l{{}, rechts - links, unten - oben, kopftexte(s, rechts - links, unten - oben)};
     for (const Punkt& p : s.ecken) {
         l.ecken.push_back({p.x - links, -p.y - oben});
     }
     return l;
-}
-
-// Where each template's box begins on the layout, in centimetres, and the layout's size.
-struct Anordnung {
-    std::vector<Zeichenpunkt> ecken; // top-left corner of every template's box
-    double breite = 0;
-    double hoehe = 0;
-};
-
-double groessteAusdehnung(const std::vector<Lage>& lagen) {
-    double m = 0;
-    for (const Lage& l : lagen) {
-        m = std::max({m, l.breite, l.hoehe});
-    }
-    return m > 0 ? m : 1;
-}
-
-Anordnung ordneAn(const std::vector<Lage>& lagen, int spalten, double kopf) {
-    const double m = groessteAusdehnung(lagen);
-    Anordnung a;
-    double y = 0;
-    for (std::size_t erste = 0; erste < lagen.size(); erste += static_cast<std::size_t>(spalten)) {
-        const std::size_t ende = std::min(lagen.size(), erste + static_cast<std::size_t>(spalten));
-        double x = 0, zeilenhoehe = 0;
-        for (std::size_t i = erste; i < ende; ++i) {
-            a.ecken.push_back({x, y + kopf});
-            x += lagen[i].breite + abstandAnteil * m;
-            zeilenhoehe = std::max(zeilenhoehe, lagen[i].hoehe);
-        }
-        a.breite = std::max(a.breite, x - abstandAnteil * m);
-        a.hoehe = y + kopf + zeilenhoehe;
-        y = a.hoehe + abstandAnteil * m;
-    }
-    return a;
 }
 
 std::vector<Lage> lagen(const std::vector<Schablone>& schablonen) {
@@ -97,10 +85,92 @@ std::vector<Lage> lagen(const std::vector<Schablone>& schablonen) {
     return l;
 }
 
+double zeilenhoehe(const Textmesser& messer, const Text& t) {
+    const Textmass m = messer(t);
+    return std::ceil(m.oberlaenge + m.unterlaenge) + 1;
+}
+
+double kopfhoehe(const Textmesser& messer, const Lage& l) {
+    return kopfAbstand + zeilenhoehe(messer, l.kopf[0]) + zeilenhoehe(messer, l.kopf[1]);
+}
+
+double kopfbreite(const Textmesser& messer, const Lage& l) {
+    return std::max(messer(l.kopf[0]).breite, messer(l.kopf[1]).breite) + kopfLuecke;
+}
+
+double groessteAusdehnung(const std::vector<Lage>& lagen) {
+    double m = 0;
+    for (const Lage& l : lagen) {
+        m = std::max({m, l.breite, l.hoehe});
+    }
+    return m > 0 ? m : 1;
+}
+
+// What the layout makes room for, in centimetres at its reference scale (none at scale 0).
+struct Raum {
+    double kopf = 0;
+    double abstand = 0;
+    std::vector<double> breiten; // of each template's place in its row
+};
+
+double zentimeter(double pixel, double bezug) {
+    return bezug > 0 ? spielraum * pixel / bezug : 0;
+}
+
+Raum raum(const std::vector<Lage>& lagen, const Textmesser& messer, double bezug) {
+    const double m = groessteAusdehnung(lagen);
+    Raum r{kopfAnteil * m, std::max(abstandAnteil * m, zentimeter(nummernraum, bezug)), {}};
+    for (const Lage& l : lagen) {
+        r.kopf = std::max(r.kopf, zentimeter(kopfhoehe(messer, l), bezug));
+        r.breiten.push_back(std::max(l.breite, zentimeter(kopfbreite(messer, l), bezug)));
+    }
+    return r;
+}
+
+// Where each template's box begins on the layout, in centimetres, and the layout's size.
+struct Anordnung {
+    std::vector<Zeichenpunkt> ecken; // top-left corner of every template's box
+    double breite = 0;
+    double hoehe = 0;
+};
+
+Anordnung ordneAn(const std::vector<Lage>& lagen, const Raum& r, int spalten) {
+    Anordnung a;
+    const auto je = static_cast<std::size_t>(std::max(1, spalten));
+    double y = 0;
+    for (std::size_t erste = 0; erste < lagen.size(); erste += je) {
+        const std::size_t ende = std::min(lagen.size(), erste + je);
+        double x = 0, zeilenhoehe = 0;
+        for (std::size_t i = erste; i < ende; ++i) {
+            a.ecken.push_back({x, y + r.kopf});
+            x += r.breiten[i] + r.abstand;
+            zeilenhoehe = std::max(zeilenhoehe, lagen[i].hoehe);
+        }
+        a.breite = std::max(a.breite, x - r.abstand);
+        a.hoehe = y + r.kopf + zeilenhoehe;
+        y = a.hoehe + r.abstand;
+    }
+    return a;
+}
+
 double einpassmassstab(const Anordnung& a, double breite, double hoehe) {
-    const double frei_x = std::max(1.0, breite - 2 * rand);
-    const double frei_y = std::max(1.0, hoehe - 2 * rand);
-    return std::min(frei_x / std::max(a.breite, 1e-9), frei_y / std::max(a.hoehe, 1e-9));
+    const double freiX = std::max(1.0, breite - 2 * rand);
+    const double freiY = std::max(1.0, hoehe - 2 * rand);
+    return std::min(freiX / std::max(a.breite, 1e-9), freiY / std::max(a.hoehe, 1e-9));
+}
+
+// Making room for the labels at the scale found shrinks the scale, which needs more room, and
+// so on: a falling scale that settles after a few rounds.
+Uebersichtsansicht eingepasst(const std::vector<Lage>& l, const Textmesser& messer, int spalten,
+                              double breite, double hoehe) {
+    double bezug = einpassmassstab(ordneAn(l, raum(l, messer, 0), spalten), breite, hoehe);
+    for (int runde = 0; runde < einpassRunden; ++runde) {
+        bezug = einpassmassstab(ordneAn(l, raum(l, messer, bezug), spalten), breite, hoehe);
+    }
+    const Anordnung a = ordneAn(l, raum(l, messer, bezug), spalten);
+    const double massstab = std::min(bezug, einpassmassstab(a, breite, hoehe));
+    return {spalten, bezug, massstab,
+            {(breite - massstab * a.breite) / 2, (hoehe - massstab * a.hoehe) / 2}, massstab};
 }
 
 Zeichenpunkt imBild(const Uebersichtsansicht& v, Zeichenpunkt ecke, Zeichenpunkt p) {
@@ -115,15 +185,6 @@ Linienzug flaeche(const Umriss& ecken, std::array<std::size_t, 4> welche, Farbe 
     return l;
 }
 
-Text text(Zeichenpunkt ort, std::string inhalt, Schriftrolle rolle, Anker anker) {
-    Text t;
-    t.ort = ort;
-    t.text = std::move(inhalt);
-    t.rolle = rolle;
-    t.anker = anker;
-    return t;
-}
-
 void zeichneFlaechenUndLinien(Gruppe& g, const Umriss& ecken) {
     g.elemente.emplace_back(flaeche(ecken, {0, 1, 2, 3}, tangentialflaeche));
     g.elemente.emplace_back(flaeche(ecken, {0, 3, 4, 5}, radialflaeche));
@@ -132,6 +193,8 @@ void zeichneFlaechenUndLinien(Gruppe& g, const Umriss& ecken) {
         Linienzug{{ecken[0], ecken[3]}, false, Strich{1, Linienart::strichpunktiert}, {}});
 }
 
+// Outside its corner, where a number stays clear of the lines also at the sharp tip of a
+// narrow face.
 void zeichneEckennummern(Gruppe& g, const Umriss& ecken) {
     for (std::size_t i = 0; i < ecken.size(); ++i) {
         const Zeichenpunkt innen = nachInnen(ecken, i);
@@ -142,47 +205,24 @@ void zeichneEckennummern(Gruppe& g, const Umriss& ecken) {
     }
 }
 
-double kopfhoehe(double zeilenhoehe) {
-    return kopfAbstand + 2 * zeilenhoehe;
-}
-
-// The layout in `spalten` columns fitted to the view, its heading band two lines high at the
-// scale it is shown at.
-Uebersichtsansicht eingepasst(const std::vector<Lage>& l, int spalten, double breite,
-                              double hoehe, double zeilenhoehe) {
-    double kopf = kopfAnteil * groessteAusdehnung(l);
-    Anordnung a = ordneAn(l, spalten, kopf);
-    double massstab = einpassmassstab(a, breite, hoehe);
-    for (int runde = 0; runde < kopfRunden && kopf * massstab < kopfhoehe(zeilenhoehe); ++runde) {
-        kopf = kopfhoehe(zeilenhoehe) / massstab;
-        a = ordneAn(l, spalten, kopf);
-        massstab = einpassmassstab(a, breite, hoehe);
-    }
-    return {spalten, kopf, massstab,
-            {(breite - massstab * a.breite) / 2, (hoehe - massstab * a.hoehe) / 2}, massstab};
-}
-
-// Two lines above the template's box: the ring in bold, below it the box's size.
-void zeichneKopf(Gruppe& g, const Schablone& s, const Lage& l, Zeichenpunkt oben_links,
-                 double zeilenhoehe) {
-    const double y = oben_links.y - kopfhoehe(zeilenhoehe);
-    g.elemente.emplace_back(text({oben_links.x, y}, "Ring " + std::to_string(s.ring),
-                                 Schriftrolle::fensterFett, Anker::obenLinks));
-    const std::string mass =
-        formatiereZahl(l.breite, "#0.0") + " × " + formatiereZahl(l.hoehe, "#0.0") + " cm";
-    g.elemente.emplace_back(
-        text({oben_links.x, y + zeilenhoehe}, mass, Schriftrolle::fenster, Anker::obenLinks));
+void zeichneKopf(Gruppe& g, const Lage& l, Zeichenpunkt obenLinks, const Textmesser& messer) {
+    Text ring = l.kopf[0];
+    Text mass = l.kopf[1];
+    ring.ort = {obenLinks.x, obenLinks.y - kopfhoehe(messer, l)};
+    mass.ort = {ring.ort.x, ring.ort.y + zeilenhoehe(messer, ring)};
+    g.elemente.emplace_back(std::move(ring));
+    g.elemente.emplace_back(std::move(mass));
 }
 
 } // namespace
 
 Uebersichtsansicht eingepassteAnsicht(const std::vector<Schablone>& schablonen, double breite,
-                                      double hoehe, double zeilenhoehe) {
+                                      double hoehe, const Textmesser& messer) {
     const std::vector<Lage> l = lagen(schablonen);
     Uebersichtsansicht beste;
     beste.massstab = 0;
     for (int spalten = 1; spalten <= static_cast<int>(l.size()); ++spalten) {
-        const Uebersichtsansicht v = eingepasst(l, spalten, breite, hoehe, zeilenhoehe);
+        const Uebersichtsansicht v = eingepasst(l, messer, spalten, breite, hoehe);
         if (v.massstab > beste.massstab) {
             beste = v;
         }
@@ -210,9 +250,9 @@ Uebersichtsansicht verschoben(const Uebersichtsansicht& ansicht, double dx, doub
 }
 
 Zeichnung schablonenuebersicht(const std::vector<Schablone>& schablonen,
-                               const Uebersichtsansicht& ansicht, double zeilenhoehe) {
+                               const Uebersichtsansicht& ansicht, const Textmesser& messer) {
     const std::vector<Lage> l = lagen(schablonen);
-    const Anordnung a = ordneAn(l, std::max(1, ansicht.spalten), ansicht.kopf);
+    const Anordnung a = ordneAn(l, raum(l, messer, ansicht.bezug), ansicht.spalten);
     Zeichnung z;
     for (std::size_t i = 0; i < l.size(); ++i) {
         Umriss ecken;
@@ -222,15 +262,15 @@ Zeichnung schablonenuebersicht(const std::vector<Schablone>& schablonen,
         Gruppe& g = ebene(z, "Ring " + std::to_string(schablonen[i].ring));
         zeichneFlaechenUndLinien(g, ecken);
         zeichneEckennummern(g, ecken);
-        zeichneKopf(g, schablonen[i], l[i], imBild(ansicht, a.ecken[i], {0, 0}), zeilenhoehe);
+        zeichneKopf(g, l[i], imBild(ansicht, a.ecken[i], {0, 0}), messer);
     }
     return z;
 }
 
 Zeichnung uebersichtshinweis(std::string hinweis, double breite, double hoehe) {
     Zeichnung z;
-    ebene(z, "Hinweis").elemente.emplace_back(text(
-        {breite / 2, hoehe / 2}, std::move(hinweis), Schriftrolle::fenster, Anker::mitte));
+    ebene(z, "Hinweis").elemente.emplace_back(
+        text({breite / 2, hoehe / 2}, std::move(hinweis), Schriftrolle::fenster, Anker::mitte));
     return z;
 }
 

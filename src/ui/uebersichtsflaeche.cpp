@@ -1,8 +1,8 @@
 #include "uebersichtsflaeche.h"
 
+#include "export/schriftrollen.h"
 #include "export/wiedergabe.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,8 +35,9 @@ QSize Uebersichtsflaeche::sizeHint() const {
     return vorschlag;
 }
 
-double Uebersichtsflaeche::zeilenhoehe() const {
-    return QFontMetrics(font()).lineSpacing();
+// The texts measured as the replay sets them in the view's font.
+Textmesser Uebersichtsflaeche::messer() const {
+    return svgTextmesser(font());
 }
 
 void Uebersichtsflaeche::zeigeSchablonen(std::vector<Schablone> schablonen) {
@@ -52,7 +53,7 @@ void Uebersichtsflaeche::zeigeHinweis(const QString& text) {
 }
 
 void Uebersichtsflaeche::passeEin() {
-    ansicht_ = eingepassteAnsicht(schablonen_, width(), height(), zeilenhoehe());
+    ansicht_ = eingepassteAnsicht(schablonen_, width(), height(), messer());
     eingepasst_ = true;
     update();
 }
@@ -77,7 +78,7 @@ Zeichnung Uebersichtsflaeche::zeichnung() const {
     if (!hinweis_.isEmpty()) {
         return uebersichtshinweis(hinweis_.toStdString(), width(), height());
     }
-    return schablonenuebersicht(schablonen_, ansicht_, zeilenhoehe());
+    return schablonenuebersicht(schablonen_, ansicht_, messer());
 }
 
 Bildvorlage Uebersichtsflaeche::bildvorlage() const {

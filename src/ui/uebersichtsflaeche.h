@@ -52,7 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
-    double zeilenhoehe() const;
+    Textmesser messer() const;
 
     std::vector<Schablone> schablonen_;
     QString hinweis_;

@@ -14,7 +14,22 @@ namespace {
 using testgeometrie::liegtIm;
 using testgeometrie::liegtImPolygon;
 
-constexpr double zeilenhoehe = 16;
+// A font of the window's size stands in for the toolkit's: every character as wide as a
+// digit, so the long size labels take their real room.
+constexpr double zeichenbreite = 7;
+constexpr double oberlaenge = 10;
+constexpr double unterlaenge = 3;
+constexpr double zeilenhoehe = oberlaenge + unterlaenge;
+
+std::size_t zeichen(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+const Textmesser messer = [](const Text& t) {
+    return Textmass{zeilenhoehe, oberlaenge, unterlaenge,
+                    zeichenbreite * static_cast<double>(zeichen(t.text))};
+};
 // Pixels are compared after a few multiplications and additions of doubles.
 constexpr double pixeltoleranz = 1e-9;
 
@@ -40,9 +55,11 @@ const Fall faelle[] = {
 struct Sicht {
     double breite;
     double hoehe;
+    bool raumFuerBeschriftung; // false: too small for ten headings, which may meet there
 };
 
-const Sicht sichten[] = {{900, 650}, {400, 900}, {1600, 300}, {250, 250}};
+const Sicht sichten[] = {
+    {900, 650, true}, {400, 900, true}, {1600, 300, true}, {320, 240, true}, {250, 250, false}};
 
 // The outline of each ring, in painting order: the only closed line with a stroke.
 std::vector<testgeometrie::Polygon> umrisse(const Zeichnung& z) {
@@ -80,6 +97,42 @@ bool ueberlappen(const Rechteck& a, const Rechteck& b) {
            b.oben < a.unten();
 }
 
+// The box a text takes, by its anchor.
+Rechteck kasten(const Text& t) {
+    const Textmass m = messer(t);
+    const Zeichenpunkt anfang = grundlinienanfang(t, m);
+    return {anfang.x, anfang.y - m.oberlaenge, m.breite, m.oberlaenge + m.unterlaenge};
+}
+
+// Each ring's two heading lines, taken together, stand clear of every other heading and of
+// every other template's outline.
+void pruefeKoepfe(const Zeichnung& z, const std::vector<std::pair<std::string, Rechteck>>& ringe) {
+    const auto u = umrisse(z);
+    std::vector<Rechteck> koepfe;
+    for (const auto& [name, ring] : ringe) {
+        const Gruppe* g = gruppe(z, name);
+        Rechteck kopf = ring;
+        for (const Element& e : g->elemente) {
+            const auto* t = std::get_if<Text>(&e);
+            if (t != nullptr && t->text.find(" cm") != std::string::npos) {
+                const Rechteck mass = kasten(*t);
+                kopf.breite = std::max(kopf.breite, mass.breite);
+                kopf.hoehe = mass.unten() - kopf.oben;
+            }
+        }
+        koepfe.push_back(kopf);
+    }
+    for (std::size_t i = 0; i < koepfe.size(); ++i) {
+        SCOPED_TRACE(ringe[i].first);
+        for (std::size_t j = 0; j < koepfe.size(); ++j) {
+            if (i != j) {
+                EXPECT_FALSE(ueberlappen(koepfe[i], koepfe[j])) << ringe[j].first;
+                EXPECT_FALSE(ueberlappen(koepfe[i], rahmen(u[j]))) << ringe[j].first;
+            }
+        }
+    }
+}
+
 // Fitted, every template stands whole in the view, none on another, all at one scale and
 // with their corners where the template has them.
 TEST(Schablonenuebersicht, FittedEveryTemplateStandsWholeInTheViewAtOneScale) {
@@ -88,13 +141,24 @@ TEST(Schablonenuebersicht, FittedEveryTemplateStandsWholeInTheViewAtOneScale) {
             SCOPED_TRACE(std::string(f.name) + " in " + std::to_string(s.breite) + " x " +
                          std::to_string(s.hoehe));
             const std::vector<Schablone> t = schablonen(f.daten);
-            const Uebersichtsansicht v = eingepassteAnsicht(t, s.breite, s.hoehe, zeilenhoehe);
-            const Zeichnung z = schablonenuebersicht(t, v, zeilenhoehe);
+            const Uebersichtsansicht v = eingepassteAnsicht(t, s.breite, s.hoehe, messer);
+            const Zeichnung z = schablonenuebersicht(t, v, messer);
             const auto u = umrisse(z);
             ASSERT_EQ(u.size(), t.size());
+            std::vector<std::pair<std::string, Rechteck>> koepfe;
             fuerJedenText(z, [&](const Text& text) {
-                EXPECT_TRUE(liegtIm(text.ort, {0, 0, s.breite, s.hoehe})) << text.text;
+                const Rechteck r = kasten(text);
+                EXPECT_TRUE(!s.raumFuerBeschriftung ||
+                            (liegtIm({r.links, r.oben}, {0, 0, s.breite, s.hoehe}) &&
+                             liegtIm({r.rechts(), r.unten()}, {0, 0, s.breite, s.hoehe})))
+                    << text.text;
+                if (text.rolle == Schriftrolle::fensterFett) {
+                    koepfe.emplace_back(text.text, r);
+                }
             });
+            if (s.raumFuerBeschriftung) {
+                pruefeKoepfe(z, koepfe);
+            }
             for (std::size_t i = 0; i < u.size(); ++i) {
                 for (const Zeichenpunkt& p : u[i]) {
                     EXPECT_TRUE(liegtIm(p, {0, 0, s.breite, s.hoehe}));
@@ -121,7 +185,7 @@ TEST(Schablonenuebersicht, EveryTemplateCarriesItsRingAndItsCornerNumbers) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const std::vector<Schablone> t = schablonen(f.daten);
-        const Zeichnung z = schablonenuebersicht(t, eingepassteAnsicht(t, 900, 650, zeilenhoehe), zeilenhoehe);
+        const Zeichnung z = schablonenuebersicht(t, eingepassteAnsicht(t, 900, 650, messer), messer);
         const auto u = umrisse(z);
         for (std::size_t i = 0; i < t.size(); ++i) {
             const Gruppe* g = gruppe(z, "Ring " + std::to_string(i + 1));
@@ -151,19 +215,19 @@ TEST(Schablonenuebersicht, EveryTemplateCarriesItsRingAndItsCornerNumbers) {
 // 21.762 pixels to the centimetre in the window's drawing, 13.10 cm.
 TEST(Schablonenuebersicht, TheSizeLabelGivesWidthAndHeightInCentimetres) {
     const std::vector<Schablone> t = schablonen(Eingabedaten{});
-    const Zeichnung z = schablonenuebersicht(t, eingepassteAnsicht(t, 900, 650, zeilenhoehe), zeilenhoehe);
+    const Zeichnung z = schablonenuebersicht(t, eingepassteAnsicht(t, 900, 650, messer), messer);
     std::vector<std::string> texte;
     fuerJedenText(z, [&](const Text& text) { texte.push_back(text.text); });
     EXPECT_NE(std::find(texte.begin(), texte.end(), "23.8 × 13.1 cm"), texte.end());
 }
 
 Zeichenpunkt ecke3VonRing2(const std::vector<Schablone>& t, const Uebersichtsansicht& v) {
-    return umrisse(schablonenuebersicht(t, v, zeilenhoehe))[1][2];
+    return umrisse(schablonenuebersicht(t, v, messer))[1][2];
 }
 
 TEST(Schablonenuebersicht, ZoomKeepsThePointUnderTheCursorAndStaysWithinItsBounds) {
     const std::vector<Schablone> t = schablonen(Eingabedaten{60, 3, 20, 3, 45, 45});
-    const Uebersichtsansicht v = eingepassteAnsicht(t, 900, 650, zeilenhoehe);
+    const Uebersichtsansicht v = eingepassteAnsicht(t, 900, 650, messer);
     const Zeichenpunkt um = ecke3VonRing2(t, v);
     const Uebersichtsansicht naeher = gezoomt(v, um, 4);
     for (const double faktor : {1.25, 0.8, 10.0}) {
@@ -183,9 +247,9 @@ TEST(Schablonenuebersicht, ZoomKeepsThePointUnderTheCursorAndStaysWithinItsBound
 
 TEST(Schablonenuebersicht, PanningMovesEveryPointByTheSameAmount) {
     const std::vector<Schablone> t = schablonen(Eingabedaten{});
-    const Uebersichtsansicht v = eingepassteAnsicht(t, 900, 650, zeilenhoehe);
-    const auto vorher = umrisse(schablonenuebersicht(t, v, zeilenhoehe));
-    const auto nachher = umrisse(schablonenuebersicht(t, verschoben(v, 30, -12.5), zeilenhoehe));
+    const Uebersichtsansicht v = eingepassteAnsicht(t, 900, 650, messer);
+    const auto vorher = umrisse(schablonenuebersicht(t, v, messer));
+    const auto nachher = umrisse(schablonenuebersicht(t, verschoben(v, 30, -12.5), messer));
     for (std::size_t i = 0; i < vorher.size(); ++i) {
         for (std::size_t k = 0; k < vorher[i].size(); ++k) {
             EXPECT_NEAR(nachher[i][k].x, vorher[i][k].x + 30, pixeltoleranz);
@@ -197,12 +261,12 @@ TEST(Schablonenuebersicht, PanningMovesEveryPointByTheSameAmount) {
 // A wide view takes the templates in one row, a tall one in one column.
 TEST(Schablonenuebersicht, TheColumnsFollowTheViewsShape) {
     const std::vector<Schablone> t = schablonen(Eingabedaten{60, 3, 20, 3, 45, 45});
-    EXPECT_EQ(eingepassteAnsicht(t, 3000, 300, zeilenhoehe).spalten, 3);
-    EXPECT_EQ(eingepassteAnsicht(t, 300, 3000, zeilenhoehe).spalten, 1);
+    EXPECT_EQ(eingepassteAnsicht(t, 3000, 300, messer).spalten, 3);
+    EXPECT_EQ(eingepassteAnsicht(t, 300, 3000, messer).spalten, 1);
 }
 
 TEST(Schablonenuebersicht, WithoutTemplatesTheViewIsEmptyAndAHintStandsInItsMiddle) {
-    EXPECT_TRUE(umrisse(schablonenuebersicht({}, eingepassteAnsicht({}, 900, 650, zeilenhoehe), 16)).empty());
+    EXPECT_TRUE(umrisse(schablonenuebersicht({}, eingepassteAnsicht({}, 900, 650, messer), messer)).empty());
     const Zeichnung h = uebersichtshinweis("unzulässige Anzahl Ringe", 900, 650);
     std::vector<Text> texte;
     fuerJedenText(h, [&](const Text& text) { texte.push_back(text); });
