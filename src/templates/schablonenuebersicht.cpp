@@ -169,8 +169,11 @@ Uebersichtsansicht eingepasst(const std::vector<Lage>& l, const Textmesser& mess
     }
     const Anordnung a = ordneAn(l, raum(l, messer, bezug), spalten);
     const double massstab = std::min(bezug, einpassmassstab(a, breite, hoehe));
-    return {spalten, bezug, massstab,
-            {(breite - massstab * a.breite) / 2, (hoehe - massstab * a.hoehe) / 2}, massstab};
+    return {spalten,
+            bezug,
+            massstab,
+            {(breite - massstab * a.breite) / 2, (hoehe - massstab * a.hoehe) / 2},
+            massstab};
 }
 
 Zeichenpunkt imBild(const Uebersichtsansicht& v, Zeichenpunkt ecke, Zeichenpunkt p) {
@@ -269,8 +272,9 @@ Zeichnung schablonenuebersicht(const std::vector<Schablone>& schablonen,
 
 Zeichnung uebersichtshinweis(std::string hinweis, double breite, double hoehe) {
     Zeichnung z;
-    ebene(z, "Hinweis").elemente.emplace_back(
-        text({breite / 2, hoehe / 2}, std::move(hinweis), Schriftrolle::fenster, Anker::mitte));
+    ebene(z, "Hinweis")
+        .elemente.emplace_back(
+            text({breite / 2, hoehe / 2}, std::move(hinweis), Schriftrolle::fenster, Anker::mitte));
     return z;
 }
 

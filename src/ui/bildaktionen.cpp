@@ -28,8 +28,8 @@ Bildquelle flaecheVon(Form1& fenster) {
 } // namespace
 
 QString dateigroesse(const QString& pfad) {
-    return QLocale(QLocale::German).formattedDataSize(QFileInfo(pfad).size(), 1,
-                                                      QLocale::DataSizeSIFormat);
+    return QLocale(QLocale::German)
+        .formattedDataSize(QFileInfo(pfad).size(), 1, QLocale::DataSizeSIFormat);
 }
 
 Bildaktionen::Bildaktionen(Form1& fenster, Bilddialoge& dialoge, Dateischreiber& schreiber)
@@ -99,9 +99,9 @@ void Bildaktionen::speichere(Bildformat format, Bildgroesse groesse) {
     if (!pfad) {
         return;
     }
-    if (const auto fehler = speichereBild(schreiber_, QFile::encodeName(*pfad).toStdString(),
-                                          format, quelle_.zeichnung(), quelle_.vorlage(),
-                                          groesse)) {
+    if (const auto fehler =
+            speichereBild(schreiber_, QFile::encodeName(*pfad).toStdString(), format,
+                          quelle_.zeichnung(), quelle_.vorlage(), groesse)) {
         quelle_.melde(fehler->meldung);
     } else {
         emit gespeichert(*pfad, dateigroesse(*pfad));

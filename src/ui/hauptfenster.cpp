@@ -62,8 +62,9 @@ void Hauptfenster::erzeugeStatusleiste(Meldungsanzeige& meldungen) {
     connect(form1_, &Form1::gemeldet, statusleiste_, &Statusleiste::zeige);
     connect(form1_, &Form1::angelegt, statusleiste_, &Statusleiste::ordnerAngelegt);
     connect(form1_, &Form1::geschrieben, statusleiste_, &Statusleiste::dateiGeschrieben);
-    connect(form1_, &Form1::ohneDateiBeendet, statusleiste_,
-            [this] { statusleiste_->zeige(QStringLiteral("Gezeichnet – keine Datei geschrieben")); });
+    connect(form1_, &Form1::ohneDateiBeendet, statusleiste_, [this] {
+        statusleiste_->zeige(QStringLiteral("Gezeichnet – keine Datei geschrieben"));
+    });
     connect(schablonen_, &Schablonenaktionen::gespeichert, statusleiste_,
             &Statusleiste::dateiGespeichert);
     connect(schablonen_, &Schablonenaktionen::gedruckt, statusleiste_, [this](const QString& d) {

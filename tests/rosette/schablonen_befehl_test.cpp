@@ -86,9 +86,9 @@ TEST_F(Befehl, ARefusalClearsTheSurfaceAndTouchesNoFile) {
     t[0] = "10";
     fenster.ereignisse.clear();
     klick(t);
-    EXPECT_EQ(fenster.ereignisse,
-              (std::vector<std::string>{"feld:0",
-                                        "meldung:unzulässiger Wert für Durchmesser linien:0"}));
+    EXPECT_EQ(
+        fenster.ereignisse,
+        (std::vector<std::string>{"feld:0", "meldung:unzulässiger Wert für Durchmesser linien:0"}));
     EXPECT_TRUE(fenster.flaeche.operationen().empty());
 }
 

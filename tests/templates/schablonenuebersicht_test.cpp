@@ -22,8 +22,9 @@ constexpr double unterlaenge = 3;
 constexpr double zeilenhoehe = oberlaenge + unterlaenge;
 
 std::size_t zeichen(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(
-        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 const Textmesser messer = [](const Text& t) {
@@ -45,10 +46,8 @@ struct Fall {
 // The defaults, faces that fall towards the rim (the inner templates taller than the outer),
 // the largest and the smallest rosette, and a fractional ring count.
 const Fall faelle[] = {
-    {"Standard", {60, 3, 5, 15, 35, 35}},
-    {"hM > hA", {60, 3, 20, 3, 45, 45}},
-    {"500 cm, 10 Ringe", {500, 10, 1, 75, 15, 45}},
-    {"15 cm, 10 Ringe", {15, 10, 20, 3, 45, 15}},
+    {"Standard", {60, 3, 5, 15, 35, 35}},           {"hM > hA", {60, 3, 20, 3, 45, 45}},
+    {"500 cm, 10 Ringe", {500, 10, 1, 75, 15, 45}}, {"15 cm, 10 Ringe", {15, 10, 20, 3, 45, 15}},
     {"3,6 Ringe", {60, 3.6, 5, 15, 35, 35}},
 };
 
@@ -93,8 +92,7 @@ const Gruppe* gruppe(const Zeichnung& z, const std::string& name) {
 }
 
 bool ueberlappen(const Rechteck& a, const Rechteck& b) {
-    return a.links < b.rechts() && b.links < a.rechts() && a.oben < b.unten() &&
-           b.oben < a.unten();
+    return a.links < b.rechts() && b.links < a.rechts() && a.oben < b.unten() && b.oben < a.unten();
 }
 
 // The box a text takes, by its anchor.
@@ -185,7 +183,8 @@ TEST(Schablonenuebersicht, EveryTemplateCarriesItsRingAndItsCornerNumbers) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const std::vector<Schablone> t = schablonen(f.daten);
-        const Zeichnung z = schablonenuebersicht(t, eingepassteAnsicht(t, 900, 650, messer), messer);
+        const Zeichnung z =
+            schablonenuebersicht(t, eingepassteAnsicht(t, 900, 650, messer), messer);
         const auto u = umrisse(z);
         for (std::size_t i = 0; i < t.size(); ++i) {
             const Gruppe* g = gruppe(z, "Ring " + std::to_string(i + 1));
@@ -266,7 +265,8 @@ TEST(Schablonenuebersicht, TheColumnsFollowTheViewsShape) {
 }
 
 TEST(Schablonenuebersicht, WithoutTemplatesTheViewIsEmptyAndAHintStandsInItsMiddle) {
-    EXPECT_TRUE(umrisse(schablonenuebersicht({}, eingepassteAnsicht({}, 900, 650, messer), messer)).empty());
+    EXPECT_TRUE(umrisse(schablonenuebersicht({}, eingepassteAnsicht({}, 900, 650, messer), messer))
+                    .empty());
     const Zeichnung h = uebersichtshinweis("unzulässige Anzahl Ringe", 900, 650);
     std::vector<Text> texte;
     fuerJedenText(h, [&](const Text& text) { texte.push_back(text); });

@@ -43,9 +43,9 @@ TEST(Startangaben, NurDieOptionDesMenuesSchicktDenBerichtInDieDokumente) {
 TEST(Startangaben, DerEintragImMenueGibtDieOptionMit) {
     QFile eintrag(QStringLiteral(ROSETTE_QUELLE "/app/rosette.desktop"));
     ASSERT_TRUE(eintrag.open(QIODevice::ReadOnly | QIODevice::Text));
-    const auto exec = QRegularExpression(QStringLiteral("^Exec=(.*)$"),
-                                         QRegularExpression::MultilineOption)
-                          .match(QString::fromUtf8(eintrag.readAll()));
+    const auto exec =
+        QRegularExpression(QStringLiteral("^Exec=(.*)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(eintrag.readAll()));
     ASSERT_TRUE(exec.hasMatch());
     QStringList woerter = exec.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     ASSERT_EQ(woerter.takeFirst(), QStringLiteral("rosette"));
@@ -55,11 +55,16 @@ TEST(Startangaben, DerEintragImMenueGibtDieOptionMit) {
 
 class Berichtsordner : public Hauptfenstertest {
 protected:
-    QString rotor() const { return QFileInfo(pfad(QStringLiteral("Dokumente/Rotor"))).absoluteFilePath(); }
-    void imDokumentenordner() {
-        form().setzeBerichtsort({QFile::encodeName(pfad(QStringLiteral("Dokumente/Rotor"))).toStdString()});
+    QString rotor() const {
+        return QFileInfo(pfad(QStringLiteral("Dokumente/Rotor"))).absoluteFilePath();
     }
-    QString statuszeile() { return form().findChild<QLabel*>(QStringLiteral("lblAnzeige08"))->text(); }
+    void imDokumentenordner() {
+        form().setzeBerichtsort(
+            {QFile::encodeName(pfad(QStringLiteral("Dokumente/Rotor"))).toStdString()});
+    }
+    QString statuszeile() {
+        return form().findChild<QLabel*>(QStringLiteral("lblAnzeige08"))->text();
+    }
 };
 
 // Made on first use and named in the bar; the current folder gets nothing.

@@ -5,8 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace rosette::test {

@@ -11,8 +11,8 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
-#include <QStatusBar>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 namespace rosette::test {
 namespace {
@@ -135,15 +135,15 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
     for (const QAction* aktion : menues[0]->actions()) {
         eintraege << (aktion->isSeparator() ? QStringLiteral("—") : aktion->text());
     }
-    EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Schablonen drucken …"),
-                                      QStringLiteral("Schablonen als PDF speichern …"),
-                                      QStringLiteral("Schablonen als SVG speichern …"),
-                                      QStringLiteral("—"), QStringLiteral("Bild kopieren"),
-                                      QStringLiteral("Bild als PNG speichern …"),
-                                      QStringLiteral("Bild als SVG speichern …"),
-                                      QStringLiteral("—"),
-                                      QStringLiteral("Ordner der letzten Datei öffnen"),
-                                      QStringLiteral("—"), QStringLiteral("Beenden")}));
+    EXPECT_EQ(
+        eintraege,
+        (QStringList{QStringLiteral("Schablonen drucken …"),
+                     QStringLiteral("Schablonen als PDF speichern …"),
+                     QStringLiteral("Schablonen als SVG speichern …"), QStringLiteral("—"),
+                     QStringLiteral("Bild kopieren"), QStringLiteral("Bild als PNG speichern …"),
+                     QStringLiteral("Bild als SVG speichern …"), QStringLiteral("—"),
+                     QStringLiteral("Ordner der letzten Datei öffnen"), QStringLiteral("—"),
+                     QStringLiteral("Beenden")}));
     EXPECT_EQ(aktionen().drucken()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 

@@ -64,7 +64,8 @@ TEST_F(Statuszeile, StehtUnterDerClientflaecheUndIstAnfangsLeer) {
 TEST_F(Statuszeile, NachSchablonenStehtDerBerichtMitGanzemPfad) {
     klickeImHauptfenster("cmdRechnen");
     EXPECT_EQ(form().findChild<QLabel*>(QStringLiteral("lblAnzeige08"))->text(), ergebnis);
-    EXPECT_EQ(leiste().text(), absolut(QStringLiteral("rotor.txt")) + QStringLiteral(" geschrieben"));
+    EXPECT_EQ(leiste().text(),
+              absolut(QStringLiteral("rotor.txt")) + QStringLiteral(" geschrieben"));
     EXPECT_TRUE(leiste().text().startsWith(QLatin1Char('/')));
     EXPECT_TRUE(aktion("aktOrdnerOeffnen").isEnabled());
     EXPECT_EQ(leiste().letzteDatei(), absolut(QStringLiteral("rotor.txt")));
@@ -93,8 +94,8 @@ TEST_F(Statuszeile, NachDemBildStehtSeineGroesse) {
     klickeImHauptfenster("cmdgrundr");
     dialoge.datei = pfad(QStringLiteral("grundriss.png"));
     aktion("aktBildPng").trigger();
-    const auto treffer =
-        QRegularExpression(QStringLiteral("^(.*) gespeichert – (\\d+),(\\d) kB$")).match(leiste().text());
+    const auto treffer = QRegularExpression(QStringLiteral("^(.*) gespeichert – (\\d+),(\\d) kB$"))
+                             .match(leiste().text());
     ASSERT_TRUE(treffer.hasMatch()) << leiste().text().toStdString();
     EXPECT_EQ(treffer.captured(1), absolut(QStringLiteral("grundriss.png")));
     const double kilobyte = treffer.captured(2).toDouble() + treffer.captured(3).toDouble() / 10;
@@ -183,7 +184,8 @@ TEST_F(Statuszeile, OhneDateimanagerEineMeldungUndEsGehtWeiter) {
     EXPECT_EQ(fang.meldungen, std::vector<QString>{erwartet});
     EXPECT_EQ(leiste().text(), erwartet);
     klickeImHauptfenster("cmdRechnen");
-    EXPECT_EQ(leiste().text(), absolut(QStringLiteral("rotor.txt")) + QStringLiteral(" geschrieben"));
+    EXPECT_EQ(leiste().text(),
+              absolut(QStringLiteral("rotor.txt")) + QStringLiteral(" geschrieben"));
 }
 
 TEST_F(Statuszeile, EinVerschwundenerOrdnerWirdGenannt) {
@@ -194,9 +196,10 @@ TEST_F(Statuszeile, EinVerschwundenerOrdnerWirdGenannt) {
     ASSERT_TRUE(QDir(pfad(QStringLiteral("weg"))).removeRecursively());
     aktion("aktOrdnerOeffnen").trigger();
     EXPECT_TRUE(dateimanager.geoeffnet.isEmpty());
-    EXPECT_EQ(fang.meldungen,
-              std::vector<QString>{QStringLiteral("Den Ordner „%1“ gibt es nicht mehr.")
-                                       .arg(QFileInfo(pfad(QStringLiteral("weg"))).absoluteFilePath())});
+    EXPECT_EQ(
+        fang.meldungen,
+        std::vector<QString>{QStringLiteral("Den Ordner „%1“ gibt es nicht mehr.")
+                                 .arg(QFileInfo(pfad(QStringLiteral("weg"))).absoluteFilePath())});
 }
 
 // A long path is shortened in the middle; the window keeps its width.

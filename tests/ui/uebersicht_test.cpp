@@ -176,8 +176,8 @@ TEST_F(Uebersicht, BilderZeigenDieUebersicht) {
     u.bildaktionen().alsPng()->trigger();
     QImage gespeichert(*dialoge.datei);
     EXPECT_EQ(gespeichert.size(), flaeche().size());
-    EXPECT_TRUE(u.statusleiste().text().startsWith(
-        QFileInfo(*dialoge.datei).absoluteFilePath() + QStringLiteral(" gespeichert – ")));
+    EXPECT_TRUE(u.statusleiste().text().startsWith(QFileInfo(*dialoge.datei).absoluteFilePath() +
+                                                   QStringLiteral(" gespeichert – ")));
 }
 
 } // namespace
