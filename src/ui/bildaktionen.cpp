@@ -1,15 +1,14 @@
 #include "bildaktionen.h"
 
 #include "form1.h"
+#include "statusleiste.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPalette>
 
 namespace rosette {
@@ -26,11 +25,6 @@ Bildquelle flaecheVon(Form1& fenster) {
 }
 
 } // namespace
-
-QString dateigroesse(const QString& pfad) {
-    return QLocale(QLocale::German)
-        .formattedDataSize(QFileInfo(pfad).size(), 1, QLocale::DataSizeSIFormat);
-}
 
 Bildaktionen::Bildaktionen(Form1& fenster, Bilddialoge& dialoge, Dateischreiber& schreiber)
     : Bildaktionen(flaecheVon(fenster), dialoge, schreiber, &fenster) {
@@ -82,6 +76,7 @@ bool Bildaktionen::eventFilter(QObject* objekt, QEvent* ereignis) {
 void Bildaktionen::kopiereBild() {
     QImage bild = malBild(quelle_.zeichnung(), quelle_.vorlage());
     QGuiApplication::clipboard()->setImage(bild);
+    emit kopiert();
 }
 
 void Bildaktionen::speichereAlsPng() {

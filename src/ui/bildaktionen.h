@@ -49,6 +49,8 @@ public:
 signals:
     // After a picture file was written: its path and its size.
     void gespeichert(const QString& pfad, const QString& umfang);
+    // After the picture went onto the clipboard.
+    void kopiert();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -66,8 +68,5 @@ private:
     QAction* alsPng_ = nullptr;
     QAction* alsSvg_ = nullptr;
 };
-
-// A file's size as the status bar tells it, "14,2 kB".
-QString dateigroesse(const QString& pfad);
 
 } // namespace rosette

@@ -59,21 +59,21 @@ QMenu* Hauptfenster::menue(const QString& titel, const QString& name) {
 void Hauptfenster::erzeugeStatusleiste(Meldungsanzeige& meldungen) {
     statusleiste_ = new Statusleiste(meldungen, this);
     setStatusBar(statusleiste_);
-    connect(form1_, &Form1::gemeldet, statusleiste_, &Statusleiste::zeige);
-    connect(form1_, &Form1::angelegt, statusleiste_, &Statusleiste::ordnerAngelegt);
-    connect(form1_, &Form1::geschrieben, statusleiste_, &Statusleiste::dateiGeschrieben);
-    connect(form1_, &Form1::ohneDateiBeendet, statusleiste_, [this] {
-        statusleiste_->zeige(QStringLiteral("Gezeichnet – keine Datei geschrieben"));
-    });
-    connect(schablonen_, &Schablonenaktionen::gespeichert, statusleiste_,
-            &Statusleiste::dateiGespeichert);
-    connect(schablonen_, &Schablonenaktionen::gedruckt, statusleiste_, [this](const QString& d) {
-        statusleiste_->zeige(d.isEmpty() ? QStringLiteral("Schablonen gedruckt")
-                                         : QStringLiteral("Schablonen gedruckt auf „%1“").arg(d));
-    });
-    connect(bilder_, &Bildaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
+    Statusleiste* s = statusleiste_;
+    connect(form1_, &Form1::gemeldet, s, &Statusleiste::zeige);
+    connect(form1_, &Form1::angelegt, s, &Statusleiste::ordnerAngelegt);
+    connect(form1_, &Form1::geschrieben, s, &Statusleiste::dateiGeschrieben);
+    connect(form1_, &Form1::ohneDateiBeendet, s, &Statusleiste::nichtsGeschrieben);
+    connect(schablonen_, &Schablonenaktionen::gespeichert, s, &Statusleiste::dateiGespeichert);
+    connect(schablonen_, &Schablonenaktionen::gedruckt, s, &Statusleiste::gedruckt);
+    connect(bilder_, &Bildaktionen::gespeichert, s, &Statusleiste::dateiGespeichert);
+    connect(bilder_, &Bildaktionen::kopiert, s, &Statusleiste::bildKopiert);
+    fuegeOrdnerbefehlEin();
+}
+
+// Above "Beenden", or at the end of a "Datei" menu without it.
+void Hauptfenster::fuegeOrdnerbefehlEin() {
     QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
-    // Above "Beenden", or at the end of a menu without it.
     QAction* beenden = nullptr;
     for (QAction* a : datei->actions()) {
         beenden = a->objectName() == QLatin1String("aktBeenden") ? a : beenden;

@@ -43,6 +43,7 @@ private:
     // The bar below the client area, told what the commands and the saves did, and the item
     // that opens the folder of the last file written.
     void erzeugeStatusleiste(Meldungsanzeige& meldungen);
+    void fuegeOrdnerbefehlEin();
     // "Ansicht" → "Schablonenübersicht", which opens the overview of the templates in a window
     // of its own; the window is only made then, off the path to the first frame.
     void erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,

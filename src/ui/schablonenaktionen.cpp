@@ -2,6 +2,7 @@
 
 #include "export/bogen_drucken.h"
 #include "form1.h"
+#include "statusleiste.h"
 
 #include <QAction>
 #include <QFile>
@@ -63,13 +64,16 @@ std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
     return QFile::encodeName(*pfad).toStdString();
 }
 
-void Schablonenaktionen::melde(const std::string& pfad, const Ablageergebnis& ergebnis) {
+void Schablonenaktionen::melde(const std::string& pfad, Schablonenziel ziel,
+                               const Ablageergebnis& ergebnis) {
     if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
         fenster_.zeigeMeldung(*fehler);
-    } else {
-        emit gespeichert(QFile::decodeName(QByteArray::fromStdString(pfad)),
-                         blaetter(std::get<Schablonenablage>(ergebnis).blaetter));
+        return;
     }
+    const QString datei = QFile::decodeName(QByteArray::fromStdString(pfad));
+    emit gespeichert(datei, ziel == Schablonenziel::pdf
+                                ? blaetter(std::get<Schablonenablage>(ergebnis).blaetter)
+                                : dateigroesse(datei));
 }
 
 void Schablonenaktionen::drucke() {
@@ -96,7 +100,8 @@ void Schablonenaktionen::speichereAlsPdf() {
     if (pfad) {
         const Bogenoptionen bogen{seite(optionen->papier, optionen->ausrichtung),
                                   optionen->nahtzugabe};
-        melde(*pfad, speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen));
+        melde(*pfad, Schablonenziel::pdf,
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen));
     }
 }
 
@@ -105,7 +110,8 @@ void Schablonenaktionen::speichereAlsSvg() {
     const auto optionen = rosette ? frageOptionen(Schablonenziel::svg) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::svg) : std::nullopt;
     if (pfad) {
-        melde(*pfad, speichereSchablonenSvg(schreiber_, *pfad, *rosette, optionen->nahtzugabe));
+        melde(*pfad, Schablonenziel::svg,
+              speichereSchablonenSvg(schreiber_, *pfad, *rosette, optionen->nahtzugabe));
     }
 }
 

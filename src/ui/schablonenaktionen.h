@@ -35,7 +35,8 @@ public:
     void speichereAlsSvg();
 
 signals:
-    // After a file was written: its path and what it holds ("12 Blätter", "1 Blatt").
+    // After a file was written: its path and the number of its sheets ("12 Blätter") or, for
+    // the one canvas of an SVG, its size.
     void gespeichert(const QString& pfad, const QString& umfang);
     // After the sheets went to the printer, named as the print dialog left it.
     void gedruckt(const QString& drucker);
@@ -46,7 +47,7 @@ private:
     std::optional<Rosette> pruefeFelder();
     std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
-    void melde(const std::string& pfad, const Ablageergebnis& ergebnis);
+    void melde(const std::string& pfad, Schablonenziel ziel, const Ablageergebnis& ergebnis);
 
     Form1& fenster_;
     Schablonendialoge& dialoge_;

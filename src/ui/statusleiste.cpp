@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QUrl>
 
 #include <utility>
@@ -31,6 +32,11 @@ QString angefuehrt(const QString& text) {
 }
 
 } // namespace
+
+QString dateigroesse(const QString& pfad) {
+    return QLocale(QLocale::German)
+        .formattedDataSize(QFileInfo(pfad).size(), 1, QLocale::DataSizeSIFormat);
+}
 
 QString vollerPfad(const QString& pfad) {
     const QString voll = QFileInfo(pfad).absoluteFilePath();
@@ -69,6 +75,19 @@ void Statusleiste::dateiGeschrieben(const QString& pfad) {
 void Statusleiste::dateiGespeichert(const QString& pfad, const QString& umfang) {
     zeige(QStringLiteral("%1 gespeichert – %2").arg(vollerPfad(pfad), umfang));
     merke(pfad);
+}
+
+void Statusleiste::gedruckt(const QString& drucker) {
+    zeige(drucker.isEmpty() ? QStringLiteral("Schablonen gedruckt")
+                            : QStringLiteral("Schablonen gedruckt auf „%1“").arg(drucker));
+}
+
+void Statusleiste::bildKopiert() {
+    zeige(QStringLiteral("Bild in die Zwischenablage kopiert"));
+}
+
+void Statusleiste::nichtsGeschrieben() {
+    zeige(QStringLiteral("Gezeichnet – keine Datei geschrieben"));
 }
 
 void Statusleiste::zeige(const QString& text) {

@@ -25,7 +25,12 @@ public:
     void ordnerAngelegt(const QString& pfad);
     // "<full path> gespeichert – <umfang>", the size or the number of sheets.
     void dateiGespeichert(const QString& pfad, const QString& umfang);
-    // Any other line: a message, what a command did without writing a file.
+    // "Schablonen gedruckt auf „<drucker>“".
+    void gedruckt(const QString& drucker);
+    void bildKopiert();
+    // A command drew without writing a file.
+    void nichtsGeschrieben();
+    // Any other line: a message, a hint.
     void zeige(const QString& text);
 
     // The whole line, however much of it the bar has room for.
@@ -52,6 +57,9 @@ private:
     QString letzteDatei_;
     QString neuerOrdner_;
 };
+
+// A file's size as the bar tells it, "14,2 kB".
+QString dateigroesse(const QString& pfad);
 
 // `pfad` absolute, as a line of the bar shows it: a name with characters that a line cannot
 // show is quoted and escaped, as the messages do.

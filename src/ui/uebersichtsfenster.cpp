@@ -45,6 +45,7 @@ Uebersichtsfenster::Uebersichtsfenster(Form1& form, Meldungsanzeige& meldungen,
                       }};
     bilder_ = new Bildaktionen(std::move(quelle), dialoge, schreiber, this);
     connect(bilder_, &Bildaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
+    connect(bilder_, &Bildaktionen::kopiert, statusleiste_, &Statusleiste::bildKopiert);
     erzeugeMenues();
     folgeDenFeldern();
     resize(anfangsgroesse);

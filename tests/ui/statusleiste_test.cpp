@@ -102,6 +102,21 @@ TEST_F(Statuszeile, NachDemBildStehtSeineGroesse) {
     EXPECT_NEAR(kilobyte, QFileInfo(*dialoge.datei).size() / 1000.0, 0.05);
 }
 
+// The one canvas of an SVG is told by its size; a copied picture is told too.
+TEST_F(Statuszeile, NachDemSvgStehtSeineGroesseUndNachDemKopierenDieZwischenablage) {
+    dialoge.datei = pfad(QStringLiteral("schablonen.svg"));
+    aktion("aktSchablonenSvg").trigger();
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^%1 gespeichert – \\d+,\\d kB$")
+                        .arg(QRegularExpression::escape(absolut(QStringLiteral("schablonen.svg")))))
+                    .match(leiste().text())
+                    .hasMatch())
+        << leiste().text().toStdString();
+    klickeImHauptfenster("cmdgrundr");
+    aktion("aktBildKopieren").trigger();
+    EXPECT_EQ(leiste().text(), QStringLiteral("Bild in die Zwischenablage kopiert"));
+}
+
 TEST_F(Statuszeile, EinFehlerBeimSpeichernStehtAuchInDerLeiste) {
     dialoge.datei = pfad(QStringLiteral("fehlt/schablonen.pdf"));
     aktion("aktSchablonenPdf").trigger();
