@@ -59,15 +59,15 @@ QMenu* Hauptfenster::menue(const QString& titel, const QString& name) {
 void Hauptfenster::erzeugeStatusleiste(Meldungsanzeige& meldungen) {
     statusleiste_ = new Statusleiste(meldungen, this);
     setStatusBar(statusleiste_);
-    Statusleiste* s = statusleiste_;
-    connect(form1_, &Form1::gemeldet, s, &Statusleiste::zeige);
-    connect(form1_, &Form1::angelegt, s, &Statusleiste::ordnerAngelegt);
-    connect(form1_, &Form1::geschrieben, s, &Statusleiste::dateiGeschrieben);
-    connect(form1_, &Form1::ohneDateiBeendet, s, &Statusleiste::nichtsGeschrieben);
-    connect(schablonen_, &Schablonenaktionen::gespeichert, s, &Statusleiste::dateiGespeichert);
-    connect(schablonen_, &Schablonenaktionen::gedruckt, s, &Statusleiste::gedruckt);
-    connect(bilder_, &Bildaktionen::gespeichert, s, &Statusleiste::dateiGespeichert);
-    connect(bilder_, &Bildaktionen::kopiert, s, &Statusleiste::bildKopiert);
+    Statusleiste* leiste = statusleiste_;
+    connect(form1_, &Form1::gemeldet, leiste, &Statusleiste::zeige);
+    connect(form1_, &Form1::angelegt, leiste, &Statusleiste::ordnerAngelegt);
+    connect(form1_, &Form1::geschrieben, leiste, &Statusleiste::dateiGeschrieben);
+    connect(form1_, &Form1::ohneDateiBeendet, leiste, &Statusleiste::nichtsGeschrieben);
+    connect(schablonen_, &Schablonenaktionen::gespeichert, leiste, &Statusleiste::dateiGespeichert);
+    connect(schablonen_, &Schablonenaktionen::gedruckt, leiste, &Statusleiste::gedruckt);
+    connect(bilder_, &Bildaktionen::gespeichert, leiste, &Statusleiste::dateiGespeichert);
+    connect(bilder_, &Bildaktionen::kopiert, leiste, &Statusleiste::bildKopiert);
     fuegeOrdnerbefehlEin();
 }
 
