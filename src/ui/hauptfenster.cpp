@@ -3,6 +3,8 @@
 #include "bildaktionen.h"
 #include "form1.h"
 #include "schablonenaktionen.h"
+#include "statusleiste.h"
+#include "uebersichtsfenster.h"
 
 #include <QAction>
 #include <QLayout>
@@ -23,6 +25,8 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     schablonen_ = new Schablonenaktionen(*form1_, dialoge, schreiber);
     bilder_ = new Bildaktionen(*form1_, bilddialoge, schreiber);
     erzeugeDateimenue();
+    erzeugeStatusleiste(meldungen);
+    erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 
@@ -40,6 +44,60 @@ void Hauptfenster::erzeugeDateimenue() {
     QAction* beenden = datei->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
     beenden->setObjectName(QStringLiteral("aktBeenden"));
     beenden->setShortcut(QKeySequence::Quit);
+}
+
+// The menu of that name, made at the end of the menu bar if there is none yet.
+QMenu* Hauptfenster::menue(const QString& titel, const QString& name) {
+    if (auto* vorhanden = menuBar()->findChild<QMenu*>(name)) {
+        return vorhanden;
+    }
+    QMenu* neu = menuBar()->addMenu(titel);
+    neu->setObjectName(name);
+    return neu;
+}
+
+void Hauptfenster::erzeugeStatusleiste(Meldungsanzeige& meldungen) {
+    statusleiste_ = new Statusleiste(meldungen, this);
+    setStatusBar(statusleiste_);
+    Statusleiste* leiste = statusleiste_;
+    connect(form1_, &Form1::gemeldet, leiste, &Statusleiste::zeige);
+    connect(form1_, &Form1::angelegt, leiste, &Statusleiste::ordnerAngelegt);
+    connect(form1_, &Form1::geschrieben, leiste, &Statusleiste::dateiGeschrieben);
+    connect(form1_, &Form1::ohneDateiBeendet, leiste, &Statusleiste::nichtsGeschrieben);
+    connect(schablonen_, &Schablonenaktionen::gespeichert, leiste, &Statusleiste::dateiGespeichert);
+    connect(schablonen_, &Schablonenaktionen::gedruckt, leiste, &Statusleiste::gedruckt);
+    connect(bilder_, &Bildaktionen::gespeichert, leiste, &Statusleiste::dateiGespeichert);
+    connect(bilder_, &Bildaktionen::kopiert, leiste, &Statusleiste::bildKopiert);
+    fuegeOrdnerbefehlEin();
+}
+
+// Above "Beenden", or at the end of a "Datei" menu without it.
+void Hauptfenster::fuegeOrdnerbefehlEin() {
+    QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
+    QAction* beenden = nullptr;
+    for (QAction* a : datei->actions()) {
+        beenden = a->objectName() == QLatin1String("aktBeenden") ? a : beenden;
+    }
+    datei->insertAction(beenden, statusleiste_->ordnerOeffnen());
+    datei->insertSeparator(beenden);
+}
+
+void Hauptfenster::erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                                            Dateischreiber& schreiber) {
+    baueUebersicht_ = [this, &meldungen, &bilddialoge, &schreiber] {
+        return new Uebersichtsfenster(*form1_, meldungen, bilddialoge, schreiber, this);
+    };
+    auto* zeigen = new QAction(QStringLiteral("Schablonenübersicht"), this);
+    zeigen->setObjectName(QStringLiteral("aktSchablonenuebersicht"));
+    connect(zeigen, &QAction::triggered, this, [this] { uebersicht().zeigeUndHoleNachVorn(); });
+    menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"))->addAction(zeigen);
+}
+
+Uebersichtsfenster& Hauptfenster::uebersicht() {
+    if (uebersicht_ == nullptr) {
+        uebersicht_ = baueUebersicht_();
+    }
+    return *uebersicht_;
 }
 
 } // namespace rosette

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QMenu;
 
 namespace rosette {
@@ -14,6 +16,8 @@ class Form1;
 class Meldungsanzeige;
 class Schablonenaktionen;
 class Schablonendialoge;
+class Statusleiste;
+class Uebersichtsfenster;
 
 // The program's top-level window: the menu bar above Form1, whose client area keeps its size
 // and its controls their places. Closing it ends the program.
@@ -30,14 +34,29 @@ public:
     Form1& form1() const { return *form1_; }
     Schablonenaktionen& schablonenaktionen() const { return *schablonen_; }
     Bildaktionen& bildaktionen() const { return *bilder_; }
+    Statusleiste& statusleiste() const { return *statusleiste_; }
+    // The overview window, made the first time it is asked for.
+    Uebersichtsfenster& uebersicht();
 
 private:
     void erzeugeDateimenue();
+    // The bar below the client area, told what the commands and the saves did, and the item
+    // that opens the folder of the last file written.
+    void erzeugeStatusleiste(Meldungsanzeige& meldungen);
+    void fuegeOrdnerbefehlEin();
+    // "Ansicht" → "Schablonenübersicht", which opens the overview of the templates in a window
+    // of its own; the window is only made then, off the path to the first frame.
+    void erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                                  Dateischreiber& schreiber);
+    QMenu* menue(const QString& titel, const QString& name);
 
     Bilddialogfenster qtBilddialoge_;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
     Bildaktionen* bilder_ = nullptr;
+    Statusleiste* statusleiste_ = nullptr;
+    Uebersichtsfenster* uebersicht_ = nullptr;
+    std::function<Uebersichtsfenster*()> baueUebersicht_;
 };
 
 } // namespace rosette

@@ -1,13 +1,23 @@
 #include "programm.h"
 
+#include "startangaben.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace rosette {
 
-Programm::Programm() : hauptfenster_(schreiber_, meldungen_, dialoge_) {}
+// The desktop menu's entry starts the program with the option that sends the report to the
+// documents folder; from a terminal it goes to the current folder.
+Programm::Programm() : hauptfenster_(schreiber_, meldungen_, dialoge_) {
+    const Startangaben angaben =
+        startangabenAus(QCoreApplication::arguments().mid(1),
+                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    fenster().setzeBerichtsort(angaben.bericht);
+}
 
 void Programm::zeige() {
     fenster().installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "schablonendialoge.h"
 
+#include "export/schablonenausgabe.h"
 #include "output/dateischreiber.h"
 #include "rosette/rosette.h"
 
@@ -33,13 +34,20 @@ public:
     void speichereAlsPdf();
     void speichereAlsSvg();
 
+signals:
+    // After a file was written: its path and the number of its sheets ("12 Blätter") or, for
+    // the one canvas of an SVG, its size.
+    void gespeichert(const QString& pfad, const QString& umfang);
+    // After the sheets went to the printer, named as the print dialog left it.
+    void gedruckt(const QString& drucker);
+
 private:
     QAction* erzeugeAktion(const QString& text, const char* name,
                            void (Schablonenaktionen::*ausfuehren)());
     std::optional<Rosette> pruefeFelder();
     std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
-    void melde(const std::optional<std::string>& fehler);
+    void melde(const std::string& pfad, Schablonenziel ziel, const Ablageergebnis& ergebnis);
 
     Form1& fenster_;
     Schablonendialoge& dialoge_;

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 namespace rosette::test {
 namespace {
@@ -99,12 +100,16 @@ private:
     std::unique_ptr<Hauptfenster> haupt_;
 };
 
+// Between the menu bar and the status bar below it.
 TEST_F(Schablonenmenue, ClientflaecheBleibt792Mal573UndDieSteuerelementeAnIhremPlatz) {
     const int menuehoehe = haupt().menuBar()->height();
+    const int statushoehe = haupt().statusBar()->height();
     EXPECT_GT(menuehoehe, 0);
+    EXPECT_GT(statushoehe, 0);
     EXPECT_EQ(form().size(), QSize(792, 573));
     EXPECT_EQ(form().mapTo(&haupt(), QPoint(0, 0)), QPoint(0, menuehoehe));
-    EXPECT_EQ(haupt().size(), QSize(792, 573 + menuehoehe));
+    EXPECT_EQ(haupt().statusBar()->geometry(), QRect(0, menuehoehe + 573, 792, statushoehe));
+    EXPECT_EQ(haupt().size(), QSize(792, 573 + menuehoehe + statushoehe));
     EXPECT_EQ(haupt().minimumSize(), haupt().maximumSize()) << "the window is not resizable";
     EXPECT_EQ(haupt().windowTitle(), QStringLiteral("Eingabedaten_Rotor  Wendhaker"));
     // The same controls in the same places as in the window without a menu bar.
@@ -119,20 +124,26 @@ TEST_F(Schablonenmenue, ClientflaecheBleibt792Mal573UndDieSteuerelementeAnIhremP
 }
 
 TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
-    const QList<QMenu*> menues = haupt().menuBar()->findChildren<QMenu*>();
-    ASSERT_EQ(menues.size(), 1);
+    QList<QMenu*> menues;
+    for (const QAction* aktion : haupt().menuBar()->actions()) {
+        menues << aktion->menu();
+    }
+    ASSERT_EQ(menues.size(), 2);
     EXPECT_EQ(menues[0]->title(), QStringLiteral("&Datei")); // shown "Datei", Alt+D opens it
+    EXPECT_EQ(menues[1]->title(), QStringLiteral("&Ansicht"));
     QStringList eintraege;
     for (const QAction* aktion : menues[0]->actions()) {
         eintraege << (aktion->isSeparator() ? QStringLiteral("—") : aktion->text());
     }
-    EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Schablonen drucken …"),
-                                      QStringLiteral("Schablonen als PDF speichern …"),
-                                      QStringLiteral("Schablonen als SVG speichern …"),
-                                      QStringLiteral("—"), QStringLiteral("Bild kopieren"),
-                                      QStringLiteral("Bild als PNG speichern …"),
-                                      QStringLiteral("Bild als SVG speichern …"),
-                                      QStringLiteral("—"), QStringLiteral("Beenden")}));
+    EXPECT_EQ(
+        eintraege,
+        (QStringList{QStringLiteral("Schablonen drucken …"),
+                     QStringLiteral("Schablonen als PDF speichern …"),
+                     QStringLiteral("Schablonen als SVG speichern …"), QStringLiteral("—"),
+                     QStringLiteral("Bild kopieren"), QStringLiteral("Bild als PNG speichern …"),
+                     QStringLiteral("Bild als SVG speichern …"), QStringLiteral("—"),
+                     QStringLiteral("Ordner der letzten Datei öffnen"), QStringLiteral("—"),
+                     QStringLiteral("Beenden")}));
     EXPECT_EQ(aktionen().drucken()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
