@@ -34,10 +34,10 @@ std::vector<Kachelfenster> kachelnFuer(const std::vector<Polygon>& schnitt, cons
 }
 
 // The turn that needs the fewest sheets; upright (fold line vertical) unless turning saves one.
-Lage guenstigsteLage(const Zuschnitt& zuschnitt, const Rechteck& feld) {
-    Lage beste{0, kachelnFuer(zuschnitt.schnitt, feld)};
+Lage guenstigsteLage(const std::vector<Polygon>& flaechen, const Rechteck& feld) {
+    Lage beste{0, kachelnFuer(flaechen, feld)};
     for (int grad = drehschritt; grad < 180 && beste.kacheln.size() > 1; grad += drehschritt) {
-        std::vector<Kachelfenster> kacheln = kachelnFuer(gedreht(zuschnitt.schnitt, grad), feld);
+        std::vector<Kachelfenster> kacheln = kachelnFuer(gedreht(flaechen, grad), feld);
         if (kacheln.size() < beste.kacheln.size()) {
             beste = {grad, std::move(kacheln)};
         }
@@ -101,12 +101,19 @@ std::string kacheltext(const Kachel& k) {
            std::to_string(k.nummer) + bogentext::von + std::to_string(k.anzahl);
 }
 
-std::vector<Blatt> schablonenblaetter(const Zuschnitt& zuschnitt, const Seite& seite) {
+std::vector<Blatt> schablonenblaetter(const Rosette& rosette, int ring,
+                                      const Zuschnittoptionen& optionen, const Seite& seite) {
     const Seitenaufteilung aufteilung = teileAuf(seite);
-    const Lage lage = guenstigsteLage(zuschnitt, aufteilung.feld);
-    const std::vector<Kachelfenster>& kacheln = lage.kacheln;
+    Zuschnitt zuschnitt = rosette::zuschnitt(rosette, ring, optionen);
+    const int drehung = guenstigsteLage(belegteFlaechen(zuschnitt), aufteilung.feld).drehung;
+    if (drehung != 0) {
+        zuschnitt = rosette::zuschnitt(rosette, ring, optionen, drehung);
+    }
+    // The texts set for the turn may lie elsewhere outside the piece than the upright ones.
+    const std::vector<Kachelfenster> kacheln =
+        kachelnFuer(gedreht(belegteFlaechen(zuschnitt), drehung), aufteilung.feld);
     Zeichnung ganz = zuschnitt.zeichnung;
-    drehe(ganz, lage.drehung);
+    drehe(ganz, drehung);
     fuegeHinzu(ganz, passmarken(kacheln));
     const std::vector<std::size_t> textkacheln = kachelnDerTexte(ganz, kacheln);
     std::vector<Blatt> blaetter;
@@ -114,7 +121,7 @@ std::vector<Blatt> schablonenblaetter(const Zuschnitt& zuschnitt, const Seite& s
     for (std::size_t k = 0; k < kacheln.size(); ++k) {
         const Kachelfenster& f = kacheln[k];
         const Kachel kachel{zuschnitt.ring, f.reihe, f.spalte,     static_cast<int>(k) + 1,
-                            anzahl,         {},      lage.drehung, {}};
+                            anzahl,         {},      drehung,      {}};
         blaetter.push_back(kachelblatt(ausschnitt(ganz, textkacheln, f.ausschnitt, k), f, kachel,
                                        seite, aufteilung));
     }

@@ -20,8 +20,8 @@ std::optional<std::string> speichereSchablonenPdf(Dateischreiber& schreiber,
 
 std::optional<std::string> speichereSchablonenSvg(Dateischreiber& schreiber,
                                                   const std::string& pfad, const Rosette& rosette,
-                                                  double nahtzugabe) {
-    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, nahtzugabe);
+                                                  const Zuschnittoptionen& optionen) {
+    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, optionen);
     if (const auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
         return fehler->meldung;
     }

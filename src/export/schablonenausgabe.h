@@ -18,6 +18,6 @@ std::optional<std::string> speichereSchablonenPdf(Dateischreiber& schreiber,
 // All templates side by side at true size as one SVG canvas in millimetres; failures as above.
 std::optional<std::string> speichereSchablonenSvg(Dateischreiber& schreiber,
                                                   const std::string& pfad, const Rosette& rosette,
-                                                  double nahtzugabe);
+                                                  const Zuschnittoptionen& optionen);
 
 } // namespace rosette

@@ -23,6 +23,7 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     schablonen_ = new Schablonenaktionen(*form1_, dialoge, schreiber);
     bilder_ = new Bildaktionen(*form1_, bilddialoge, schreiber);
     erzeugeDateimenue();
+    erzeugeAnsichtsmenue();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 
@@ -40,6 +41,16 @@ void Hauptfenster::erzeugeDateimenue() {
     QAction* beenden = datei->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
     beenden->setObjectName(QStringLiteral("aktBeenden"));
     beenden->setShortcut(QKeySequence::Quit);
+}
+
+void Hauptfenster::erzeugeAnsichtsmenue() {
+    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    ansicht->setObjectName(QStringLiteral("mnuAnsicht"));
+    QAction* nummern = ansicht->addAction(QStringLiteral("Nummern zeigen"));
+    nummern->setObjectName(QStringLiteral("aktNummern"));
+    nummern->setCheckable(true);
+    nummern->setChecked(form1_->zeigtNummern());
+    connect(nummern, &QAction::toggled, form1_, &Form1::zeigeNummern);
 }
 
 } // namespace rosette

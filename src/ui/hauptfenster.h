@@ -33,6 +33,7 @@ public:
 
 private:
     void erzeugeDateimenue();
+    void erzeugeAnsichtsmenue();
 
     Bilddialogfenster qtBilddialoge_;
     Form1* form1_ = nullptr;

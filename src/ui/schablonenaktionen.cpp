@@ -40,8 +40,13 @@ std::optional<Rosette> Schablonenaktionen::pruefeFelder() {
     return std::move(std::get<Rosette>(eingabe));
 }
 
-std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenziel ziel) {
-    const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_);
+// The dialog warns while the allowance is too wide for some ring's pieces.
+std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenziel ziel,
+                                                                    const Rosette& rosette) {
+    const Optionenhinweis hinweis = [&rosette](const Schablonenoptionen& o) {
+        return QString::fromStdString(schmalhinweis(zuSchmaleRinge(rosette, o.nahtzugabe)));
+    };
+    const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_, hinweis);
     if (gewaehlt) {
         optionen_ = *gewaehlt;
     }
@@ -64,33 +69,35 @@ void Schablonenaktionen::melde(const std::optional<std::string>& fehler) {
 
 void Schablonenaktionen::drucke() {
     const auto rosette = pruefeFelder();
-    const auto optionen = rosette ? frageOptionen(Schablonenziel::drucker) : std::nullopt;
+    const auto optionen =
+        rosette ? frageOptionen(Schablonenziel::drucker, *rosette) : std::nullopt;
     if (!optionen) {
         return;
     }
     QPrinter drucker(QPrinter::HighResolution);
     if (dialoge_.frageDrucker(fenster_, drucker)) {
-        melde(druckeSchablonen(drucker, *rosette, optionen->nahtzugabe));
+        melde(druckeSchablonen(drucker, *rosette, {optionen->nahtzugabe, optionen->fadenlauf}));
     }
 }
 
 void Schablonenaktionen::speichereAlsPdf() {
     const auto rosette = pruefeFelder();
-    const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf) : std::nullopt;
+    const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
     if (pfad) {
         const Bogenoptionen bogen{seite(optionen->papier, optionen->ausrichtung),
-                                  optionen->nahtzugabe};
+                                  optionen->nahtzugabe, optionen->fadenlauf};
         melde(speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen));
     }
 }
 
 void Schablonenaktionen::speichereAlsSvg() {
     const auto rosette = pruefeFelder();
-    const auto optionen = rosette ? frageOptionen(Schablonenziel::svg) : std::nullopt;
+    const auto optionen = rosette ? frageOptionen(Schablonenziel::svg, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::svg) : std::nullopt;
     if (pfad) {
-        melde(speichereSchablonenSvg(schreiber_, *pfad, *rosette, optionen->nahtzugabe));
+        melde(speichereSchablonenSvg(schreiber_, *pfad, *rosette,
+                                     {optionen->nahtzugabe, optionen->fadenlauf}));
     }
 }
 

@@ -171,12 +171,16 @@ TEST(Uebersicht, SeamTableHeadingsAndContinuation) {
     }
 }
 
-// The plan view as the window draws it (558 lines for the default inputs), shrunk into a square.
+// The plan view as the window draws it (558 black lines for the default inputs), shrunk into a
+// square.
 TEST(Uebersicht, SmallCopyOfThePlanView) {
     const Blatt b = uebersicht(Eingabedaten{}).at(0);
     std::size_t strecken = 0;
     Polygon alle;
     for (const Linienzug* l : linien(b, Blattebene::grundriss)) {
+        if (!l->strich || l->strich->farbe != Farbe{}) {
+            continue; // the numbers' marks and arrow
+        }
         strecken += l->punkte.size() - 1;
         alle.insert(alle.end(), l->punkte.begin(), l->punkte.end());
     }

@@ -21,7 +21,7 @@ std::optional<std::string> speichere(Format format, const std::string& pfad,
     return format == Format::pdf
                ? speichereSchablonenPdf(schreiber, pfad, berechneRosette(Eingabedaten{}), optionen)
                : speichereSchablonenSvg(schreiber, pfad, berechneRosette(Eingabedaten{}),
-                                        optionen.nahtzugabe);
+                                        zuschnittoptionen(optionen));
 }
 
 class Schablonenausgabe : public ::testing::TestWithParam<Format> {

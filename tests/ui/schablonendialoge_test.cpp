@@ -23,7 +23,8 @@ struct Dialogbeobachtung {
 std::optional<Schablonenoptionen> frageMit(QWidget& fenster, Schablonenziel ziel,
                                            const Schablonenoptionen& vorschlag,
                                            Dialogbeobachtung& gesehen,
-                                           const std::function<void(QDialog&)>& antwort) {
+                                           const std::function<void(QDialog&)>& antwort,
+                                           const Optionenhinweis& hinweis = {}) {
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
@@ -36,7 +37,7 @@ std::optional<Schablonenoptionen> frageMit(QWidget& fenster, Schablonenziel ziel
         antwort(*dialog);
     });
     Schablonendialogfenster dialoge;
-    return dialoge.frageOptionen(fenster, ziel, vorschlag);
+    return dialoge.frageOptionen(fenster, ziel, vorschlag, hinweis);
 }
 
 class Optionsdialog : public Fenstertest {};

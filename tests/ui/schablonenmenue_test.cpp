@@ -20,9 +20,11 @@ namespace {
 class Schablonenantworten final : public Schablonendialoge {
 public:
     std::optional<Schablonenoptionen> frageOptionen(QWidget& /*fenster*/, Schablonenziel ziel,
-                                                    const Schablonenoptionen& vorschlag) override {
+                                                    const Schablonenoptionen& vorschlag,
+                                                    const Optionenhinweis& hinweis) override {
         fragen.push_back(ziel);
         vorschlaege.push_back(vorschlag);
+        hinweise.push_back(hinweis ? hinweis(optionen.value_or(vorschlag)) : QString());
         return optionen;
     }
     std::optional<QString> frageDatei(QWidget& /*fenster*/, Schablonenziel ziel) override {
@@ -49,6 +51,7 @@ public:
     Seite druckseite;
     std::vector<Schablonenziel> fragen;
     std::vector<Schablonenoptionen> vorschlaege;
+    std::vector<QString> hinweise; // what the dialog was to show for the options it returned
 };
 
 int seitenzahl(const QString& pdf) {
@@ -119,9 +122,11 @@ TEST_F(Schablonenmenue, ClientflaecheBleibt792Mal573UndDieSteuerelementeAnIhremP
 }
 
 TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
-    const QList<QMenu*> menues = haupt().menuBar()->findChildren<QMenu*>();
-    ASSERT_EQ(menues.size(), 1);
-    EXPECT_EQ(menues[0]->title(), QStringLiteral("&Datei")); // shown "Datei", Alt+D opens it
+    const QList<QAction*> leiste = haupt().menuBar()->actions();
+    ASSERT_EQ(leiste.size(), 2);
+    EXPECT_EQ(leiste[0]->text(), QStringLiteral("&Datei")); // shown "Datei", Alt+D opens it
+    EXPECT_EQ(leiste[1]->text(), QStringLiteral("&Ansicht"));
+    const QList<QMenu*> menues{leiste[0]->menu()};
     QStringList eintraege;
     for (const QAction* aktion : menues[0]->actions()) {
         eintraege << (aktion->isSeparator() ? QStringLiteral("—") : aktion->text());

@@ -1,0 +1,116 @@
+#include "etikett.h"
+
+#include "bogentexte.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rosette {
+
+namespace {
+
+constexpr double groesseKantentext = 0.3;
+constexpr double randKantentext = 0.02; // inside the sewing line
+constexpr double randEtikett = 0.2;
+constexpr double abstandAussen = 0.8;   // of a text outside from the cutting line
+// Where along its line an edge text is tried, in fractions of the line from its first corner,
+// and how deep inside, in centimetres, nearest first.
+constexpr double stellenEntlang[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
+constexpr double ersteTiefe = 0.15;
+constexpr double tiefenschritt = 0.15;
+constexpr int tiefen = 10;
+
+// Sets the line beside the line from corner a to corner b, on the side `innen` points to.
+bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e,
+                Blattpunkt innen) {
+    const Blattpunkt anfang = b.aufrecht(a);
+    const Blattpunkt ende = b.aufrecht(e);
+    const Blattpunkt n = b.aufrecht(innen);
+    const double rn = reichweiteIn(Beschriftung::kasten(zeile, {}), n);
+    for (int k = 0; k < tiefen; ++k) {
+        const double tiefe = ersteTiefe + k * tiefenschritt + rn;
+        for (const double f : stellenEntlang) {
+            const Blattpunkt mitte{anfang.x + f * (ende.x - anfang.x) + tiefe * n.x,
+                                   anfang.y + f * (ende.y - anfang.y) + tiefe * n.y};
+            if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randKantentext)) {
+                b.setze(zeile, mitte);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::string kantenname(int von, int bis) {
+    return bogentext::kante + std::to_string(von) + "–" + std::to_string(bis) + ": ";
+}
+
+// The edge from corner `von` to corner `bis` (numbers from 1) is labelled inside.
+void beschrifteKante(Beschriftung& b, const Polygon& naht, int von, int bis,
+                     const std::string& text) {
+    const Blattpunkt a = naht[static_cast<std::size_t>(von - 1)];
+    const Blattpunkt e = naht[static_cast<std::size_t>(bis - 1)];
+    if (!setzeNeben(b, {text, groesseKantentext, false}, a, e, normaleNachInnen(naht, a, e))) {
+        b.nachtragen(kantenname(von, bis) + text);
+    }
+}
+
+// Beyond corner 4 along the fold, past the cutting line's mitre, tied to the corner.
+void setzeKnickkanteAussen(Beschriftung& b, const Zeile& zeile, const Polygon& naht) {
+    const Blattpunkt u = b.aufrecht(einheit(naht[0], naht[3]));
+    const Blattpunkt ecke = b.aufrecht(naht[3]);
+    const double weit = b.reichweite() + abstandAussen;
+    const double ru = reichweiteIn(Beschriftung::kasten(zeile, {}), u);
+    const Blattpunkt mitte{ecke.x + (weit + ru) * u.x, ecke.y + (weit + ru) * u.y};
+    b.setze(zeile, mitte);
+    b.liegtAussen(Beschriftung::kasten(zeile, mitte));
+    b.fuehre(ecke, {ecke.x + weit * u.x, ecke.y + weit * u.y});
+}
+
+std::string anRing(int ring) {
+    return bogentext::anRing + std::to_string(ring) + bogentext::naehen;
+}
+
+} // namespace
+
+void beschrifteKanten(Beschriftung& b, const Zuschnitt& z, int ring, int ringe) {
+    if (ring < ringe) {
+        beschrifteKante(b, z.naht, 1, 2, anRing(ring + 1));
+        beschrifteKante(b, z.naht, 4, 3, anRing(ring + 1));
+    }
+    if (ring > 1) {
+        beschrifteKante(b, z.naht, 6, 5, anRing(ring - 1));
+    }
+}
+
+// On the radial face's side first, where the label is not.
+void beschrifteKnickkante(Beschriftung& b, const Polygon& naht) {
+    const Zeile zeile{bogentext::knickkante, groesseKantentext, false};
+    const Blattpunkt d = einheit(naht[0], naht[3]);
+    Blattpunkt zurSechs{-d.y, d.x};
+    if (zurSechs.x * (naht[5].x - naht[0].x) + zurSechs.y * (naht[5].y - naht[0].y) < 0) {
+        zurSechs = {-zurSechs.x, -zurSechs.y};
+    }
+    if (!setzeNeben(b, zeile, naht[0], naht[3], zurSechs) &&
+        !setzeNeben(b, zeile, naht[0], naht[3], {-zurSechs.x, -zurSechs.y})) {
+        setzeKnickkanteAussen(b, zeile, naht);
+    }
+}
+
+void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch) {
+    const Blockmass m = blockmass(zeilen);
+    if (const auto mitte = b.frei().sucheMitte(wunsch, m.breite, m.hoehe, randEtikett)) {
+        b.setzeBlock(zeilen, *mitte);
+        return;
+    }
+    const Rechteck u = umgebendesRechteck({b.nahtAufrecht()});
+    const double y = m.hoehe >= u.hoehe
+                         ? u.oben + u.hoehe / 2
+                         : std::clamp(wunsch.y, u.oben + m.hoehe / 2, u.unten() - m.hoehe / 2);
+    const Blattpunkt mitte{u.rechts() + b.reichweite() + abstandAussen + m.breite / 2, y};
+    b.setzeBlock(zeilen, mitte);
+    b.liegtAussen(kastenUm(mitte, m.breite, m.hoehe));
+    b.fuehre(wunsch, {mitte.x - m.breite / 2, mitte.y});
+}
+
+} // namespace rosette
