@@ -78,9 +78,19 @@ std::vector<Zeile> umbrochen(const std::vector<Zeile>& zeilen, double breite) {
     return ergebnis;
 }
 
-Beschriftung::Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, double drehung)
-    : zuschnitt_(zuschnitt), nahtzugabe_(nahtzugabe), drehung_(drehung),
-      frei_(gedrehtesPolygon(zuschnitt.naht, drehung)) {}
+Beschriftung::Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, const Zuschnittlage& lage)
+    : zuschnitt_(zuschnitt), nahtzugabe_(nahtzugabe), drehung_(lage.drehung), feld_(lage.feld),
+      frei_(gedrehtesPolygon(zuschnitt.naht, lage.drehung)) {}
+
+Rechteck Beschriftung::umfangAufrecht() const {
+    const Rechteck n = umgebendesRechteck({frei_.umriss()});
+    const double r = reichweite();
+    std::vector<Polygon> alles{{{n.links - r, n.oben - r}, {n.rechts() + r, n.unten() + r}}};
+    for (const Rechteck& k : aussenAufrecht_) {
+        alles.push_back({{k.links, k.oben}, {k.rechts(), k.unten()}});
+    }
+    return umgebendesRechteck(alles);
+}
 
 Blattpunkt Beschriftung::aufrecht(Blattpunkt p) const {
     return gedreht(p, drehung_);
@@ -122,6 +132,7 @@ void Beschriftung::fuehre(Blattpunkt von, Blattpunkt bis) {
 }
 
 void Beschriftung::liegtAussen(const Rechteck& k) {
+    aussenAufrecht_.push_back(k);
     zuschnitt_.aussen.push_back({zurueck({k.links, k.oben}), zurueck({k.rechts(), k.oben}),
                                  zurueck({k.rechts(), k.unten()}),
                                  zurueck({k.links, k.unten()})});

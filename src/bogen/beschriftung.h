@@ -24,7 +24,7 @@ struct Zeile {
 // its drawing is made.
 class Beschriftung {
 public:
-    Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, double drehung);
+    Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, const Zuschnittlage& lage);
 
     // The template's frame to the upright one and back; directions turn alike.
     Blattpunkt aufrecht(Blattpunkt p) const;
@@ -35,6 +35,11 @@ public:
     // How far beyond the sewing line the cutting line reaches at most (at a mitred corner).
     double reichweite() const;
     double nahtzugabe() const { return nahtzugabe_; }
+    // The size of the field the template is to fit, if known.
+    const std::optional<Rechteck>& feld() const { return feld_; }
+    // Everything the template puts on paper so far, upright: the cutting line's reach around
+    // the sewing line and the texts set outside.
+    Rechteck umfangAufrecht() const;
 
     // The box a line of text takes around its centre, upright.
     static Rechteck kasten(const Zeile& zeile, Blattpunkt mitte);
@@ -54,7 +59,9 @@ private:
     Zuschnitt& zuschnitt_;
     double nahtzugabe_;
     double drehung_;
+    std::optional<Rechteck> feld_;
     Freiflaeche frei_;
+    std::vector<Rechteck> aussenAufrecht_;
     std::vector<std::string> nachtraege_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rosette {
 
@@ -71,6 +72,64 @@ std::string anRing(int ring) {
     return bogentext::anRing + std::to_string(ring) + bogentext::naehen;
 }
 
+// Where `wunsch` lies along one side of the piece, kept so that the block does not reach past
+// the piece's ends.
+double entlang(double wunsch, double von, double bis, double halbe) {
+    return bis - von <= 2 * halbe ? (von + bis) / 2 : std::clamp(wunsch, von + halbe, bis - halbe);
+}
+
+// The block beside the piece on one side (0 right, 1 below, 2 left, 3 above), the cutting
+// line's reach and a gap away from the sewing line.
+Blattpunkt daneben(const Beschriftung& b, const Blockmass& m, Blattpunkt wunsch, int seite) {
+    const Rechteck u = umgebendesRechteck({b.nahtAufrecht()});
+    const double weg = b.reichweite() + abstandAussen;
+    const double x = entlang(wunsch.x, u.links, u.rechts(), m.breite / 2);
+    const double y = entlang(wunsch.y, u.oben, u.unten(), m.hoehe / 2);
+    switch (seite) {
+    case 0:
+        return {u.rechts() + weg + m.breite / 2, y};
+    case 1:
+        return {x, u.unten() + weg + m.hoehe / 2};
+    case 2:
+        return {u.links - weg - m.breite / 2, y};
+    default:
+        return {x, u.oben - weg - m.hoehe / 2};
+    }
+}
+
+Rechteck vereint(const Rechteck& a, const Rechteck& k) {
+    return umgebendesRechteck({{{a.links, a.oben}, {a.rechts(), a.unten()}},
+                               {{k.links, k.oben}, {k.rechts(), k.unten()}}});
+}
+
+// The side where piece and block together fit the field, else where they take least room.
+Blattpunkt besteSeite(const Beschriftung& b, const Blockmass& m, Blattpunkt wunsch) {
+    Blattpunkt beste{};
+    double wenigste = std::numeric_limits<double>::infinity();
+    for (int seite = 0; seite < 4; ++seite) {
+        const Blattpunkt mitte = daneben(b, m, wunsch, seite);
+        const Rechteck alles = vereint(b.umfangAufrecht(), kastenUm(mitte, m.breite, m.hoehe));
+        const auto& feld = b.feld();
+        if (feld && alles.breite <= feld->breite && alles.hoehe <= feld->hoehe) {
+            return mitte;
+        }
+        if (alles.breite * alles.hoehe < wenigste) {
+            wenigste = alles.breite * alles.hoehe;
+            beste = mitte;
+        }
+    }
+    return beste;
+}
+
+// The point of the box's edge on the way from its centre towards p.
+Blattpunkt randpunkt(Blattpunkt mitte, const Blockmass& m, Blattpunkt p) {
+    const double dx = p.x - mitte.x;
+    const double dy = p.y - mitte.y;
+    const double t = std::min(dx == 0 ? INFINITY : m.breite / 2 / std::abs(dx),
+                              dy == 0 ? INFINITY : m.hoehe / 2 / std::abs(dy));
+    return {mitte.x + std::min(t, 1.0) * dx, mitte.y + std::min(t, 1.0) * dy};
+}
+
 } // namespace
 
 void beschrifteKanten(Beschriftung& b, const Zuschnitt& z, int ring, int ringe) {
@@ -103,14 +162,10 @@ void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt 
         b.setzeBlock(zeilen, *mitte);
         return;
     }
-    const Rechteck u = umgebendesRechteck({b.nahtAufrecht()});
-    const double y = m.hoehe >= u.hoehe
-                         ? u.oben + u.hoehe / 2
-                         : std::clamp(wunsch.y, u.oben + m.hoehe / 2, u.unten() - m.hoehe / 2);
-    const Blattpunkt mitte{u.rechts() + b.reichweite() + abstandAussen + m.breite / 2, y};
+    const Blattpunkt mitte = besteSeite(b, m, wunsch);
     b.setzeBlock(zeilen, mitte);
     b.liegtAussen(kastenUm(mitte, m.breite, m.hoehe));
-    b.fuehre(wunsch, {mitte.x - m.breite / 2, mitte.y});
+    b.fuehre(wunsch, randpunkt(mitte, m, wunsch));
 }
 
 } // namespace rosette

@@ -104,10 +104,10 @@ std::string kacheltext(const Kachel& k) {
 std::vector<Blatt> schablonenblaetter(const Rosette& rosette, int ring,
                                       const Zuschnittoptionen& optionen, const Seite& seite) {
     const Seitenaufteilung aufteilung = teileAuf(seite);
-    Zuschnitt zuschnitt = rosette::zuschnitt(rosette, ring, optionen);
+    Zuschnitt zuschnitt = rosette::zuschnitt(rosette, ring, optionen, {0, aufteilung.feld});
     const int drehung = guenstigsteLage(belegteFlaechen(zuschnitt), aufteilung.feld).drehung;
     if (drehung != 0) {
-        zuschnitt = rosette::zuschnitt(rosette, ring, optionen, drehung);
+        zuschnitt = rosette::zuschnitt(rosette, ring, optionen, {1.0 * drehung, aufteilung.feld});
     }
     // The texts set for the turn may lie elsewhere outside the piece than the upright ones.
     const std::vector<Kachelfenster> kacheln =

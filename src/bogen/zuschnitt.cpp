@@ -225,11 +225,11 @@ std::string schmalhinweis(const std::vector<int>& ringe) {
 }
 
 Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& optionen,
-                    double drehung) {
+                    const Zuschnittlage& lage) {
     const auto i = static_cast<std::size_t>(ring);
     Zuschnitt z;
     z.ring = ring;
-    z.drehung = drehung;
+    z.drehung = lage.drehung;
     for (const Punkt& ecke : rosette.schablonen.at(i - 1).ecken) {
         z.naht.push_back(aufsBlatt(ecke));
     }
@@ -238,7 +238,7 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& o
     const int segmente = rosette.teilung.segmente[i];
     const Markenplan plan =
         markenplan(ring, segmente, zeilenDesPaares(rosette.nahtzeilen, ring));
-    Beschriftung b(z, optionen.nahtzugabe, drehung);
+    Beschriftung b(z, optionen.nahtzugabe, lage);
     beschrifteEcken(b, z.naht);
     setzePassmarken(b, z, plan);
     beschrifteKanten(b, z, ring, rosette.teilung.ringe);

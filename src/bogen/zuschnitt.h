@@ -71,10 +71,17 @@ std::vector<int> zuSchmaleRinge(const Rosette& rosette, double nahtzugabe);
 // Nahtzugabe verringern? (Ringe 9, 10)"; empty when no ring is too narrow.
 std::string schmalhinweis(const std::vector<int>& ringe);
 
+// How a template will lie on the sheet: turned by `drehung` degrees (as `drehe` turns), and,
+// where known, in a field of that size (its corner does not count), which a label set outside
+// a small piece should keep it inside.
+struct Zuschnittlage {
+    double drehung = 0;
+    std::optional<Rechteck> feld;
+};
+
 // The template of ring `ring` (1 … rosette.teilung.ringe) with an allowance that
-// pruefeNahtzugabe accepted; its texts are set upright for the template turned by `drehung`
-// degrees (as `drehe` turns), so that they fit the piece as it will lie on the sheet.
+// pruefeNahtzugabe accepted; its texts are set upright for the template as it will lie.
 Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& optionen,
-                    double drehung = 0);
+                    const Zuschnittlage& lage = {});
 
 } // namespace rosette

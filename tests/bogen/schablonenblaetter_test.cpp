@@ -298,7 +298,9 @@ TEST_P(Kachelung, EveryLabelOnceOnTheTileItLiesDeepestIn) {
     // label's lines, the letters of the marks and the edge labels, on exactly one tile.
     std::map<std::string, int> soll;
     const Zuschnitt gesetzt =
-        zuschnitt(berechneRosette(daten), GetParam(), {}, blaetter.at(0).kachel->drehung);
+        zuschnitt(berechneRosette(daten), GetParam(), {},
+                  {static_cast<double>(blaetter.at(0).kachel->drehung),
+                   teileAuf(seite(Papierformat::a4)).feld});
     for (const Text& t : alleTexte(gesetzt.zeichnung)) {
         ++soll[t.text];
     }
