@@ -80,7 +80,11 @@ std::vector<Zeile> umbrochen(const std::vector<Zeile>& zeilen, double breite) {
 
 Beschriftung::Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, const Zuschnittlage& lage)
     : zuschnitt_(zuschnitt), nahtzugabe_(nahtzugabe), drehung_(lage.drehung), feld_(lage.feld),
-      frei_(gedrehtesPolygon(zuschnitt.naht, lage.drehung)) {}
+      frei_(gedrehtesPolygon(zuschnitt.naht, lage.drehung)) {
+    for (const Rechteck& streifen : lage.sperren) {
+        frei_.sperre(streifen);
+    }
+}
 
 Rechteck Beschriftung::umfangAufrecht() const {
     const Rechteck n = umgebendesRechteck({frei_.umriss()});

@@ -92,18 +92,25 @@ const std::vector<Polygon>& Freiflaeche::innen(double rand) const {
     return innen_.emplace_back(rand, versetzeNachInnen(umriss_, rand)).second;
 }
 
-bool Freiflaeche::istFrei(const Rechteck& kasten, double rand) const {
+bool Freiflaeche::istFrei(const Rechteck& kasten, double rand, Sperren sperren) const {
     const std::vector<Polygon>& flaechen = innen(rand);
     const bool drin = std::any_of(flaechen.begin(), flaechen.end(), [&](const Polygon& p) {
         return rechteckImPolygon(kasten, p);
     });
-    return drin && std::none_of(belegt_.begin(), belegt_.end(), [&](const Rechteck& b) {
-               return zuNah(kasten, b, abstandDerKaesten);
-           });
+    const auto frei = [&](const std::vector<Rechteck>& kaesten, double abstand) {
+        return std::none_of(kaesten.begin(), kaesten.end(),
+                            [&](const Rechteck& b) { return zuNah(kasten, b, abstand); });
+    };
+    return drin && frei(belegt_, abstandDerKaesten) &&
+           (sperren == Sperren::uebergehen || frei(gesperrt_, 0));
 }
 
 void Freiflaeche::belege(const Rechteck& kasten) {
     belegt_.push_back(kasten);
+}
+
+void Freiflaeche::sperre(const Rechteck& streifen) {
+    gesperrt_.push_back(streifen);
 }
 
 std::optional<Blattpunkt> Freiflaeche::sucheMitte(Blattpunkt wunsch, double breite, double hoehe,

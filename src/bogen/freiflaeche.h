@@ -20,15 +20,20 @@ bool zuNah(const Rechteck& a, const Rechteck& b, double abstand);
 // The rectangle of that size around the centre.
 Rechteck kastenUm(Blattpunkt mitte, double breite, double hoehe);
 
+// Whether a text keeps out of the strips set aside (the overlaps of tiles): labels do; corner
+// numbers and mark letters, which must stay by their corner or notch, need not.
+enum class Sperren { meiden, uebergehen };
+
 // The room a piece leaves for its texts: its outline in the frame the texts stand upright in,
-// and the boxes the texts set so far take.
+// the boxes the texts set so far take, and strips set aside.
 class Freiflaeche {
 public:
     explicit Freiflaeche(Polygon umriss);
 
     // Whether the box lies at least `rand` inside the outline and clear of every box taken.
-    bool istFrei(const Rechteck& kasten, double rand) const;
+    bool istFrei(const Rechteck& kasten, double rand, Sperren sperren = Sperren::meiden) const;
     void belege(const Rechteck& kasten);
+    void sperre(const Rechteck& streifen);
     // The centre nearest to `wunsch` where a box of that size is free; none without room.
     std::optional<Blattpunkt> sucheMitte(Blattpunkt wunsch, double breite, double hoehe,
                                          double rand) const;
@@ -41,6 +46,7 @@ private:
 
     Polygon umriss_;
     std::vector<Rechteck> belegt_;
+    std::vector<Rechteck> gesperrt_;
     mutable std::vector<std::pair<double, std::vector<Polygon>>> innen_; // by margin
 };
 

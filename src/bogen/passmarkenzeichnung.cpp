@@ -109,7 +109,7 @@ std::optional<std::vector<Buchstabenlage>> innen(const Beschriftung& b, const Au
             const double tiefe = tiefeBuchstaben + r * m.reihe;
             lagen.push_back(lage(k, kante.buchstaben[welche[j]], soll[j], ist[j], tiefe,
                                  passmarkeInnen, r > 0));
-            if (!b.frei().istFrei(lagen.back().kasten, randBuchstabe)) {
+            if (!b.frei().istFrei(lagen.back().kasten, randBuchstabe, Sperren::uebergehen)) {
                 return std::nullopt;
             }
         }

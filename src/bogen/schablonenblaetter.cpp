@@ -104,14 +104,23 @@ std::string kacheltext(const Kachel& k) {
 std::vector<Blatt> schablonenblaetter(const Rosette& rosette, int ring,
                                       const Zuschnittoptionen& optionen, const Seite& seite) {
     const Seitenaufteilung aufteilung = teileAuf(seite);
-    Zuschnitt zuschnitt = rosette::zuschnitt(rosette, ring, optionen, {0, aufteilung.feld});
+    Zuschnittlage lage{0, aufteilung.feld, {}};
+    Zuschnitt zuschnitt = rosette::zuschnitt(rosette, ring, optionen, lage);
     const int drehung = guenstigsteLage(belegteFlaechen(zuschnitt), aufteilung.feld).drehung;
+    lage.drehung = drehung;
     if (drehung != 0) {
-        zuschnitt = rosette::zuschnitt(rosette, ring, optionen, {1.0 * drehung, aufteilung.feld});
+        zuschnitt = rosette::zuschnitt(rosette, ring, optionen, lage);
     }
     // The texts set for the turn may lie elsewhere outside the piece than the upright ones.
-    const std::vector<Kachelfenster> kacheln =
+    std::vector<Kachelfenster> kacheln =
         kachelnFuer(gedreht(belegteFlaechen(zuschnitt), drehung), aufteilung.feld);
+    // A text across the edge of a tile would be cut or run into the heading or the foot: set
+    // anew, the texts keep out of the strips where the tiles overlap.
+    if (kacheln.size() > 1) {
+        lage.sperren = ueberlappungen(kacheln);
+        zuschnitt = rosette::zuschnitt(rosette, ring, optionen, lage);
+        kacheln = kachelnFuer(gedreht(belegteFlaechen(zuschnitt), drehung), aufteilung.feld);
+    }
     Zeichnung ganz = zuschnitt.zeichnung;
     drehe(ganz, drehung);
     fuegeHinzu(ganz, passmarken(kacheln));

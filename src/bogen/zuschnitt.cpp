@@ -102,7 +102,8 @@ bool setzeEckeInnen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blattp
     for (const double abstand : abstaendeEckennummer) {
         const Blattpunkt mitte =
             b.aufrecht({ecke.x + abstand * innen.x, ecke.y + abstand * innen.y});
-        if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randEckennummer)) {
+        if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randEckennummer,
+                             Sperren::uebergehen)) {
             b.setze(zeile, mitte);
             return true;
         }

@@ -73,10 +73,12 @@ std::string schmalhinweis(const std::vector<int>& ringe);
 
 // How a template will lie on the sheet: turned by `drehung` degrees (as `drehe` turns), and,
 // where known, in a field of that size (its corner does not count), which a label set outside
-// a small piece should keep it inside.
+// a small piece should keep it inside, and with strips no text may cover (where tiles overlap),
+// in the turned template's frame.
 struct Zuschnittlage {
     double drehung = 0;
     std::optional<Rechteck> feld;
+    std::vector<Rechteck> sperren;
 };
 
 // The template of ring `ring` (1 … rosette.teilung.ringe) with an allowance that

@@ -300,7 +300,8 @@ TEST_P(Kachelung, EveryLabelOnceOnTheTileItLiesDeepestIn) {
     const Zuschnitt gesetzt =
         zuschnitt(berechneRosette(daten), GetParam(), {},
                   {static_cast<double>(blaetter.at(0).kachel->drehung),
-                   teileAuf(seite(Papierformat::a4)).feld});
+                   teileAuf(seite(Papierformat::a4)).feld,
+                   {}});
     for (const Text& t : alleTexte(gesetzt.zeichnung)) {
         ++soll[t.text];
     }
