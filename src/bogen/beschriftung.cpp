@@ -84,6 +84,9 @@ Beschriftung::Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, const Zuschn
     for (const Rechteck& streifen : lage.sperren) {
         frei_.sperre(streifen);
     }
+    for (const Polygon& schnitt : zuschnitt.schnitt) {
+        schnittAufrecht_.push_back(gedrehtesPolygon(schnitt, lage.drehung));
+    }
 }
 
 Rechteck Beschriftung::umfangAufrecht() const {

@@ -32,6 +32,7 @@ public:
     Freiflaeche& frei() { return frei_; }
     const Freiflaeche& frei() const { return frei_; }
     const Polygon& nahtAufrecht() const { return frei_.umriss(); }
+    const std::vector<Polygon>& schnittAufrecht() const { return schnittAufrecht_; }
     // How far beyond the sewing line the cutting line reaches at most (at a mitred corner).
     double reichweite() const;
     double nahtzugabe() const { return nahtzugabe_; }
@@ -62,6 +63,7 @@ private:
     std::optional<Rechteck> feld_;
     Freiflaeche frei_;
     std::vector<Rechteck> aussenAufrecht_;
+    std::vector<Polygon> schnittAufrecht_;
     std::vector<std::string> nachtraege_;
 };
 

@@ -120,19 +120,21 @@ std::optional<Strecke> laengsteStrecke(const std::vector<Polygon>& flaechen,
     return beste;
 }
 
+// A long arrow clear of the texts first; on a small piece a short one, over texts if need be.
 std::optional<Strecke> pfeilstrecke(const Zuschnitt& z, const Beschriftung& b, Blattpunkt d) {
     const std::vector<Polygon> texte = hindernisse(b);
-    for (const bool mitTexten : {true, false}) {
-        for (const double rand : raender) {
-            const auto s = laengsteStrecke(versetzeNachInnen(z.naht, rand),
-                                           mitTexten ? texte : std::vector<Polygon>{}, d);
-            if (s && s->laenge >= kuerzesterPfeil) {
-                return s;
+    for (const double mindestens : {kuerzesterPfeil, pfeilspitze}) {
+        for (const bool mitTexten : {true, false}) {
+            for (const double rand : raender) {
+                const auto s = laengsteStrecke(versetzeNachInnen(z.naht, rand),
+                                               mitTexten ? texte : std::vector<Polygon>{}, d);
+                if (s && s->laenge >= mindestens) {
+                    return s;
+                }
             }
         }
     }
-    const auto s = laengsteStrecke({z.naht}, {}, d); // a piece narrower than any margin
-    return s && s->laenge > 2 * pfeilspitze ? s : std::nullopt;
+    return std::nullopt;
 }
 
 void spitze(Zuschnitt& z, Blattpunkt spitzenpunkt, Blattpunkt zurueck) {

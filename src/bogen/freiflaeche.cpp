@@ -72,6 +72,26 @@ bool rechteckImPolygon(const Rechteck& r, const Polygon& polygon) {
     return true;
 }
 
+bool beruehrt(const Rechteck& r, const Polygon& polygon) {
+    const auto e = ecken(r);
+    if (std::any_of(e.begin(), e.end(), [&](Blattpunkt p) { return imPolygon(p, polygon); })) {
+        return true;
+    }
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Blattpunkt a = polygon[i];
+        const Blattpunkt b = polygon[(i + 1) % polygon.size()];
+        if (echtInnen(a, r)) {
+            return true;
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (schneiden(a, b, e[k], e[(k + 1) % 4])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool zuNah(const Rechteck& a, const Rechteck& b, double abstand) {
     return a.links < b.rechts() + abstand && b.links < a.rechts() + abstand &&
            a.oben < b.unten() + abstand && b.oben < a.unten() + abstand;

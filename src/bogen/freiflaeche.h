@@ -14,6 +14,9 @@ bool imPolygon(Blattpunkt p, const Polygon& polygon);
 // Whether the rectangle lies wholly inside the closed polygon, which need not be convex.
 bool rechteckImPolygon(const Rechteck& rechteck, const Polygon& polygon);
 
+// Whether the rectangle and the closed polygon's area share any point.
+bool beruehrt(const Rechteck& rechteck, const Polygon& polygon);
+
 // Whether the two rectangles come closer than `abstand` to each other.
 bool zuNah(const Rechteck& a, const Rechteck& b, double abstand);
 

@@ -1,5 +1,6 @@
 #include "passmarkenzeichnung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -19,12 +20,15 @@ constexpr int hoechsteReihen = 3;
 constexpr double versatzOhneFuehrung = 0.05;
 
 // One edge that carries marks: from the corner its positions count from, in the template's
-// frame, with the distance of every mark along it.
+// frame, with the distance of every mark along it and how far its notch reaches inside the
+// sewing line and outside it.
 struct Kante {
     Blattpunkt anfang;
     Blattpunkt ende;
     std::vector<double> stellen;
     std::vector<char> buchstaben;
+    std::vector<double> innen;
+    std::vector<double> aussen;
 };
 
 // The same edge as it will lie on the sheet.
@@ -38,8 +42,9 @@ struct Buchstabenlage {
     Zeile zeile;
     Blattpunkt mitte;
     Rechteck kasten;
-    std::optional<Blattpunkt> fuss;
-    Blattpunkt anschluss; // where the line meets the letter's box
+    Blattpunkt fuss;      // the end of the letter's notch
+    Blattpunkt anschluss; // where a line from there meets the letter's box
+    bool gefuehrt = false;
 };
 
 Blattpunkt entlang(Blattpunkt a, Blattpunkt r, double t) {
@@ -52,27 +57,67 @@ AufrechteKante aufrecht(const Beschriftung& b, const Polygon& naht, const Kante&
             std::hypot(k.ende.x - k.anfang.x, k.ende.y - k.anfang.y)};
 }
 
-void zeichneKerbe(Zuschnitt& z, double nahtzugabe, Blattpunkt p, Blattpunkt innen) {
-    zeichne(z.zeichnung, Blattebene::passmarken,
-            blattlinie({entlang(p, innen, passmarkeInnen),
-                        entlang(p, innen, -(nahtzugabe + passmarkeAussen))},
-                       Linienart::durchgezogen, breitePassmarke));
+// How far from o along r the first edge of the polygon lies; none within reach, infinity.
+double strahl(const Polygon& p, Blattpunkt o, Blattpunkt r) {
+    double naechste = INFINITY;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Blattpunkt a = p[i];
+        const Blattpunkt w{p[(i + 1) % p.size()].x - a.x, p[(i + 1) % p.size()].y - a.y};
+        const double nenner = r.x * w.y - r.y * w.x;
+        if (std::abs(nenner) < 1e-15) {
+            continue;
+        }
+        const Blattpunkt ao{a.x - o.x, a.y - o.y};
+        const double t = (ao.x * w.y - ao.y * w.x) / nenner;
+        const double u = (ao.x * r.y - ao.y * r.x) / nenner;
+        if (t > 1e-9 && u >= 0 && u <= 1) {
+            naechste = std::min(naechste, t);
+        }
+    }
+    return naechste;
+}
+
+// A notch reaches past the cutting line wherever it runs, also across a mitred corner, and
+// inside no further than the piece is wide. Beside a reflex corner the cutting line straight
+// out is that of the next edge, far away: there the notch ends where its own edge's would be.
+void vermesseKerben(Kante& k, const Zuschnitt& z, double nahtzugabe) {
+    const Blattpunkt d = einheit(k.anfang, k.ende);
+    const Blattpunkt n = normaleNachInnen(z.naht, k.anfang, k.ende);
+    for (const double stelle : k.stellen) {
+        const Blattpunkt p = entlang(k.anfang, d, stelle);
+        const Blattpunkt innen = entlang(p, n, 1e-6);
+        k.innen.push_back(std::min(passmarkeInnen, strahl(z.naht, innen, n) / 2));
+        const double bisSchnitt = nahtzugabe == 0 ? 0 : strahl(z.schnitt.at(0), p, {-n.x, -n.y});
+        const bool gehrung = bisSchnitt <= gehrungsgrenze * nahtzugabe;
+        k.aussen.push_back((gehrung ? bisSchnitt : nahtzugabe) + passmarkeAussen);
+    }
+}
+
+void zeichneKerben(Zuschnitt& z, const Kante& k) {
+    const Blattpunkt d = einheit(k.anfang, k.ende);
+    const Blattpunkt n = normaleNachInnen(z.naht, k.anfang, k.ende);
+    for (std::size_t i = 0; i < k.stellen.size(); ++i) {
+        const Blattpunkt p = entlang(k.anfang, d, k.stellen[i]);
+        zeichne(z.zeichnung, Blattebene::passmarken,
+                blattlinie({entlang(p, n, k.innen[i]), entlang(p, n, -k.aussen[i])},
+                           Linienart::durchgezogen, breitePassmarke));
+    }
 }
 
 // A letter at `ist` along the edge and `tiefe` inside it (outside for a negative one); a line
-// ties it to its notch's end at `fussTiefe` where it stepped aside or down a row.
+// ties it to its notch's end at `fussTiefe` where it stepped aside or away from it.
 Buchstabenlage lage(const AufrechteKante& k, char buchstabe, double soll, double ist,
-                    double tiefe, double fussTiefe, bool tiefereReihe) {
+                    double tiefe, double fussTiefe, bool abgerueckt) {
     const Zeile zeile{std::string(1, buchstabe), groesseBuchstabe, false};
     const double rn = reichweiteIn(Beschriftung::kasten(zeile, {}), k.innen);
     const double t = tiefe + (tiefe >= 0 ? rn : -rn);
     const Blattpunkt mitte = entlang(entlang(k.anfang, k.richtung, ist), k.innen, t);
-    Buchstabenlage l{zeile, mitte, Beschriftung::kasten(zeile, mitte), std::nullopt,
-                     entlang(mitte, k.innen, tiefe >= 0 ? -rn : rn)};
-    if (std::abs(ist - soll) > versatzOhneFuehrung || tiefereReihe) {
-        l.fuss = entlang(entlang(k.anfang, k.richtung, soll), k.innen, fussTiefe);
-    }
-    return l;
+    return {zeile,
+            mitte,
+            Beschriftung::kasten(zeile, mitte),
+            entlang(entlang(k.anfang, k.richtung, soll), k.innen, fussTiefe),
+            entlang(mitte, k.innen, tiefe >= 0 ? -rn : rn),
+            std::abs(ist - soll) > versatzOhneFuehrung || abgerueckt};
 }
 
 // How far apart two letters must stand along the edge, and how deep one row is.
@@ -108,7 +153,7 @@ std::optional<std::vector<Buchstabenlage>> innen(const Beschriftung& b, const Au
         for (std::size_t j = 0; j < welche.size(); ++j) {
             const double tiefe = tiefeBuchstaben + r * m.reihe;
             lagen.push_back(lage(k, kante.buchstaben[welche[j]], soll[j], ist[j], tiefe,
-                                 passmarkeInnen, r > 0));
+                                 kante.innen[welche[j]], r > 0));
             if (!b.frei().istFrei(lagen.back().kasten, randBuchstabe, Sperren::uebergehen)) {
                 return std::nullopt;
             }
@@ -117,17 +162,39 @@ std::optional<std::vector<Buchstabenlage>> innen(const Beschriftung& b, const Au
     return lagen;
 }
 
+// Where the letters spread past the end of their edge, the allowance of the next edge may lie
+// under them: a letter moves further out until it is clear of the cutting line.
+void rueckeHinaus(const Beschriftung& b, const AufrechteKante& k, Buchstabenlage& l) {
+    constexpr double schritt = 0.1;
+    constexpr int hoechstens = 100;
+    const auto beruehrtSchnitt = [&](const Rechteck& kasten) {
+        return std::any_of(b.schnittAufrecht().begin(), b.schnittAufrecht().end(),
+                           [&](const Polygon& s) { return beruehrt(kasten, s); });
+    };
+    for (int i = 0; i < hoechstens && beruehrtSchnitt(l.kasten); ++i) {
+        l.mitte = entlang(l.mitte, k.innen, -schritt);
+        l.anschluss = entlang(l.anschluss, k.innen, -schritt);
+        l.kasten = Beschriftung::kasten(l.zeile, l.mitte);
+        l.gefuehrt = true;
+    }
+}
+
 // The letters outside, beyond the outer ends of their notches.
 std::vector<Buchstabenlage> aussen(const Beschriftung& b, const AufrechteKante& k,
                                    const Kante& kante) {
     const Buchstabenmass m = buchstabenmass(k);
     constexpr double weit = std::numeric_limits<double>::max() / 4;
     const std::vector<double> ist = verteile(kante.stellen, m.schritt, -weit, weit);
-    const double kerbenende = b.nahtzugabe() + passmarkeAussen;
+    double kerbenende = 0; // one row beyond the longest notch
+    for (const double aussen : kante.aussen) {
+        kerbenende = std::max(kerbenende, aussen);
+    }
     std::vector<Buchstabenlage> lagen;
     for (std::size_t i = 0; i < ist.size(); ++i) {
+        const bool abgerueckt = kerbenende - kante.aussen[i] > versatzOhneFuehrung;
         lagen.push_back(lage(k, kante.buchstaben[i], kante.stellen[i], ist[i],
-                             -(kerbenende + abstandBuchstaben), -kerbenende, false));
+                             -(kerbenende + abstandBuchstaben), -kante.aussen[i], abgerueckt));
+        rueckeHinaus(b, k, lagen.back());
     }
     return lagen;
 }
@@ -135,8 +202,8 @@ std::vector<Buchstabenlage> aussen(const Beschriftung& b, const AufrechteKante& 
 void setze(Beschriftung& b, const std::vector<Buchstabenlage>& lagen, bool draussen) {
     for (const Buchstabenlage& l : lagen) {
         b.setze(l.zeile, l.mitte);
-        if (l.fuss) {
-            b.fuehre(*l.fuss, l.anschluss);
+        if (l.gefuehrt) {
+            b.fuehre(l.fuss, l.anschluss);
         }
         if (draussen) {
             b.liegtAussen(l.kasten);
@@ -157,12 +224,14 @@ void setzeBuchstaben(Beschriftung& b, const Polygon& naht, const Kante& kante) {
     setze(b, aussen(b, k, kante), true);
 }
 
-Kante kante(const Polygon& naht, const Markenplan& plan, bool oben) {
-    Kante k{oben ? naht[2] : naht[1], oben ? naht[3] : naht[0], {}, {}};
+Kante kante(const Zuschnitt& z, double nahtzugabe, const Markenplan& plan, bool oben) {
+    const Polygon& naht = z.naht;
+    Kante k{oben ? naht[2] : naht[1], oben ? naht[3] : naht[0], {}, {}, {}, {}};
     for (const Passmarke& m : plan.marken) {
         k.stellen.push_back(oben ? m.oben : m.unten);
         k.buchstaben.push_back(m.buchstabe);
     }
+    vermesseKerben(k, z, nahtzugabe);
     return k;
 }
 
@@ -178,12 +247,8 @@ Blattpunkt markeOben(const Polygon& naht, const Passmarke& marke) {
 
 void setzePassmarken(Beschriftung& b, Zuschnitt& z, const Markenplan& plan) {
     for (const bool oben : {false, true}) {
-        const Kante k = kante(z.naht, plan, oben);
-        const Blattpunkt innen = normaleNachInnen(z.naht, k.anfang, k.ende);
-        for (const double stelle : k.stellen) {
-            zeichneKerbe(z, b.nahtzugabe(), entlang(k.anfang, einheit(k.anfang, k.ende), stelle),
-                         innen);
-        }
+        const Kante k = kante(z, b.nahtzugabe(), plan, oben);
+        zeichneKerben(z, k);
         if (!k.stellen.empty()) {
             setzeBuchstaben(b, z.naht, k);
         }
