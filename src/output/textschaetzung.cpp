@@ -21,8 +21,8 @@ constexpr std::array<int, 95> asciiBreiten{
 constexpr int breiteAusserhalbAscii = 1000;
 constexpr double fettZuschlag = 1.1;   // Arial Bold runs up to a tenth wider than regular
 constexpr double sicherheit = 1.02;    // rounding of the face's own metrics
-constexpr double oberlaenge = 0.905;   // ascent and descent of the face, in ems
-constexpr double unterlaenge = 0.212;
+constexpr double oberlaenge = 0.906;   // ascent and descent of the face in ems, rounded up
+constexpr double unterlaenge = 0.213;
 
 // Counts each UTF-8 sequence once, by its lead byte.
 double tausendstelEm(const std::string& text) {
