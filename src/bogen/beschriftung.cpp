@@ -132,8 +132,8 @@ void Beschriftung::setzeBlock(const std::vector<Zeile>& zeilen, Blattpunkt mitte
 }
 
 void Beschriftung::fuehre(Blattpunkt von, Blattpunkt bis) {
-    Linienzug linie = blattlinie({zurueck(von), zurueck(bis)}, Linienart::durchgezogen,
-                                 breiteFuehrungslinie);
+    Linienzug linie =
+        blattlinie({zurueck(von), zurueck(bis)}, Linienart::durchgezogen, breiteFuehrungslinie);
     linie.strich->farbe = farbeFuehrungslinie;
     zeichne(zuschnitt_.zeichnung, Blattebene::beschriftung, linie);
 }
@@ -141,8 +141,7 @@ void Beschriftung::fuehre(Blattpunkt von, Blattpunkt bis) {
 void Beschriftung::liegtAussen(const Rechteck& k) {
     aussenAufrecht_.push_back(k);
     zuschnitt_.aussen.push_back({zurueck({k.links, k.oben}), zurueck({k.rechts(), k.oben}),
-                                 zurueck({k.rechts(), k.unten()}),
-                                 zurueck({k.links, k.unten()})});
+                                 zurueck({k.rechts(), k.unten()}), zurueck({k.links, k.unten()})});
 }
 
 } // namespace rosette

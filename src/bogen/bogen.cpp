@@ -31,8 +31,8 @@ Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optione
     }
     std::vector<Blatt> blaetter = uebersichtsblaetter(rosette, optionen.nahtzugabe, optionen.seite);
     for (const Schablone& s : rosette.schablonen) {
-        for (Blatt& b : schablonenblaetter(rosette, s.ring, zuschnittoptionen(optionen),
-                                           optionen.seite)) {
+        for (Blatt& b :
+             schablonenblaetter(rosette, s.ring, zuschnittoptionen(optionen), optionen.seite)) {
             blaetter.push_back(std::move(b));
         }
     }

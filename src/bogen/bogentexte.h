@@ -20,7 +20,8 @@ inline constexpr const char* anRing = "an Ring ";
 inline constexpr const char* naehen = " nähen";
 inline constexpr const char* kante = "Kante ";
 inline constexpr const char* knickkante = "Knickkante 1–4";
-inline constexpr const char* rechteSeite = "alle Teile mit der rechten Stoffseite nach oben zuschneiden";
+inline constexpr const char* rechteSeite =
+    "alle Teile mit der rechten Stoffseite nach oben zuschneiden";
 inline constexpr const char* zuSchmal = "Teil schmaler als 4 × Nahtzugabe – Nahtzugabe verringern?";
 
 // The line kinds the legend of every sheet explains.

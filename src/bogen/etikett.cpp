@@ -13,7 +13,7 @@ namespace {
 constexpr double groesseKantentext = 0.3;
 constexpr double randKantentext = 0.02; // inside the sewing line
 constexpr double randEtikett = 0.2;
-constexpr double abstandAussen = 0.8;   // of a text outside from the cutting line
+constexpr double abstandAussen = 0.8; // of a text outside from the cutting line
 // Where along its line an edge text is tried, in fractions of the line from its first corner,
 // and how deep inside, in centimetres, nearest first.
 constexpr double stellenEntlang[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
@@ -22,8 +22,7 @@ constexpr double tiefenschritt = 0.15;
 constexpr int tiefen = 10;
 
 // Sets the line beside the line from corner a to corner b, on the side `innen` points to.
-bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e,
-                Blattpunkt innen) {
+bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e, Blattpunkt innen) {
     const Blattpunkt anfang = b.aufrecht(a);
     const Blattpunkt ende = b.aufrecht(e);
     const Blattpunkt n = b.aufrecht(innen);

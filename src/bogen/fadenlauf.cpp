@@ -15,7 +15,7 @@ constexpr double abstandZuTexten = 0.1;
 constexpr double kuerzesterPfeil = 1.0;
 constexpr double anteilDerStrecke = 0.7; // of the free run the arrow takes, centred on it
 constexpr double laengsterPfeil = 25.0;
-constexpr int parallelen = 60; // lines of the direction tried across the piece
+constexpr int parallelen = 60;       // lines of the direction tried across the piece
 constexpr double spitzenwinkel = 25; // degrees between shaft and a side of the head
 
 using Intervall = std::pair<double, double>;
@@ -158,8 +158,9 @@ void zeichneFadenlauf(Zuschnitt& z, const Beschriftung& b, Fadenlauf art) {
     if (!s) {
         return;
     }
-    const double laenge =
-        s->laenge < kuerzesterPfeil ? s->laenge : std::min(laengsterPfeil, anteilDerStrecke * s->laenge);
+    const double laenge = s->laenge < kuerzesterPfeil
+                              ? s->laenge
+                              : std::min(laengsterPfeil, anteilDerStrecke * s->laenge);
     const Blattpunkt mitte{(s->anfang.x + s->ende.x) / 2, (s->anfang.y + s->ende.y) / 2};
     const Blattpunkt a = punkt(mitte, d, -laenge / 2);
     const Blattpunkt e = punkt(mitte, d, laenge / 2);

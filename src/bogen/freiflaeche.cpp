@@ -30,7 +30,8 @@ bool schneiden(Blattpunkt a, Blattpunkt b, Blattpunkt c, Blattpunkt d) {
 }
 
 std::array<Blattpunkt, 4> ecken(const Rechteck& r) {
-    return {{{r.links, r.oben}, {r.rechts(), r.oben}, {r.rechts(), r.unten()}, {r.links, r.unten()}}};
+    return {
+        {{r.links, r.oben}, {r.rechts(), r.oben}, {r.rechts(), r.unten()}, {r.links, r.unten()}}};
 }
 
 bool echtInnen(Blattpunkt p, const Rechteck& r) {
@@ -114,9 +115,8 @@ const std::vector<Polygon>& Freiflaeche::innen(double rand) const {
 
 bool Freiflaeche::istFrei(const Rechteck& kasten, double rand, Sperren sperren) const {
     const std::vector<Polygon>& flaechen = innen(rand);
-    const bool drin = std::any_of(flaechen.begin(), flaechen.end(), [&](const Polygon& p) {
-        return rechteckImPolygon(kasten, p);
-    });
+    const bool drin = std::any_of(flaechen.begin(), flaechen.end(),
+                                  [&](const Polygon& p) { return rechteckImPolygon(kasten, p); });
     const auto frei = [&](const std::vector<Rechteck>& kaesten, double abstand) {
         return std::none_of(kaesten.begin(), kaesten.end(),
                             [&](const Rechteck& b) { return zuNah(kasten, b, abstand); });

@@ -63,8 +63,9 @@ Zeichnung grundrissKopie(const Zeichnung& grundriss, Blattpunkt ecke, double sei
         }
         haengeAn(ziel, std::move(l));
     });
-    fuerJedenText(grundriss,
-                  [&](const Text& text) { ziel.elemente.emplace_back(alsBlatttext(text, abbildung)); });
+    fuerJedenText(grundriss, [&](const Text& text) {
+        ziel.elemente.emplace_back(alsBlatttext(text, abbildung));
+    });
     return kopie;
 }
 

@@ -90,12 +90,12 @@ std::vector<Rechteck> ueberlappungen(const std::vector<Kachelfenster>& kacheln) 
         for (const Kachelfenster& b : kacheln) {
             const Rechteck& r = a.ausschnitt;
             if (b.reihe == a.reihe && b.spalte == a.spalte + 1) {
-                streifen.push_back({b.ausschnitt.links, r.oben, r.rechts() - b.ausschnitt.links,
-                                    r.hoehe});
+                streifen.push_back(
+                    {b.ausschnitt.links, r.oben, r.rechts() - b.ausschnitt.links, r.hoehe});
             }
             if (b.spalte == a.spalte && b.reihe == a.reihe + 1) {
-                streifen.push_back({r.links, b.ausschnitt.oben, r.breite,
-                                    r.unten() - b.ausschnitt.oben});
+                streifen.push_back(
+                    {r.links, b.ausschnitt.oben, r.breite, r.unten() - b.ausschnitt.oben});
             }
         }
     }

@@ -10,7 +10,7 @@ namespace rosette {
 namespace {
 
 constexpr double groesseBuchstabe = 0.3;
-constexpr double abstandBuchstaben = 0.06; // between two letters of a row
+constexpr double abstandBuchstaben = 0.06;                // between two letters of a row
 constexpr double tiefeBuchstaben = passmarkeInnen + 0.05; // letters begin below the notch
 constexpr double randBuchstabe = 0.02;                    // inside the sewing line
 constexpr double eckenfrei[] = {0.05, 0.8}; // room kept at the corners, first small, then clear
@@ -106,8 +106,8 @@ void zeichneKerben(Zuschnitt& z, const Kante& k) {
 
 // A letter at `ist` along the edge and `tiefe` inside it (outside for a negative one); a line
 // ties it to its notch's end at `fussTiefe` where it stepped aside or away from it.
-Buchstabenlage lage(const AufrechteKante& k, char buchstabe, double soll, double ist,
-                    double tiefe, double fussTiefe, bool abgerueckt) {
+Buchstabenlage lage(const AufrechteKante& k, char buchstabe, double soll, double ist, double tiefe,
+                    double fussTiefe, bool abgerueckt) {
     const Zeile zeile{std::string(1, buchstabe), groesseBuchstabe, false};
     const double rn = reichweiteIn(Beschriftung::kasten(zeile, {}), k.innen);
     const double t = tiefe + (tiefe >= 0 ? rn : -rn);

@@ -129,8 +129,8 @@ std::vector<Blatt> schablonenblaetter(const Rosette& rosette, int ring,
     const int anzahl = static_cast<int>(kacheln.size());
     for (std::size_t k = 0; k < kacheln.size(); ++k) {
         const Kachelfenster& f = kacheln[k];
-        const Kachel kachel{zuschnitt.ring, f.reihe, f.spalte,     static_cast<int>(k) + 1,
-                            anzahl,         {},      drehung,      {}};
+        const Kachel kachel{zuschnitt.ring, f.reihe, f.spalte, static_cast<int>(k) + 1,
+                            anzahl,         {},      drehung,  {}};
         blaetter.push_back(kachelblatt(ausschnitt(ganz, textkacheln, f.ausschnitt, k), f, kachel,
                                        seite, aufteilung));
     }

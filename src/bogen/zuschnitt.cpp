@@ -20,8 +20,8 @@ constexpr double groesseEckennummer = 0.4;
 // From the corner along its bisector, inwards: first where a right angle has room, then deeper
 // for the sharper corners.
 constexpr double abstaendeEckennummer[] = {0.55, 0.75, 1.0, 1.3};
-constexpr double randEckennummer = 0.02;    // inside the sewing line
-constexpr double abstandAussen = 0.15;      // of a corner number set outside the cutting line
+constexpr double randEckennummer = 0.02; // inside the sewing line
+constexpr double abstandAussen = 0.15;   // of a corner number set outside the cutting line
 constexpr double groesseEtikett = 0.45;
 constexpr double groesseHinweis = 0.3;
 // The label's smaller lines are broken to the width of its first lines, but no narrower, so
@@ -237,8 +237,7 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& o
     z.schnitt = versetzeNachAussen(z.naht, optionen.nahtzugabe);
     zeichneLinien(z);
     const int segmente = rosette.teilung.segmente[i];
-    const Markenplan plan =
-        markenplan(ring, segmente, zeilenDesPaares(rosette.nahtzeilen, ring));
+    const Markenplan plan = markenplan(ring, segmente, zeilenDesPaares(rosette.nahtzeilen, ring));
     Beschriftung b(z, optionen.nahtzugabe, lage);
     beschrifteEcken(b, z.naht);
     setzePassmarken(b, z, plan);

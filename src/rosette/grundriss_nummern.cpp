@@ -56,13 +56,17 @@ int naechstesSegment(const GrundrissRing& ring, double grad) {
 }
 
 Text nummer(Zeichenpunkt ort, std::string text, bool fett) {
-    return {ort,         std::move(text), fett ? Schriftrolle::fensterFett : Schriftrolle::fenster,
-            fensterschriftPixel, Anker::mitte, 0, nummernfarbe};
+    return {ort,
+            std::move(text),
+            fett ? Schriftrolle::fensterFett : Schriftrolle::fenster,
+            fensterschriftPixel,
+            Anker::mitte,
+            0,
+            nummernfarbe};
 }
 
 bool ueberlappen(const Rechteck& a, const Rechteck& b) {
-    return a.links < b.rechts() && b.links < a.rechts() && a.oben < b.unten() &&
-           b.oben < a.unten();
+    return a.links < b.rechts() && b.links < a.rechts() && a.oben < b.unten() && b.oben < a.unten();
 }
 
 // The band of a ring in the plan, in pixels.
@@ -126,7 +130,8 @@ void nummeriereRing(Gruppe& g, const Rosette& r, const std::vector<int>& erste, 
     for (int k = 1; k <= werte.segmente; ++k) {
         const Text t = nummer(ort(k), std::to_string(k), k == 1);
         const Rechteck kasten = geschaetzterTextkasten(t);
-        if (passt(kasten, b, werte.segmentwinkel) && (k == 1 || !ueberlappen(kasten, namenskasten))) {
+        if (passt(kasten, b, werte.segmentwinkel) &&
+            (k == 1 || !ueberlappen(kasten, namenskasten))) {
             g.elemente.emplace_back(t);
         } else if (k == 1) {
             g.elemente.emplace_back(punkt(t.ort));

@@ -17,8 +17,7 @@ std::vector<int> ersteSegmente(const Rosette& rosette);
 // table's numbering) of ring `ring`, and the angle at which that segment begins: the radial
 // edge of the segment before it.
 double nahtwinkel(const Rosette& rosette, const std::vector<int>& erste, int ring, int segment);
-double segmentbeginn(const Rosette& rosette, const std::vector<int>& erste, int ring,
-                     int segment);
+double segmentbeginn(const Rosette& rosette, const std::vector<int>& erste, int ring, int segment);
 
 // The numbers to lay over the plan view, in the window's pixels and fonts: every ring's
 // number, its segment 1 in bold, every other segment's number where the segment is wider than

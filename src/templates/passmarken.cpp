@@ -52,10 +52,9 @@ std::vector<Passmarke> verschiedeneMarken(const std::vector<Nahtzeile>& zeilen) 
 }
 
 std::size_t markeDer(const std::vector<Passmarke>& marken, const Nahtzeile& z) {
-    return static_cast<std::size_t>(
-        std::find_if(marken.begin(), marken.end(),
-                     [&](const Passmarke& m) { return gleich(m, z); }) -
-        marken.begin());
+    return static_cast<std::size_t>(std::find_if(marken.begin(), marken.end(),
+                                                 [&](const Passmarke& m) { return gleich(m, z); }) -
+                                    marken.begin());
 }
 
 // The marks each inner segment receives, in the order of the rows, which is along its edges.
@@ -65,8 +64,7 @@ std::vector<std::vector<std::size_t>> markenJeSegment(const std::vector<Passmark
     std::vector<std::vector<std::size_t>> jeSegment(static_cast<std::size_t>(segmente));
     for (const Nahtzeile& z : zeilen) {
         if (z.segmentInnen >= 1 && z.segmentInnen <= segmente) {
-            jeSegment[static_cast<std::size_t>(z.segmentInnen - 1)].push_back(
-                markeDer(marken, z));
+            jeSegment[static_cast<std::size_t>(z.segmentInnen - 1)].push_back(markeDer(marken, z));
         }
     }
     return jeSegment;

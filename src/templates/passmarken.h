@@ -27,10 +27,10 @@ struct Markentyp {
 // seams of a ring pair repeat every few segments, so one template with all marks serves every
 // copy, each notched with the marks of its type.
 struct Markenplan {
-    int ring = 0;      // the inner ring, whose template carries the marks
-    int segmente = 0;  // its segment count
+    int ring = 0;     // the inner ring, whose template carries the marks
+    int segmente = 0; // its segment count
     std::vector<Passmarke> marken;
-    std::vector<Markentyp> typen;  // numbered from 1 in the order of their first segment
+    std::vector<Markentyp> typen;    // numbered from 1 in the order of their first segment
     std::vector<int> typDesSegments; // type number (from 1) of segment 1, 2, 3, …
 };
 

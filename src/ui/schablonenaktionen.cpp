@@ -69,8 +69,7 @@ void Schablonenaktionen::melde(const std::optional<std::string>& fehler) {
 
 void Schablonenaktionen::drucke() {
     const auto rosette = pruefeFelder();
-    const auto optionen =
-        rosette ? frageOptionen(Schablonenziel::drucker, *rosette) : std::nullopt;
+    const auto optionen = rosette ? frageOptionen(Schablonenziel::drucker, *rosette) : std::nullopt;
     if (!optionen) {
         return;
     }

@@ -35,7 +35,7 @@ struct Fall {
 const Fall faelle[] = {
     {"Standard", Eingabedaten{}, 0.75},
     {"StandardOhneZugabe", Eingabedaten{}, 0},
-    {"N10", Eingabedaten{60, 10, 5, 15, 35, 35}, 0.75},  // marks 1.6 mm from corner 2
+    {"N10", Eingabedaten{60, 10, 5, 15, 35, 35}, 0.75},   // marks 1.6 mm from corner 2
     {"D15N10", Eingabedaten{15, 10, 1, 3, 15, 15}, 0.75}, // marks 0.8 mm apart, tiny pieces
     {"D200N8", Eingabedaten{200, 8, 10, 40, 30, 40}, 1.0},
     {"D500N10", Eingabedaten{500, 10, 20, 75, 45, 45}, 2.0},
@@ -126,8 +126,8 @@ TEST_P(MarkenUndEtikett, NotchesCrossTheAllowanceSquareToTheirEdge) {
             const Blattpunkt k = einheitVon(innen, aussen);
             const bool unten = abstandZurStrecke(innen, z.naht[0], z.naht[1]) <
                                abstandZurStrecke(innen, z.naht[2], z.naht[3]);
-            const Blattpunkt e = unten ? einheitVon(z.naht[1], z.naht[0])
-                                       : einheitVon(z.naht[2], z.naht[3]);
+            const Blattpunkt e =
+                unten ? einheitVon(z.naht[1], z.naht[0]) : einheitVon(z.naht[2], z.naht[3]);
             EXPECT_NEAR(k.x * e.x + k.y * e.y, 0, rechengenau);
         }
     }
@@ -185,9 +185,8 @@ TEST_P(MarkenUndEtikett, TextsCoverNoLineOfThePiece) {
                 }
             } else {
                 EXPECT_FALSE(liegtImPolygon(ort, z.schnitt.at(0))) << "in the allowance";
-                EXPECT_TRUE(std::any_of(z.aussen.begin(), z.aussen.end(), [&](const Polygon& k) {
-                    return liegtImPolygon(ort, k);
-                }));
+                EXPECT_TRUE(std::any_of(z.aussen.begin(), z.aussen.end(),
+                                        [&](const Polygon& k) { return liegtImPolygon(ort, k); }));
             }
         }
     }
@@ -209,9 +208,8 @@ TEST_P(MarkenUndEtikett, GrainlineInsideTheSewingLine) {
                 }
             }
             const Blattpunkt schaft = einheitVon(pfeil[0]->punkte[0], pfeil[0]->punkte[1]);
-            const Blattpunkt soll = art == Fadenlauf::knickkante
-                                        ? einheitVon(z.naht[0], z.naht[3])
-                                        : einheitVon(z.naht[0], z.naht[1]);
+            const Blattpunkt soll = art == Fadenlauf::knickkante ? einheitVon(z.naht[0], z.naht[3])
+                                                                 : einheitVon(z.naht[0], z.naht[1]);
             EXPECT_NEAR(std::abs(schaft.x * soll.y - schaft.y * soll.x), 0, rechengenau);
             EXPECT_GE(abstand(pfeil[0]->punkte[0], pfeil[0]->punkte[1]), 0.3);
         }
@@ -267,7 +265,8 @@ TEST(MarkenUndEtikett, OnTheDefaultsEachEdgeLabelStandsBesideItsEdge) {
             if (t.text == "Knickkante 1–4") {
                 const double zurKnickkante = abstandZurStrecke(t.ort, z.naht[0], z.naht[3]);
                 for (std::size_t i = 0; i < 6; ++i) {
-                    EXPECT_LT(zurKnickkante, abstandZurStrecke(t.ort, z.naht[i], z.naht[(i + 1) % 6]));
+                    EXPECT_LT(zurKnickkante,
+                              abstandZurStrecke(t.ort, z.naht[i], z.naht[(i + 1) % 6]));
                 }
             }
         }
@@ -319,7 +318,8 @@ TEST(Schmal, TheLabelAndTheDialogSayWhichRingsAreTooNarrow) {
     EXPECT_EQ(schmalhinweis(zuSchmaleRinge(standard, 0.75)), "");
     const Rosette klein = berechneRosette(Eingabedaten{15, 10, 1, 3, 15, 15});
     EXPECT_EQ(zuSchmaleRinge(klein, 0.75), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(schmalhinweis({3}), "Teil schmaler als 4 × Nahtzugabe – Nahtzugabe verringern? (Ring 3)");
+    EXPECT_EQ(schmalhinweis({3}),
+              "Teil schmaler als 4 × Nahtzugabe – Nahtzugabe verringern? (Ring 3)");
     EXPECT_EQ(schmalhinweis({9, 10}),
               "Teil schmaler als 4 × Nahtzugabe – Nahtzugabe verringern? (Ringe 9, 10)");
     for (const double a : {0.0, 0.75, 1.25, 2.0}) {
@@ -350,7 +350,8 @@ TEST(Schmal, ThePieceTooSmallGetsItsLabelBesideIt) {
         EXPECT_FALSE(liegtImPolygon(ort, z.schnitt.at(0)));
         bool gefuehrt = false;
         for (const Linienzug* l : linien(z.zeichnung, Blattebene::beschriftung)) {
-            gefuehrt = gefuehrt || (l->strich->farbe == grau && liegtImPolygon(l->punkte[0], z.naht));
+            gefuehrt =
+                gefuehrt || (l->strich->farbe == grau && liegtImPolygon(l->punkte[0], z.naht));
         }
         EXPECT_TRUE(gefuehrt);
         const Rechteck umfang = umgebendesRechteck(belegteFlaechen(z));

@@ -54,8 +54,7 @@ TEST(Schablonenblaetter, DefaultRingsOneAndTwoFitOneA4SheetAtTrueSize) {
     const Eingabedaten d;
     for (int ring : {1, 2}) {
         SCOPED_TRACE("ring " + std::to_string(ring));
-        const std::vector<Blatt> blaetter =
-            blaetterVon(d, ring, seite(Papierformat::a4));
+        const std::vector<Blatt> blaetter = blaetterVon(d, ring, seite(Papierformat::a4));
         ASSERT_EQ(blaetter.size(), 1u);
         const Blatt& b = blaetter[0];
         ASSERT_TRUE(b.kachel.has_value());
@@ -77,7 +76,8 @@ TEST(Schablonenblaetter, DefaultRingsOneAndTwoFitOneA4SheetAtTrueSize) {
 
 TEST(Schablonenblaetter, StaysUprightWhereItFits) {
     // Ring 1 of a 15 cm rosette is small enough for any sheet.
-    const std::vector<Blatt> blaetter = blaetterVon(Eingabedaten{15, 3, 1, 3, 35, 35}, 1, seite(Papierformat::a4));
+    const std::vector<Blatt> blaetter =
+        blaetterVon(Eingabedaten{15, 3, 1, 3, 35, 35}, 1, seite(Papierformat::a4));
     ASSERT_EQ(blaetter.size(), 1u);
     EXPECT_EQ(blaetter[0].kachel->drehung, 0);
     EXPECT_EQ(nahtlinie(blaetter[0]).punkte[3].x, nahtlinie(blaetter[0]).punkte[0].x)
@@ -87,8 +87,7 @@ TEST(Schablonenblaetter, StaysUprightWhereItFits) {
 TEST(Schablonenblaetter, EverythingLiesInsideTheField) {
     for (const Eingabedaten& d : {Eingabedaten{}, Eingabedaten{500, 3, 5, 75, 35, 35}}) {
         for (int ring = 1; ring <= 3; ++ring) {
-            for (const Blatt& b :
-                 blaetterVon(d, ring, seite(Papierformat::a4))) {
+            for (const Blatt& b : blaetterVon(d, ring, seite(Papierformat::a4))) {
                 for (const Gruppe& g : b.zeichnung.inhalt.gruppen) {
                     if (g.name == ebenenname(Blattebene::pruefquadrat) ||
                         g.name == ebenenname(Blattebene::legende)) {
@@ -297,11 +296,10 @@ TEST_P(Kachelung, EveryLabelOnceOnTheTileItLiesDeepestIn) {
     // The template as it is set for its turn: every one of its texts, the corner numbers, the
     // label's lines, the letters of the marks and the edge labels, on exactly one tile.
     std::map<std::string, int> soll;
-    const Zuschnitt gesetzt =
-        zuschnitt(berechneRosette(daten), GetParam(), {},
-                  {static_cast<double>(blaetter.at(0).kachel->drehung),
-                   teileAuf(seite(Papierformat::a4)).feld,
-                   {}});
+    const Zuschnitt gesetzt = zuschnitt(berechneRosette(daten), GetParam(), {},
+                                        {static_cast<double>(blaetter.at(0).kachel->drehung),
+                                         teileAuf(seite(Papierformat::a4)).feld,
+                                         {}});
     for (const Text& t : alleTexte(gesetzt.zeichnung)) {
         ++soll[t.text];
     }

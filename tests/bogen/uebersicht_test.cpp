@@ -213,7 +213,8 @@ TEST(Uebersicht, ThePlanCopyIsNumbered) {
     std::vector<std::string> ringe;
     int nummern = 0;
     for (const Text* t : texte(b, Blattebene::grundriss)) {
-        EXPECT_TRUE(t->rolle == Schriftrolle::beschriftung || t->rolle == Schriftrolle::ueberschrift);
+        EXPECT_TRUE(t->rolle == Schriftrolle::beschriftung ||
+                    t->rolle == Schriftrolle::ueberschrift);
         EXPECT_NEAR(t->groesse, 11 * massstab, 1e-3);
         EXPECT_TRUE(liegtIm(t->ort, quadrat, 1.0)) << t->text;
         if (t->text.rfind("Ring ", 0) == 0) {
@@ -236,8 +237,9 @@ TEST(Uebersicht, EverySheetHasTheLegend) {
             namen.push_back(t->text);
         }
         EXPECT_EQ(namen, (std::vector<std::string>{"Schnittlinie", "Nahtlinie", "Knickkante",
-                                                    "Passmarke", "Fadenlauf"}));
-        EXPECT_EQ(linien(b, Blattebene::legende).size(), 8u) << "the notch on its line, the arrow in three";
+                                                   "Passmarke", "Fadenlauf"}));
+        EXPECT_EQ(linien(b, Blattebene::legende).size(), 8u)
+            << "the notch on its line, the arrow in three";
     }
     EXPECT_EQ(texte(leinwand(Eingabedaten{}), Blattebene::legende).size(), 5u);
 }

@@ -188,9 +188,9 @@ TEST(Zuschnitt, LabelInsideTheTemplateOrBesideItWithALine) {
                 }
                 EXPECT_FALSE(f.innen) << zeile << " outside the template";
                 EXPECT_FALSE(liegtImPolygon(ort, z.schnitt.at(0))) << zeile;
-                EXPECT_TRUE(std::any_of(z.aussen.begin(), z.aussen.end(), [&](const Polygon& k) {
-                    return liegtImPolygon(ort, k);
-                })) << zeile << " outside but not among the texts to put on paper";
+                EXPECT_TRUE(std::any_of(z.aussen.begin(), z.aussen.end(),
+                                        [&](const Polygon& k) { return liegtImPolygon(ort, k); }))
+                    << zeile << " outside but not among the texts to put on paper";
                 bool gefuehrt = false;
                 for (const Linienzug* l : linien(z.zeichnung, Blattebene::beschriftung)) {
                     gefuehrt = gefuehrt || (liegtImPolygon(l->punkte.front(), z.naht) &&

@@ -203,9 +203,8 @@ TEST_F(Exportprogramm, BoegenAlsPdfUndSvg) {
 
 // The grainline chosen on the command line reaches every template of the SVG and the PDF.
 TEST_F(Exportprogramm, FadenlaufParallelZurUnterkante) {
-    const Programmlauf lauf =
-        starte(QStringList{"--svg", "s.svg", "--pdf", "s.pdf", "--fadenlauf", "unterkante"} +
-               standard);
+    const Programmlauf lauf = starte(
+        QStringList{"--svg", "s.svg", "--pdf", "s.pdf", "--fadenlauf", "unterkante"} + standard);
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     const Rosette r = berechneRosette(std::get<Eingabedaten>(eingabepruefung(felder(standard))));
     EXPECT_EQ(datei("s.svg").toStdString(),

@@ -50,10 +50,9 @@ const Messfall messfaelle[] = {
 
 std::vector<double> stellen(const Rosette& r, int ring, bool oben) {
     std::vector<double> s;
-    for (const Passmarke& m :
-         markenplan(ring, r.teilung.segmente[static_cast<std::size_t>(ring)],
-                    zeilenDesPaares(r.nahtzeilen, ring))
-             .marken) {
+    for (const Passmarke& m : markenplan(ring, r.teilung.segmente[static_cast<std::size_t>(ring)],
+                                         zeilenDesPaares(r.nahtzeilen, ring))
+                                  .marken) {
         s.push_back(oben ? m.oben : m.unten);
     }
     return s;
@@ -88,8 +87,7 @@ double messeKante(const Seitenraster& raster, const Polygon& naht,
             continue;
         }
         const Blattpunkt x = schnittpunkt(*kerbe, *kante);
-        const double ist =
-            (x.x - ecke.x) * kante->richtung.x + (x.y - ecke.y) * kante->richtung.y;
+        const double ist = (x.x - ecke.x) * kante->richtung.x + (x.y - ecke.y) * kante->richtung.y;
         schlimmste = std::max(schlimmste, std::abs(std::abs(ist) - sollwert));
         ++gezaehlt;
     }

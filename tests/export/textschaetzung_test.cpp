@@ -55,7 +55,8 @@ TEST(Textschaetzung, NeverNarrowerThanTheSheetsFaceSetsIt) {
 // The plan's numbers are set in the window's font, narrowed to 95 %.
 TEST(Textschaetzung, NeverNarrowerThanTheWindowSetsThePlansNumbers) {
     const Textmesser messer = svgTextmesser(fensterschrift());
-    const Zeichnung nummern = grundrissnummern(berechneRosette(Eingabedaten{60, 10, 5, 15, 35, 35}));
+    const Zeichnung nummern =
+        grundrissnummern(berechneRosette(Eingabedaten{60, 10, 5, 15, 35, 35}));
     int gezaehlt = 0;
     fuerJedenText(nummern, [&](const Text& t) {
         SCOPED_TRACE(t.text);

@@ -108,9 +108,9 @@ TEST(Nummern, TheFirstPairOfTheDefaultsAgreesExactly) {
     const std::vector<int> erste = ersteSegmente(r);
     EXPECT_EQ(erste[1], 1);
     for (const Nahtzeile& z : zeilenDesPaares(r.nahtzeilen, 1)) {
-        EXPECT_NEAR(umlauf(nahtwinkel(r, erste, 2, z.segmentAussen) -
-                           tabellenwinkel(r, erste, 1, z)),
-                    0, 1e-4)
+        EXPECT_NEAR(
+            umlauf(nahtwinkel(r, erste, 2, z.segmentAussen) - tabellenwinkel(r, erste, 1, z)), 0,
+            1e-4)
             << "row " << z.segmentAussen;
     }
 }

@@ -112,8 +112,9 @@ TEST_P(Nachbau, TheTypesRebuildTheSeamTable) {
         }
         EXPECT_EQ(zeile, zeilen.size()) << "rows the types do not give";
         const int kopien =
-            std::accumulate(plan.typen.begin(), plan.typen.end(), 0,
-                            [](int n, const Markentyp& t) { return n + static_cast<int>(t.segmente.size()); });
+            std::accumulate(plan.typen.begin(), plan.typen.end(), 0, [](int n, const Markentyp& t) {
+                return n + static_cast<int>(t.segmente.size());
+            });
         EXPECT_EQ(kopien, 6 * ring) << "the copies of all types are the ring's segments";
     }
 }
@@ -133,14 +134,14 @@ TEST_P(Nachbau, LettersInOrderAlongBothEdges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Eingaben, Nachbau,
-    testing::Values(Fall{"Standard", Eingabedaten{}}, Fall{"N10", Eingabedaten{60, 10, 5, 15, 35, 35}},
-                    Fall{"D500N10", Eingabedaten{500, 10, 20, 75, 45, 45}},
-                    Fall{"D15N10", Eingabedaten{15, 10, 1, 3, 15, 15}},
-                    Fall{"D200N8", Eingabedaten{200, 8, 10, 40, 30, 40}},
-                    Fall{"N3Komma5", Eingabedaten{60, 3.5, 5, 15, 35, 35}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Eingaben, Nachbau,
+                         testing::Values(Fall{"Standard", Eingabedaten{}},
+                                         Fall{"N10", Eingabedaten{60, 10, 5, 15, 35, 35}},
+                                         Fall{"D500N10", Eingabedaten{500, 10, 20, 75, 45, 45}},
+                                         Fall{"D15N10", Eingabedaten{15, 10, 1, 3, 15, 15}},
+                                         Fall{"D200N8", Eingabedaten{200, 8, 10, 40, 30, 40}},
+                                         Fall{"N3Komma5", Eingabedaten{60, 3.5, 5, 15, 35, 35}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Passmarken, RowsOfAPairAreTheBlockOfThatPair) {
     const Rosette r = berechneRosette(Eingabedaten{});

@@ -91,8 +91,7 @@ TEST_F(Nummernschalter, EingeschaltetKommenDieNummernUeberDenGezeigtenGrundriss)
     klickeIm("cmdgrundr");
     const Zeichnung mit = form().zeichnung();
     ASSERT_NE(nummern(mit), nullptr);
-    EXPECT_EQ(*nummern(mit),
-              *nummern(grundrissnummern(berechneRosette(Eingabedaten{}))));
+    EXPECT_EQ(*nummern(mit), *nummern(grundrissnummern(berechneRosette(Eingabedaten{}))));
     // The plan view under the numbers is the one "Grundriss" drew.
     Zeichnung ohne = mit;
     std::erase_if(ohne.inhalt.gruppen, [](const Gruppe& g) { return g.name == "Nummern"; });

@@ -87,7 +87,8 @@ TEST_F(Optionsdialog, NahtzugabeBleibtZwischenNullUndZwei) {
 }
 
 TEST_F(Optionsdialog, FragtNachDemFadenlaufFuerJedesZiel) {
-    for (Schablonenziel ziel : {Schablonenziel::svg, Schablonenziel::drucker, Schablonenziel::pdf}) {
+    for (Schablonenziel ziel :
+         {Schablonenziel::svg, Schablonenziel::drucker, Schablonenziel::pdf}) {
         Dialogbeobachtung gesehen;
         QStringList eintraege;
         const auto wahl = frageMit(fenster(), ziel, {}, gesehen, [&](QDialog& d) {

@@ -243,9 +243,8 @@ TEST_F(Schablonenmenue, DerDialogWarntVorZuSchmalenTeilenUndDerFadenlaufKommtAuf
     QFile datei(pfad("s.svg"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const std::string svg = datei.readAll().toStdString();
-    const std::string soll =
-        blattAlsSvg(std::get<Blatt>(erstelleLeinwand(berechneRosette(Eingabedaten{}),
-                                                    {2.0, Fadenlauf::unterkante})));
+    const std::string soll = blattAlsSvg(std::get<Blatt>(
+        erstelleLeinwand(berechneRosette(Eingabedaten{}), {2.0, Fadenlauf::unterkante})));
     EXPECT_EQ(svg, soll);
 }
 
