@@ -87,6 +87,23 @@ struct Strecke {
     double laenge = 0;
 };
 
+// Where the line o + t · d runs inside the areas and clear of the obstacles.
+std::vector<Intervall> freieIntervalle(Blattpunkt o, Blattpunkt d,
+                                       const std::vector<Polygon>& flaechen,
+                                       const std::vector<Polygon>& hindernisse) {
+    std::vector<Intervall> frei;
+    for (const Polygon& f : flaechen) {
+        const auto innen = innenIntervalle(o, d, f);
+        frei.insert(frei.end(), innen.begin(), innen.end());
+    }
+    for (const Polygon& h : hindernisse) {
+        for (const Intervall& weg : innenIntervalle(o, d, h)) {
+            frei = ohne(frei, weg);
+        }
+    }
+    return frei;
+}
+
 // The longest free run of the direction through the areas, clear of the obstacles.
 std::optional<Strecke> laengsteStrecke(const std::vector<Polygon>& flaechen,
                                        const std::vector<Polygon>& hindernisse, Blattpunkt d) {
@@ -101,17 +118,7 @@ std::optional<Strecke> laengsteStrecke(const std::vector<Polygon>& flaechen,
     std::optional<Strecke> beste;
     for (int k = 1; k < parallelen; ++k) {
         const Blattpunkt o = punkt({0, 0}, quer, von + k * (bis - von) / parallelen);
-        std::vector<Intervall> frei;
-        for (const Polygon& f : flaechen) {
-            const auto innen = innenIntervalle(o, d, f);
-            frei.insert(frei.end(), innen.begin(), innen.end());
-        }
-        for (const Polygon& h : hindernisse) {
-            for (const Intervall& weg : innenIntervalle(o, d, h)) {
-                frei = ohne(frei, weg);
-            }
-        }
-        for (const auto& [a, b] : frei) {
+        for (const auto& [a, b] : freieIntervalle(o, d, flaechen, hindernisse)) {
             if (!beste || b - a > beste->laenge) {
                 beste = Strecke{punkt(o, d, a), punkt(o, d, b), b - a};
             }

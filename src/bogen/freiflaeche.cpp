@@ -138,18 +138,21 @@ std::optional<Blattpunkt> Freiflaeche::sucheMitte(Blattpunkt wunsch, double brei
     const Rechteck u = umgebendesRechteck({umriss_});
     const double schritt =
         std::max(kleinsterSuchschritt, std::max(u.breite, u.hoehe) / suchschritte);
-    std::optional<Blattpunkt> beste;
-    double besterAbstand = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<double, Blattpunkt>> kandidaten{{0, wunsch}};
     for (double y = u.oben + hoehe / 2; y <= u.unten() - hoehe / 2; y += schritt) {
         for (double x = u.links + breite / 2; x <= u.rechts() - breite / 2; x += schritt) {
-            const double d = std::hypot(x - wunsch.x, y - wunsch.y);
-            if (d < besterAbstand && istFrei(kastenUm({x, y}, breite, hoehe), rand)) {
-                beste = Blattpunkt{x, y};
-                besterAbstand = d;
-            }
+            kandidaten.push_back({std::hypot(x - wunsch.x, y - wunsch.y), {x, y}});
         }
     }
-    return beste;
+    // Nearest first: the first that is free is the answer, mostly the wish itself.
+    std::stable_sort(kandidaten.begin(), kandidaten.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [abstand, mitte] : kandidaten) {
+        if (istFrei(kastenUm(mitte, breite, hoehe), rand)) {
+            return mitte;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<double> verteile(const std::vector<double>& soll, double abstand, double von,

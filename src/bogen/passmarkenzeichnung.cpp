@@ -134,29 +134,39 @@ Buchstabenmass buchstabenmass(const AufrechteKante& k) {
     return {2 * rd + abstandBuchstaben, 2 * rn + abstandBuchstaben, rd};
 }
 
+// The letters of row r of `reihen` (every reihen-th mark from the r-th), spread along the
+// edge `frei` clear of the corners.
+std::vector<Buchstabenlage> reihe(const AufrechteKante& k, const Kante& kante, int r, int reihen,
+                                  double frei) {
+    const Buchstabenmass m = buchstabenmass(k);
+    std::vector<std::size_t> welche;
+    std::vector<double> soll;
+    for (std::size_t i = static_cast<std::size_t>(r); i < kante.stellen.size();
+         i += static_cast<std::size_t>(reihen)) {
+        welche.push_back(i);
+        soll.push_back(kante.stellen[i]);
+    }
+    const std::vector<double> ist =
+        verteile(soll, m.schritt, frei + m.rand, k.laenge - frei - m.rand);
+    std::vector<Buchstabenlage> lagen;
+    for (std::size_t j = 0; j < welche.size(); ++j) {
+        lagen.push_back(lage(k, kante.buchstaben[welche[j]], soll[j], ist[j],
+                             tiefeBuchstaben + r * m.reihe, kante.innen[welche[j]], r > 0));
+    }
+    return lagen;
+}
+
 // The letters in `reihen` rows inside the piece, kept `frei` from the corners; none if one of
 // them finds no room.
 std::optional<std::vector<Buchstabenlage>> innen(const Beschriftung& b, const AufrechteKante& k,
                                                  const Kante& kante, int reihen, double frei) {
-    const Buchstabenmass m = buchstabenmass(k);
     std::vector<Buchstabenlage> lagen;
     for (int r = 0; r < reihen; ++r) {
-        std::vector<std::size_t> welche;
-        std::vector<double> soll;
-        for (std::size_t i = static_cast<std::size_t>(r); i < kante.stellen.size();
-             i += static_cast<std::size_t>(reihen)) {
-            welche.push_back(i);
-            soll.push_back(kante.stellen[i]);
-        }
-        const std::vector<double> ist =
-            verteile(soll, m.schritt, frei + m.rand, k.laenge - frei - m.rand);
-        for (std::size_t j = 0; j < welche.size(); ++j) {
-            const double tiefe = tiefeBuchstaben + r * m.reihe;
-            lagen.push_back(lage(k, kante.buchstaben[welche[j]], soll[j], ist[j], tiefe,
-                                 kante.innen[welche[j]], r > 0));
-            if (!b.frei().istFrei(lagen.back().kasten, randBuchstabe, Sperren::uebergehen)) {
+        for (const Buchstabenlage& l : reihe(k, kante, r, reihen, frei)) {
+            if (!b.frei().istFrei(l.kasten, randBuchstabe, Sperren::uebergehen)) {
                 return std::nullopt;
             }
+            lagen.push_back(l);
         }
     }
     return lagen;

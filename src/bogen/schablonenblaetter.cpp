@@ -2,6 +2,7 @@
 
 #include "bogentexte.h"
 #include "kachelung.h"
+#include "output/textschaetzung.h"
 #include "seitenaufteilung.h"
 
 #include <algorithm>
@@ -43,6 +44,23 @@ Lage guenstigsteLage(const std::vector<Polygon>& flaechen, const Rechteck& feld)
         }
     }
     return beste;
+}
+
+bool schneiden(const Rechteck& a, const Rechteck& b) {
+    return a.links < b.rechts() && b.links < a.rechts() && a.oben < b.unten() && b.oben < a.unten();
+}
+
+// Whether a text of the template, turned as it will lie, reaches into one of the strips.
+bool liegtTextIn(const Zuschnitt& zuschnitt, int drehung, const std::vector<Rechteck>& streifen) {
+    bool drin = false;
+    fuerJedenText(zuschnitt.zeichnung, [&](const Text& t) {
+        Text aufrecht = t;
+        aufrecht.ort = gedreht(t.ort, drehung);
+        const Rechteck kasten = geschaetzterTextkasten(aufrecht);
+        drin = drin || std::any_of(streifen.begin(), streifen.end(),
+                                   [&](const Rechteck& s) { return schneiden(kasten, s); });
+    });
+    return drin;
 }
 
 // How far p lies inside the rectangle; negative outside it.
@@ -115,8 +133,8 @@ std::vector<Blatt> schablonenblaetter(const Rosette& rosette, int ring,
     std::vector<Kachelfenster> kacheln =
         kachelnFuer(gedreht(belegteFlaechen(zuschnitt), drehung), aufteilung.feld);
     // A text across the edge of a tile would be cut or run into the heading or the foot: set
-    // anew, the texts keep out of the strips where the tiles overlap.
-    if (kacheln.size() > 1) {
+    // anew, the labels keep out of the strips where the tiles overlap.
+    if (kacheln.size() > 1 && liegtTextIn(zuschnitt, drehung, ueberlappungen(kacheln))) {
         lage.sperren = ueberlappungen(kacheln);
         zuschnitt = rosette::zuschnitt(rosette, ring, optionen, lage);
         kacheln = kachelnFuer(gedreht(belegteFlaechen(zuschnitt), drehung), aufteilung.feld);
