@@ -7,6 +7,7 @@
 #include "planview/grundriss_masse.h"
 #include "templates/passmarken.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -15,7 +16,7 @@ namespace rosette {
 namespace {
 
 constexpr Farbe nummernfarbe{0, 80, 170}; // apart from the plan's black lines
-constexpr double randNummer = 2;          // pixels kept free around a number in its segment
+constexpr double randNummer = 1;          // pixel kept free around a number in its segment
 constexpr double punktradius = 2.5;       // segment 1's mark where no number fits
 constexpr double pfeilabstand = 10;       // of the counting arrow from the outermost circle
 constexpr double pfeilVon = -60;          // degrees: up and right of the centre, where the
@@ -23,7 +24,7 @@ constexpr double pfeilBis = -30;          // plan's square has room outside the 
 constexpr double textabstand = 24;        // of "Zählrichtung" outside the arrow
 constexpr double breitePfeil = 1.5;
 constexpr double pfeilspitze = 7;
-constexpr double ringnamenWinkel[] = {270, 90}; // above the centre, else below it
+constexpr double ringnamenWinkel[] = {270, 90, 180, 0}; // above the centre first
 
 const GrundrissRing& ringwerte(const Rosette& r, int ring) {
     return r.grundriss.ring[static_cast<std::size_t>(ring)];
@@ -105,16 +106,31 @@ Linienzug strich(std::vector<Zeichenpunkt> punkte) {
             std::nullopt};
 }
 
-// The ring's name on the band above the centre, or below it where segment 1 stands above.
-Text ringname(const Rosette& r, int ring, const Rechteck& ersteNummer) {
-    Text name = nummer({}, "Ring " + std::to_string(ring), true);
+int verdeckt(const Rechteck& kasten, const std::vector<Text>& nummern) {
+    int zahl = 0;
+    for (const Text& t : nummern) {
+        zahl += ueberlappen(kasten, geschaetzterTextkasten(t)) ? 1 : 0;
+    }
+    return zahl;
+}
+
+// The ring's name on its band where it hides the fewest of the numbers that fit, never
+// segment 1's: above the centre, below, left or right.
+Text ringname(const Rosette& r, int ring, const std::vector<Text>& nummern, Zeichenpunkt eins) {
+    const Rechteck ersteNummer = geschaetzterTextkasten(nummer(eins, "1", true));
+    Text beste = nummer({}, "Ring " + std::to_string(ring), true);
+    int wenigste = INT_MAX;
     for (const double winkel : ringnamenWinkel) {
+        Text name = beste;
         name.ort = imFenster(winkel, band(r, ring).mitte());
-        if (!ueberlappen(geschaetzterTextkasten(name), ersteNummer)) {
-            break;
+        const Rechteck kasten = geschaetzterTextkasten(name);
+        const int zahl = ueberlappen(kasten, ersteNummer) ? INT_MAX - 1 : verdeckt(kasten, nummern);
+        if (zahl < wenigste) {
+            wenigste = zahl;
+            beste = name;
         }
     }
-    return name;
+    return beste;
 }
 
 void nummeriereRing(Gruppe& g, const Rosette& r, const std::vector<int>& erste, int ring) {
@@ -123,18 +139,21 @@ void nummeriereRing(Gruppe& g, const Rosette& r, const std::vector<int>& erste, 
     const auto ort = [&](int k) {
         return imFenster(nahtwinkel(r, erste, ring, k) - werte.segmentwinkel / 2.0, b.mitte());
     };
-    const Text eins = nummer(ort(1), "1", true);
-    const Text name = ringname(r, ring, geschaetzterTextkasten(eins));
-    const Rechteck namenskasten = geschaetzterTextkasten(name);
-    g.elemente.emplace_back(name);
+    std::vector<Text> nummern;
     for (int k = 1; k <= werte.segmente; ++k) {
         const Text t = nummer(ort(k), std::to_string(k), k == 1);
-        const Rechteck kasten = geschaetzterTextkasten(t);
-        if (passt(kasten, b, werte.segmentwinkel) &&
-            (k == 1 || !ueberlappen(kasten, namenskasten))) {
-            g.elemente.emplace_back(t);
+        if (passt(geschaetzterTextkasten(t), b, werte.segmentwinkel)) {
+            nummern.push_back(t);
         } else if (k == 1) {
             g.elemente.emplace_back(punkt(t.ort));
+        }
+    }
+    const Text name = ringname(r, ring, nummern, ort(1));
+    const Rechteck namenskasten = geschaetzterTextkasten(name);
+    g.elemente.emplace_back(name);
+    for (const Text& t : nummern) {
+        if (t.text == "1" || !ueberlappen(geschaetzterTextkasten(t), namenskasten)) {
+            g.elemente.emplace_back(t);
         }
     }
 }

@@ -224,7 +224,7 @@ TEST(Uebersicht, ThePlanCopyIsNumbered) {
     }
     std::sort(ringe.begin(), ringe.end());
     EXPECT_EQ(ringe, (std::vector<std::string>{"Ring 1", "Ring 2", "Ring 3"}));
-    EXPECT_EQ(nummern, 33);
+    EXPECT_EQ(nummern, 35);
 }
 
 // Every sheet, the first and the templates', explains its line kinds.

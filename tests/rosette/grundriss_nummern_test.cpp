@@ -115,8 +115,8 @@ TEST(Nummern, TheFirstPairOfTheDefaultsAgreesExactly) {
     }
 }
 
-// On the defaults there is room for every number but where a ring's name stands: 6 + 12 + 18
-// segments, one of each ring under its name.
+// On the defaults there is room for every number of the 6 + 12 + 18 segments; the rings' names
+// stand where they hide the fewest, which leaves one of them under a name.
 TEST(Nummern, OnTheDefaultsAllButThreeNumbersFit) {
     const Zeichnung z = grundrissnummern(berechneRosette(Eingabedaten{}));
     int nummern = 0;
@@ -126,7 +126,7 @@ TEST(Nummern, OnTheDefaultsAllButThreeNumbersFit) {
         EXPECT_EQ(t.groesse, 11) << "the window font's em, so that a copy can shrink it";
     });
     fuerJedenLinienzug(z, [&](const Linienzug& l) { pfeile += l.strich ? 1 : 0; });
-    EXPECT_EQ(nummern, 36 - 3);
+    EXPECT_EQ(nummern, 36 - 1);
     EXPECT_EQ(pfeile, 2) << "the counting arrow and its head";
 }
 
