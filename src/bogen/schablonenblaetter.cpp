@@ -1,6 +1,7 @@
 #include "schablonenblaetter.h"
 
 #include "bogentexte.h"
+#include "freiflaeche.h"
 #include "kachelung.h"
 #include "output/textschaetzung.h"
 #include "seitenaufteilung.h"
@@ -46,10 +47,6 @@ Lage guenstigsteLage(const std::vector<Polygon>& flaechen, const Rechteck& feld)
     return beste;
 }
 
-bool schneiden(const Rechteck& a, const Rechteck& b) {
-    return a.links < b.rechts() && b.links < a.rechts() && a.oben < b.unten() && b.oben < a.unten();
-}
-
 // Whether a text of the template, turned as it will lie, reaches into one of the strips.
 bool liegtTextIn(const Zuschnitt& zuschnitt, int drehung, const std::vector<Rechteck>& streifen) {
     bool drin = false;
@@ -58,7 +55,7 @@ bool liegtTextIn(const Zuschnitt& zuschnitt, int drehung, const std::vector<Rech
         aufrecht.ort = gedreht(t.ort, drehung);
         const Rechteck kasten = geschaetzterTextkasten(aufrecht);
         drin = drin || std::any_of(streifen.begin(), streifen.end(),
-                                   [&](const Rechteck& s) { return schneiden(kasten, s); });
+                                   [&](const Rechteck& s) { return zuNah(kasten, s, 0); });
     });
     return drin;
 }
