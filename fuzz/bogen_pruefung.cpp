@@ -50,7 +50,8 @@ void pruefeBogen(const Rosette& r) {
     }
     verlange(static_cast<int>(ringe.size()) == r.teilung.ringe, "Bogen: Ring ohne Blatt");
 
-    const Leinwandergebnis leinwand = erstelleLeinwand(r, nahtzugabeStandard);
+    const Leinwandergebnis leinwand =
+        erstelleLeinwand(r, {nahtzugabeStandard, Fadenlauf::unterkante});
     const auto* blatt = std::get_if<Blatt>(&leinwand);
     verlange(blatt != nullptr, "Leinwand: gueltige Eingabe nicht auslegbar");
     pruefeBlatt(*blatt, "Leinwand: nicht in Zentimetern");

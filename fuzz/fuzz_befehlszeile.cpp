@@ -196,7 +196,8 @@ std::string zusammenfassung(const Befehlszeile& zeile) {
     }
     return text + "|" + std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" +
            std::to_string(static_cast<int>(auftrag.papier)) +
-           std::to_string(static_cast<int>(auftrag.ausrichtung)) + std::to_string(auftrag.doppelt);
+           std::to_string(static_cast<int>(auftrag.ausrichtung)) + std::to_string(auftrag.doppelt) +
+           std::to_string(static_cast<int>(auftrag.fadenlauf));
 }
 
 } // namespace

@@ -18,6 +18,12 @@ std::string_view ebenenname(Blattebene ebene) {
         return "Nahttabelle";
     case Blattebene::grundriss:
         return "Grundriss";
+    case Blattebene::passmarken:
+        return "Passmarken";
+    case Blattebene::fadenlauf:
+        return "Fadenlauf";
+    case Blattebene::legende:
+        return "Legende";
     }
     return "";
 }

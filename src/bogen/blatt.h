@@ -20,7 +20,10 @@ enum class Blattebene {
     marken,
     pruefquadrat,
     nahttabelle,
-    grundriss
+    grundriss,
+    passmarken, // the notches where the seams of the ring outside land
+    fadenlauf,
+    legende
 };
 
 // The layer's name as the sheets' SVG names its group ("Schnittlinie", "Nahtlinie", …).

@@ -1,5 +1,6 @@
 #include "bogen.h"
 
+#include "legende.h"
 #include "pruefquadrat.h"
 #include "schablonenblaetter.h"
 #include "seitenaufteilung.h"
@@ -15,16 +16,11 @@ constexpr double leinwandRand = 1.0;
 constexpr double leinwandAbstand = 2.0;   // between two templates
 constexpr double breitePruefzeile = 19.0; // room for the test square and its advice
 
-std::vector<Zuschnitt> zuschnitte(const Rosette& rosette, double nahtzugabe) {
-    std::vector<Zuschnitt> alle;
-    for (const Schablone& s : rosette.schablonen) {
-        alle.push_back(
-            zuschnitt(s, rosette.teilung.segmente[static_cast<std::size_t>(s.ring)], nahtzugabe));
-    }
-    return alle;
-}
-
 } // namespace
+
+Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& o) {
+    return {o.nahtzugabe, o.fadenlauf};
+}
 
 Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen) {
     if (auto fehler = pruefeNahtzugabe(optionen.nahtzugabe)) {
@@ -34,23 +30,25 @@ Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optione
         return *fehler;
     }
     std::vector<Blatt> blaetter = uebersichtsblaetter(rosette, optionen.nahtzugabe, optionen.seite);
-    for (const Zuschnitt& z : zuschnitte(rosette, optionen.nahtzugabe)) {
-        for (Blatt& b : schablonenblaetter(z, optionen.seite)) {
+    for (const Schablone& s : rosette.schablonen) {
+        for (Blatt& b :
+             schablonenblaetter(rosette, s.ring, zuschnittoptionen(optionen), optionen.seite)) {
             blaetter.push_back(std::move(b));
         }
     }
     return blaetter;
 }
 
-Leinwandergebnis erstelleLeinwand(const Rosette& rosette, double nahtzugabe) {
-    if (auto fehler = pruefeNahtzugabe(nahtzugabe)) {
+Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptionen& optionen) {
+    if (auto fehler = pruefeNahtzugabe(optionen.nahtzugabe)) {
         return *fehler;
     }
     Zeichnung zeichnung = blattzeichnung();
     double x = leinwandRand;
     double unten = leinwandRand;
-    for (const Zuschnitt& z : zuschnitte(rosette, nahtzugabe)) {
-        const Rechteck umfang = umgebendesRechteck(z.schnitt);
+    for (const Schablone& s : rosette.schablonen) {
+        const Zuschnitt z = zuschnitt(rosette, s.ring, optionen);
+        const Rechteck umfang = umgebendesRechteck(belegteFlaechen(z));
         Zeichnung teil = z.zeichnung;
         verschiebe(teil, x - umfang.links, leinwandRand - umfang.oben);
         fuegeHinzu(zeichnung, teil);
@@ -59,6 +57,7 @@ Leinwandergebnis erstelleLeinwand(const Rosette& rosette, double nahtzugabe) {
     }
     const double quadratOben = unten + leinwandAbstand;
     fuegeHinzu(zeichnung, pruefquadrat({leinwandRand, quadratOben}));
+    fuegeHinzu(zeichnung, legende({leinwandRand + legendeLinks, quadratOben + legendeOben}));
     const double breite =
         std::max(x - leinwandAbstand, leinwandRand + breitePruefzeile) + leinwandRand;
     const double hoehe = quadratOben + pruefquadratSeite + leinwandRand;

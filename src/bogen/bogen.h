@@ -14,7 +14,11 @@ namespace rosette {
 struct Bogenoptionen {
     Seite seite = rosette::seite(Papierformat::a4);
     double nahtzugabe = nahtzugabeStandard; // centimetres, 0 … 2
+    Fadenlauf fadenlauf = Fadenlauf::knickkante;
 };
+
+// What of the options every template is cut with.
+Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& optionen);
 
 using Bogenergebnis = std::variant<std::vector<Blatt>, Bogenfehler>;
 using Leinwandergebnis = std::variant<Blatt, Bogenfehler>;
@@ -25,8 +29,8 @@ using Leinwandergebnis = std::variant<Blatt, Bogenfehler>;
 Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen);
 
 // All templates side by side on one canvas at 1:1, top-aligned and 2 cm apart, with the test
-// square below them: the page an SVG is written from, in centimetres; or the refusal of the
-// allowance.
-Leinwandergebnis erstelleLeinwand(const Rosette& rosette, double nahtzugabe = nahtzugabeStandard);
+// square and the legend below them: the page an SVG is written from, in centimetres; or the
+// refusal of the allowance.
+Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptionen& optionen = {});
 
 } // namespace rosette

@@ -16,6 +16,20 @@ inline constexpr const char* spalte = ", Spalte ";
 inline constexpr const char* blatt = " – Blatt ";
 inline constexpr const char* von = " von ";
 inline constexpr const char* fortsetzung = " (Fortsetzung)";
+inline constexpr const char* anRing = "an Ring ";
+inline constexpr const char* naehen = " nähen";
+inline constexpr const char* kante = "Kante ";
+inline constexpr const char* knickkante = "Knickkante 1–4";
+inline constexpr const char* rechteSeite =
+    "alle Teile mit der rechten Stoffseite nach oben zuschneiden";
+inline constexpr const char* zuSchmal = "Teil schmaler als 4 × Nahtzugabe – Nahtzugabe verringern?";
+
+// The line kinds the legend of every sheet explains.
+inline constexpr const char* legendeSchnittlinie = "Schnittlinie";
+inline constexpr const char* legendeNahtlinie = "Nahtlinie";
+inline constexpr const char* legendeKnickkante = "Knickkante";
+inline constexpr const char* legendePassmarke = "Passmarke";
+inline constexpr const char* legendeFadenlauf = "Fadenlauf";
 
 // The texts of the report that the first sheet repeats.
 inline constexpr const char* titel = "Berechnung  der  S c h a b l o n e n  einer  Rosette";

@@ -57,6 +57,15 @@ void haengeAn(Gruppe& g, Linienzug l) {
     g.elemente.emplace_back(std::move(l));
 }
 
+// A text of the window, set in its font, becomes one of the sheet's face, shrunk alike.
+Text alsBlatttext(const Text& text, const Abbildung& abbildung) {
+    Text t = text;
+    t.ort = abbildung(text.ort);
+    t.groesse = text.groesse * abbildung.massstab;
+    t.rolle = istFett(text.rolle) ? Schriftrolle::ueberschrift : Schriftrolle::beschriftung;
+    return t;
+}
+
 } // namespace
 
 Zeichnung grundrissKopie(const Zeichnung& grundriss, Blattpunkt ecke, double seite) {
@@ -73,6 +82,9 @@ Zeichnung grundrissKopie(const Zeichnung& grundriss, Blattpunkt ecke, double sei
             l.strich = Strich{breiteGrundriss, l.strich->art, l.strich->farbe, Linienende::flach};
         }
         haengeAn(ziel, std::move(l));
+    });
+    fuerJedenText(grundriss, [&](const Text& text) {
+        ziel.elemente.emplace_back(alsBlatttext(text, abbildung));
     });
     return kopie;
 }

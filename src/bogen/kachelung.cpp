@@ -84,6 +84,24 @@ std::vector<Kachelfenster> belegteKacheln(const std::vector<Kachelfenster>& rast
     return belegt;
 }
 
+std::vector<Rechteck> ueberlappungen(const std::vector<Kachelfenster>& kacheln) {
+    std::vector<Rechteck> streifen;
+    for (const Kachelfenster& a : kacheln) {
+        for (const Kachelfenster& b : kacheln) {
+            const Rechteck& r = a.ausschnitt;
+            if (b.reihe == a.reihe && b.spalte == a.spalte + 1) {
+                streifen.push_back(
+                    {b.ausschnitt.links, r.oben, r.rechts() - b.ausschnitt.links, r.hoehe});
+            }
+            if (b.spalte == a.spalte && b.reihe == a.reihe + 1) {
+                streifen.push_back(
+                    {r.links, b.ausschnitt.oben, r.breite, r.unten() - b.ausschnitt.oben});
+            }
+        }
+    }
+    return streifen;
+}
+
 Zeichnung passmarken(const std::vector<Kachelfenster>& kacheln) {
     Zeichnung z = blattzeichnung();
     for (const Kachelfenster& a : kacheln) {

@@ -26,6 +26,9 @@ std::vector<Kachelfenster> kachelraster(const Rechteck& umfang, double feldbreit
 std::vector<Kachelfenster> belegteKacheln(const std::vector<Kachelfenster>& raster,
                                           const std::vector<Polygon>& flaechen);
 
+// The strips where neighbouring windows overlap, in the drawing's coordinates.
+std::vector<Rechteck> ueberlappungen(const std::vector<Kachelfenster>& kacheln);
+
 // Crosses and strip edges in the overlap of every two neighbouring windows, in the drawing's
 // coordinates, so that each appears at the same place of the template on both tiles.
 Zeichnung passmarken(const std::vector<Kachelfenster>& kacheln);

@@ -46,12 +46,7 @@ bool liegtInnen(const Polygon& punkte, const Rechteck& r) {
     });
 }
 
-} // namespace
-
-std::vector<Polygon> versetzeNachAussen(const Polygon& umriss, double abstand) {
-    if (abstand == 0) {
-        return {umriss}; // exactly the outline, not its image on Clipper's grid
-    }
+std::vector<Polygon> versetzt(const Polygon& umriss, double abstand) {
     ClipperLib::ClipperOffset versatz(gehrungsgrenze);
     versatz.AddPath(zuPfad(umriss), ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
     ClipperLib::Paths ergebnis;
@@ -61,6 +56,22 @@ std::vector<Polygon> versetzeNachAussen(const Polygon& umriss, double abstand) {
         polygone.push_back(vonPfad(pfad));
     }
     return polygone;
+}
+
+} // namespace
+
+std::vector<Polygon> versetzeNachAussen(const Polygon& umriss, double abstand) {
+    if (abstand == 0) {
+        return {umriss}; // exactly the outline, not its image on Clipper's grid
+    }
+    return versetzt(umriss, abstand);
+}
+
+std::vector<Polygon> versetzeNachInnen(const Polygon& umriss, double abstand) {
+    if (abstand == 0) {
+        return {umriss};
+    }
+    return versetzt(umriss, -abstand);
 }
 
 bool ueberlappt(const std::vector<Polygon>& flaechen, const Rechteck& rechteck) {

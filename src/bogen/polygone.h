@@ -20,6 +20,10 @@ inline constexpr double gehrungsgrenze = 2.0;
 // itself for an `abstand` of 0.
 std::vector<Polygon> versetzeNachAussen(const Polygon& umriss, double abstand);
 
+// The closed outline moved inwards by `abstand` centimetres: what is left of the area at least
+// that far from the outline, possibly in several parts, none if nothing is.
+std::vector<Polygon> versetzeNachInnen(const Polygon& umriss, double abstand);
+
 // Whether the rectangle and the filled polygons share any area.
 bool ueberlappt(const std::vector<Polygon>& flaechen, const Rechteck& rechteck);
 

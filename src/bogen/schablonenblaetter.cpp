@@ -1,7 +1,9 @@
 #include "schablonenblaetter.h"
 
 #include "bogentexte.h"
+#include "freiflaeche.h"
 #include "kachelung.h"
+#include "output/textschaetzung.h"
 #include "seitenaufteilung.h"
 
 #include <algorithm>
@@ -34,15 +36,28 @@ std::vector<Kachelfenster> kachelnFuer(const std::vector<Polygon>& schnitt, cons
 }
 
 // The turn that needs the fewest sheets; upright (fold line vertical) unless turning saves one.
-Lage guenstigsteLage(const Zuschnitt& zuschnitt, const Rechteck& feld) {
-    Lage beste{0, kachelnFuer(zuschnitt.schnitt, feld)};
+Lage guenstigsteLage(const std::vector<Polygon>& flaechen, const Rechteck& feld) {
+    Lage beste{0, kachelnFuer(flaechen, feld)};
     for (int grad = drehschritt; grad < 180 && beste.kacheln.size() > 1; grad += drehschritt) {
-        std::vector<Kachelfenster> kacheln = kachelnFuer(gedreht(zuschnitt.schnitt, grad), feld);
+        std::vector<Kachelfenster> kacheln = kachelnFuer(gedreht(flaechen, grad), feld);
         if (kacheln.size() < beste.kacheln.size()) {
             beste = {grad, std::move(kacheln)};
         }
     }
     return beste;
+}
+
+// Whether a text of the template, turned as it will lie, reaches into one of the strips.
+bool liegtTextIn(const Zuschnitt& zuschnitt, int drehung, const std::vector<Rechteck>& streifen) {
+    bool drin = false;
+    fuerJedenText(zuschnitt.zeichnung, [&](const Text& t) {
+        Text aufrecht = t;
+        aufrecht.ort = gedreht(t.ort, drehung);
+        const Rechteck kasten = geschaetzterTextkasten(aufrecht);
+        drin = drin || std::any_of(streifen.begin(), streifen.end(),
+                                   [&](const Rechteck& s) { return zuNah(kasten, s, 0); });
+    });
+    return drin;
 }
 
 // How far p lies inside the rectangle; negative outside it.
@@ -101,20 +116,36 @@ std::string kacheltext(const Kachel& k) {
            std::to_string(k.nummer) + bogentext::von + std::to_string(k.anzahl);
 }
 
-std::vector<Blatt> schablonenblaetter(const Zuschnitt& zuschnitt, const Seite& seite) {
+std::vector<Blatt> schablonenblaetter(const Rosette& rosette, int ring,
+                                      const Zuschnittoptionen& optionen, const Seite& seite) {
     const Seitenaufteilung aufteilung = teileAuf(seite);
-    const Lage lage = guenstigsteLage(zuschnitt, aufteilung.feld);
-    const std::vector<Kachelfenster>& kacheln = lage.kacheln;
+    Zuschnittlage lage{0, aufteilung.feld, {}};
+    Zuschnitt zuschnitt = rosette::zuschnitt(rosette, ring, optionen, lage);
+    const int drehung = guenstigsteLage(belegteFlaechen(zuschnitt), aufteilung.feld).drehung;
+    lage.drehung = drehung;
+    if (drehung != 0) {
+        zuschnitt = rosette::zuschnitt(rosette, ring, optionen, lage);
+    }
+    // The texts set for the turn may lie elsewhere outside the piece than the upright ones.
+    std::vector<Kachelfenster> kacheln =
+        kachelnFuer(gedreht(belegteFlaechen(zuschnitt), drehung), aufteilung.feld);
+    // A text across the edge of a tile would be cut or run into the heading or the foot: set
+    // anew, the labels keep out of the strips where the tiles overlap.
+    if (kacheln.size() > 1 && liegtTextIn(zuschnitt, drehung, ueberlappungen(kacheln))) {
+        lage.sperren = ueberlappungen(kacheln);
+        zuschnitt = rosette::zuschnitt(rosette, ring, optionen, lage);
+        kacheln = kachelnFuer(gedreht(belegteFlaechen(zuschnitt), drehung), aufteilung.feld);
+    }
     Zeichnung ganz = zuschnitt.zeichnung;
-    drehe(ganz, lage.drehung);
+    drehe(ganz, drehung);
     fuegeHinzu(ganz, passmarken(kacheln));
     const std::vector<std::size_t> textkacheln = kachelnDerTexte(ganz, kacheln);
     std::vector<Blatt> blaetter;
     const int anzahl = static_cast<int>(kacheln.size());
     for (std::size_t k = 0; k < kacheln.size(); ++k) {
         const Kachelfenster& f = kacheln[k];
-        const Kachel kachel{zuschnitt.ring, f.reihe, f.spalte,     static_cast<int>(k) + 1,
-                            anzahl,         {},      lage.drehung, {}};
+        const Kachel kachel{zuschnitt.ring, f.reihe, f.spalte, static_cast<int>(k) + 1,
+                            anzahl,         {},      drehung,  {}};
         blaetter.push_back(kachelblatt(ausschnitt(ganz, textkacheln, f.ausschnitt, k), f, kachel,
                                        seite, aufteilung));
     }

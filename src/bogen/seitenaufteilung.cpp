@@ -1,5 +1,6 @@
 #include "seitenaufteilung.h"
 
+#include "legende.h"
 #include "pruefquadrat.h"
 
 namespace rosette {
@@ -28,7 +29,9 @@ Seitenaufteilung teileAuf(const Seite& seite) {
 
 void zeichneFuss(Zeichnung& zeichnung, const Seitenaufteilung& aufteilung) {
     const Rechteck& f = aufteilung.fuss;
-    fuegeHinzu(zeichnung, pruefquadrat({f.links, f.unten() - pruefquadratSeite}));
+    const double oben = f.unten() - pruefquadratSeite;
+    fuegeHinzu(zeichnung, pruefquadrat({f.links, oben}));
+    fuegeHinzu(zeichnung, legende({f.links + legendeLinks, oben + legendeOben}));
 }
 
 } // namespace rosette

@@ -3,7 +3,7 @@
 #include "bogentexte.h"
 #include "grundriss_kopie.h"
 #include "output/formatiere_zahl.h"
-#include "planview/grundriss.h"
+#include "rosette/grundriss_nummern.h"
 #include "seitenaufteilung.h"
 #include "templates/nahttabelle.h"
 #include "zuschnitt.h"
@@ -86,7 +86,7 @@ double zeichneAngaben(Zeichnung& z, const Rosette& r, double nahtzugabe, const R
     const double oben = p.oben + 2 * groesseTitel;
     double y = zeichneEingaben(z, d, nahtzugabe, {p.links, oben});
     y = zeichneRinge(z, r.teilung, {p.links, y + zeilenhoeheAngaben / 2});
-    const Zeichnung grundriss = grundrissZeichnung(r.grundriss);
+    const Zeichnung grundriss = grundrissMitNummern(r);
     const double daneben = std::min(groessterGrundriss, p.breite - breiteAngaben);
     if (daneben >= kleinsterGrundriss) {
         fuegeHinzu(z, grundrissKopie(grundriss, {p.rechts() - daneben, oben}, daneben));

@@ -2,9 +2,11 @@
 
 #include "blatt.h"
 #include "polygone.h"
-#include "templates/schablone.h"
+#include "rosette/rosette.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace rosette {
 
@@ -16,15 +18,32 @@ inline constexpr double nahtzugabeMaximum = 2.0;
 inline constexpr double breiteSchnittlinie = 0.03;
 inline constexpr double breiteNahtlinie = 0.02;
 
+// Which way the grainline arrow of every template runs: along the fold 1–4 or along the lower
+// edge 1–2.
+enum class Fadenlauf { knickkante, unterkante };
+
+// What every template is cut with.
+struct Zuschnittoptionen {
+    double nahtzugabe = nahtzugabeStandard; // centimetres, 0 … 2
+    Fadenlauf fadenlauf = Fadenlauf::knickkante;
+    friend bool operator==(const Zuschnittoptionen&, const Zuschnittoptionen&) = default;
+};
+
 // One ring's template drawn at 1:1 with corner 1 at the origin, y growing downwards: sewing
-// line, fold line, cutting line, corner numbers and label, and the area the cutting line
-// encloses, by which tiles holding nothing of the template are recognised.
+// line, fold line, cutting line, match marks, grainline, corner numbers, edge labels and the
+// label with its cut list. Its texts stand upright for the template turned by `drehung`.
 struct Zuschnitt {
     int ring = 0;
     Zeichnung zeichnung = blattzeichnung();
     Polygon naht;                 // corners 1 to 6
     std::vector<Polygon> schnitt; // the cutting line, usually one polygon
+    std::vector<Polygon> aussen;  // the boxes of texts set outside the cutting line
+    double drehung = 0;
 };
+
+// Everything of the template that must come on paper: the area inside the cutting line and
+// the texts outside it. Tiles and canvas are laid out by these.
+std::vector<Polygon> belegteFlaechen(const Zuschnitt& zuschnitt);
 
 // Why sheets cannot be laid out as asked, as the user is told it.
 struct Bogenfehler {
@@ -38,7 +57,33 @@ std::optional<Bogenfehler> pruefeNahtzugabe(double nahtzugabe);
 // The allowance as the label shows it: "Nahtzugabe 0.75 cm", or "ohne Nahtzugabe" for 0.
 std::string nahtzugabeText(double nahtzugabe);
 
-// The template with an allowance that pruefeNahtzugabe accepted.
-Zuschnitt zuschnitt(const Schablone& schablone, int segmente, double nahtzugabe);
+// The narrowest width of a piece: the least distance between two of its edges that do not
+// meet at a corner.
+double schmalsteBreite(const Polygon& naht);
+
+// A piece narrower than four allowances is hard to sew: the allowances of its two sides meet.
+bool istZuSchmal(const Polygon& naht, double nahtzugabe);
+
+// The rings whose templates are too narrow for that allowance, in ring order.
+std::vector<int> zuSchmaleRinge(const Rosette& rosette, double nahtzugabe);
+
+// What the maker is told about those rings before printing: "Teil schmaler als 4 × Nahtzugabe –
+// Nahtzugabe verringern? (Ringe 9, 10)"; empty when no ring is too narrow.
+std::string schmalhinweis(const std::vector<int>& ringe);
+
+// How a template will lie on the sheet: turned by `drehung` degrees (as `drehe` turns), and,
+// where known, in a field of that size (its corner does not count), which a label set outside
+// a small piece should keep it inside, and with strips no text may cover (where tiles overlap),
+// in the turned template's frame.
+struct Zuschnittlage {
+    double drehung = 0;
+    std::optional<Rechteck> feld;
+    std::vector<Rechteck> sperren;
+};
+
+// The template of ring `ring` (1 … rosette.teilung.ringe) with an allowance that
+// pruefeNahtzugabe accepted; its texts are set upright for the template as it will lie.
+Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& optionen,
+                    const Zuschnittlage& lage = {});
 
 } // namespace rosette

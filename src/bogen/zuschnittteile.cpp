@@ -10,7 +10,7 @@ std::vector<Teil> zuschnittteile(const Rosette& rosette, double nahtzugabe, bool
     std::vector<Teil> teile;
     for (const Schablone& s : rosette.schablonen) {
         const int segmente = t.segmente[static_cast<std::size_t>(s.ring)];
-        const Zuschnitt z = zuschnitt(s, segmente, nahtzugabe);
+        const Zuschnitt z = zuschnitt(rosette, s.ring, {nahtzugabe, Fadenlauf::knickkante});
         Umriss u;
         for (const Blattpunkt& p : z.schnitt.front()) {
             u.push_back({p.x, p.y});

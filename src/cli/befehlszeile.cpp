@@ -32,6 +32,11 @@ constexpr std::array<std::pair<std::string_view, Papierformat>, 3> papierformate
     {"Letter", Papierformat::usLetter},
 }};
 
+constexpr std::array<std::pair<std::string_view, Fadenlauf>, 2> fadenlaeufe{{
+    {"knickkante", Fadenlauf::knickkante},
+    {"unterkante", Fadenlauf::unterkante},
+}};
+
 std::string inZeichen(std::string_view text) {
     return inAnfuehrungszeichen(text);
 }
@@ -106,6 +111,8 @@ private:
             papier(o);
         } else if (o.name == "--nahtzugabe") {
             nahtzugabe(o);
+        } else if (o.name == "--fadenlauf") {
+            fadenlauf(o);
         } else if (!datei(o)) {
             unbekannt(o.name);
         }
@@ -145,6 +152,21 @@ private:
             fehler("Unbekanntes Papierformat " + inZeichen(*name) + " (A4, A3 oder Letter)");
         } else {
             auftrag_.papier = eintrag->second;
+        }
+    }
+
+    void fadenlauf(const Optionstext& o) {
+        const auto name = wert(o);
+        if (!name) {
+            return;
+        }
+        const auto* eintrag =
+            std::find_if(fadenlaeufe.begin(), fadenlaeufe.end(),
+                         [&name](const auto& e) { return gleichOhneGross(e.first, *name); });
+        if (eintrag == fadenlaeufe.end()) {
+            fehler("Unbekannter Fadenlauf " + inZeichen(*name) + " (knickkante oder unterkante)");
+        } else {
+            auftrag_.fadenlauf = eintrag->second;
         }
     }
 
@@ -265,6 +287,9 @@ Optionen:
   --pdf DATEI             die Schablonen in wahrer Größe als PDF zum Drucken
   --svg DATEI             die Schablonen in wahrer Größe als SVG
   --nahtzugabe CM         Nahtzugabe um jede Schablone, 0 bis 2 (Vorgabe 0,75)
+  --fadenlauf knickkante|unterkante
+                          Fadenlaufpfeil parallel zur Knickkante 1–4 (Vorgabe)
+                          oder zur Unterkante 1–2
   --papier A4|A3|Letter   Papierformat der PDF-Seiten (Vorgabe A4)
   --quer                  PDF-Seiten im Querformat
   --schablonenbild DATEI  das Bild der Schablonen, wie das Fenster es zeigt

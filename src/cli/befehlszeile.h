@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bogen/seite.h"
+#include "bogen/zuschnitt.h"
 #include "model/eingabedaten.h"
 
 #include <optional>
@@ -21,6 +22,7 @@ struct Exportauftrag {
     std::optional<double> nahtzugabe; // centimetres; none: the sheets' default
     Papierformat papier = Papierformat::a4;
     Ausrichtung ausrichtung = Ausrichtung::hochformat;
+    Fadenlauf fadenlauf = Fadenlauf::knickkante;
     bool doppelt = false; // PNG pictures at twice the surface's size
 };
 

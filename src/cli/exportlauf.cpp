@@ -28,8 +28,8 @@ struct Ergebnisse {
     std::optional<Blatt> leinwand;
 };
 
-double nahtzugabe(const Exportauftrag& auftrag) {
-    return auftrag.nahtzugabe.value_or(nahtzugabeStandard);
+Zuschnittoptionen zuschnittoptionen(const Exportauftrag& auftrag) {
+    return {auftrag.nahtzugabe.value_or(nahtzugabeStandard), auftrag.fadenlauf};
 }
 
 // The window's drawing after "Schablonen" and after "Grundriss": what the commands draw on the
@@ -49,8 +49,9 @@ Zeichnung grundrissbild(const Rosette& r) {
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
+        const Zuschnittoptionen zuschnitt = zuschnittoptionen(auftrag);
         const Bogenoptionen optionen{seite(auftrag.papier, auftrag.ausrichtung),
-                                     nahtzugabe(auftrag)};
+                                     zuschnitt.nahtzugabe, zuschnitt.fadenlauf};
         Bogenergebnis bogen = erstelleBogen(r, optionen);
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
             return *fehler;
@@ -58,7 +59,7 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
         ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
     }
     if (auftrag.svg) {
-        Leinwandergebnis leinwand = erstelleLeinwand(r, nahtzugabe(auftrag));
+        Leinwandergebnis leinwand = erstelleLeinwand(r, zuschnittoptionen(auftrag));
         if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
             return *fehler;
         }

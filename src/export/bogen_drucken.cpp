@@ -68,8 +68,9 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
 }
 
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            double nahtzugabe) {
-    const Bogenergebnis bogen = erstelleBogen(rosette, {seiteDesDruckers(drucker), nahtzugabe});
+                                            const Zuschnittoptionen& optionen) {
+    const Bogenergebnis bogen = erstelleBogen(
+        rosette, {seiteDesDruckers(drucker), optionen.nahtzugabe, optionen.fadenlauf});
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }

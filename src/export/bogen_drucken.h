@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bogen/blatt.h"
+#include "bogen/zuschnitt.h"
 #include "rosette/rosette.h"
 
 #include <optional>
@@ -26,6 +27,6 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
 // Lays the templates out for the printer's page and prints them; on failure, the German message
 // for the user (the page is too small, the seam allowance out of range, the printer failed).
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            double nahtzugabe);
+                                            const Zuschnittoptionen& optionen);
 
 } // namespace rosette

@@ -19,8 +19,8 @@ Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::stri
 }
 
 Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,
-                                      const Rosette& rosette, double nahtzugabe) {
-    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, nahtzugabe);
+                                      const Rosette& rosette, const Zuschnittoptionen& optionen) {
+    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, optionen);
     if (const auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
         return fehler->meldung;
     }

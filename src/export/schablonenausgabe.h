@@ -26,6 +26,6 @@ Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::stri
 
 // All templates side by side at true size as one SVG canvas in millimetres.
 Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,
-                                      const Rosette& rosette, double nahtzugabe);
+                                      const Rosette& rosette, const Zuschnittoptionen& optionen);
 
 } // namespace rosette

@@ -16,6 +16,10 @@ constexpr int pixel(int twips) {
 inline constexpr int flaecheBreite = pixel(11880);
 inline constexpr int flaecheHoehe = pixel(8595);
 
+// The em of the window's font in pixels ("MS Sans Serif" 8 pt at 96 dots per inch), which the
+// drawings count their window texts in.
+inline constexpr int fensterschriftPixel = 11;
+
 // The drawing operations of the window's client area, and the only way drawing code reaches
 // it. Coordinates are pixels, origin top left, y growing downwards, handed over in single
 // precision. The surface keeps a current position for linieZu and druckeZeile.

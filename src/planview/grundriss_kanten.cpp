@@ -60,10 +60,8 @@ void setzeEndpunkt(Segmentkanten& k, const GrundrissRing& ring, double innen) {
 
 Segmentwinkel segmentwinkel(const GrundrissRing& ring, int j) {
     const float sigma = ring.segmentwinkel;
-    // a0 and a4 are held in single precision, the product rounded before the sum; a2 and a3
-    // are double.
-    const float versatz = static_cast<float>((j - 1) * sigma);
-    const float a0 = ring.startwinkel + versatz;
+    // a0 and a4 are held in single precision; a2 and a3 are double.
+    const float a0 = radialwinkel(ring, j);
     const float a4 = a0 - sigma;
     const double a2 = a0 - ring.drehung;
     const double a3 = a2 + sigma;

@@ -53,6 +53,11 @@ GrundrissRing naechsterRing(const Ringteilung& teilung, const Eingabedaten& date
 
 } // namespace
 
+float radialwinkel(const GrundrissRing& ring, int j) {
+    const float versatz = static_cast<float>((j - 1) * ring.segmentwinkel);
+    return ring.startwinkel + versatz;
+}
+
 GrundrissWerte grundrissRingwerte(const Eingabedaten& daten) {
     return grundrissRingwerte(daten, ringteilung(daten));
 }

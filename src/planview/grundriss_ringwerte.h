@@ -38,6 +38,10 @@ struct GrundrissWerte {
     Ringtabelle<GrundrissRing> ring{};
 };
 
+// The angle in degrees at which the plan view draws the radial edge of segment j (from 1) of
+// the ring: a₀ = φ + (j − 1)σ, the product rounded to single precision before the sum.
+float radialwinkel(const GrundrissRing& ring, int j);
+
 // The per-ring table of the plan view for one set of inputs.
 GrundrissWerte grundrissRingwerte(const Eingabedaten& daten);
 GrundrissWerte grundrissRingwerte(const Eingabedaten& daten, const Ringteilung& teilung);

@@ -40,7 +40,7 @@ constexpr Farbe radialflaeche{245, 230, 204};
 // A template's corners on the layout, y growing downwards, its box's top-left corner at the
 // origin, and its heading: the ring in bold, below it the box's size.
 struct Lage {
-    Umriss ecken;
+    Eckenzug ecken;
     double breite = 0;
     double hoehe = 0;
     std::array<Text, 2> kopf;
@@ -180,7 +180,7 @@ Zeichenpunkt imBild(const Uebersichtsansicht& v, Zeichenpunkt ecke, Zeichenpunkt
     return {v.ursprung.x + v.massstab * (ecke.x + p.x), v.ursprung.y + v.massstab * (ecke.y + p.y)};
 }
 
-Linienzug flaeche(const Umriss& ecken, std::array<std::size_t, 4> welche, Farbe farbe) {
+Linienzug flaeche(const Eckenzug& ecken, std::array<std::size_t, 4> welche, Farbe farbe) {
     Linienzug l{{}, true, std::nullopt, farbe};
     for (const std::size_t i : welche) {
         l.punkte.push_back(ecken[i]);
@@ -188,7 +188,7 @@ Linienzug flaeche(const Umriss& ecken, std::array<std::size_t, 4> welche, Farbe 
     return l;
 }
 
-void zeichneFlaechenUndLinien(Gruppe& g, const Umriss& ecken) {
+void zeichneFlaechenUndLinien(Gruppe& g, const Eckenzug& ecken) {
     g.elemente.emplace_back(flaeche(ecken, {0, 1, 2, 3}, tangentialflaeche));
     g.elemente.emplace_back(flaeche(ecken, {0, 3, 4, 5}, radialflaeche));
     g.elemente.emplace_back(Linienzug{ecken, true, Strich{}, std::nullopt});
@@ -198,7 +198,7 @@ void zeichneFlaechenUndLinien(Gruppe& g, const Umriss& ecken) {
 
 // Outside its corner, where a number stays clear of the lines also at the sharp tip of a
 // narrow face.
-void zeichneEckennummern(Gruppe& g, const Umriss& ecken) {
+void zeichneEckennummern(Gruppe& g, const Eckenzug& ecken) {
     for (std::size_t i = 0; i < ecken.size(); ++i) {
         const Zeichenpunkt innen = nachInnen(ecken, i);
         const Zeichenpunkt ort{ecken[i].x - eckennummerAbstand * innen.x,
@@ -258,7 +258,7 @@ Zeichnung schablonenuebersicht(const std::vector<Schablone>& schablonen,
     const Anordnung a = ordneAn(l, raum(l, messer, ansicht.bezug), ansicht.spalten);
     Zeichnung z;
     for (std::size_t i = 0; i < l.size(); ++i) {
-        Umriss ecken;
+        Eckenzug ecken;
         for (const Zeichenpunkt& p : l[i].ecken) {
             ecken.push_back(imBild(ansicht, a.ecken[i], p));
         }

@@ -15,7 +15,7 @@ Zeichenpunkt einheitsvektor(Zeichenpunkt von, Zeichenpunkt nach) {
 
 } // namespace
 
-double vorzeichenbehafteteFlaeche(const Umriss& p) {
+double vorzeichenbehafteteFlaeche(const Eckenzug& p) {
     double summe = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
         const Zeichenpunkt& a = p[i];
@@ -27,7 +27,7 @@ double vorzeichenbehafteteFlaeche(const Umriss& p) {
 
 // At a reflex corner the bisector of the edges points out, so it is turned round; where the
 // two edges run straight on, the normal of the next edge points in.
-Zeichenpunkt nachInnen(const Umriss& p, std::size_t i) {
+Zeichenpunkt nachInnen(const Eckenzug& p, std::size_t i) {
     const Zeichenpunkt& ecke = p[i];
     const Zeichenpunkt zurueck = einheitsvektor(ecke, p[(i + p.size() - 1) % p.size()]);
     const Zeichenpunkt vor = einheitsvektor(ecke, p[(i + 1) % p.size()]);

@@ -3,6 +3,7 @@
 #include "export/wiedergabe.h"
 #include "meldungsanzeige.h"
 #include "rosette/grundriss_befehl.h"
+#include "rosette/grundriss_nummern.h"
 #include "rosette/schablonen_befehl.h"
 #include "schriften.h"
 #include "steuerelemente.h"
@@ -175,7 +176,21 @@ void Form1::zeigeMeldung(std::string_view text) {
 }
 
 Zeichnung Form1::zeichnung() const {
-    return alsZeichnung(aufzeichnung_);
+    Zeichnung z = alsZeichnung(aufzeichnung_);
+    fuegeNummernHinzu(z);
+    return z;
+}
+
+// Over the plan view only, and over the one the surface shows, whatever the fields say now.
+void Form1::fuegeNummernHinzu(Zeichnung& z) const {
+    if (nummernZeigen_ && gezeigterGrundriss_) {
+        fuegeHinzu(z, grundrissnummern(*gezeigterGrundriss_));
+    }
+}
+
+void Form1::zeigeNummern(bool an) {
+    nummernZeigen_ = an;
+    update();
 }
 
 // Once the window stands on the screen, so that the box has a window to stand over.
@@ -194,13 +209,20 @@ void Form1::paintEvent(QPaintEvent* /*ereignis*/) {
     spieleAb(maler, zeichnung(), font());
 }
 
+// The surface no longer shows a plan view from the moment the command clears it.
 void Form1::cmdRechnen_Click() {
+    gezeigterGrundriss_.reset();
     schablonenBefehl(rosetteAus(feldtexte()), *this, schreiber_, berichtsort_);
     update();
 }
 
+// A refused input leaves the plan view that was there, and its numbers.
 void Form1::cmdgrundr_Click() {
-    grundrissBefehl(rosetteAus(feldtexte()), *this);
+    Rosettenergebnis eingabe = rosetteAus(feldtexte());
+    grundrissBefehl(eingabe, *this);
+    if (auto* rosette = std::get_if<Rosette>(&eingabe)) {
+        gezeigterGrundriss_ = std::move(*rosette);
+    }
     update();
 }
 

@@ -5,6 +5,7 @@
 #include "output/dateischreiber.h"
 
 #include "model/eingabedaten.h"
+#include "rosette/rosette.h"
 #include "rosette/schablonen_befehl.h"
 
 #include <QWidget>
@@ -43,6 +44,10 @@ public:
     Zeichnung zeichnung() const;
     // The six fields' texts as they stand, for commands outside the window.
     Feldtexte feldtexte() const;
+    // Whether the plan view shows its ring and segment numbers; off as the window starts, so
+    // that it draws the plan view exactly as "Grundriss" does.
+    void zeigeNummern(bool an);
+    bool zeigtNummern() const { return nummernZeigen_; }
 
 signals:
     // What the window did besides its drawing and its status line, for the bar below it:
@@ -67,6 +72,7 @@ private:
     void cmdRechnen_Click();
     void cmdgrundr_Click();
     void cmdEnde_Click();
+    void fuegeNummernHinzu(Zeichnung& zeichnung) const;
 
     Dateischreiber& schreiber_;
     Meldungsanzeige& meldungen_;
@@ -75,6 +81,8 @@ private:
     std::array<QLineEdit*, 6> eingabefelder_{};
     QLabel* statuszeile_ = nullptr;
     bool schriftGeprueft_ = false;
+    std::optional<Rosette> gezeigterGrundriss_; // the rosette whose plan view the surface shows
+    bool nummernZeigen_ = false;
 };
 
 } // namespace rosette

@@ -27,6 +27,7 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeDateimenue();
     erzeugeStatusleiste(meldungen);
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
+    erzeugeAnsichtsmenue();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 
@@ -98,6 +99,15 @@ Uebersichtsfenster& Hauptfenster::uebersicht() {
         uebersicht_ = baueUebersicht_();
     }
     return *uebersicht_;
+}
+
+void Hauptfenster::erzeugeAnsichtsmenue() {
+    QMenu* ansicht = menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
+    QAction* nummern = ansicht->addAction(QStringLiteral("Nummern zeigen"));
+    nummern->setObjectName(QStringLiteral("aktNummern"));
+    nummern->setCheckable(true);
+    nummern->setChecked(form1_->zeigtNummern());
+    connect(nummern, &QAction::toggled, form1_, &Form1::zeigeNummern);
 }
 
 } // namespace rosette

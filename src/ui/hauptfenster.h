@@ -49,6 +49,7 @@ private:
     void erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
                                   Dateischreiber& schreiber);
     QMenu* menue(const QString& titel, const QString& name);
+    void erzeugeAnsichtsmenue();
 
     Bilddialogfenster qtBilddialoge_;
     Form1* form1_ = nullptr;

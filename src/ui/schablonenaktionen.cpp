@@ -48,8 +48,13 @@ std::optional<Rosette> Schablonenaktionen::pruefeFelder() {
     return std::move(std::get<Rosette>(eingabe));
 }
 
-std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenziel ziel) {
-    const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_);
+// The dialog warns while the allowance is too wide for some ring's pieces.
+std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenziel ziel,
+                                                                    const Rosette& rosette) {
+    const Optionenhinweis hinweis = [&rosette](const Schablonenoptionen& o) {
+        return QString::fromStdString(schmalhinweis(zuSchmaleRinge(rosette, o.nahtzugabe)));
+    };
+    const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_, hinweis);
     if (gewaehlt) {
         optionen_ = *gewaehlt;
     }
@@ -78,7 +83,7 @@ void Schablonenaktionen::melde(const std::string& pfad, Schablonenziel ziel,
 
 void Schablonenaktionen::drucke() {
     const auto rosette = pruefeFelder();
-    const auto optionen = rosette ? frageOptionen(Schablonenziel::drucker) : std::nullopt;
+    const auto optionen = rosette ? frageOptionen(Schablonenziel::drucker, *rosette) : std::nullopt;
     if (!optionen) {
         return;
     }
@@ -86,7 +91,8 @@ void Schablonenaktionen::drucke() {
     if (!dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
-    if (const auto fehler = druckeSchablonen(drucker, *rosette, optionen->nahtzugabe)) {
+    if (const auto fehler =
+            druckeSchablonen(drucker, *rosette, {optionen->nahtzugabe, optionen->fadenlauf})) {
         fenster_.zeigeMeldung(*fehler);
     } else {
         emit gedruckt(drucker.printerName());
@@ -95,11 +101,11 @@ void Schablonenaktionen::drucke() {
 
 void Schablonenaktionen::speichereAlsPdf() {
     const auto rosette = pruefeFelder();
-    const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf) : std::nullopt;
+    const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
     if (pfad) {
         const Bogenoptionen bogen{seite(optionen->papier, optionen->ausrichtung),
-                                  optionen->nahtzugabe};
+                                  optionen->nahtzugabe, optionen->fadenlauf};
         melde(*pfad, Schablonenziel::pdf,
               speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen));
     }
@@ -107,11 +113,12 @@ void Schablonenaktionen::speichereAlsPdf() {
 
 void Schablonenaktionen::speichereAlsSvg() {
     const auto rosette = pruefeFelder();
-    const auto optionen = rosette ? frageOptionen(Schablonenziel::svg) : std::nullopt;
+    const auto optionen = rosette ? frageOptionen(Schablonenziel::svg, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::svg) : std::nullopt;
     if (pfad) {
         melde(*pfad, Schablonenziel::svg,
-              speichereSchablonenSvg(schreiber_, *pfad, *rosette, optionen->nahtzugabe));
+              speichereSchablonenSvg(schreiber_, *pfad, *rosette,
+                                     {optionen->nahtzugabe, optionen->fadenlauf}));
     }
 }
 

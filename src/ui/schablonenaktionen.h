@@ -45,7 +45,7 @@ private:
     QAction* erzeugeAktion(const QString& text, const char* name,
                            void (Schablonenaktionen::*ausfuehren)());
     std::optional<Rosette> pruefeFelder();
-    std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel);
+    std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel, const Rosette& rosette);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
     void melde(const std::string& pfad, Schablonenziel ziel, const Ablageergebnis& ergebnis);
 

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,6 +23,7 @@ constexpr double nahtzugabeSchritt = 0.25;
 // The choices in the order the lists show them.
 constexpr Papierformat papiere[] = {Papierformat::a4, Papierformat::a3, Papierformat::usLetter};
 constexpr Ausrichtung ausrichtungen[] = {Ausrichtung::hochformat, Ausrichtung::querformat};
+constexpr Fadenlauf fadenlaeufe[] = {Fadenlauf::knickkante, Fadenlauf::unterkante};
 
 template <typename T, std::size_t n> int stelle(const T (&liste)[n], T wert) {
     return static_cast<int>(std::find(liste, liste + n, wert) - liste);
@@ -71,37 +73,87 @@ QString titel(Schablonenziel ziel) {
     return QStringLiteral("Schablonen als SVG speichern");
 }
 
+// The dialog's fields; paper and orientation only for a PDF.
+struct Optionsfelder {
+    QDoubleSpinBox* zugabe = nullptr;
+    QComboBox* fadenlauf = nullptr;
+    QComboBox* papier = nullptr;
+    QComboBox* ausrichtung = nullptr;
+    QLabel* hinweis = nullptr;
+
+    Schablonenoptionen gewaehlt(Schablonenoptionen vorschlag) const {
+        vorschlag.nahtzugabe = zugabe->value();
+        vorschlag.fadenlauf = fadenlaeufe[fadenlauf->currentIndex()];
+        if (papier != nullptr) {
+            vorschlag.papier = papiere[papier->currentIndex()];
+            vorschlag.ausrichtung = ausrichtungen[ausrichtung->currentIndex()];
+        }
+        return vorschlag;
+    }
+};
+
+void fuegePapierHinzu(QDialog& dialog, QFormLayout& form, Optionsfelder& f,
+                      const Schablonenoptionen& vorschlag) {
+    f.papier = erzeugeAuswahl(dialog, "cboPapier", {"A4", "A3", "US Letter"},
+                              stelle(papiere, vorschlag.papier));
+    f.ausrichtung = erzeugeAuswahl(dialog, "cboAusrichtung", {"Hochformat", "Querformat"},
+                                   stelle(ausrichtungen, vorschlag.ausrichtung));
+    form.addRow(QStringLiteral("Papier:"), f.papier);
+    form.addRow(QStringLiteral("Ausrichtung:"), f.ausrichtung);
+}
+
+// The hint below the fields follows every change of them.
+void verbindeHinweis(const Optionsfelder& f, const Schablonenoptionen& vorschlag,
+                     const Optionenhinweis& hinweis) {
+    const auto aktualisiere = [f, vorschlag, hinweis] {
+        const QString text = hinweis ? hinweis(f.gewaehlt(vorschlag)) : QString();
+        f.hinweis->setText(text);
+        f.hinweis->setVisible(!text.isEmpty());
+    };
+    QObject::connect(f.zugabe, &QDoubleSpinBox::valueChanged, f.hinweis, aktualisiere);
+    for (QComboBox* auswahl : {f.fadenlauf, f.papier, f.ausrichtung}) {
+        if (auswahl != nullptr) {
+            QObject::connect(auswahl, &QComboBox::currentIndexChanged, f.hinweis, aktualisiere);
+        }
+    }
+    aktualisiere();
+}
+
+QLabel* erzeugeHinweis(QDialog& dialog) {
+    auto* hinweis = new QLabel(&dialog);
+    hinweis->setObjectName(QStringLiteral("lblHinweis"));
+    hinweis->setWordWrap(true);
+    hinweis->setTextFormat(Qt::PlainText);
+    return hinweis;
+}
+
 } // namespace
 
 std::optional<Schablonenoptionen>
 Schablonendialogfenster::frageOptionen(QWidget& fenster, Schablonenziel ziel,
-                                       const Schablonenoptionen& vorschlag) {
+                                       const Schablonenoptionen& vorschlag,
+                                       const Optionenhinweis& hinweis) {
     QDialog dialog(&fenster);
     dialog.setWindowTitle(titel(ziel));
     auto* form = new QFormLayout(&dialog);
-    QDoubleSpinBox* zugabe = erzeugeNahtzugabe(dialog, vorschlag.nahtzugabe);
-    form->addRow(QStringLiteral("Nahtzugabe:"), zugabe);
-    QComboBox* papier = nullptr;
-    QComboBox* ausrichtung = nullptr;
+    Optionsfelder f;
+    f.zugabe = erzeugeNahtzugabe(dialog, vorschlag.nahtzugabe);
+    form->addRow(QStringLiteral("Nahtzugabe:"), f.zugabe);
+    f.fadenlauf = erzeugeAuswahl(dialog, "cboFadenlauf",
+                                 {"parallel zur Knickkante 1–4", "parallel zur Unterkante 1–2"},
+                                 stelle(fadenlaeufe, vorschlag.fadenlauf));
+    form->addRow(QStringLiteral("Fadenlauf:"), f.fadenlauf);
     if (ziel == Schablonenziel::pdf) {
-        papier = erzeugeAuswahl(dialog, "cboPapier", {"A4", "A3", "US Letter"},
-                                stelle(papiere, vorschlag.papier));
-        ausrichtung = erzeugeAuswahl(dialog, "cboAusrichtung", {"Hochformat", "Querformat"},
-                                     stelle(ausrichtungen, vorschlag.ausrichtung));
-        form->addRow(QStringLiteral("Papier:"), papier);
-        form->addRow(QStringLiteral("Ausrichtung:"), ausrichtung);
+        fuegePapierHinzu(dialog, *form, f, vorschlag);
     }
+    f.hinweis = erzeugeHinweis(dialog);
+    form->addRow(f.hinweis);
+    verbindeHinweis(f, vorschlag, hinweis);
     fuegeKnoepfeHinzu(dialog, *form);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    Schablonenoptionen gewaehlt = vorschlag;
-    gewaehlt.nahtzugabe = zugabe->value();
-    if (papier != nullptr) {
-        gewaehlt.papier = papiere[papier->currentIndex()];
-        gewaehlt.ausrichtung = ausrichtungen[ausrichtung->currentIndex()];
-    }
-    return gewaehlt;
+    return f.gewaehlt(vorschlag);
 }
 
 // The ending is added when the user types a name without one, so the file is what it says.

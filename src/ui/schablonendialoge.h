@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -21,17 +22,24 @@ struct Schablonenoptionen {
     Papierformat papier = Papierformat::a4;
     Ausrichtung ausrichtung = Ausrichtung::hochformat;
     double nahtzugabe = nahtzugabeStandard; // centimetres
+    Fadenlauf fadenlauf = Fadenlauf::knickkante;
     friend bool operator==(const Schablonenoptionen&, const Schablonenoptionen&) = default;
 };
+
+// What the options dialog tells about the options as they stand, anew at every change (a
+// warning, or what they will print); empty when there is nothing to tell.
+using Optionenhinweis = std::function<QString(const Schablonenoptionen&)>;
 
 // What printing or saving the templates asks the user. The commands talk to this rather than
 // to Qt's dialogs, so that tests can answer without a modal loop.
 class Schablonendialoge {
 public:
     virtual ~Schablonendialoge() = default;
-    // The options, starting from `vorschlag`; none if the user cancels.
-    virtual std::optional<Schablonenoptionen>
-    frageOptionen(QWidget& fenster, Schablonenziel ziel, const Schablonenoptionen& vorschlag) = 0;
+    // The options, starting from `vorschlag`, with `hinweis` shown below them; none if the
+    // user cancels.
+    virtual std::optional<Schablonenoptionen> frageOptionen(QWidget& fenster, Schablonenziel ziel,
+                                                            const Schablonenoptionen& vorschlag,
+                                                            const Optionenhinweis& hinweis) = 0;
     // The PDF or SVG file to write; none if the user cancels.
     virtual std::optional<QString> frageDatei(QWidget& fenster, Schablonenziel ziel) = 0;
     // Qt's print dialog on `drucker`; false if the user cancels.
@@ -42,7 +50,8 @@ public:
 class Schablonendialogfenster final : public Schablonendialoge {
 public:
     std::optional<Schablonenoptionen> frageOptionen(QWidget& fenster, Schablonenziel ziel,
-                                                    const Schablonenoptionen& vorschlag) override;
+                                                    const Schablonenoptionen& vorschlag,
+                                                    const Optionenhinweis& hinweis) override;
     std::optional<QString> frageDatei(QWidget& fenster, Schablonenziel ziel) override;
     bool frageDrucker(QWidget& fenster, QPrinter& drucker) override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/zeichenflaeche.h"
 #include "steuerelemente.h"
 
 #include <QFont>
@@ -13,7 +14,7 @@ namespace rosette {
 QFont fensterschrift();        // the window's default font, also the drawing's
 QFont schrift(Schriftart art); // a control's font
 
-inline constexpr int fensterschriftPixel = 11; // "MS Sans Serif" 8 pt at 96 dots per inch
+// The window's font is fensterschriftPixel high (output/zeichenflaeche.h).
 // Liberation Sans runs wider than "MS Sans Serif": at full width the longest field label
 // needs 190 pixels of its 185. Five per cent narrower, every label fits with room to spare.
 inline constexpr int fensterschriftBreite = 95;

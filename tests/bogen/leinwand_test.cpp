@@ -62,7 +62,7 @@ TEST(Leinwand, AllTemplatesSideBySideInTwoNamedGroups) {
 TEST(Leinwand, RefusesABadAllowance) {
     const Bogenfehler ausserhalb{"Die Nahtzugabe muss zwischen 0 und 2 cm liegen."};
     const Rosette r = berechneRosette(Eingabedaten{});
-    EXPECT_EQ(std::get<Bogenfehler>(erstelleLeinwand(r, 2.5)), ausserhalb);
+    EXPECT_EQ(std::get<Bogenfehler>(erstelleLeinwand(r, {2.5})), ausserhalb);
     EXPECT_EQ(std::get<Bogenfehler>(erstelleBogen(r, {seite(Papierformat::a4), -1})), ausserhalb);
 }
 

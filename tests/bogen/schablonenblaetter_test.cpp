@@ -24,9 +24,11 @@ constexpr double clipperRaster = 5e-6;
 constexpr double ueberlappungSoll = 1.0;
 
 Zuschnitt zuschnittVon(const Eingabedaten& d, int ring, double nahtzugabe = 0.75) {
-    const Ringteilung t = ringteilung(d);
-    const Schablone s = berechneSchablonen(d, t).at(static_cast<std::size_t>(ring - 1));
-    return zuschnitt(s, t.segmente[static_cast<std::size_t>(ring)], nahtzugabe);
+    return zuschnitt(berechneRosette(d), ring, {nahtzugabe});
+}
+
+std::vector<Blatt> blaetterVon(const Eingabedaten& d, int ring, const Seite& s) {
+    return schablonenblaetter(berechneRosette(d), ring, {}, s);
 }
 
 const Linienzug& nahtlinie(const Blatt& b) {
@@ -52,8 +54,7 @@ TEST(Schablonenblaetter, DefaultRingsOneAndTwoFitOneA4SheetAtTrueSize) {
     const Eingabedaten d;
     for (int ring : {1, 2}) {
         SCOPED_TRACE("ring " + std::to_string(ring));
-        const std::vector<Blatt> blaetter =
-            schablonenblaetter(zuschnittVon(d, ring), seite(Papierformat::a4));
+        const std::vector<Blatt> blaetter = blaetterVon(d, ring, seite(Papierformat::a4));
         ASSERT_EQ(blaetter.size(), 1u);
         const Blatt& b = blaetter[0];
         ASSERT_TRUE(b.kachel.has_value());
@@ -75,8 +76,8 @@ TEST(Schablonenblaetter, DefaultRingsOneAndTwoFitOneA4SheetAtTrueSize) {
 
 TEST(Schablonenblaetter, StaysUprightWhereItFits) {
     // Ring 1 of a 15 cm rosette is small enough for any sheet.
-    const std::vector<Blatt> blaetter = schablonenblaetter(
-        zuschnittVon(Eingabedaten{15, 3, 1, 3, 35, 35}, 1), seite(Papierformat::a4));
+    const std::vector<Blatt> blaetter =
+        blaetterVon(Eingabedaten{15, 3, 1, 3, 35, 35}, 1, seite(Papierformat::a4));
     ASSERT_EQ(blaetter.size(), 1u);
     EXPECT_EQ(blaetter[0].kachel->drehung, 0);
     EXPECT_EQ(nahtlinie(blaetter[0]).punkte[3].x, nahtlinie(blaetter[0]).punkte[0].x)
@@ -86,15 +87,15 @@ TEST(Schablonenblaetter, StaysUprightWhereItFits) {
 TEST(Schablonenblaetter, EverythingLiesInsideTheField) {
     for (const Eingabedaten& d : {Eingabedaten{}, Eingabedaten{500, 3, 5, 75, 35, 35}}) {
         for (int ring = 1; ring <= 3; ++ring) {
-            for (const Blatt& b :
-                 schablonenblaetter(zuschnittVon(d, ring), seite(Papierformat::a4))) {
+            for (const Blatt& b : blaetterVon(d, ring, seite(Papierformat::a4))) {
                 for (const Gruppe& g : b.zeichnung.inhalt.gruppen) {
-                    if (g.name == ebenenname(Blattebene::pruefquadrat)) {
-                        continue;
+                    if (g.name == ebenenname(Blattebene::pruefquadrat) ||
+                        g.name == ebenenname(Blattebene::legende)) {
+                        continue; // the foot below the field
                     }
                     for (const Linienzug& l : alleLinien({Einheit::zentimeter, g})) {
                         for (const Blattpunkt& p : l.punkte) {
-                            ASSERT_TRUE(liegtIm(p, b.kachel->feld, clipperRaster));
+                            ASSERT_TRUE(liegtIm(p, b.kachel->feld, clipperRaster)) << g.name;
                         }
                     }
                 }
@@ -109,7 +110,7 @@ TEST(Schablonenblaetter, LabelLinesStayStackedOnATurnedTemplate) {
     const Eingabedaten d;
     for (int ring : {1, 2}) {
         SCOPED_TRACE("ring " + std::to_string(ring));
-        const Blatt b = schablonenblaetter(zuschnittVon(d, ring), seite(Papierformat::a4)).at(0);
+        const Blatt b = blaetterVon(d, ring, seite(Papierformat::a4)).at(0);
         ASSERT_NE(b.kachel->drehung % 180, 0) << "the case needs a turned template";
         const std::string zeilen[] = {"Ring " + std::to_string(ring),
                                       std::to_string(6 * ring) + "× zuschneiden",
@@ -138,7 +139,7 @@ class Kachelung : public testing::TestWithParam<int> {
 protected:
     const Eingabedaten daten{500, 3, 5, 75, 35, 35};
     const Zuschnitt z = zuschnittVon(daten, GetParam());
-    const std::vector<Blatt> blaetter = schablonenblaetter(z, seite(Papierformat::a4));
+    const std::vector<Blatt> blaetter = blaetterVon(daten, GetParam(), seite(Papierformat::a4));
 };
 
 TEST_P(Kachelung, SplitsALargeTemplateAcrossSeveralLabelledSheets) {
@@ -281,29 +282,28 @@ TEST_P(Kachelung, EveryLabelOnceOnTheTileItLiesDeepestIn) {
     for (const Blatt& b : blaetter) {
         for (const Text* text : texte(b, Blattebene::beschriftung)) {
             const Text& t = *text;
-            if (t.text.rfind("Ring ", 0) != 0) {
-                ++gesehen[t.text];
-                EXPECT_GE(
-                    std::min({t.ort.x - b.kachel->feld.links, b.kachel->feld.rechts() - t.ort.x,
-                              t.ort.y - b.kachel->feld.oben, b.kachel->feld.unten() - t.ort.y}),
-                    ueberlappungSoll / 2)
-                    << t.text;
+            if (t.text.rfind("Ring " + std::to_string(GetParam()) + ",", 0) == 0) {
+                continue; // the tile's heading
             }
-            if (t.text == "Ring " + std::to_string(GetParam())) {
-                ++gesehen[t.text];
-            }
+            ++gesehen[t.text];
+            // A label's lines share its place; the tile is chosen by it.
+            EXPECT_GE(std::min({t.ort.x - b.kachel->feld.links, b.kachel->feld.rechts() - t.ort.x,
+                                t.ort.y - b.kachel->feld.oben, b.kachel->feld.unten() - t.ort.y}),
+                      ueberlappungSoll / 2)
+                << t.text;
         }
     }
-    const int n = 6 * GetParam();
-    const std::map<std::string, int> soll{{"1", 1},
-                                          {"2", 1},
-                                          {"3", 1},
-                                          {"4", 1},
-                                          {"5", 1},
-                                          {"6", 1},
-                                          {"Ring " + std::to_string(GetParam()), 1},
-                                          {std::to_string(n) + "× zuschneiden", 1},
-                                          {"Nahtzugabe 0.75 cm", 1}};
+    // The template as it is set for its turn: every one of its texts, the corner numbers, the
+    // label's lines, the letters of the marks and the edge labels, on exactly one tile.
+    std::map<std::string, int> soll;
+    const Zuschnitt gesetzt = zuschnitt(berechneRosette(daten), GetParam(), {},
+                                        {static_cast<double>(blaetter.at(0).kachel->drehung),
+                                         teileAuf(seite(Papierformat::a4)).feld,
+                                         {}});
+    for (const Text& t : alleTexte(gesetzt.zeichnung)) {
+        ++soll[t.text];
+    }
+    EXPECT_GE(soll.size(), 12u);
     EXPECT_EQ(gesehen, soll);
 }
 

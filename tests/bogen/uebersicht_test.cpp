@@ -171,12 +171,16 @@ TEST(Uebersicht, SeamTableHeadingsAndContinuation) {
     }
 }
 
-// The plan view as the window draws it (558 lines for the default inputs), shrunk into a square.
+// The plan view as the window draws it (558 black lines for the default inputs), shrunk into a
+// square.
 TEST(Uebersicht, SmallCopyOfThePlanView) {
     const Blatt b = uebersicht(Eingabedaten{}).at(0);
     std::size_t strecken = 0;
     Polygon alle;
     for (const Linienzug* l : linien(b, Blattebene::grundriss)) {
+        if (!l->strich || l->strich->farbe != Farbe{}) {
+            continue; // the numbers' marks and arrow
+        }
         strecken += l->punkte.size() - 1;
         alle.insert(alle.end(), l->punkte.begin(), l->punkte.end());
     }
@@ -194,6 +198,50 @@ TEST(Uebersicht, SmallCopyOfThePlanView) {
     for (const Blattpunkt& p : alle) {
         ASSERT_TRUE(liegtIm(p, b.seite.druckbereich));
     }
+}
+
+// The copy carries the plan's numbers in the sheets' face, shrunk as its lines are: the
+// window font's 11 pixels to the copy's scale, within the copy's square.
+TEST(Uebersicht, ThePlanCopyIsNumbered) {
+    const Blatt b = uebersicht(Eingabedaten{}).at(0);
+    Polygon punkte;
+    for (const Linienzug* l : linien(b, Blattebene::grundriss)) {
+        punkte.insert(punkte.end(), l->punkte.begin(), l->punkte.end());
+    }
+    const Rechteck quadrat = umgebendesRechteck({punkte});
+    const double massstab = quadrat.breite / 450; // the outer circle spans the plan's 450 pixels
+    std::vector<std::string> ringe;
+    int nummern = 0;
+    for (const Text* t : texte(b, Blattebene::grundriss)) {
+        EXPECT_TRUE(t->rolle == Schriftrolle::beschriftung ||
+                    t->rolle == Schriftrolle::ueberschrift);
+        EXPECT_NEAR(t->groesse, 11 * massstab, 1e-3);
+        EXPECT_TRUE(liegtIm(t->ort, quadrat, 1.0)) << t->text;
+        if (t->text.rfind("Ring ", 0) == 0) {
+            ringe.push_back(t->text);
+        }
+        nummern += std::isdigit(static_cast<unsigned char>(t->text[0])) ? 1 : 0;
+    }
+    std::sort(ringe.begin(), ringe.end());
+    EXPECT_EQ(ringe, (std::vector<std::string>{"Ring 1", "Ring 2", "Ring 3"}));
+    EXPECT_EQ(nummern, 35);
+}
+
+// Every sheet, the first and the templates', explains its line kinds.
+TEST(Uebersicht, EverySheetHasTheLegend) {
+    const std::vector<Blatt> alle = bogen(Eingabedaten{}, {});
+    ASSERT_GT(alle.size(), 3u);
+    for (const Blatt& b : alle) {
+        std::vector<std::string> namen;
+        for (const Text* t : texte(b, Blattebene::legende)) {
+            namen.push_back(t->text);
+        }
+        EXPECT_EQ(namen, (std::vector<std::string>{"Schnittlinie", "Nahtlinie", "Knickkante",
+                                                   "Passmarke", "Fadenlauf"}));
+        EXPECT_EQ(linien(b, Blattebene::legende).size(), 8u)
+            << "the notch on its line, the arrow in three";
+    }
+    EXPECT_EQ(texte(leinwand(Eingabedaten{}), Blattebene::legende).size(), 5u);
 }
 
 } // namespace

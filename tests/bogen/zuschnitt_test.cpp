@@ -20,10 +20,10 @@ constexpr double vierStellen = 0.5e-4 + 1e-12;
 constexpr double clipperRaster = 5e-6;
 
 std::vector<Zuschnitt> zuschnitteVon(const Eingabedaten& d, double nahtzugabe) {
-    const Ringteilung t = ringteilung(d);
+    const Rosette r = berechneRosette(d);
     std::vector<Zuschnitt> alle;
-    for (const Schablone& s : berechneSchablonen(d, t)) {
-        alle.push_back(zuschnitt(s, t.segmente[static_cast<std::size_t>(s.ring)], nahtzugabe));
+    for (int ring = 1; ring <= r.teilung.ringe; ++ring) {
+        alle.push_back(zuschnitt(r, ring, {nahtzugabe}));
     }
     return alle;
 }
@@ -157,15 +157,19 @@ TEST(Zuschnitt, RefusesAnAllowanceOutside0To2Centimetres) {
     EXPECT_EQ(pruefeNahtzugabe(2), std::nullopt);
 }
 
-TEST(Zuschnitt, LabelInsideTheTemplate) {
+// Inside the template, or, where the allowance leaves no room for it (2 cm on the default
+// inputs makes every piece narrower than four allowances, which the label then says too),
+// beside the cutting line with a line from the piece to it.
+TEST(Zuschnitt, LabelInsideTheTemplateOrBesideItWithALine) {
     struct Fall {
         double nahtzugabe;
         const char* zeile3;
+        bool innen; // every ring's label inside
     };
-    const Fall faelle[] = {{0.75, "Nahtzugabe 0.75 cm"},
-                           {0, "ohne Nahtzugabe"},
-                           {2, "Nahtzugabe 2.0 cm"},
-                           {0.5, "Nahtzugabe 0.5 cm"}};
+    const Fall faelle[] = {{0.75, "Nahtzugabe 0.75 cm", true},
+                           {0, "ohne Nahtzugabe", true},
+                           {2, "Nahtzugabe 2.0 cm", false},
+                           {0.5, "Nahtzugabe 0.5 cm", true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile3);
         const std::vector<Zuschnitt> alle = zuschnitteVon(Eingabedaten{}, f.nahtzugabe);
@@ -178,7 +182,21 @@ TEST(Zuschnitt, LabelInsideTheTemplate) {
                 const auto t = std::find_if(texte.begin(), texte.end(),
                                             [&](const Text& b) { return b.text == zeile; });
                 ASSERT_NE(t, texte.end()) << zeile;
-                EXPECT_TRUE(liegtImPolygon(t->ort, z.naht)) << zeile;
+                const Blattpunkt ort{t->ort.x, t->ort.y + t->zeilenversatz};
+                if (liegtImPolygon(ort, z.naht)) {
+                    continue;
+                }
+                EXPECT_FALSE(f.innen) << zeile << " outside the template";
+                EXPECT_FALSE(liegtImPolygon(ort, z.schnitt.at(0))) << zeile;
+                EXPECT_TRUE(std::any_of(z.aussen.begin(), z.aussen.end(),
+                                        [&](const Polygon& k) { return liegtImPolygon(ort, k); }))
+                    << zeile << " outside but not among the texts to put on paper";
+                bool gefuehrt = false;
+                for (const Linienzug* l : linien(z.zeichnung, Blattebene::beschriftung)) {
+                    gefuehrt = gefuehrt || (liegtImPolygon(l->punkte.front(), z.naht) &&
+                                            !liegtImPolygon(l->punkte.back(), z.schnitt.at(0)));
+                }
+                EXPECT_TRUE(gefuehrt) << zeile << " outside without a line to the piece";
             }
         }
     }

@@ -102,6 +102,21 @@ TEST(Befehlszeile, EinLeererDateinameIstEinFalscherAufruf) {
 }
 
 // The allowance is checked as it is read, whether or not sheets are written.
+TEST(Befehlszeile, FadenlaufKnickkanteOderUnterkante) {
+    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf"})).fadenlauf, Fadenlauf::knickkante);
+    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--fadenlauf", "unterkante"})).fadenlauf,
+              Fadenlauf::unterkante);
+    EXPECT_EQ(auftrag(mit({"--svg=s.svg", "--fadenlauf=Knickkante"})).fadenlauf,
+              Fadenlauf::knickkante);
+    const Befehlszeile falsch = leseBefehlszeile(mit({"--pdf", "s.pdf", "--fadenlauf", "quer"}));
+    ASSERT_TRUE(std::holds_alternative<Aufruffehler>(falsch));
+    EXPECT_EQ(std::get<Aufruffehler>(falsch).meldung,
+              "Unbekannter Fadenlauf \xE2\x80\x9Equer\xE2\x80\x9C (knickkante oder unterkante)");
+    const Befehlszeile ohneWert = leseBefehlszeile({"--pdf", "s.pdf", "--fadenlauf"});
+    ASSERT_TRUE(std::holds_alternative<Aufruffehler>(ohneWert));
+    EXPECT_NE(hilfetext().find("--fadenlauf knickkante|unterkante"), std::string::npos);
+}
+
 TEST(Befehlszeile, NahtzugabeNurZwischenNullUndZwei) {
     struct Fall {
         const char* wert;

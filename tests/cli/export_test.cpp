@@ -201,6 +201,18 @@ TEST_F(Exportprogramm, BoegenAlsPdfUndSvg) {
     EXPECT_EQ(datei("s.svg").toStdString(), blattAlsSvg(testgeometrie::leinwand(daten, 1.5)));
 }
 
+// The grainline chosen on the command line reaches every template of the SVG and the PDF.
+TEST_F(Exportprogramm, FadenlaufParallelZurUnterkante) {
+    const Programmlauf lauf = starte(
+        QStringList{"--svg", "s.svg", "--pdf", "s.pdf", "--fadenlauf", "unterkante"} + standard);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const Rosette r = berechneRosette(std::get<Eingabedaten>(eingabepruefung(felder(standard))));
+    EXPECT_EQ(datei("s.svg").toStdString(),
+              blattAlsSvg(std::get<Blatt>(erstelleLeinwand(r, {0.75, Fadenlauf::unterkante}))));
+    EXPECT_NE(datei("s.svg").toStdString(), blattAlsSvg(std::get<Blatt>(erstelleLeinwand(r))));
+    EXPECT_TRUE(datei("s.pdf").startsWith("%PDF-"));
+}
+
 TEST_F(Exportprogramm, NahtzugabeAusserhalbDesBereichs) {
     for (const char* zugabe : {"2.01", "-0.5"}) {
         SCOPED_TRACE(zugabe);

@@ -45,8 +45,10 @@ TEST(Referenzbild, GrundrissDesStandards) {
     erwarteGleichesBild(ordner.filePath("g.png"), QStringLiteral("grundriss_standard.png"));
 }
 
-// Ring 1 of a falling face height, the first of its four tiles: sewing, fold and cutting lines,
-// a corner number, the overlap strips with their crosses, heading and test square.
+// Ring 1 of a falling face height, the last of its four tiles: sewing and cutting lines, the
+// label with its cut list, a notch with its letter, an edge label, a corner number, the
+// overlap strips with their crosses, the grainline running on from the next tile, heading,
+// test square and legend.
 TEST(Referenzbild, KachelEinerSchabloneBei150Dpi) {
     QTemporaryDir ordner;
     const Programmlauf lauf = starteExport({"--pdf", "s.pdf", "60", "3", "20", "3", "45", "45"},
@@ -55,10 +57,10 @@ TEST(Referenzbild, KachelEinerSchabloneBei150Dpi) {
     QProcess poppler;
     poppler.setWorkingDirectory(ordner.path());
     poppler.start(QStringLiteral("pdftoppm"),
-                  {"-r", "150", "-f", "2", "-l", "2", "-singlefile", "-png", "s.pdf", "seite"});
+                  {"-r", "150", "-f", "5", "-l", "5", "-singlefile", "-png", "s.pdf", "seite"});
     ASSERT_TRUE(poppler.waitForFinished(60000) && poppler.exitCode() == 0);
     erwarteGleichesBild(ordner.filePath("seite.png"),
-                        QStringLiteral("blatt2_60_3_20_3_45_45_a4_150dpi.png"));
+                        QStringLiteral("blatt5_60_3_20_3_45_45_a4_150dpi.png"));
 }
 
 } // namespace

@@ -240,12 +240,10 @@ TEST_F(BogenPdf, ALargeTemplateIsTiledAcrossPagesThatTogetherShowItsWholeOutline
     const std::vector<Blatt> blaetter = testgeometrie::bogen(daten, {});
     const QString pdf = schreibe(blaetter);
     ASSERT_EQ(seitenzahl(pdf), static_cast<int>(blaetter.size()));
-    const Ringteilung teilung = ringteilung(daten);
-    const std::vector<Schablone> schablonen = berechneSchablonen(daten, teilung);
+    const Rosette rosette = berechneRosette(daten);
     for (int ring = 1; ring <= 3; ++ring) {
         SCOPED_TRACE("ring " + std::to_string(ring));
-        const Zuschnitt z = zuschnitt(schablonen[static_cast<std::size_t>(ring - 1)],
-                                      teilung.segmente[static_cast<std::size_t>(ring)], 0.75);
+        const Zuschnitt z = zuschnitt(rosette, ring, {0.75});
         const std::vector<Blattpunkt> proben = testgeometrie::randpunkte(z.schnitt.at(0), 0.5);
         std::vector<bool> gesehen(proben.size(), false);
         int kacheln = 0;

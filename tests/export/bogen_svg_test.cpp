@@ -1,4 +1,5 @@
 #include "export/bogen_svg.h"
+#include "stuetze/svg_lesen.h"
 #include "stuetze/testgeometrie.h"
 
 #include "bogen/bogen.h"
@@ -20,59 +21,6 @@ namespace {
 
 // The file gives millimetres to four decimals.
 constexpr double svgRundung = 1e-4;
-
-struct SvgZug {
-    bool geschlossen = false;
-    bool gestrichelt = false;
-    std::vector<Blattpunkt> punkte; // millimetres
-};
-
-// What the tests read back: the root's size and view box, and per group its lines and texts.
-struct SvgLeinwand {
-    QString breite, hoehe;
-    QStringList viewBox;
-    std::vector<QString> gruppen; // in file order
-    std::map<QString, std::vector<SvgZug>> linien;
-    std::map<QString, QStringList> texte;
-};
-
-std::vector<Blattpunkt> lesePunkte(const QString& liste) {
-    std::vector<Blattpunkt> punkte;
-    for (const QString& paar : liste.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList xy = paar.split(QLatin1Char(','));
-        punkte.push_back({xy.value(0).toDouble(), xy.value(1).toDouble()});
-    }
-    return punkte;
-}
-
-SvgLeinwand leseLeinwand(const std::string& svg) {
-    SvgLeinwand l;
-    QXmlStreamReader xml(QByteArray::fromStdString(svg));
-    QString gruppe;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        const auto a = xml.attributes();
-        const auto name = xml.name();
-        if (name == QLatin1String("svg")) {
-            l.breite = a.value(QLatin1String("width")).toString();
-            l.hoehe = a.value(QLatin1String("height")).toString();
-            l.viewBox = a.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
-        } else if (name == QLatin1String("g")) {
-            gruppe = a.value(QLatin1String("id")).toString();
-            l.gruppen.push_back(gruppe);
-        } else if (name == QLatin1String("polygon") || name == QLatin1String("polyline")) {
-            l.linien[gruppe].push_back({name == QLatin1String("polygon"),
-                                        a.hasAttribute(QLatin1String("stroke-dasharray")),
-                                        lesePunkte(a.value(QLatin1String("points")).toString())});
-        } else if (name == QLatin1String("text")) {
-            l.texte[gruppe] << xml.readElementText();
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return l;
-}
 
 double abstand(Blattpunkt a, Blattpunkt b) {
     return std::hypot(a.x - b.x, a.y - b.y);

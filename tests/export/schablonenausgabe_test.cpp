@@ -20,7 +20,7 @@ Ablageergebnis ablage(Format format, const std::string& pfad, const Bogenoptione
     return format == Format::pdf
                ? speichereSchablonenPdf(schreiber, pfad, berechneRosette(Eingabedaten{}), optionen)
                : speichereSchablonenSvg(schreiber, pfad, berechneRosette(Eingabedaten{}),
-                                        optionen.nahtzugabe);
+                                        zuschnittoptionen(optionen));
 }
 
 // The message of a failed save; none for one that wrote its file.

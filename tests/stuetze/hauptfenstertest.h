@@ -16,7 +16,8 @@ namespace rosette::test {
 class Dialogfang final : public Schablonendialoge, public Bilddialoge {
 public:
     std::optional<Schablonenoptionen> frageOptionen(QWidget& /*fenster*/, Schablonenziel /*ziel*/,
-                                                    const Schablonenoptionen& vorschlag) override {
+                                                    const Schablonenoptionen& vorschlag,
+                                                    const Optionenhinweis& /*hinweis*/) override {
         return vorschlag;
     }
     std::optional<QString> frageDatei(QWidget& /*fenster*/, Schablonenziel /*ziel*/) override {

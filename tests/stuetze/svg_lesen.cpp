@@ -48,7 +48,45 @@ void leseWurzel(const QXmlStreamAttributes& a, SvgInhalt& inhalt) {
     inhalt.gueltig = true;
 }
 
+std::vector<Zeichenpunkt> lesePunkte(const QString& liste) {
+    std::vector<Zeichenpunkt> punkte;
+    for (const QString& paar : liste.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = paar.split(QLatin1Char(','));
+        punkte.push_back({xy.value(0).toDouble(), xy.value(1).toDouble()});
+    }
+    return punkte;
+}
+
 } // namespace
+
+SvgLeinwand leseLeinwand(const std::string& svg) {
+    SvgLeinwand l;
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    QString gruppe;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const auto a = xml.attributes();
+        const auto name = xml.name();
+        if (name == QLatin1String("svg")) {
+            l.breite = a.value(QLatin1String("width")).toString();
+            l.hoehe = a.value(QLatin1String("height")).toString();
+            l.viewBox = a.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
+        } else if (name == QLatin1String("g")) {
+            gruppe = a.value(QLatin1String("id")).toString();
+            l.gruppen.push_back(gruppe);
+        } else if (name == QLatin1String("polygon") || name == QLatin1String("polyline")) {
+            l.linien[gruppe].push_back({name == QLatin1String("polygon"),
+                                        a.hasAttribute(QLatin1String("stroke-dasharray")),
+                                        lesePunkte(a.value(QLatin1String("points")).toString())});
+        } else if (name == QLatin1String("text")) {
+            l.texte[gruppe] << xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return l;
+}
 
 SvgInhalt leseSvg(const QByteArray& svg) {
     SvgInhalt inhalt;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "output/aufzeichnung.h"
+#include "output/zeichnung.h"
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace rosette::test {
@@ -29,6 +33,25 @@ struct SvgInhalt {
 };
 
 SvgInhalt leseSvg(const QByteArray& svg);
+
+// One polyline or polygon of a sheet's SVG, in the file's units (millimetres).
+struct SvgZug {
+    bool geschlossen = false;
+    bool gestrichelt = false;
+    std::vector<Zeichenpunkt> punkte;
+};
+
+// What the tests read back of a sheet's SVG: the root's size and view box, and per top-level
+// group (layer) its lines and texts.
+struct SvgLeinwand {
+    QString breite, hoehe;
+    QStringList viewBox;
+    std::vector<QString> gruppen; // in file order
+    std::map<QString, std::vector<SvgZug>> linien;
+    std::map<QString, QStringList> texte;
+};
+
+SvgLeinwand leseLeinwand(const std::string& svg);
 
 // The lines of a recording, in order, to hold against the lines of a picture.
 std::vector<LinienOperation> linienDer(const Aufzeichnung& a);

@@ -152,7 +152,7 @@ inline std::vector<Blatt> bogen(const Eingabedaten& daten, const Bogenoptionen& 
 }
 
 inline Blatt leinwand(const Eingabedaten& daten, double nahtzugabe = nahtzugabeStandard) {
-    return std::get<Blatt>(erstelleLeinwand(berechneRosette(daten), nahtzugabe));
+    return std::get<Blatt>(erstelleLeinwand(berechneRosette(daten), {nahtzugabe}));
 }
 
 } // namespace rosette::testgeometrie

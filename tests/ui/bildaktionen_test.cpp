@@ -171,7 +171,8 @@ TEST_F(Bildbefehle, SchreibfehlerWirdGemeldet) {
 class KeineSchablonendialoge final : public Schablonendialoge {
 public:
     std::optional<Schablonenoptionen> frageOptionen(QWidget&, Schablonenziel,
-                                                    const Schablonenoptionen&) override {
+                                                    const Schablonenoptionen&,
+                                                    const Optionenhinweis&) override {
         ADD_FAILURE();
         return std::nullopt;
     }

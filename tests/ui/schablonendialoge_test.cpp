@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QTimer>
 
 #include <functional>
@@ -23,7 +24,8 @@ struct Dialogbeobachtung {
 std::optional<Schablonenoptionen> frageMit(QWidget& fenster, Schablonenziel ziel,
                                            const Schablonenoptionen& vorschlag,
                                            Dialogbeobachtung& gesehen,
-                                           const std::function<void(QDialog&)>& antwort) {
+                                           const std::function<void(QDialog&)>& antwort,
+                                           const Optionenhinweis& hinweis = {}) {
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
@@ -36,7 +38,7 @@ std::optional<Schablonenoptionen> frageMit(QWidget& fenster, Schablonenziel ziel
         antwort(*dialog);
     });
     Schablonendialogfenster dialoge;
-    return dialoge.frageOptionen(fenster, ziel, vorschlag);
+    return dialoge.frageOptionen(fenster, ziel, vorschlag, hinweis);
 }
 
 class Optionsdialog : public Fenstertest {};
@@ -82,6 +84,51 @@ TEST_F(Optionsdialog, NahtzugabeBleibtZwischenNullUndZwei) {
     });
     ASSERT_TRUE(wahl.has_value());
     EXPECT_EQ(wahl->nahtzugabe, 2.0);
+}
+
+TEST_F(Optionsdialog, FragtNachDemFadenlaufFuerJedesZiel) {
+    for (Schablonenziel ziel :
+         {Schablonenziel::svg, Schablonenziel::drucker, Schablonenziel::pdf}) {
+        Dialogbeobachtung gesehen;
+        QStringList eintraege;
+        const auto wahl = frageMit(fenster(), ziel, {}, gesehen, [&](QDialog& d) {
+            auto* auswahl = d.findChild<QComboBox*>(QStringLiteral("cboFadenlauf"));
+            for (int i = 0; i < auswahl->count(); ++i) {
+                eintraege << auswahl->itemText(i);
+            }
+            EXPECT_EQ(auswahl->currentIndex(), 0);
+            auswahl->setCurrentIndex(1);
+            d.accept();
+        });
+        EXPECT_EQ(eintraege, (QStringList{QStringLiteral("parallel zur Knickkante 1–4"),
+                                          QStringLiteral("parallel zur Unterkante 1–2")}));
+        ASSERT_TRUE(wahl.has_value());
+        EXPECT_EQ(wahl->fadenlauf, Fadenlauf::unterkante);
+    }
+}
+
+// The hint below the fields follows the allowance as the user changes it, and is hidden while
+// it has nothing to say.
+TEST_F(Optionsdialog, DerHinweisFolgtDerNahtzugabe) {
+    Dialogbeobachtung gesehen;
+    const Optionenhinweis hinweis = [](const Schablonenoptionen& o) {
+        return o.nahtzugabe > 1 ? QStringLiteral("zu breit %1").arg(o.nahtzugabe) : QString();
+    };
+    QStringList gezeigt;
+    frageMit(
+        fenster(), Schablonenziel::pdf, {}, gesehen,
+        [&](QDialog& d) {
+            auto* text = d.findChild<QLabel*>(QStringLiteral("lblHinweis"));
+            gezeigt << (text->isHidden() ? QStringLiteral("-") : text->text());
+            d.findChild<QDoubleSpinBox*>(QStringLiteral("spnNahtzugabe"))->setValue(1.5);
+            gezeigt << (text->isHidden() ? QStringLiteral("-") : text->text());
+            d.findChild<QDoubleSpinBox*>(QStringLiteral("spnNahtzugabe"))->setValue(0.5);
+            gezeigt << (text->isHidden() ? QStringLiteral("-") : text->text());
+            d.accept();
+        },
+        hinweis);
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("-"), QStringLiteral("zu breit 1.5"),
+                                    QStringLiteral("-")}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "bogen/bogen.h"
 #include "export/bogen_drucken.h"
+#include "export/bogen_svg.h"
 #include "ui/hauptfenster.h"
 #include "ui/schablonenaktionen.h"
 
@@ -21,9 +22,11 @@ namespace {
 class Schablonenantworten final : public Schablonendialoge {
 public:
     std::optional<Schablonenoptionen> frageOptionen(QWidget& /*fenster*/, Schablonenziel ziel,
-                                                    const Schablonenoptionen& vorschlag) override {
+                                                    const Schablonenoptionen& vorschlag,
+                                                    const Optionenhinweis& hinweis) override {
         fragen.push_back(ziel);
         vorschlaege.push_back(vorschlag);
+        hinweise.push_back(hinweis ? hinweis(optionen.value_or(vorschlag)) : QString());
         return optionen;
     }
     std::optional<QString> frageDatei(QWidget& /*fenster*/, Schablonenziel ziel) override {
@@ -50,6 +53,7 @@ public:
     Seite druckseite;
     std::vector<Schablonenziel> fragen;
     std::vector<Schablonenoptionen> vorschlaege;
+    std::vector<QString> hinweise; // what the dialog was to show for the options it returned
 };
 
 int seitenzahl(const QString& pdf) {
@@ -229,6 +233,28 @@ TEST_F(Schablonenmenue, UnschreibbareDateiNenntDateiUndGrund) {
     }
     EXPECT_EQ(fang.meldungen.size(), 2u);
     EXPECT_TRUE(dateien().isEmpty());
+}
+
+// Before the options are chosen the dialog is to warn of pieces narrower than four allowances,
+// and the choice of grainline reaches the sheets.
+TEST_F(Schablonenmenue, DerDialogWarntVorZuSchmalenTeilenUndDerFadenlaufKommtAufDieBlaetter) {
+    antworten.datei = pfad("s.svg");
+    antworten.optionen = Schablonenoptionen{};
+    aktionen().speichereAlsSvg();
+    antworten.optionen->nahtzugabe = 2.0;
+    antworten.optionen->fadenlauf = Fadenlauf::unterkante;
+    aktionen().speichereAlsSvg();
+    ASSERT_EQ(antworten.hinweise.size(), 2u);
+    EXPECT_TRUE(antworten.hinweise[0].isEmpty());
+    EXPECT_EQ(antworten.hinweise[1].toStdString(),
+              schmalhinweis(zuSchmaleRinge(berechneRosette(Eingabedaten{}), 2.0)));
+    EXPECT_TRUE(antworten.hinweise[1].startsWith(QStringLiteral("Teil schmaler als 4 ×")));
+    QFile datei(pfad("s.svg"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const std::string svg = datei.readAll().toStdString();
+    const std::string soll = blattAlsSvg(std::get<Blatt>(
+        erstelleLeinwand(berechneRosette(Eingabedaten{}), {2.0, Fadenlauf::unterkante})));
+    EXPECT_EQ(svg, soll);
 }
 
 TEST_F(Schablonenmenue, BeendenUndEndeSchliessenDasFenster) {

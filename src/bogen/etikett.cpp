@@ -1,0 +1,170 @@
+#include "etikett.h"
+
+#include "bogentexte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace rosette {
+
+namespace {
+
+constexpr double groesseKantentext = 0.3;
+constexpr double randKantentext = 0.02; // inside the sewing line
+constexpr double randEtikett = 0.2;
+constexpr double abstandAussen = 0.8; // of a text outside from the cutting line
+// Where along its line an edge text is tried, in fractions of the line from its first corner,
+// and how deep inside, in centimetres, nearest first.
+constexpr double stellenEntlang[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
+constexpr double ersteTiefe = 0.15;
+constexpr double tiefenschritt = 0.15;
+constexpr int tiefen = 10;
+
+// Sets the line beside the line from corner a to corner b, on the side `innen` points to.
+bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e, Blattpunkt innen) {
+    const Blattpunkt anfang = b.aufrecht(a);
+    const Blattpunkt ende = b.aufrecht(e);
+    const Blattpunkt n = b.aufrecht(innen);
+    const double rn = reichweiteIn(Beschriftung::kasten(zeile, {}), n);
+    for (int k = 0; k < tiefen; ++k) {
+        const double tiefe = ersteTiefe + k * tiefenschritt + rn;
+        for (const double f : stellenEntlang) {
+            const Blattpunkt mitte{anfang.x + f * (ende.x - anfang.x) + tiefe * n.x,
+                                   anfang.y + f * (ende.y - anfang.y) + tiefe * n.y};
+            if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randKantentext)) {
+                b.setze(zeile, mitte);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::string kantenname(int von, int bis) {
+    return bogentext::kante + std::to_string(von) + "–" + std::to_string(bis) + ": ";
+}
+
+// The edge from corner `von` to corner `bis` (numbers from 1) is labelled inside.
+void beschrifteKante(Beschriftung& b, const Polygon& naht, int von, int bis,
+                     const std::string& text) {
+    const Blattpunkt a = naht[static_cast<std::size_t>(von - 1)];
+    const Blattpunkt e = naht[static_cast<std::size_t>(bis - 1)];
+    if (!setzeNeben(b, {text, groesseKantentext, false}, a, e, normaleNachInnen(naht, a, e))) {
+        b.nachtragen(kantenname(von, bis) + text);
+    }
+}
+
+// Beyond corner 4 along the fold, past the cutting line's mitre, tied to the corner.
+void setzeKnickkanteAussen(Beschriftung& b, const Zeile& zeile, const Polygon& naht) {
+    const Blattpunkt u = b.aufrecht(einheit(naht[0], naht[3]));
+    const Blattpunkt ecke = b.aufrecht(naht[3]);
+    const double weit = b.reichweite() + abstandAussen;
+    const double ru = reichweiteIn(Beschriftung::kasten(zeile, {}), u);
+    const Blattpunkt mitte{ecke.x + (weit + ru) * u.x, ecke.y + (weit + ru) * u.y};
+    b.setze(zeile, mitte);
+    b.liegtAussen(Beschriftung::kasten(zeile, mitte));
+    b.fuehre(ecke, {ecke.x + weit * u.x, ecke.y + weit * u.y});
+}
+
+std::string anRing(int ring) {
+    return bogentext::anRing + std::to_string(ring) + bogentext::naehen;
+}
+
+// Where `wunsch` lies along one side of the piece, kept so that the block does not reach past
+// the piece's ends.
+double entlang(double wunsch, double von, double bis, double halbe) {
+    return bis - von <= 2 * halbe ? (von + bis) / 2 : std::clamp(wunsch, von + halbe, bis - halbe);
+}
+
+// The block beside the piece on one side (0 right, 1 below, 2 left, 3 above), the cutting
+// line's reach and a gap away from the sewing line.
+Blattpunkt daneben(const Beschriftung& b, const Blockmass& m, Blattpunkt wunsch, int seite) {
+    const Rechteck u = umgebendesRechteck({b.nahtAufrecht()});
+    const double weg = b.reichweite() + abstandAussen;
+    const double x = entlang(wunsch.x, u.links, u.rechts(), m.breite / 2);
+    const double y = entlang(wunsch.y, u.oben, u.unten(), m.hoehe / 2);
+    switch (seite) {
+    case 0:
+        return {u.rechts() + weg + m.breite / 2, y};
+    case 1:
+        return {x, u.unten() + weg + m.hoehe / 2};
+    case 2:
+        return {u.links - weg - m.breite / 2, y};
+    default:
+        return {x, u.oben - weg - m.hoehe / 2};
+    }
+}
+
+Rechteck vereint(const Rechteck& a, const Rechteck& k) {
+    return umgebendesRechteck({{{a.links, a.oben}, {a.rechts(), a.unten()}},
+                               {{k.links, k.oben}, {k.rechts(), k.unten()}}});
+}
+
+// The side where piece and block together fit the field, else where they take least room.
+Blattpunkt besteSeite(const Beschriftung& b, const Blockmass& m, Blattpunkt wunsch) {
+    Blattpunkt beste{};
+    double wenigste = std::numeric_limits<double>::infinity();
+    for (int seite = 0; seite < 4; ++seite) {
+        const Blattpunkt mitte = daneben(b, m, wunsch, seite);
+        const Rechteck alles = vereint(b.umfangAufrecht(), kastenUm(mitte, m.breite, m.hoehe));
+        const auto& feld = b.feld();
+        if (feld && alles.breite <= feld->breite && alles.hoehe <= feld->hoehe) {
+            return mitte;
+        }
+        if (alles.breite * alles.hoehe < wenigste) {
+            wenigste = alles.breite * alles.hoehe;
+            beste = mitte;
+        }
+    }
+    return beste;
+}
+
+// The point of the box's edge on the way from its centre towards p.
+Blattpunkt randpunkt(Blattpunkt mitte, const Blockmass& m, Blattpunkt p) {
+    const double dx = p.x - mitte.x;
+    const double dy = p.y - mitte.y;
+    const double t = std::min(dx == 0 ? INFINITY : m.breite / 2 / std::abs(dx),
+                              dy == 0 ? INFINITY : m.hoehe / 2 / std::abs(dy));
+    return {mitte.x + std::min(t, 1.0) * dx, mitte.y + std::min(t, 1.0) * dy};
+}
+
+} // namespace
+
+void beschrifteKanten(Beschriftung& b, const Zuschnitt& z, int ring, int ringe) {
+    if (ring < ringe) {
+        beschrifteKante(b, z.naht, 1, 2, anRing(ring + 1));
+        beschrifteKante(b, z.naht, 4, 3, anRing(ring + 1));
+    }
+    if (ring > 1) {
+        beschrifteKante(b, z.naht, 6, 5, anRing(ring - 1));
+    }
+}
+
+// On the radial face's side first, where the label is not.
+void beschrifteKnickkante(Beschriftung& b, const Polygon& naht) {
+    const Zeile zeile{bogentext::knickkante, groesseKantentext, false};
+    const Blattpunkt d = einheit(naht[0], naht[3]);
+    Blattpunkt zurSechs{-d.y, d.x};
+    if (zurSechs.x * (naht[5].x - naht[0].x) + zurSechs.y * (naht[5].y - naht[0].y) < 0) {
+        zurSechs = {-zurSechs.x, -zurSechs.y};
+    }
+    if (!setzeNeben(b, zeile, naht[0], naht[3], zurSechs) &&
+        !setzeNeben(b, zeile, naht[0], naht[3], {-zurSechs.x, -zurSechs.y})) {
+        setzeKnickkanteAussen(b, zeile, naht);
+    }
+}
+
+void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch) {
+    const Blockmass m = blockmass(zeilen);
+    if (const auto mitte = b.frei().sucheMitte(wunsch, m.breite, m.hoehe, randEtikett)) {
+        b.setzeBlock(zeilen, *mitte);
+        return;
+    }
+    const Blattpunkt mitte = besteSeite(b, m, wunsch);
+    b.setzeBlock(zeilen, mitte);
+    b.liegtAussen(kastenUm(mitte, m.breite, m.hoehe));
+    b.fuehre(wunsch, randpunkt(mitte, m, wunsch));
+}
+
+} // namespace rosette
