@@ -35,7 +35,7 @@ Platzierte platzierte(const Leinwandauftrag& a, const Anordnung& an, Ebenenpunkt
     Platzierte p;
     for (Platzierung q : an.platzierungen) {
         q.verschiebung = {q.verschiebung.x + um.x, q.verschiebung.y + um.y};
-        p.umrisse.push_back(platziert(a.teile[q.teil].umriss, q));
+        p.umrisse.push_back(platziert(umrissIn(a.teile[q.teil], q.drehung), q));
         p.kaesten.push_back(umgebenderKasten(p.umrisse.back()));
     }
     return p;
@@ -74,14 +74,26 @@ double leinwandbreite(const Kachelmass& m, int spalten) {
     return spalten * m.schrittX() + m.ueberlappung;
 }
 
+// The turns the piece may take.
+std::vector<double> drehungenDes(const Leinwandauftrag& a, const Teil& t) {
+    if (t.lagen.empty()) {
+        return a.drehungen;
+    }
+    std::vector<double> d;
+    for (const Teillage& l : t.lagen) {
+        d.push_back(l.drehung);
+    }
+    return d;
+}
+
 // The narrowest canvas every piece fits in some turn.
 int wenigsteSpalten(const Leinwandauftrag& a) {
     double breiteste = 0;
     for (const Teil& t : a.teile) {
         double schmalste = std::numeric_limits<double>::infinity();
-        for (double d : a.drehungen) {
+        for (double d : drehungenDes(a, t)) {
             Umriss u;
-            for (const Ebenenpunkt& p : t.umriss) {
+            for (const Ebenenpunkt& p : umrissIn(t, d)) {
                 u.push_back(gedreht(p, d));
             }
             schmalste = std::min(schmalste, umgebenderKasten(u).breite());
@@ -163,9 +175,6 @@ void pruefeVersaetze(const Leinwandauftrag& a, const Anordnung& an, int spalten,
     }
 }
 
-// How a plan is made: the canvas's width, the order of the pieces, and whether each piece is
-// laid where it brings the fewest pages into print, or the layout is made as short as it goes
-// and then moved against the page grid.
 // How a way lays the pieces: as short a strip as it goes, or each piece where it brings the
 // fewest pages into print.
 enum class Art { kurz, aufKacheln };
@@ -182,7 +191,7 @@ struct Weg {
 Anordnung angelegt(const Leinwandauftrag& a, Anordnung an) {
     Kasten k = umgebenderKasten(Umriss{});
     for (const Platzierung& p : an.platzierungen) {
-        const Kasten q = umgebenderKasten(platziert(a.teile[p.teil].umriss, p));
+        const Kasten q = umgebenderKasten(platziert(umrissIn(a.teile[p.teil], p.drehung), p));
         k = {std::min(k.links, q.links), std::min(k.oben, q.oben), std::max(k.rechts, q.rechts),
              std::max(k.unten, q.unten)};
     }
@@ -196,10 +205,9 @@ Anordnung angelegt(const Leinwandauftrag& a, Anordnung an) {
 
 std::optional<std::vector<Streifen::Gelegt>> lege(const Leinwandauftrag& a, Weg w,
                                                   const std::vector<const Einheit*>& f,
-                                                  const std::vector<Teilform>& formen,
                                                   Streifen& streifen, Fortschritt& fortschritt) {
     if (w.art == Art::aufKacheln) {
-        return legeAufKacheln(f, formen,
+        return legeAufKacheln(f,
                               {a.kachel.breite, a.kachel.hoehe, a.kachel.schrittX(),
                                a.kachel.schrittY(), a.rand, w.spalten},
                               streifen, fortschritt);
@@ -208,13 +216,12 @@ std::optional<std::vector<Streifen::Gelegt>> lege(const Leinwandauftrag& a, Weg 
 }
 
 // The best plan the way makes from these units; none when the caller stops it.
-std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Teilform>& formen,
-                             const std::vector<Einheit>& einheiten, Weg w, NfpSpeicher& nfps,
-                             Fortschritt& fortschritt) {
+std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Einheit>& einheiten,
+                             Weg w, NfpSpeicher& nfps, Fortschritt& fortschritt) {
     const double breite = leinwandbreite(a.kachel, w.spalten) - 2 * a.rand;
     const std::vector<const Einheit*> f = folge(a, einheiten, w.reihenfolge);
     Streifen streifen(breite, nfps);
-    const auto gelegt = lege(a, w, f, formen, streifen, fortschritt);
+    const auto gelegt = lege(a, w, f, streifen, fortschritt);
     if (!gelegt) {
         return std::nullopt;
     }
@@ -257,11 +264,32 @@ std::vector<double> grobeDrehungen(const std::vector<double>& drehungen) {
     return grob;
 }
 
+// The piece's own turns, each with the room it keeps clear then, the coarse ones or all.
+std::vector<Lagenform> lagenformen(const Leinwandauftrag& a, const Teil& t, bool grob) {
+    std::vector<double> drehungen;
+    for (const Teillage& l : t.lagen) {
+        drehungen.push_back(l.drehung);
+    }
+    std::sort(drehungen.begin(), drehungen.end());
+    if (grob) {
+        drehungen = grobeDrehungen(drehungen);
+    }
+    std::vector<Lagenform> formen;
+    for (double d : drehungen) {
+        formen.push_back({d, teilform(umrissIn(t, d), a.abstand)});
+    }
+    return formen;
+}
+
 std::vector<Einheit> einheiten(const Leinwandauftrag& a, const std::vector<Teilform>& formen,
-                               const std::vector<double>& drehungen, NfpSpeicher& nfps) {
+                               bool grob, NfpSpeicher& nfps) {
+    const std::vector<double> drehungen = grob ? grobeDrehungen(a.drehungen) : a.drehungen;
     std::vector<Einheit> e;
     for (std::size_t i = 0; i < a.teile.size(); ++i) {
-        e.push_back(einheit(nfps.neueForm(), {{i, 0, {0, 0}}}, formen, drehungen));
+        const Teil& t = a.teile[i];
+        e.push_back(t.lagen.empty()
+                        ? einheit(nfps.neueForm(), {{i, 0, {0, 0}}}, formen, drehungen)
+                        : einheitInLagen(nfps.neueForm(), i, lagenformen(a, t, grob)));
     }
     return e;
 }
@@ -303,13 +331,13 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
         formen.push_back(teilform(t.umriss, a.abstand));
         stuecke += static_cast<std::size_t>(std::max(0, t.anzahl));
     }
-    const std::vector<Einheit> grob = einheiten(a, formen, grobeDrehungen(a.drehungen), nfps);
-    const std::vector<Einheit> fein = einheiten(a, formen, a.drehungen, nfps);
+    const std::vector<Einheit> grob = einheiten(a, formen, true, nfps);
+    const std::vector<Einheit> fein = einheiten(a, formen, false, nfps);
     const std::vector<Weg> alle = wege(wenigsteSpalten(a));
     Fortschritt fortschritt(steuerung, stuecke * (alle.size() + wiederholteWege));
     std::vector<std::pair<Kandidat, Weg>> ergebnisse;
     for (const Weg& w : alle) {
-        std::optional<Kandidat> k = plan(a, formen, grob, w, nfps, fortschritt);
+        std::optional<Kandidat> k = plan(a, grob, w, nfps, fortschritt);
         if (!k) {
             return Abgebrochen{};
         }
@@ -322,7 +350,7 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
     // Beyond the best few only while none has laid every piece, which a coarse turn may miss.
     for (std::size_t i = 0;
          i < ergebnisse.size() && (i < wiederholteWege || beste.belegt == Kandidat{}.belegt); ++i) {
-        std::optional<Kandidat> k = plan(a, formen, fein, ergebnisse[i].second, nfps, fortschritt);
+        std::optional<Kandidat> k = plan(a, fein, ergebnisse[i].second, nfps, fortschritt);
         if (!k) {
             return Abgebrochen{};
         }

@@ -1,8 +1,10 @@
 #include "bogen.h"
 
+#include "kachelblaetter.h"
+#include "leinwandplan.h"
 #include "legende.h"
 #include "pruefquadrat.h"
-#include "schablonenblaetter.h"
+#include "bogentexte.h"
 #include "seitenaufteilung.h"
 #include "uebersicht.h"
 
@@ -15,39 +17,112 @@ namespace {
 constexpr double leinwandRand = 1.0;
 constexpr double leinwandAbstand = 2.0;   // between two templates
 constexpr double breitePruefzeile = 19.0; // room for the test square and its advice
+constexpr double abstandHinweis = 0.5;    // of the advice from the test square
+constexpr double groesseHinweis = 0.3;
+constexpr double legendeUnterHinweis = 0.8;
+
+std::optional<Bogenfehler> pruefe(const Rosette& r, const Bogenoptionen& o) {
+    if (auto fehler = pruefeNahtzugabe(o.nahtzugabe)) {
+        return fehler;
+    }
+    if (auto fehler = pruefeSeite(o.seite)) {
+        return fehler;
+    }
+    return pruefeRingauswahl(o.ringe, r.teilung.ringe);
+}
+
+// The canvas of the chosen templates and the sheets before it, without headings.
+struct Entwurf {
+    Leinwandplan plan;
+    std::vector<Blatt> uebersicht;
+};
+
+std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const Bogenoptionen& o,
+                                                        const Steuerung& steuerung) {
+    if (auto fehler = pruefe(r, o)) {
+        return *fehler;
+    }
+    const Rechteck feld = teileAuf(o.seite, o.einheit).feld;
+    Planergebnis plan = planeLeinwand(r, gewaehlteRinge(o.ringe, r.teilung.ringe),
+                                      zuschnittoptionen(o), feld.breite, feld.hoehe, steuerung);
+    if (std::holds_alternative<Abgebrochen>(plan)) {
+        return Abgebrochen{};
+    }
+    Entwurf e{std::move(std::get<Leinwandplan>(plan)), {}};
+    const std::string ringe = o.ringe.alle() ? std::string() : ringauswahlText(o.ringe);
+    e.uebersicht = uebersichtsblaetter(r, {o.nahtzugabe, o.einheit, ringe, &e.plan}, o.seite);
+    return e;
+}
+
+// Every page's heading: its name, its number among all, the ruler and the advice.
+void zeichneKoepfe(std::vector<Blatt>& blaetter, const Rechteck& kopf, Masseinheit einheit) {
+    const int anzahl = static_cast<int>(blaetter.size());
+    for (int i = 0; i < anzahl; ++i) {
+        Blatt& b = blaetter[static_cast<std::size_t>(i)];
+        const std::string name = b.kachel ? b.kachel->name : bogentext::uebersicht;
+        zeichneKopf(b.zeichnung, kopf, name, i + 1, anzahl, einheit);
+    }
+}
 
 } // namespace
 
 Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& o) {
-    return {o.nahtzugabe, o.fadenlauf};
+    return {o.nahtzugabe, o.fadenlauf, o.einheit};
 }
 
-Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen) {
-    if (auto fehler = pruefeNahtzugabe(optionen.nahtzugabe)) {
+Bogenlauf erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
+                        const Steuerung& steuerung) {
+    auto entwurf = entwirf(rosette, optionen, steuerung);
+    if (auto* fehler = std::get_if<Bogenfehler>(&entwurf)) {
         return *fehler;
     }
-    if (auto fehler = pruefeSeite(optionen.seite)) {
-        return *fehler;
+    if (std::holds_alternative<Abgebrochen>(entwurf)) {
+        return Abgebrochen{};
     }
-    std::vector<Blatt> blaetter = uebersichtsblaetter(rosette, optionen.nahtzugabe, optionen.seite);
-    for (const Schablone& s : rosette.schablonen) {
-        for (Blatt& b :
-             schablonenblaetter(rosette, s.ring, zuschnittoptionen(optionen), optionen.seite)) {
-            blaetter.push_back(std::move(b));
-        }
+    Entwurf& e = std::get<Entwurf>(entwurf);
+    const Seitenaufteilung aufteilung = teileAuf(optionen.seite, optionen.einheit);
+    std::vector<Blatt> blaetter = std::move(e.uebersicht);
+    for (Blatt& b : kachelblaetter(e.plan, optionen.seite, aufteilung, optionen.einheit)) {
+        blaetter.push_back(std::move(b));
     }
+    zeichneKoepfe(blaetter, aufteilung.kopf, optionen.einheit);
     return blaetter;
 }
 
-Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptionen& optionen) {
+Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen) {
+    Bogenlauf lauf = erstelleBogen(rosette, optionen, Steuerung{});
+    if (auto* fehler = std::get_if<Bogenfehler>(&lauf)) {
+        return *fehler;
+    }
+    return std::move(std::get<std::vector<Blatt>>(lauf));
+}
+
+Blattzahl zaehleBlaetter(const Rosette& rosette, const Bogenoptionen& optionen,
+                         const Steuerung& steuerung) {
+    auto entwurf = entwirf(rosette, optionen, steuerung);
+    if (auto* fehler = std::get_if<Bogenfehler>(&entwurf)) {
+        return *fehler;
+    }
+    if (std::holds_alternative<Abgebrochen>(entwurf)) {
+        return Abgebrochen{};
+    }
+    const Entwurf& e = std::get<Entwurf>(entwurf);
+    return static_cast<int>(e.uebersicht.size()) + e.plan.anzahlBelegt();
+}
+
+Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptionen& optionen,
+                                  const Ringauswahl& ringe) {
     if (auto fehler = pruefeNahtzugabe(optionen.nahtzugabe)) {
+        return *fehler;
+    }
+    if (auto fehler = pruefeRingauswahl(ringe, rosette.teilung.ringe)) {
         return *fehler;
     }
     Zeichnung zeichnung = blattzeichnung();
     double x = leinwandRand;
     double unten = leinwandRand;
-    for (const Schablone& s : rosette.schablonen) {
-        const Zuschnitt z = zuschnitt(rosette, s.ring, optionen);
+    for (const int ring : gewaehlteRinge(ringe, rosette.teilung.ringe)) {
+        const Zuschnitt z = zuschnitt(rosette, ring, optionen);
         const Rechteck umfang = umgebendesRechteck(belegteFlaechen(z));
         Zeichnung teil = z.zeichnung;
         verschiebe(teil, x - umfang.links, leinwandRand - umfang.oben);
@@ -56,11 +131,15 @@ Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptione
         unten = std::max(unten, leinwandRand + umfang.hoehe);
     }
     const double quadratOben = unten + leinwandAbstand;
-    fuegeHinzu(zeichnung, pruefquadrat({leinwandRand, quadratOben}));
-    fuegeHinzu(zeichnung, legende({leinwandRand + legendeLinks, quadratOben + legendeOben}));
+    const double seite = pruefquadratSeite(optionen.einheit);
+    fuegeHinzu(zeichnung, pruefquadrat({leinwandRand, quadratOben}, optionen.einheit));
+    const double rechts = leinwandRand + seite + abstandHinweis;
+    zeichne(zeichnung, Blattebene::pruefquadrat,
+            blatttext({rechts, quadratOben}, druckhinweis(optionen.einheit), groesseHinweis));
+    fuegeHinzu(zeichnung, legende({rechts, quadratOben + legendeUnterHinweis}));
     const double breite =
         std::max(x - leinwandAbstand, leinwandRand + breitePruefzeile) + leinwandRand;
-    const double hoehe = quadratOben + pruefquadratSeite + leinwandRand;
+    const double hoehe = quadratOben + seite + leinwandRand;
     return Blatt{{breite, hoehe, {0, 0, breite, hoehe}}, std::move(zeichnung), {}};
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "anordnung/auftrag.h"
+#include "anordnung/ergebnis.h"
 #include "blatt.h"
+#include "masseinheit.h"
+#include "ringauswahl.h"
 #include "rosette/rosette.h"
 #include "seite.h"
 #include "zuschnitt.h"
@@ -15,22 +19,37 @@ struct Bogenoptionen {
     Seite seite = rosette::seite(Papierformat::a4);
     double nahtzugabe = nahtzugabeStandard; // centimetres, 0 … 2
     Fadenlauf fadenlauf = Fadenlauf::knickkante;
+    Ringauswahl ringe;
+    Masseinheit einheit = Masseinheit::zentimeter;
 };
 
 // What of the options every template is cut with.
 Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& optionen);
 
 using Bogenergebnis = std::variant<std::vector<Blatt>, Bogenfehler>;
+using Bogenlauf = std::variant<std::vector<Blatt>, Bogenfehler, Abgebrochen>;
+using Blattzahl = std::variant<int, Bogenfehler, Abgebrochen>;
 using Leinwandergebnis = std::variant<Blatt, Bogenfehler>;
 
-// Everything to print, in order: the overview sheets, then every ring's template at 1:1,
-// tiled where it is larger than the printable area; or the German refusal of an allowance
-// outside 0 … 2 cm or a printable area below 10 cm × 10 cm.
+// Everything to print, in order: the overview sheets, then the pages of one canvas all chosen
+// templates lie on at 1:1, each page named, numbered, marked where it meets its neighbours
+// and carrying the test square and a ruler; or the German refusal of an allowance outside
+// 0 … 2 cm, a printable area below 10 cm × 10 cm or a ring list naming a ring the rosette does
+// not have.
 Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen);
 
-// All templates side by side on one canvas at 1:1, top-aligned and 2 cm apart, with the test
-// square and the legend below them: the page an SVG is written from, in centimetres; or the
-// refusal of the allowance.
-Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptionen& optionen = {});
+// The same, stopped when the caller's Steuerung asks to.
+Bogenlauf erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
+                        const Steuerung& steuerung);
+
+// How many pages erstelleBogen prints with these options, or why it would refuse them.
+Blattzahl zaehleBlaetter(const Rosette& rosette, const Bogenoptionen& optionen,
+                         const Steuerung& steuerung = {});
+
+// The chosen templates side by side on one canvas at 1:1, top-aligned and 2 cm apart, with the
+// test square and the legend below them: the page an SVG is written from, in centimetres; or
+// the refusal of the allowance or the ring list.
+Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptionen& optionen = {},
+                                  const Ringauswahl& ringe = {});
 
 } // namespace rosette

@@ -20,6 +20,10 @@ constexpr double stellenEntlang[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
 constexpr double ersteTiefe = 0.15;
 constexpr double tiefenschritt = 0.15;
 constexpr int tiefen = 10;
+// A name set right beside a piece: its gap from the cutting line, and how finely its place
+// along the edges is tried.
+constexpr double abstandDicht = 0.15;
+constexpr double schrittDicht = 0.25;
 
 // Sets the line beside the line from corner a to corner b, on the side `innen` points to.
 bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e, Blattpunkt innen) {
@@ -59,7 +63,9 @@ void beschrifteKante(Beschriftung& b, const Polygon& naht, int von, int bis,
 void setzeKnickkanteAussen(Beschriftung& b, const Zeile& zeile, const Polygon& naht) {
     const Blattpunkt u = b.aufrecht(einheit(naht[0], naht[3]));
     const Blattpunkt ecke = b.aufrecht(naht[3]);
-    const double weit = b.reichweite() + abstandAussen;
+    // On a canvas of many pieces a text beside one keeps close to it, so that it takes little
+    // room.
+    const double weit = b.reichweite() + (b.etikettAbsetzen() ? abstandDicht : abstandAussen);
     const double ru = reichweiteIn(Beschriftung::kasten(zeile, {}), u);
     const Blattpunkt mitte{ecke.x + (weit + ru) * u.x, ecke.y + (weit + ru) * u.y};
     b.setze(zeile, mitte);
@@ -155,14 +161,79 @@ void beschrifteKnickkante(Beschriftung& b, const Polygon& naht) {
     }
 }
 
-void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch) {
+namespace {
+
+// Whether a box outside the piece keeps clear of its cutting line and of the texts set so far.
+bool frei(const Beschriftung& b, const Rechteck& k) {
+    const auto& schnitt = b.schnittAufrecht();
+    const auto& belegt = b.frei().belegt();
+    return std::none_of(schnitt.begin(), schnitt.end(),
+                        [&](const Polygon& s) { return beruehrt(k, s); }) &&
+           std::none_of(belegt.begin(), belegt.end(),
+                        [&](const Rechteck& t) { return zuNah(k, t, abstandDicht); });
+}
+
+// Inside where there is room; true if there was.
+bool setzeInnen(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch) {
     const Blockmass m = blockmass(zeilen);
     if (const auto mitte = b.frei().sucheMitte(wunsch, m.breite, m.hoehe, randEtikett)) {
         b.setzeBlock(zeilen, *mitte);
+        return true;
+    }
+    return false;
+}
+
+// The line right beside the cutting line, outside, as near `wunsch` as it goes: along every
+// edge of the sewing line, a little beyond the allowance, clear of the cutting line and of
+// the texts set before. False if nowhere is free.
+bool setzeDicht(Beschriftung& b, const Zeile& zeile, Blattpunkt wunsch) {
+    const Polygon& naht = b.nahtAufrecht();
+    const Rechteck kasten0 = Beschriftung::kasten(zeile, {});
+    std::optional<Blattpunkt> beste;
+    double naechste = INFINITY;
+    for (std::size_t i = 0; i < naht.size(); ++i) {
+        const Blattpunkt a = naht[i];
+        const Blattpunkt e = naht[(i + 1) % naht.size()];
+        const Blattpunkt n = normaleNachInnen(naht, a, e);
+        const double weg = b.nahtzugabe() + abstandDicht + reichweiteIn(kasten0, n);
+        const double laenge = std::hypot(e.x - a.x, e.y - a.y);
+        for (double t = 0; t <= laenge; t += schrittDicht) {
+            const Blattpunkt mitte{a.x + (e.x - a.x) * t / laenge - weg * n.x,
+                                   a.y + (e.y - a.y) * t / laenge - weg * n.y};
+            const double d = std::hypot(mitte.x - wunsch.x, mitte.y - wunsch.y);
+            const Rechteck k = Beschriftung::kasten(zeile, mitte);
+            if (d < naechste && frei(b, k)) {
+                naechste = d;
+                beste = mitte;
+            }
+        }
+    }
+    if (!beste) {
+        return false;
+    }
+    b.setze(zeile, *beste);
+    b.liegtAussen(Beschriftung::kasten(zeile, *beste));
+    return true;
+}
+
+} // namespace
+
+void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch) {
+    if (setzeInnen(b, zeilen, wunsch)) {
         return;
     }
+    std::vector<Zeile> aussen = zeilen;
+    if (b.etikettAbsetzen()) {
+        // Apart, and the piece says which ring it is, inside if it can.
+        b.setzeAbgesetzt(zeilen);
+        aussen = {zeilen.front()};
+        if (setzeInnen(b, aussen, wunsch) || setzeDicht(b, aussen.front(), wunsch)) {
+            return;
+        }
+    }
+    const Blockmass m = blockmass(aussen);
     const Blattpunkt mitte = besteSeite(b, m, wunsch);
-    b.setzeBlock(zeilen, mitte);
+    b.setzeBlock(aussen, mitte);
     b.liegtAussen(kastenUm(mitte, m.breite, m.hoehe));
     b.fuehre(wunsch, randpunkt(mitte, m, wunsch));
 }

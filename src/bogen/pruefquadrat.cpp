@@ -8,13 +8,15 @@ namespace {
 
 constexpr double breiteQuadrat = 0.02;
 constexpr double groesseBeschriftung = 0.35;
-constexpr double groesseHinweis = 0.3;
-constexpr double abstandHinweis = 0.5;
 
 } // namespace
 
-Zeichnung pruefquadrat(Blattpunkt ecke) {
-    const double a = pruefquadratSeite;
+std::string druckhinweis(Masseinheit einheit) {
+    return einheit == Masseinheit::zoll ? bogentext::druckhinweisZoll : bogentext::druckhinweis;
+}
+
+Zeichnung pruefquadrat(Blattpunkt ecke, Masseinheit einheit) {
+    const double a = pruefquadratSeite(einheit);
     const double x = ecke.x;
     const double y = ecke.y;
     Zeichnung z = blattzeichnung();
@@ -23,11 +25,10 @@ Zeichnung pruefquadrat(Blattpunkt ecke) {
                                              Linienart::durchgezogen, breiteQuadrat, true));
     quadrat.elemente.emplace_back(blatttext({x + a / 2, y + a / 2 - 0.3}, bogentext::pruefquadrat,
                                             groesseBeschriftung, true, Anker::mitte));
-    quadrat.elemente.emplace_back(blatttext({x + a / 2, y + a / 2 + 0.3},
-                                            bogentext::pruefquadratMass, groesseBeschriftung, false,
-                                            Anker::mitte));
-    quadrat.elemente.emplace_back(
-        blatttext({x + a + abstandHinweis, y}, bogentext::druckhinweis, groesseHinweis));
+    const char* mass =
+        einheit == Masseinheit::zoll ? bogentext::pruefquadratZoll : bogentext::pruefquadratMass;
+    quadrat.elemente.emplace_back(blatttext({x + a / 2, y + a / 2 + 0.3}, mass,
+                                            groesseBeschriftung, false, Anker::mitte));
     return z;
 }
 

@@ -95,11 +95,11 @@ void beschrifteEcken(Beschriftung& b, const Polygon& naht) {
 }
 
 std::vector<Zeile> etikettzeilen(const Zuschnitt& z, int segmente, double nahtzugabe,
-                                 const Markenplan& plan,
+                                 Masseinheit einheit, const Markenplan& plan,
                                  const std::vector<std::string>& nachtraege) {
     std::vector<Zeile> zeilen{{bogentext::ring + std::to_string(z.ring), groesseEtikett, true},
                               {std::to_string(segmente) + bogentext::zuschneiden, groesseEtikett},
-                              {nahtzugabeText(nahtzugabe), groesseEtikett},
+                              {nahtzugabeText(nahtzugabe, einheit), groesseEtikett},
                               {bogentext::rechteSeite, groesseHinweis}};
     if (istZuSchmal(z.naht, nahtzugabe)) {
         zeilen.push_back({bogentext::zuSchmal, groesseHinweis, true});
@@ -147,11 +147,11 @@ std::optional<Bogenfehler> pruefeNahtzugabe(double nahtzugabe) {
     return Bogenfehler{"Die Nahtzugabe muss zwischen 0 und 2 cm liegen."};
 }
 
-std::string nahtzugabeText(double nahtzugabe) {
+std::string nahtzugabeText(double nahtzugabe, Masseinheit einheit) {
     if (nahtzugabe == 0) {
         return bogentext::ohneNahtzugabe;
     }
-    return bogentext::nahtzugabe + formatiereZahl(nahtzugabe, "0.0#") + bogentext::zentimeter;
+    return bogentext::nahtzugabe + laengentext(nahtzugabe, einheit);
 }
 
 double schmalsteBreite(const Polygon& naht) {
@@ -216,7 +216,9 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& o
     setzePassmarken(b, z, plan);
     beschrifteKanten(b, z, ring, rosette.teilung.ringe);
     const Polygon flaeche{z.naht[0], z.naht[1], z.naht[2], z.naht[3]};
-    setzeEtikett(b, etikettzeilen(z, segmente, optionen.nahtzugabe, plan, b.nachtraege()),
+    setzeEtikett(b,
+                 etikettzeilen(z, segmente, optionen.nahtzugabe, optionen.einheit, plan,
+                               b.nachtraege()),
                  b.aufrecht(schwerpunkt(flaeche)));
     beschrifteKnickkante(b, z.naht);
     zeichneFadenlauf(z, b, optionen.fadenlauf);
