@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -129,7 +130,9 @@ struct Wahl {
 cInt tiefsteKante(const Streifen& s) {
     cInt t = 0;
     for (const Streifen::Gelegt& g : s.gelegt()) {
-        t = std::max(t, g.huelle.unten);
+        if (!g.hindernis) {
+            t = std::max(t, g.huelle.unten);
+        }
     }
     return t;
 }
@@ -188,7 +191,10 @@ legeAufKacheln(const std::vector<const Einheit*>& folge, const Raster& raster, S
             return std::nullopt;
         }
     }
-    return streifen.gelegt();
+    std::vector<Streifen::Gelegt> teile;
+    std::copy_if(streifen.gelegt().begin(), streifen.gelegt().end(), std::back_inserter(teile),
+                 [](const Streifen::Gelegt& g) { return !g.hindernis; });
+    return teile;
 }
 
 } // namespace rosette::ganzzahlig

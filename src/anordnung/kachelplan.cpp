@@ -203,10 +203,24 @@ Anordnung angelegt(const Leinwandauftrag& a, Anordnung an) {
     return an;
 }
 
+// The room pages keep free, as units the pieces are laid around; the strip starts `rand`
+// inside the canvas's edge.
+void sperreFreiraeume(const Leinwandauftrag& a, const std::vector<Einheit>& frei,
+                      Streifen& streifen) {
+    for (std::size_t i = 0; i < frei.size(); ++i) {
+        const Seitenfreiraum& f = a.freiraeume[i];
+        streifen.sperre(frei[i], 0,
+                        {zuEinheiten(f.spalte * a.kachel.schrittX() - a.rand),
+                         zuEinheiten(f.reihe * a.kachel.schrittY() - a.rand)});
+    }
+}
+
 std::optional<std::vector<Streifen::Gelegt>> lege(const Leinwandauftrag& a, Weg w,
                                                   const std::vector<const Einheit*>& f,
+                                                  const std::vector<Einheit>& frei,
                                                   Streifen& streifen, Fortschritt& fortschritt) {
     if (w.art == Art::aufKacheln) {
+        sperreFreiraeume(a, frei, streifen);
         return legeAufKacheln(f,
                               {a.kachel.breite, a.kachel.hoehe, a.kachel.schrittX(),
                                a.kachel.schrittY(), a.rand, w.spalten},
@@ -217,11 +231,12 @@ std::optional<std::vector<Streifen::Gelegt>> lege(const Leinwandauftrag& a, Weg 
 
 // The best plan the way makes from these units; none when the caller stops it.
 std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Einheit>& einheiten,
-                             Weg w, NfpSpeicher& nfps, Fortschritt& fortschritt) {
+                             const std::vector<Einheit>& frei, Weg w, NfpSpeicher& nfps,
+                             Fortschritt& fortschritt) {
     const double breite = leinwandbreite(a.kachel, w.spalten) - 2 * a.rand;
     const std::vector<const Einheit*> f = folge(a, einheiten, w.reihenfolge);
     Streifen streifen(breite, nfps);
-    const auto gelegt = lege(a, w, f, streifen, fortschritt);
+    const auto gelegt = lege(a, w, f, frei, streifen, fortschritt);
     if (!gelegt) {
         return std::nullopt;
     }
@@ -240,16 +255,30 @@ std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Einheit
 
 // Every way tried with a coarse choice of turns, then the best few again with every allowed
 // turn: most of a way's worth shows in the coarse run at a fraction of its time.
-std::vector<Weg> wege(int von) {
+std::vector<Weg> wege(int von, bool nurAufKacheln) {
     std::vector<Weg> w;
     for (int spalten = von; spalten <= von + weitereSpalten; ++spalten) {
         for (Reihenfolge r : reihenfolgen) {
             for (Art art : {Art::kurz, Art::aufKacheln}) {
-                w.push_back({spalten, r, art});
+                if (art == Art::aufKacheln || !nurAufKacheln) {
+                    w.push_back({spalten, r, art});
+                }
             }
         }
     }
     return w;
+}
+
+// Every box kept free as a unit of its own.
+std::vector<Einheit> freiraumeinheiten(const Leinwandauftrag& a, NfpSpeicher& nfps) {
+    std::vector<Einheit> e;
+    for (const Seitenfreiraum& f : a.freiraeume) {
+        const Kasten& k = f.kasten;
+        const Umriss u{{k.links, k.oben}, {k.rechts, k.oben}, {k.rechts, k.unten},
+                       {k.links, k.unten}};
+        e.push_back(einheitInLagen(nfps.neueForm(), a.teile.size(), {{0, teilform(u, 0)}}));
+    }
+    return e;
 }
 
 std::vector<double> grobeDrehungen(const std::vector<double>& drehungen) {
@@ -333,11 +362,12 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
     }
     const std::vector<Einheit> grob = einheiten(a, formen, true, nfps);
     const std::vector<Einheit> fein = einheiten(a, formen, false, nfps);
-    const std::vector<Weg> alle = wege(wenigsteSpalten(a));
+    const std::vector<Einheit> freiraum = freiraumeinheiten(a, nfps);
+    const std::vector<Weg> alle = wege(wenigsteSpalten(a), !freiraum.empty());
     Fortschritt fortschritt(steuerung, stuecke * (alle.size() + wiederholteWege));
     std::vector<std::pair<Kandidat, Weg>> ergebnisse;
     for (const Weg& w : alle) {
-        std::optional<Kandidat> k = plan(a, grob, w, nfps, fortschritt);
+        std::optional<Kandidat> k = plan(a, grob, freiraum, w, nfps, fortschritt);
         if (!k) {
             return Abgebrochen{};
         }
@@ -350,7 +380,8 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
     // Beyond the best few only while none has laid every piece, which a coarse turn may miss.
     for (std::size_t i = 0;
          i < ergebnisse.size() && (i < wiederholteWege || beste.belegt == Kandidat{}.belegt); ++i) {
-        std::optional<Kandidat> k = plan(a, fein, ergebnisse[i].second, nfps, fortschritt);
+        std::optional<Kandidat> k =
+            plan(a, fein, freiraum, ergebnisse[i].second, nfps, fortschritt);
         if (!k) {
             return Abgebrochen{};
         }

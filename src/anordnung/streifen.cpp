@@ -147,7 +147,13 @@ std::optional<Punkt> Streifen::tiefsteStelle(const Einheit& e, std::size_t lage)
 
 void Streifen::lege(const Einheit& e, std::size_t lage, Punkt ort) {
     const Rahmen huelle = ganzzahlig::verschoben(e.lagen[lage].huelle, ort);
-    gelegt_.push_back({&e, lage, ort, huelle});
+    gelegt_.push_back({&e, lage, ort, huelle, false});
+    tiefstes_ = std::max(tiefstes_, huelle.unten);
+}
+
+void Streifen::sperre(const Einheit& e, std::size_t lage, Punkt ort) {
+    const Rahmen huelle = ganzzahlig::verschoben(e.lagen[lage].huelle, ort);
+    gelegt_.push_back({&e, lage, ort, huelle, true});
     tiefstes_ = std::max(tiefstes_, huelle.unten);
 }
 

@@ -20,6 +20,8 @@ constexpr double breitePruefzeile = 19.0; // room for the test square and its ad
 constexpr double abstandHinweis = 0.5;    // of the advice from the test square
 constexpr double groesseHinweis = 0.3;
 constexpr double legendeUnterHinweis = 0.8;
+// How often the templates are laid out anew around room kept for the test squares.
+constexpr int freiraumversuche = 1;
 
 std::optional<Bogenfehler> pruefe(const Rosette& r, const Bogenoptionen& o) {
     if (auto fehler = pruefeNahtzugabe(o.nahtzugabe)) {
@@ -31,11 +33,25 @@ std::optional<Bogenfehler> pruefe(const Rosette& r, const Bogenoptionen& o) {
     return pruefeRingauswahl(o.ringe, r.teilung.ringe);
 }
 
-// The canvas of the chosen templates and the sheets before it, without headings.
+// The canvas of the chosen templates, its pages and the sheets before them, without headings.
 struct Entwurf {
     Leinwandplan plan;
+    Kachelbogen kacheln;
     std::vector<Blatt> uebersicht;
 };
+
+std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o, const Leinwandfeld& feld,
+                                const Steuerung& steuerung) {
+    Planergebnis plan = planeLeinwand(r, gewaehlteRinge(o.ringe, r.teilung.ringe),
+                                      zuschnittoptionen(o), feld, steuerung);
+    if (std::holds_alternative<Abgebrochen>(plan)) {
+        return std::nullopt;
+    }
+    Entwurf e{std::move(std::get<Leinwandplan>(plan)), {}, {}};
+    const Seitenaufteilung aufteilung = teileAuf(o.seite, o.einheit);
+    e.kacheln = kachelblaetter(e.plan, o.seite, aufteilung, o.einheit);
+    return e;
+}
 
 std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const Bogenoptionen& o,
                                                         const Steuerung& steuerung) {
@@ -43,15 +59,31 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
         return *fehler;
     }
     const Rechteck feld = teileAuf(o.seite, o.einheit).feld;
-    Planergebnis plan = planeLeinwand(r, gewaehlteRinge(o.ringe, r.teilung.ringe),
-                                      zuschnittoptionen(o), feld.breite, feld.hoehe, steuerung);
-    if (std::holds_alternative<Abgebrochen>(plan)) {
+    Leinwandfeld f{feld.breite, feld.hoehe, {}};
+    std::optional<Entwurf> e = leinwand(r, o, f, steuerung);
+    // Where the templates leave a page no blank paper for its test square, they are laid out
+    // anew around room kept free where the square covered least, until every page has blank
+    // paper for it or the tries run out; a layout that prints more pages is not taken.
+    for (int versuch = 0; e && !e->kacheln.ohnePruefplatz.empty() && versuch < freiraumversuche;
+         ++versuch) {
+        for (const Seitenfreiraum& seite : e->kacheln.ohnePruefplatz) {
+            f.frei.push_back(seite);
+        }
+        std::optional<Entwurf> neu = leinwand(r, o, f, steuerung);
+        if (!neu) {
+            return Abgebrochen{};
+        }
+        if (neu->plan.anzahlBelegt() <= e->plan.anzahlBelegt() &&
+            neu->kacheln.ohnePruefplatz.size() < e->kacheln.ohnePruefplatz.size()) {
+            e = std::move(neu);
+        }
+    }
+    if (!e) {
         return Abgebrochen{};
     }
-    Entwurf e{std::move(std::get<Leinwandplan>(plan)), {}};
     const std::string ringe = o.ringe.alle() ? std::string() : ringauswahlText(o.ringe);
-    e.uebersicht = uebersichtsblaetter(r, {o.nahtzugabe, o.einheit, ringe, &e.plan}, o.seite);
-    return e;
+    e->uebersicht = uebersichtsblaetter(r, {o.nahtzugabe, o.einheit, ringe, &e->plan}, o.seite);
+    return std::move(*e);
 }
 
 // Every page's heading: its name, its number among all, the ruler and the advice.
@@ -82,7 +114,7 @@ Bogenlauf erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
     Entwurf& e = std::get<Entwurf>(entwurf);
     const Seitenaufteilung aufteilung = teileAuf(optionen.seite, optionen.einheit);
     std::vector<Blatt> blaetter = std::move(e.uebersicht);
-    for (Blatt& b : kachelblaetter(e.plan, optionen.seite, aufteilung, optionen.einheit)) {
+    for (Blatt& b : e.kacheln.blaetter) {
         blaetter.push_back(std::move(b));
     }
     zeichneKoepfe(blaetter, aufteilung.kopf, optionen.einheit);

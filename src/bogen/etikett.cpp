@@ -25,6 +25,16 @@ constexpr int tiefen = 10;
 constexpr double abstandDicht = 0.15;
 constexpr double schrittDicht = 0.25;
 
+// Whether a box outside the piece keeps clear of its cutting line and of the texts set so far.
+bool frei(const Beschriftung& b, const Rechteck& k) {
+    const auto& schnitt = b.schnittAufrecht();
+    const auto& belegt = b.frei().belegt();
+    return std::none_of(schnitt.begin(), schnitt.end(),
+                        [&](const Polygon& s) { return beruehrt(k, s); }) &&
+           std::none_of(belegt.begin(), belegt.end(),
+                        [&](const Rechteck& t) { return zuNah(k, t, abstandDicht); });
+}
+
 // Sets the line beside the line from corner a to corner b, on the side `innen` points to.
 bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e, Blattpunkt innen) {
     const Blattpunkt anfang = b.aufrecht(a);
@@ -45,16 +55,42 @@ bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e,
     return false;
 }
 
+// Sets the line right outside the edge from corner a to corner b, beyond the allowance, where
+// the pieces lie close on a canvas; true if it found room.
+bool setzeAussenNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e,
+                      Blattpunkt innen) {
+    const Blattpunkt anfang = b.aufrecht(a);
+    const Blattpunkt ende = b.aufrecht(e);
+    const Blattpunkt n = b.aufrecht(innen);
+    const double weg =
+        b.nahtzugabe() + abstandDicht + reichweiteIn(Beschriftung::kasten(zeile, {}), n);
+    for (const double f : stellenEntlang) {
+        const Blattpunkt mitte{anfang.x + f * (ende.x - anfang.x) - weg * n.x,
+                               anfang.y + f * (ende.y - anfang.y) - weg * n.y};
+        const Rechteck k = Beschriftung::kasten(zeile, mitte);
+        if (frei(b, k)) {
+            b.setze(zeile, mitte);
+            b.liegtAussen(k);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string kantenname(int von, int bis) {
     return bogentext::kante + std::to_string(von) + "–" + std::to_string(bis) + ": ";
 }
 
-// The edge from corner `von` to corner `bis` (numbers from 1) is labelled inside.
+// The edge from corner `von` to corner `bis` (numbers from 1) is labelled inside, or on a
+// canvas right outside it.
 void beschrifteKante(Beschriftung& b, const Polygon& naht, int von, int bis,
                      const std::string& text) {
     const Blattpunkt a = naht[static_cast<std::size_t>(von - 1)];
     const Blattpunkt e = naht[static_cast<std::size_t>(bis - 1)];
-    if (!setzeNeben(b, {text, groesseKantentext, false}, a, e, normaleNachInnen(naht, a, e))) {
+    const Zeile zeile{text, groesseKantentext, false};
+    const Blattpunkt innen = normaleNachInnen(naht, a, e);
+    if (!setzeNeben(b, zeile, a, e, innen) &&
+        !(b.etikettAbsetzen() && setzeAussenNeben(b, zeile, a, e, innen))) {
         b.nachtragen(kantenname(von, bis) + text);
     }
 }
@@ -162,16 +198,6 @@ void beschrifteKnickkante(Beschriftung& b, const Polygon& naht) {
 }
 
 namespace {
-
-// Whether a box outside the piece keeps clear of its cutting line and of the texts set so far.
-bool frei(const Beschriftung& b, const Rechteck& k) {
-    const auto& schnitt = b.schnittAufrecht();
-    const auto& belegt = b.frei().belegt();
-    return std::none_of(schnitt.begin(), schnitt.end(),
-                        [&](const Polygon& s) { return beruehrt(k, s); }) &&
-           std::none_of(belegt.begin(), belegt.end(),
-                        [&](const Rechteck& t) { return zuNah(k, t, abstandDicht); });
-}
 
 // Inside where there is room; true if there was.
 bool setzeInnen(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch) {

@@ -104,6 +104,29 @@ std::optional<Blattpunkt> Freiraum::sucheZweiteWahl(double breite, double hoehe,
     return suche(breite, hoehe, wunsch, hart_);
 }
 
+// Counts of taken cells above and left of every cell corner, so that a block is counted at
+// once.
+class Summen {
+public:
+    Summen(const std::vector<bool>& genommen, int nx, int ny)
+        : nx_(nx), summe_(static_cast<std::size_t>((nx + 1) * (ny + 1)), 0) {
+        for (int y = 0; y < ny; ++y) {
+            for (int x = 0; x < nx; ++x) {
+                s(x + 1, y + 1) = s(x, y + 1) + s(x + 1, y) - s(x, y) +
+                                  (genommen[static_cast<std::size_t>(y * nx + x)] ? 1 : 0);
+            }
+        }
+    }
+    int block(int x, int y, int bx, int by) {
+        return s(x + bx, y + by) - s(x, y + by) - s(x + bx, y) + s(x, y);
+    }
+
+private:
+    int& s(int x, int y) { return summe_[static_cast<std::size_t>(y * (nx_ + 1) + x)]; }
+    int nx_;
+    std::vector<int> summe_;
+};
+
 std::optional<Blattpunkt> Freiraum::suche(double breite, double hoehe, Blattpunkt wunsch,
                                           const std::vector<bool>& genommen) const {
     const int bx = static_cast<int>(std::ceil(breite / zelle_));
@@ -111,19 +134,12 @@ std::optional<Blattpunkt> Freiraum::suche(double breite, double hoehe, Blattpunk
     if (bx > nx_ || by > ny_) {
         return std::nullopt;
     }
-    // Counts of taken cells above and left of every corner, so a block is tested at once.
-    std::vector<int> summe(static_cast<std::size_t>((nx_ + 1) * (ny_ + 1)), 0);
-    const auto s = [&](int x, int y) -> int& { return summe[static_cast<std::size_t>(y * (nx_ + 1) + x)]; };
-    for (int y = 0; y < ny_; ++y) {
-        for (int x = 0; x < nx_; ++x) {
-            s(x + 1, y + 1) = s(x, y + 1) + s(x + 1, y) - s(x, y) + (genommen[stelle(x, y)] ? 1 : 0);
-        }
-    }
+    Summen summen(genommen, nx_, ny_);
     std::optional<Blattpunkt> beste;
     double naechste = std::numeric_limits<double>::infinity();
     for (int y = 0; y + by <= ny_; ++y) {
         for (int x = 0; x + bx <= nx_; ++x) {
-            if (s(x + bx, y + by) - s(x, y + by) - s(x + bx, y) + s(x, y) != 0) {
+            if (summen.block(x, y, bx, by) != 0) {
                 continue;
             }
             const Blattpunkt ecke{feld_.links + x * zelle_, feld_.oben + y * zelle_};
@@ -131,6 +147,27 @@ std::optional<Blattpunkt> Freiraum::suche(double breite, double hoehe, Blattpunk
             if (d < naechste) {
                 naechste = d;
                 beste = ecke;
+            }
+        }
+    }
+    return beste;
+}
+
+std::optional<Blattpunkt> Freiraum::wenigstBelegt(double breite, double hoehe) const {
+    const int bx = static_cast<int>(std::ceil(breite / zelle_));
+    const int by = static_cast<int>(std::ceil(hoehe / zelle_));
+    if (bx > nx_ || by > ny_) {
+        return std::nullopt;
+    }
+    Summen summen(hart_, nx_, ny_);
+    std::optional<Blattpunkt> beste;
+    int wenigste = std::numeric_limits<int>::max();
+    for (int y = 0; y + by <= ny_; ++y) {
+        for (int x = 0; x + bx <= nx_; ++x) {
+            const int n = summen.block(x, y, bx, by);
+            if (n < wenigste) {
+                wenigste = n;
+                beste = Blattpunkt{feld_.links + x * zelle_, feld_.oben + y * zelle_};
             }
         }
     }

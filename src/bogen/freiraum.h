@@ -33,6 +33,9 @@ public:
     std::optional<Blattpunkt> sucheErsteWahl(double breite, double hoehe, Blattpunkt wunsch) const;
     std::optional<Blattpunkt> sucheZweiteWahl(double breite, double hoehe,
                                               Blattpunkt wunsch) const;
+    // The top-left corner of the box of that size over the fewest taken cells; none if the
+    // field is smaller than the box.
+    std::optional<Blattpunkt> wenigstBelegt(double breite, double hoehe) const;
 
 private:
     std::size_t stelle(int x, int y) const;

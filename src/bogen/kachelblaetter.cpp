@@ -108,29 +108,30 @@ Rechteck rechteckAufsBlatt(const Rechteck& r, const Kachel& k) {
     return {o.x, o.y, r.breite, r.hoehe};
 }
 
-// The test square and the legend where the field is blank, as near its lower left corner as
-// they can; apart where they do not fit together; over whatever lies there if nothing is free.
-void setzePruefblock(Blatt& b, const Freiraum& frei, Masseinheit einheit) {
-    const Rechteck& feld = b.kachel->feld;
-    const double h = pruefblockHoehe(einheit);
-    if (const auto ort = frei.suche(pruefblockBreite(einheit), h, {feld.links, feld.unten() - h})) {
+// The test square with the legend where the field is blank, as near its lower left corner as
+// it can; else where it covers least, and then that box, from the page's top-left corner on
+// the canvas and grown by the gap to keep, is handed back as room to keep free.
+std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei,
+                                              Masseinheit einheit) {
+    const Kachel& k = *b.kachel;
+    const double a = pruefblockHoehe(einheit);
+    const Blattpunkt wunsch{k.feld.links, k.feld.unten() - a};
+    if (const auto ort = frei.suche(pruefblockBreite(einheit), a, wunsch)) {
         fuegeHinzu(b.zeichnung, pruefblock(*ort, einheit));
-        return;
+        return std::nullopt;
     }
-    const double a = pruefquadratSeite(einheit);
-    const auto quadrat = frei.suche(a, a, {feld.links, feld.unten() - a});
-    const Blattpunkt q = quadrat.value_or(Blattpunkt{feld.links, feld.unten() - a});
-    fuegeHinzu(b.zeichnung, pruefquadrat(q, einheit));
-    Freiraum ohneQuadrat = frei;
-    ohneQuadrat.sperre({q.x, q.y, a, a}, freiraumrand);
-    const auto ecke = ohneQuadrat.suche(legendenbreite, legendenhoehe, {q.x + a, q.y});
-    fuegeHinzu(b.zeichnung, legende(ecke.value_or(Blattpunkt{feld.links, feld.oben})));
+    const Blattpunkt ort = frei.wenigstBelegt(pruefblockBreite(einheit), a).value_or(wunsch);
+    fuegeHinzu(b.zeichnung, pruefblock(ort, einheit));
+    const double x = ort.x - k.feld.links - freiraumrand;
+    const double y = ort.y - k.feld.oben - freiraumrand;
+    const double w = pruefblockBreite(einheit) + 2 * freiraumrand;
+    return Seitenfreiraum{k.reihe, k.spalte, {x, y, x + w, y + a + 2 * freiraumrand}};
 }
 
 } // namespace
 
-std::vector<Blatt> kachelblaetter(const Leinwandplan& plan, const Seite& seite,
-                                  const Seitenaufteilung& aufteilung, Masseinheit einheit) {
+Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
+                           const Seitenaufteilung& aufteilung, Masseinheit einheit) {
     const Zeichnung leinwand = leinwandzeichnung(plan);
     const std::vector<Ueberlappung> alle = ueberlappungen(plan);
     std::vector<Rechteck> streifen;
@@ -152,7 +153,7 @@ std::vector<Blatt> kachelblaetter(const Leinwandplan& plan, const Seite& seite,
         }
     }
     const std::vector<std::size_t> textseiten = seitenDerTexte(leinwand, ausschnitte);
-    std::vector<Blatt> blaetter;
+    Kachelbogen bogen;
     for (std::size_t k = 0; k < kacheln.size(); ++k) {
         const Kachel& kachel = kacheln[k];
         Blatt b{seite, randmarken(alle, kachel.reihe, kachel.spalte), kachel};
@@ -171,10 +172,12 @@ std::vector<Blatt> kachelblaetter(const Leinwandplan& plan, const Seite& seite,
                 q = aufsBlatt(q, kachel);
             }
         }
-        setzePruefblock(b, freiraum(b, hier, flaechen), einheit);
-        blaetter.push_back(std::move(b));
+        if (const auto frei = setzePruefblock(b, freiraum(b, hier, flaechen), einheit)) {
+            bogen.ohnePruefplatz.push_back(*frei);
+        }
+        bogen.blaetter.push_back(std::move(b));
     }
-    return blaetter;
+    return bogen;
 }
 
 } // namespace rosette

@@ -11,8 +11,6 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
-#include <cstdio>
-#include <cstdlib>
 
 namespace rosette {
 
@@ -194,8 +192,10 @@ Vorlage vorlage(const Rosette& r, int ring, const Zuschnittoptionen& o, const Re
     return v;
 }
 
-Leinwandauftrag auftrag(const std::vector<Vorlage>& vorlagen, const Rechteck& feld) {
+Leinwandauftrag auftrag(const std::vector<Vorlage>& vorlagen, const Rechteck& feld,
+                        const Leinwandfeld& freiraum) {
     Leinwandauftrag a;
+    a.freiraeume = freiraum.frei;
     for (const Vorlage& v : vorlagen) {
         a.teile.push_back(v.teil);
     }
@@ -374,7 +374,8 @@ void zaehleSeiten(Leinwandplan& plan) {
 // The canvas's blank paper for a label set apart, `reihen` rows of pages down: clear of the
 // canvas's edge, of the gap around every template and label and of every strip where two
 // pages may overlap, so that it lies on one page only; pages not yet printed are second choice.
-Freiraum etikettraum(const Leinwandplan& plan, int reihen, bool auchStreifen) {
+Freiraum etikettraum(const Leinwandplan& plan, const Leinwandfeld& freiraum, int reihen,
+                     bool auchStreifen) {
     const Kachelmass& m = plan.kachel;
     const double breite = plan.spalten * m.schrittX() + m.ueberlappung;
     const double hoehe = reihen * m.schrittY() + m.ueberlappung;
@@ -392,11 +393,17 @@ Freiraum etikettraum(const Leinwandplan& plan, int reihen, bool auchStreifen) {
     }
     for (int r = 0; r < reihen; ++r) {
         for (int s = 0; s < plan.spalten; ++s) {
+            const Kasten k = kachelfeld(m, r, s);
             if (!plan.istBelegt(r, s)) {
-                const Kasten k = kachelfeld(m, r, s);
                 f.meide(Rechteck{k.links, k.oben, k.breite(), k.hoehe()});
             }
+
         }
+    }
+    for (const Seitenfreiraum& s : freiraum.frei) {
+        const Kasten k = kachelfeld(m, s.reihe, s.spalte);
+        f.sperre({k.links + s.kasten.links, k.oben + s.kasten.oben, s.kasten.breite(),
+                  s.kasten.hoehe()});
     }
     for (const std::vector<Polygon>& flaechen : belegteFlaechenAufDerLeinwand(plan)) {
         for (const Polygon& p : flaechen) {
@@ -413,19 +420,19 @@ Blattpunkt mitteDer(const Rechteck& r) {
 
 // Where the label's frame goes: on blank paper of a printed page as near its template as there
 // is, else on a page not yet printed, else, should it be larger than a page, across pages.
-Blattpunkt etikettplatz(const Leinwandplan& plan, std::size_t i) {
+Blattpunkt etikettplatz(const Leinwandplan& plan, const Leinwandfeld& frei, std::size_t i) {
     const Rechteck kasten = gerahmt(plan.teile[i].zuschnitt.etikettkasten);
     const Blattpunkt nahe = mitteDer(umgebendesRechteck(belegteFlaechenAufDerLeinwand(plan)[i]));
     const Blattpunkt wunsch{nahe.x - kasten.breite / 2, nahe.y - kasten.hoehe / 2};
     const int reihen = plan.reihen + reserveReihen +
                        static_cast<int>(std::ceil(kasten.hoehe / plan.kachel.schrittY()));
-    const Freiraum frei = etikettraum(plan, reihen, true);
-    std::optional<Blattpunkt> ecke = frei.sucheErsteWahl(kasten.breite, kasten.hoehe, wunsch);
+    const Freiraum raum = etikettraum(plan, frei, reihen, true);
+    std::optional<Blattpunkt> ecke = raum.sucheErsteWahl(kasten.breite, kasten.hoehe, wunsch);
     if (!ecke) {
-        ecke = frei.sucheZweiteWahl(kasten.breite, kasten.hoehe, wunsch);
+        ecke = raum.sucheZweiteWahl(kasten.breite, kasten.hoehe, wunsch);
     }
     if (!ecke) {
-        ecke = etikettraum(plan, reihen, false).suche(kasten.breite, kasten.hoehe, wunsch);
+        ecke = etikettraum(plan, frei, reihen, false).suche(kasten.breite, kasten.hoehe, wunsch);
     }
     const Blattpunkt e = ecke.value_or(Blattpunkt{randDerLeinwand, reihen * plan.kachel.schrittY()});
     return {e.x - kasten.links, e.y - kasten.oben};
@@ -433,10 +440,10 @@ Blattpunkt etikettplatz(const Leinwandplan& plan, std::size_t i) {
 
 // Puts every label set apart where the canvas is blank, one after the other, each printing a
 // page more only where no printed page has room for it.
-void setzeEtiketten(Leinwandplan& plan) {
+void setzeEtiketten(Leinwandplan& plan, const Leinwandfeld& frei) {
     for (std::size_t i = 0; i < plan.teile.size(); ++i) {
         if (!plan.teile[i].zuschnitt.etikett.empty()) {
-            plan.teile[i].etikett = etikettplatz(plan, i);
+            plan.teile[i].etikett = etikettplatz(plan, frei, i);
             zaehleSeiten(plan);
         }
     }
@@ -446,17 +453,17 @@ struct Lauf {
     const Rosette& rosette;
     const Zuschnittoptionen& optionen;
     Rechteck feld;
+    const Leinwandfeld& freiraum;
     const Steuerung& steuerung;
 };
 
 // The templates laid out until every one was laid in a turn whose room was known.
 std::optional<Kachelplan> lege(const Lauf& l, std::vector<Vorlage>& vorlagen) {
     for (;;) {
-        Kachelergebnis e = ordneAufKachelnAn(auftrag(vorlagen, l.feld), l.steuerung);
+        Kachelergebnis e = ordneAufKachelnAn(auftrag(vorlagen, l.feld, l.freiraum), l.steuerung);
         if (std::holds_alternative<Abgebrochen>(e)) {
             return std::nullopt;
         }
-        if (std::getenv("RD")) { std::fprintf(stderr, "lege %d\n", std::get<Kachelplan>(e).anzahlBelegt()); auto aa = auftrag(vorlagen, l.feld); std::fprintf(stderr, "k %g %g %g ab %g rand %g dreh %zu\n", aa.kachel.breite, aa.kachel.hoehe, aa.kachel.ueberlappung, aa.abstand, aa.rand, aa.drehungen.size()); for (auto& t : aa.teile) std::fprintf(stderr, " %s n%zu lagen %zu a%.2f\n", t.name.c_str(), t.umriss.size(), t.lagen.size(), flaeche(t.umriss)); }
         if (!beschraenkeAufGemessene(vorlagen, std::get<Kachelplan>(e), l.rosette, l.optionen,
                                      l.feld)) {
             return std::move(std::get<Kachelplan>(e));
@@ -467,7 +474,6 @@ std::optional<Kachelplan> lege(const Lauf& l, std::vector<Vorlage>& vorlagen) {
 // The finished plan of a layout: moved against the grid, the texts set clear of the strips
 // where they can, the labels set apart placed.
 Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Kachelplan& k) {
-    if (std::getenv("RD")) std::fprintf(stderr, "nest %d\n", k.anzahlBelegt());
     Gelegtes gelegt;
     for (const Platzierung& p : k.anordnung.platzierungen) {
         const Vorlage& v = vorlagen[p.teil];
@@ -477,8 +483,10 @@ Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Ka
             gelegt.texte.push_back(verschoben(t, {p.verschiebung.x, p.verschiebung.y}));
         }
     }
-    Verschobenes raster;
-    const Blattpunkt um = besteVerschiebung(k, gelegt, raster);
+    // With room kept on every page the layout stays on the page grid.
+    Verschobenes raster = versetzt(k, gelegt, {0, 0});
+    const Blattpunkt um =
+        !l.freiraum.frei.empty() ? Blattpunkt{0, 0} : besteVerschiebung(k, gelegt, raster);
     Leinwandplan plan = rasterplan(k, raster.belegt, raster.reihen);
     const std::vector<Rechteck> streifen = ueberlappungsstreifen(plan);
     for (const Platzierung& p : k.anordnung.platzierungen) {
@@ -494,7 +502,7 @@ Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Ka
         plan.teile.push_back({v.ring, p.drehung, ort, std::move(z), std::nullopt});
     }
     zaehleSeiten(plan);
-    setzeEtiketten(plan);
+    setzeEtiketten(plan, l.freiraum);
     return plan;
 }
 
@@ -566,9 +574,9 @@ std::vector<std::vector<Polygon>> belegteFlaechenAufDerLeinwand(const Leinwandpl
 }
 
 Planergebnis planeLeinwand(const Rosette& rosette, const std::vector<int>& ringe,
-                           const Zuschnittoptionen& optionen, double feldbreite, double feldhoehe,
+                           const Zuschnittoptionen& optionen, const Leinwandfeld& feld,
                            const Steuerung& steuerung) {
-    const Lauf l{rosette, optionen, {0, 0, feldbreite, feldhoehe}, steuerung};
+    const Lauf l{rosette, optionen, {0, 0, feld.breite, feld.hoehe}, feld, steuerung};
     std::vector<Vorlage> vorlagen;
     for (const int ring : ringe) {
         vorlagen.push_back(vorlage(rosette, ring, optionen, l.feld));

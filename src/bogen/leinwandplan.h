@@ -60,12 +60,19 @@ std::vector<std::vector<Polygon>> belegteFlaechenAufDerLeinwand(const Leinwandpl
 
 using Planergebnis = std::variant<Leinwandplan, Abgebrochen>;
 
+// Where the templates go: on pages whose printed field is `breite` × `hoehe` centimetres,
+// keeping the boxes given free (each of a page, counted from its top-left corner).
+struct Leinwandfeld {
+    double breite = 0;
+    double hoehe = 0;
+    std::vector<Seitenfreiraum> frei;
+};
+
 // Lays the templates of the rings (ascending, each from 1 … rosette.teilung.ringe) on a canvas
-// of pages whose printed field is `feldbreite` × `feldhoehe` centimetres, as few pages as the
-// layout finds, a small template sharing a page with others; the allowance one that
-// pruefeNahtzugabe accepted. The caller's Steuerung may stop it.
+// of pages, as few pages as the layout finds, a small template sharing a page with others; the
+// allowance one that pruefeNahtzugabe accepted. The caller's Steuerung may stop it.
 Planergebnis planeLeinwand(const Rosette& rosette, const std::vector<int>& ringe,
-                           const Zuschnittoptionen& optionen, double feldbreite, double feldhoehe,
+                           const Zuschnittoptionen& optionen, const Leinwandfeld& feld,
                            const Steuerung& steuerung = {});
 
 } // namespace rosette

@@ -16,7 +16,6 @@ constexpr double groesseHinweis = 0.28;
 constexpr double zeilenhoehe = 0.55; // of a heading line
 constexpr double abstandImKopf = 0.4;
 constexpr double kopfrand = 0.2; // between the heading and the field
-constexpr double abstandLegende = 0.3;
 // The widest page name and number the heading must hold beside the advice.
 constexpr const char* laengsterName = "Übersicht";
 constexpr const char* laengsteNummer = "Seite 999 von 999";
@@ -54,7 +53,7 @@ Seitenaufteilung teileAuf(const Seite& seite, Masseinheit einheit) {
 }
 
 double pruefblockBreite(Masseinheit einheit) {
-    return pruefquadratSeite(einheit) + abstandLegende + legendenbreite;
+    return pruefquadratSeite(einheit);
 }
 
 double pruefblockHoehe(Masseinheit einheit) {
@@ -64,7 +63,7 @@ double pruefblockHoehe(Masseinheit einheit) {
 Zeichnung pruefblock(Blattpunkt ecke, Masseinheit einheit) {
     Zeichnung z = pruefquadrat(ecke, einheit);
     const double a = pruefquadratSeite(einheit);
-    fuegeHinzu(z, legende({ecke.x + a + abstandLegende, ecke.y + (a - legendenhoehe) / 2}));
+    fuegeHinzu(z, legende({ecke.x + (a - legendenbreite) / 2, ecke.y + pruefquadratLegendeOben}));
     return z;
 }
 

@@ -26,7 +26,7 @@ std::optional<Bogenfehler> pruefeSeite(const Seite& seite);
 // The parts of a page that pruefeSeite accepted.
 Seitenaufteilung teileAuf(const Seite& seite, Masseinheit einheit);
 
-// The test square and beside it the legend, as one block: its size, and the block drawn with
+// The test square with the legend inside it, as one block: its size, and the block drawn with
 // its top-left corner at `ecke`.
 double pruefblockBreite(Masseinheit einheit);
 double pruefblockHoehe(Masseinheit einheit);
