@@ -2,7 +2,7 @@
 // symbolic and a hard link to it, a folder, a link to that folder and a loop of links. Only a
 // valid call may lead to writing: it names at least one output, every output by a non-empty
 // name and each in a file of its own, pictures with ".png" or ".svg" and an allowance inside
-// 0 … 2 cm. Every refusal is one line of valid UTF-8 without control characters. The parser
+// 0 … 2 cm (given in inches, up to 3/4 in), and a ring list naming rings from 1 ascending. Every refusal is one line of valid UTF-8 without control characters. The parser
 // itself writes nothing: the folder is the same after every input, and so is a second reading.
 #include "cli/befehlszeile.h"
 #include "verlange.h"
@@ -147,6 +147,11 @@ void pruefeGueltig(const Exportauftrag& auftrag) {
         verlange(*auftrag.nahtzugabe >= 0 && *auftrag.nahtzugabe <= 2,
                  "gueltig mit einer Nahtzugabe ausserhalb 0 bis 2 cm");
     }
+    const std::vector<int>& ringe = auftrag.ringe.ringe;
+    verlange(std::is_sorted(ringe.begin(), ringe.end()) &&
+                 std::adjacent_find(ringe.begin(), ringe.end()) == ringe.end() &&
+                 std::all_of(ringe.begin(), ringe.end(), [](int r) { return r >= 1; }),
+             "gueltig mit einer Ringliste, die nicht aufsteigend Ringe ab 1 nennt");
 }
 
 // Well-formed UTF-8 of printable characters: nothing that could end the line or fake another.
@@ -197,7 +202,8 @@ std::string zusammenfassung(const Befehlszeile& zeile) {
     return text + "|" + std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" +
            std::to_string(static_cast<int>(auftrag.papier)) +
            std::to_string(static_cast<int>(auftrag.ausrichtung)) + std::to_string(auftrag.doppelt) +
-           std::to_string(static_cast<int>(auftrag.fadenlauf));
+           std::to_string(static_cast<int>(auftrag.fadenlauf)) + "|" +
+           ringauswahlText(auftrag.ringe) + std::to_string(static_cast<int>(auftrag.einheit));
 }
 
 } // namespace

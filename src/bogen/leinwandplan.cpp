@@ -579,6 +579,9 @@ Planergebnis planeLeinwand(const Rosette& rosette, const std::vector<int>& ringe
     const Lauf l{rosette, optionen, {0, 0, feld.breite, feld.hoehe}, feld, steuerung};
     std::vector<Vorlage> vorlagen;
     for (const int ring : ringe) {
+        if (steuerung.abbrechen && steuerung.abbrechen()) {
+            return Abgebrochen{};
+        }
         vorlagen.push_back(vorlage(rosette, ring, optionen, l.feld));
     }
     const std::optional<Kachelplan> k = lege(l, vorlagen);

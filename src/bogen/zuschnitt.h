@@ -15,6 +15,10 @@ namespace rosette {
 inline constexpr double nahtzugabeStandard = 0.75;
 inline constexpr double nahtzugabeMinimum = 0.0;
 inline constexpr double nahtzugabeMaximum = 2.0;
+// A maker who counts in inches is offered 1/4 in and chooses up to 3/4 in, the largest quarter
+// inch within 2 cm.
+inline constexpr double nahtzugabeStandardZoll = 0.25;
+inline constexpr double nahtzugabeMaximumZoll = 0.75;
 
 inline constexpr double breiteSchnittlinie = 0.03;
 inline constexpr double breiteNahtlinie = 0.02;

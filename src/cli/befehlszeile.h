@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bogen/masseinheit.h"
+#include "bogen/ringauswahl.h"
 #include "bogen/seite.h"
 #include "bogen/zuschnitt.h"
 #include "model/eingabedaten.h"
@@ -19,10 +21,12 @@ struct Exportauftrag {
     std::optional<std::string> svg;
     std::optional<std::string> schablonenbild;
     std::optional<std::string> grundriss;
-    std::optional<double> nahtzugabe; // centimetres; none: the sheets' default
+    std::optional<double> nahtzugabe; // centimetres, given in `einheit`; none: the default
     Papierformat papier = Papierformat::a4;
     Ausrichtung ausrichtung = Ausrichtung::hochformat;
     Fadenlauf fadenlauf = Fadenlauf::knickkante;
+    Ringauswahl ringe;                             // whether each ring exists is told later
+    Masseinheit einheit = Masseinheit::zentimeter; // of the sheets and of the allowance given
     bool doppelt = false; // PNG pictures at twice the surface's size
 };
 

@@ -29,7 +29,10 @@ struct Ergebnisse {
 };
 
 Zuschnittoptionen zuschnittoptionen(const Exportauftrag& auftrag) {
-    return {auftrag.nahtzugabe.value_or(nahtzugabeStandard), auftrag.fadenlauf};
+    const double vorgabe = auftrag.einheit == Masseinheit::zoll
+                               ? inZentimetern(nahtzugabeStandardZoll, Masseinheit::zoll)
+                               : nahtzugabeStandard;
+    return {auftrag.nahtzugabe.value_or(vorgabe), auftrag.fadenlauf, auftrag.einheit};
 }
 
 // The window's drawing after "Schablonen" and after "Grundriss": what the commands draw on the
@@ -51,7 +54,8 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
     if (auftrag.pdf) {
         const Zuschnittoptionen zuschnitt = zuschnittoptionen(auftrag);
         const Bogenoptionen optionen{seite(auftrag.papier, auftrag.ausrichtung),
-                                     zuschnitt.nahtzugabe, zuschnitt.fadenlauf};
+                                     zuschnitt.nahtzugabe, zuschnitt.fadenlauf, auftrag.ringe,
+                                     auftrag.einheit};
         Bogenergebnis bogen = erstelleBogen(r, optionen);
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
             return *fehler;
@@ -59,7 +63,7 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
         ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
     }
     if (auftrag.svg) {
-        Leinwandergebnis leinwand = erstelleLeinwand(r, zuschnittoptionen(auftrag));
+        Leinwandergebnis leinwand = erstelleLeinwand(r, zuschnittoptionen(auftrag), auftrag.ringe);
         if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
             return *fehler;
         }

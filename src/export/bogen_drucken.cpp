@@ -68,9 +68,9 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
 }
 
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            const Zuschnittoptionen& optionen) {
-    const Bogenergebnis bogen = erstelleBogen(
-        rosette, {seiteDesDruckers(drucker), optionen.nahtzugabe, optionen.fadenlauf});
+                                            Bogenoptionen optionen) {
+    optionen.seite = seiteDesDruckers(drucker);
+    const Bogenergebnis bogen = erstelleBogen(rosette, optionen);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bogen/blatt.h"
+#include "bogen/bogen.h"
 #include "bogen/zuschnitt.h"
 #include "rosette/rosette.h"
 
@@ -24,9 +25,10 @@ Seite seiteDesDruckers(const QPrinter& drucker);
 // naming the printer and what went wrong.
 std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter);
 
-// Lays the templates out for the printer's page and prints them; on failure, the German message
-// for the user (the page is too small, the seam allowance out of range, the printer failed).
+// Lays the templates out for the printer's page (whatever page `optionen` names) and prints
+// them; on failure, the German message for the user (the page is too small, the seam
+// allowance out of range, a ring list naming a ring there is not, the printer failed).
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            const Zuschnittoptionen& optionen);
+                                            Bogenoptionen optionen);
 
 } // namespace rosette

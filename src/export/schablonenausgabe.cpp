@@ -19,8 +19,9 @@ Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::stri
 }
 
 Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,
-                                      const Rosette& rosette, const Zuschnittoptionen& optionen) {
-    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, optionen);
+                                      const Rosette& rosette, const Zuschnittoptionen& optionen,
+                                      const Ringauswahl& ringe) {
+    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, optionen, ringe);
     if (const auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
         return fehler->meldung;
     }

@@ -24,8 +24,9 @@ using Ablageergebnis = std::variant<Schablonenablage, std::string>;
 Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
                                       const Rosette& rosette, const Bogenoptionen& optionen);
 
-// All templates side by side at true size as one SVG canvas in millimetres.
+// The chosen templates side by side at true size as one SVG canvas in millimetres.
 Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,
-                                      const Rosette& rosette, const Zuschnittoptionen& optionen);
+                                      const Rosette& rosette, const Zuschnittoptionen& optionen,
+                                      const Ringauswahl& ringe = {});
 
 } // namespace rosette

@@ -16,6 +16,30 @@ QString blaetter(std::size_t anzahl) {
     return anzahl == 1 ? QStringLiteral("1 Blatt") : QStringLiteral("%1 Blätter").arg(anzahl);
 }
 
+QString papiername(const Schablonenoptionen& o) {
+    const QString name = o.papier == Papierformat::a3       ? QStringLiteral("A3")
+                         : o.papier == Papierformat::usLetter ? QStringLiteral("US Letter")
+                                                              : QStringLiteral("A4");
+    return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;
+}
+
+Bogenoptionen bogenoptionen(const Schablonenoptionen& o, const Seite& seite) {
+    return {seite, o.nahtzugabe, o.fadenlauf, o.ringe, o.einheit};
+}
+
+// "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
+QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen, const QString& papier,
+                  const Abbruchfrage& abbrechen) {
+    const Blattzahl zahl = zaehleBlaetter(rosette, optionen, Steuerung{abbrechen, {}});
+    if (const auto* n = std::get_if<int>(&zahl)) {
+        return blaetter(static_cast<std::size_t>(*n)) + QLatin1Char(' ') + papier;
+    }
+    if (const auto* fehler = std::get_if<Bogenfehler>(&zahl)) {
+        return QString::fromStdString(fehler->meldung);
+    }
+    return {};
+}
+
 } // namespace
 
 Schablonenaktionen::Schablonenaktionen(Form1& fenster, Schablonendialoge& dialoge,
@@ -48,12 +72,32 @@ std::optional<Rosette> Schablonenaktionen::pruefeFelder() {
     return std::move(std::get<Rosette>(eingabe));
 }
 
-// The dialog warns while the allowance is too wide for some ring's pieces.
+// The dialog warns while the allowance is too wide for some ring's pieces, refuses a ring the
+// rosette does not have and counts the pages the choice prints: on the paper chosen for a PDF,
+// on the printer's page for a print, none for the one canvas of an SVG.
 std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenziel ziel,
-                                                                    const Rosette& rosette) {
-    const Optionenhinweis hinweis = [&rosette](const Schablonenoptionen& o) {
+                                                                    const Rosette& rosette,
+                                                                    const QPrinter* drucker) {
+    Optionenhinweis hinweis = [&rosette](const Schablonenoptionen& o) {
         return QString::fromStdString(schmalhinweis(zuSchmaleRinge(rosette, o.nahtzugabe)));
     };
+    hinweis.ablehnung = [&rosette](const Schablonenoptionen& o) {
+        const auto fehler = pruefeRingauswahl(o.ringe, rosette.teilung.ringe);
+        return fehler ? QString::fromStdString(fehler->meldung) : QString();
+    };
+    if (ziel == Schablonenziel::pdf) {
+        hinweis.blattzahl = [&rosette](const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
+            return blattzahl(rosette, bogenoptionen(o, seite(o.papier, o.ausrichtung)),
+                             papiername(o), abbrechen);
+        };
+    } else if (drucker != nullptr) {
+        const Seite s = seiteDesDruckers(*drucker);
+        const QString papier = drucker->pageLayout().pageSize().name();
+        hinweis.blattzahl = [&rosette, s, papier](const Schablonenoptionen& o,
+                                                  const Abbruchfrage& abbrechen) {
+            return blattzahl(rosette, bogenoptionen(o, s), papier, abbrechen);
+        };
+    }
     const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_, hinweis);
     if (gewaehlt) {
         optionen_ = *gewaehlt;
@@ -83,16 +127,16 @@ void Schablonenaktionen::melde(const std::string& pfad, Schablonenziel ziel,
 
 void Schablonenaktionen::drucke() {
     const auto rosette = pruefeFelder();
-    const auto optionen = rosette ? frageOptionen(Schablonenziel::drucker, *rosette) : std::nullopt;
-    if (!optionen) {
+    if (!rosette) {
         return;
     }
     QPrinter drucker(QPrinter::HighResolution);
-    if (!dialoge_.frageDrucker(fenster_, drucker)) {
+    const auto optionen = frageOptionen(Schablonenziel::drucker, *rosette, &drucker);
+    if (!optionen || !dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
     if (const auto fehler =
-            druckeSchablonen(drucker, *rosette, {optionen->nahtzugabe, optionen->fadenlauf})) {
+            druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}))) {
         fenster_.zeigeMeldung(*fehler);
     } else {
         emit gedruckt(drucker.printerName());
@@ -104,8 +148,8 @@ void Schablonenaktionen::speichereAlsPdf() {
     const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
     if (pfad) {
-        const Bogenoptionen bogen{seite(optionen->papier, optionen->ausrichtung),
-                                  optionen->nahtzugabe, optionen->fadenlauf};
+        const Bogenoptionen bogen =
+            bogenoptionen(*optionen, seite(optionen->papier, optionen->ausrichtung));
         melde(*pfad, Schablonenziel::pdf,
               speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen));
     }
@@ -118,7 +162,8 @@ void Schablonenaktionen::speichereAlsSvg() {
     if (pfad) {
         melde(*pfad, Schablonenziel::svg,
               speichereSchablonenSvg(schreiber_, *pfad, *rosette,
-                                     {optionen->nahtzugabe, optionen->fadenlauf}));
+                                     {optionen->nahtzugabe, optionen->fadenlauf, optionen->einheit},
+                                     optionen->ringe));
     }
 }
 

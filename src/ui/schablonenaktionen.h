@@ -11,6 +11,7 @@
 #include <optional>
 
 class QAction;
+class QPrinter;
 
 namespace rosette {
 
@@ -45,7 +46,9 @@ private:
     QAction* erzeugeAktion(const QString& text, const char* name,
                            void (Schablonenaktionen::*ausfuehren)());
     std::optional<Rosette> pruefeFelder();
-    std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel, const Rosette& rosette);
+    // `drucker` is the printer whose page the count is for, or none for a PDF or an SVG.
+    std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel, const Rosette& rosette,
+                                                    const QPrinter* drucker = nullptr);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
     void melde(const std::string& pfad, Schablonenziel ziel, const Ablageergebnis& ergebnis);
 
