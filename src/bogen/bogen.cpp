@@ -102,8 +102,9 @@ Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& o) {
     return {o.nahtzugabe, o.fadenlauf, o.einheit};
 }
 
-Bogenlauf erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
-                        const Steuerung& steuerung) {
+std::variant<Bogen, Bogenfehler, Abgebrochen> entwerfeBogen(const Rosette& rosette,
+                                                           const Bogenoptionen& optionen,
+                                                           const Steuerung& steuerung) {
     auto entwurf = entwirf(rosette, optionen, steuerung);
     if (auto* fehler = std::get_if<Bogenfehler>(&entwurf)) {
         return *fehler;
@@ -113,12 +114,24 @@ Bogenlauf erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
     }
     Entwurf& e = std::get<Entwurf>(entwurf);
     const Seitenaufteilung aufteilung = teileAuf(optionen.seite, optionen.einheit);
-    std::vector<Blatt> blaetter = std::move(e.uebersicht);
+    Bogen bogen{std::move(e.uebersicht), std::move(e.plan)};
     for (Blatt& b : e.kacheln.blaetter) {
-        blaetter.push_back(std::move(b));
+        bogen.blaetter.push_back(std::move(b));
     }
-    zeichneKoepfe(blaetter, aufteilung.kopf, optionen.einheit);
-    return blaetter;
+    zeichneKoepfe(bogen.blaetter, aufteilung.kopf, optionen.einheit);
+    return bogen;
+}
+
+Bogenlauf erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
+                        const Steuerung& steuerung) {
+    auto bogen = entwerfeBogen(rosette, optionen, steuerung);
+    if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
+        return *fehler;
+    }
+    if (std::holds_alternative<Abgebrochen>(bogen)) {
+        return Abgebrochen{};
+    }
+    return std::move(std::get<Bogen>(bogen).blaetter);
 }
 
 Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen) {

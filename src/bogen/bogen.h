@@ -3,6 +3,7 @@
 #include "anordnung/auftrag.h"
 #include "anordnung/ergebnis.h"
 #include "blatt.h"
+#include "leinwandplan.h"
 #include "masseinheit.h"
 #include "ringauswahl.h"
 #include "rosette/rosette.h"
@@ -41,6 +42,15 @@ Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optione
 // The same, stopped when the caller's Steuerung asks to.
 Bogenlauf erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
                         const Steuerung& steuerung);
+
+// The pages and the canvas they were cut from, for those who follow a template across them.
+struct Bogen {
+    std::vector<Blatt> blaetter;
+    Leinwandplan leinwand;
+};
+std::variant<Bogen, Bogenfehler, Abgebrochen> entwerfeBogen(const Rosette& rosette,
+                                                           const Bogenoptionen& optionen,
+                                                           const Steuerung& steuerung = {});
 
 // How many pages erstelleBogen prints with these options, or why it would refuse them.
 Blattzahl zaehleBlaetter(const Rosette& rosette, const Bogenoptionen& optionen,

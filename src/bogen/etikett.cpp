@@ -24,6 +24,8 @@ constexpr int tiefen = 10;
 // along the edges is tried.
 constexpr double abstandDicht = 0.15;
 constexpr double schrittDicht = 0.25;
+// A place in a strip set aside is taken only if none this much farther away is free.
+constexpr double umwegStreifen = 100;
 
 // Whether a box outside the piece keeps clear of its cutting line and of the texts set so far.
 bool frei(const Beschriftung& b, const Rechteck& k) {
@@ -35,8 +37,10 @@ bool frei(const Beschriftung& b, const Rechteck& k) {
                         [&](const Rechteck& t) { return zuNah(k, t, abstandDicht); });
 }
 
-// Sets the line beside the line from corner a to corner b, on the side `innen` points to.
-bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e, Blattpunkt innen) {
+// Sets the line beside the line from corner a to corner b, on the side `innen` points to,
+// clear of the strips set aside or, if `sperren` says so, regardless of them.
+bool setzeNebenMit(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e,
+                   Blattpunkt innen, Sperren sperren) {
     const Blattpunkt anfang = b.aufrecht(a);
     const Blattpunkt ende = b.aufrecht(e);
     const Blattpunkt n = b.aufrecht(innen);
@@ -46,13 +50,20 @@ bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e,
         for (const double f : stellenEntlang) {
             const Blattpunkt mitte{anfang.x + f * (ende.x - anfang.x) + tiefe * n.x,
                                    anfang.y + f * (ende.y - anfang.y) + tiefe * n.y};
-            if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randKantentext)) {
+            if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randKantentext, sperren)) {
                 b.setze(zeile, mitte);
                 return true;
             }
         }
     }
     return false;
+}
+
+// Beside the line clear of the strips set aside (where the pages of a canvas overlap) if it
+// can; else in one rather than away from its line.
+bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e, Blattpunkt innen) {
+    return setzeNebenMit(b, zeile, a, e, innen, Sperren::meiden) ||
+           setzeNebenMit(b, zeile, a, e, innen, Sperren::uebergehen);
 }
 
 // Sets the line right outside the edge from corner a to corner b, beyond the allowance, where
@@ -64,14 +75,16 @@ bool setzeAussenNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpu
     const Blattpunkt n = b.aufrecht(innen);
     const double weg =
         b.nahtzugabe() + abstandDicht + reichweiteIn(Beschriftung::kasten(zeile, {}), n);
-    for (const double f : stellenEntlang) {
-        const Blattpunkt mitte{anfang.x + f * (ende.x - anfang.x) - weg * n.x,
-                               anfang.y + f * (ende.y - anfang.y) - weg * n.y};
-        const Rechteck k = Beschriftung::kasten(zeile, mitte);
-        if (frei(b, k)) {
-            b.setze(zeile, mitte);
-            b.liegtAussen(k);
-            return true;
+    for (const bool auchImStreifen : {false, true}) {
+        for (const double f : stellenEntlang) {
+            const Blattpunkt mitte{anfang.x + f * (ende.x - anfang.x) - weg * n.x,
+                                   anfang.y + f * (ende.y - anfang.y) - weg * n.y};
+            const Rechteck k = Beschriftung::kasten(zeile, mitte);
+            if (frei(b, k) && (auchImStreifen || !b.frei().liegtInSperre(k))) {
+                b.setze(zeile, mitte);
+                b.liegtAussen(k);
+                return true;
+            }
         }
     }
     return false;
@@ -191,8 +204,12 @@ void beschrifteKnickkante(Beschriftung& b, const Polygon& naht) {
     if (zurSechs.x * (naht[5].x - naht[0].x) + zurSechs.y * (naht[5].y - naht[0].y) < 0) {
         zurSechs = {-zurSechs.x, -zurSechs.y};
     }
-    if (!setzeNeben(b, zeile, naht[0], naht[3], zurSechs) &&
-        !setzeNeben(b, zeile, naht[0], naht[3], {-zurSechs.x, -zurSechs.y})) {
+    const Blattpunkt zurEins{-zurSechs.x, -zurSechs.y};
+    const auto neben = [&](Sperren s) {
+        return setzeNebenMit(b, zeile, naht[0], naht[3], zurSechs, s) ||
+               setzeNebenMit(b, zeile, naht[0], naht[3], zurEins, s);
+    };
+    if (!neben(Sperren::meiden) && !neben(Sperren::uebergehen)) {
         setzeKnickkanteAussen(b, zeile, naht);
     }
 }
@@ -200,9 +217,11 @@ void beschrifteKnickkante(Beschriftung& b, const Polygon& naht) {
 namespace {
 
 // Inside where there is room; true if there was.
-bool setzeInnen(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch) {
+bool setzeInnen(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch,
+                Sperren sperren = Sperren::meiden) {
     const Blockmass m = blockmass(zeilen);
-    if (const auto mitte = b.frei().sucheMitte(wunsch, m.breite, m.hoehe, randEtikett)) {
+    if (const auto mitte = b.frei().sucheMitte(wunsch, m.breite, m.hoehe, randEtikett,
+                                               std::numeric_limits<double>::infinity(), sperren)) {
         b.setzeBlock(zeilen, *mitte);
         return true;
     }
@@ -226,8 +245,10 @@ bool setzeDicht(Beschriftung& b, const Zeile& zeile, Blattpunkt wunsch) {
         for (double t = 0; t <= laenge; t += schrittDicht) {
             const Blattpunkt mitte{a.x + (e.x - a.x) * t / laenge - weg * n.x,
                                    a.y + (e.y - a.y) * t / laenge - weg * n.y};
-            const double d = std::hypot(mitte.x - wunsch.x, mitte.y - wunsch.y);
+            // Clear of the strips set aside first: one in a strip counts as farther away.
             const Rechteck k = Beschriftung::kasten(zeile, mitte);
+            const double d = std::hypot(mitte.x - wunsch.x, mitte.y - wunsch.y) +
+                             (b.frei().liegtInSperre(k) ? umwegStreifen : 0);
             if (d < naechste && frei(b, k)) {
                 naechste = d;
                 beste = mitte;
@@ -253,7 +274,8 @@ void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt 
         // Apart, and the piece says which ring it is, inside if it can.
         b.setzeAbgesetzt(zeilen);
         aussen = {zeilen.front()};
-        if (setzeInnen(b, aussen, wunsch) || setzeDicht(b, aussen.front(), wunsch)) {
+        if (setzeInnen(b, aussen, wunsch) || setzeInnen(b, aussen, wunsch, Sperren::uebergehen) ||
+            setzeDicht(b, aussen.front(), wunsch)) {
             return;
         }
     }

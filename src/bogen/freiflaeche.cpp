@@ -133,8 +133,14 @@ void Freiflaeche::sperre(const Rechteck& streifen) {
     gesperrt_.push_back(streifen);
 }
 
+bool Freiflaeche::liegtInSperre(const Rechteck& kasten) const {
+    return std::any_of(gesperrt_.begin(), gesperrt_.end(),
+                       [&](const Rechteck& s) { return zuNah(kasten, s, 0); });
+}
+
 std::optional<Blattpunkt> Freiflaeche::sucheMitte(Blattpunkt wunsch, double breite, double hoehe,
-                                                  double rand) const {
+                                                  double rand, double weitestens,
+                                                  Sperren sperren) const {
     const Rechteck u = umgebendesRechteck({umriss_});
     const double schritt =
         std::max(kleinsterSuchschritt, std::max(u.breite, u.hoehe) / suchschritte);
@@ -148,7 +154,10 @@ std::optional<Blattpunkt> Freiflaeche::sucheMitte(Blattpunkt wunsch, double brei
     std::stable_sort(kandidaten.begin(), kandidaten.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [abstand, mitte] : kandidaten) {
-        if (istFrei(kastenUm(mitte, breite, hoehe), rand)) {
+        if (abstand > weitestens) {
+            break;
+        }
+        if (istFrei(kastenUm(mitte, breite, hoehe), rand, sperren)) {
             return mitte;
         }
     }

@@ -35,25 +35,47 @@ double tiefe(Blattpunkt p, const Rechteck& r) {
     return std::min({p.x - r.links, r.rechts() - p.x, p.y - r.oben, r.unten() - p.y});
 }
 
-// The page each text of the canvas is printed on: where it lies deepest, so that one close to
-// the edge of two pages is printed once and whole.
-std::vector<std::size_t> seitenDerTexte(const Zeichnung& leinwand,
-                                         const std::vector<Rechteck>& ausschnitte) {
-    std::vector<std::size_t> seiten;
+bool liegtGanzIn(const Rechteck& kasten, const Rechteck& r) {
+    return kasten.links >= r.links && kasten.rechts() <= r.rechts() && kasten.oben >= r.oben &&
+           kasten.unten() <= r.unten();
+}
+
+// The pages each text of the canvas is printed on: where it lies deepest, so that one close
+// to the edge of two pages is printed once and whole; one that could not keep out of a strip
+// where pages overlap on every page it lies wholly on, as the strip's lines are, so that it
+// is whole wherever the pages are cut.
+std::vector<std::vector<std::size_t>> seitenDerTexte(const Zeichnung& leinwand,
+                                                     const std::vector<Rechteck>& ausschnitte,
+                                                     const std::vector<Rechteck>& streifen) {
+    std::vector<std::vector<std::size_t>> seiten;
     fuerJedenText(leinwand, [&](const Text& t) {
-        std::size_t beste = 0;
-        for (std::size_t k = 1; k < ausschnitte.size(); ++k) {
-            if (tiefe(t.ort, ausschnitte[k]) > tiefe(t.ort, ausschnitte[beste])) {
-                beste = k;
+        const Rechteck kasten = geschaetzterTextkasten(t);
+        std::vector<std::size_t> hier;
+        if (std::any_of(streifen.begin(), streifen.end(),
+                        [&](const Rechteck& s) { return trifft(kasten, s); })) {
+            for (std::size_t k = 0; k < ausschnitte.size(); ++k) {
+                if (liegtGanzIn(kasten, ausschnitte[k])) {
+                    hier.push_back(k);
+                }
             }
         }
-        seiten.push_back(beste);
+        if (hier.empty()) {
+            std::size_t beste = 0;
+            for (std::size_t k = 1; k < ausschnitte.size(); ++k) {
+                if (tiefe(t.ort, ausschnitte[k]) > tiefe(t.ort, ausschnitte[beste])) {
+                    beste = k;
+                }
+            }
+            hier.push_back(beste);
+        }
+        seiten.push_back(std::move(hier));
     });
     return seiten;
 }
 
 // What of the canvas page k shows, in canvas coordinates.
-Zeichnung ausschnitt(const Zeichnung& leinwand, const std::vector<std::size_t>& textseiten,
+Zeichnung ausschnitt(const Zeichnung& leinwand,
+                     const std::vector<std::vector<std::size_t>>& textseiten,
                      const Rechteck& fenster, std::size_t k) {
     return umgeformt(
         leinwand,
@@ -63,7 +85,10 @@ Zeichnung ausschnitt(const Zeichnung& leinwand, const std::vector<std::size_t>& 
             }
             return beschneide(linie, fenster);
         },
-        [&](const Text&, std::size_t nummer) { return textseiten[nummer] == k; });
+        [&](const Text&, std::size_t nummer) {
+            const std::vector<std::size_t>& s = textseiten[nummer];
+            return std::find(s.begin(), s.end(), k) != s.end();
+        });
 }
 
 // The marks of every strip the page shares, first, so that the canvas is drawn over them.
@@ -152,7 +177,8 @@ Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
             }
         }
     }
-    const std::vector<std::size_t> textseiten = seitenDerTexte(leinwand, ausschnitte);
+    const std::vector<std::vector<std::size_t>> textseiten =
+        seitenDerTexte(leinwand, ausschnitte, streifen);
     Kachelbogen bogen;
     for (std::size_t k = 0; k < kacheln.size(); ++k) {
         const Kachel& kachel = kacheln[k];

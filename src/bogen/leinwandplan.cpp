@@ -30,6 +30,13 @@ constexpr double raumtoleranz = 1e-4;
 // of a room are joined with this much overlap.
 constexpr double brueckenbreite = 0.05;
 constexpr double vereinigungsrand = 0.01;
+// A template moves by at most this many steps of this many centimetres to take its texts out
+// of the strips where pages overlap.
+constexpr int rueckschritte = 6;
+constexpr double rueckschritt = 0.2;
+// The layout keeps its gaps and edge to the last unit of its grid; a moved template is held to
+// them this loosely, so that it may stay where it was.
+constexpr double rueckspiel = 1e-3;
 // A room is taken as its convex hull where that is at most this much larger.
 constexpr double huellzuschlag = 1.1;
 // The grid labels set apart look for room in, and the rows of pages below the canvas they may
@@ -315,6 +322,48 @@ Blattpunkt besteVerschiebung(const Kachelplan& k, const Gelegtes& g, Verschobene
     return wahl;
 }
 
+Polygon verschobenesPolygon(const Umriss& u, Blattpunkt um) {
+    Polygon p;
+    for (const Ebenenpunkt& q : u) {
+        p.push_back({q.x + um.x, q.y + um.y});
+    }
+    return p;
+}
+
+// Whether template i, moved by `um`, keeps inside the canvas's edge, prints no page that is not
+// printed yet and keeps the gap to every other template.
+bool darfRuecken(const Leinwandplan& plan, const Gelegtes& g, std::size_t i, Blattpunkt um) {
+    const Polygon p = verschobenesPolygon(g.raeume[i], um);
+    const Rechteck r = umgebendesRechteck({p});
+    const double breite = plan.spalten * plan.kachel.schrittX() + plan.kachel.ueberlappung;
+    if (r.links < randDerLeinwand - rueckspiel || r.oben < randDerLeinwand - rueckspiel ||
+        r.rechts() > breite - randDerLeinwand + rueckspiel) {
+        return false;
+    }
+    int reihen = 0;
+    const std::vector<bool> b =
+        belegteKacheln({alsUmriss(p)}, plan.kachel, plan.spalten, reihen);
+    for (int z = 0; z < reihen; ++z) {
+        for (int s = 0; s < plan.spalten; ++s) {
+            if (b[static_cast<std::size_t>(z * plan.spalten + s)] && !plan.istBelegt(z, s)) {
+                return false;
+            }
+        }
+    }
+    for (std::size_t j = 0; j < g.raeume.size(); ++j) {
+        if (j == i) {
+            continue;
+        }
+        const Polygon q = alsPolygon(g.raeume[j]);
+        const Rechteck rq = umgebendesRechteck({q});
+        if (zuNah(r, rq, abstandAufDerLeinwand) &&
+            kommenNaeher(p, q, abstandAufDerLeinwand - rueckspiel)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 double abstandZurStrecke(Blattpunkt p, Ebenenpunkt a, Ebenenpunkt b) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
@@ -449,6 +498,11 @@ void setzeEtiketten(Leinwandplan& plan, const Leinwandfeld& frei) {
     }
 }
 
+struct Lauf;
+Leinwandteil setzeFrei(const Lauf& l, const Vorlage& v, double drehung, Blattpunkt ort,
+                       const std::vector<Rechteck>& streifen, Gelegtes& gelegt, std::size_t i,
+                       const Leinwandplan& plan);
+
 struct Lauf {
     const Rosette& rosette;
     const Zuschnittoptionen& optionen;
@@ -471,6 +525,63 @@ std::optional<Kachelplan> lege(const Lauf& l, std::vector<Vorlage>& vorlagen) {
     }
 }
 
+// The template at `ort` with its texts set clear of the strips where it can.
+Leinwandteil gesetzterTeil(const Lauf& l, const Vorlage& v, double drehung, Blattpunkt ort,
+                           const std::vector<Rechteck>& streifen) {
+    Zuschnitt z = gesetzt(l.rosette, v.ring, l.optionen, drehung, l.feld, imTeil(streifen, ort));
+    if (!bleibtImRaum(z, v, drehung)) {
+        // Stepping out of the overlaps would take a text beside the template where no room
+        // was kept for it: it stays where the layout counted it.
+        z = gesetzt(l.rosette, v.ring, l.optionen, drehung, l.feld);
+    }
+    return {v.ring, drehung, ort, std::move(z), std::nullopt};
+}
+
+int texteImStreifen(const Leinwandteil& t, const std::vector<Rechteck>& streifen) {
+    int n = 0;
+    fuerJedenText(t.zuschnitt.zeichnung, [&](const Text& text) {
+        Text aufrecht = text;
+        const Blattpunkt o = gedreht(text.ort, t.drehung);
+        aufrecht.ort = {o.x + t.verschiebung.x, o.y + t.verschiebung.y};
+        const Rechteck b = geschaetzterTextkasten(aufrecht);
+        n += std::any_of(streifen.begin(), streifen.end(),
+                         [&](const Rechteck& s) { return zuNah(b, s, 0); });
+    });
+    return n;
+}
+
+// The template set at `ort`; where texts of it stay in a strip where pages overlap, it moves
+// a little, nearest moves first, where it has room to among the rooms `gelegt` tells, until
+// none does: the move of the whole layout cannot suit every template.
+Leinwandteil setzeFrei(const Lauf& l, const Vorlage& v, double drehung, Blattpunkt ort,
+                       const std::vector<Rechteck>& streifen, Gelegtes& gelegt, std::size_t i,
+                       const Leinwandplan& plan) {
+    Leinwandteil beste = gesetzterTeil(l, v, drehung, ort, streifen);
+    int wenigste = texteImStreifen(beste, streifen);
+    Blattpunkt zug{0, 0};
+    for (int k = 1; k <= rueckschritte && wenigste > 0; ++k) {
+        for (int x = -k; x <= k && wenigste > 0; ++x) {
+            for (int y = -k; y <= k && wenigste > 0; ++y) {
+                const Blattpunkt um{x * rueckschritt, y * rueckschritt};
+                if (std::max(std::abs(x), std::abs(y)) != k || !darfRuecken(plan, gelegt, i, um)) {
+                    continue; // only the ring k steps away
+                }
+                Leinwandteil t = gesetzterTeil(l, v, drehung, {ort.x + um.x, ort.y + um.y}, streifen);
+                const int n = texteImStreifen(t, streifen);
+                if (n < wenigste) {
+                    wenigste = n;
+                    beste = std::move(t);
+                    zug = um;
+                }
+            }
+        }
+    }
+    for (Ebenenpunkt& p : gelegt.raeume[i]) {
+        p = {p.x + zug.x, p.y + zug.y};
+    }
+    return beste;
+}
+
 // The finished plan of a layout: moved against the grid, the texts set clear of the strips
 // where they can, the labels set apart placed.
 Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Kachelplan& k) {
@@ -488,18 +599,25 @@ Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Ka
     const Blattpunkt um =
         !l.freiraum.frei.empty() ? Blattpunkt{0, 0} : besteVerschiebung(k, gelegt, raster);
     Leinwandplan plan = rasterplan(k, raster.belegt, raster.reihen);
-    const std::vector<Rechteck> streifen = ueberlappungsstreifen(plan);
-    for (const Platzierung& p : k.anordnung.platzierungen) {
-        const Vorlage& v = vorlagen[p.teil];
-        const Blattpunkt ort{p.verschiebung.x + um.x, p.verschiebung.y + um.y};
-        Zuschnitt z = gesetzt(l.rosette, v.ring, l.optionen, p.drehung, l.feld,
-                              imTeil(streifen, ort));
-        if (!bleibtImRaum(z, v, p.drehung)) {
-            // Stepping out of the overlaps would take a text beside the template where no
-            // room was kept for it: it stays where the layout counted it.
-            z = gesetzt(l.rosette, v.ring, l.optionen, p.drehung, l.feld);
+    for (std::size_t i = 0; i < gelegt.raeume.size(); ++i) {
+        for (Ebenenpunkt& p : gelegt.raeume[i]) {
+            p = {p.x + um.x, p.y + um.y};
         }
-        plan.teile.push_back({v.ring, p.drehung, ort, std::move(z), std::nullopt});
+    }
+    // Room kept free on a page is kept free from a template that moves, too.
+    for (const Seitenfreiraum& f : l.freiraum.frei) {
+        const Kasten s = kachelfeld(plan.kachel, f.reihe, f.spalte);
+        const Kasten& b = f.kasten;
+        gelegt.raeume.push_back({{s.links + b.links, s.oben + b.oben},
+                                 {s.links + b.rechts, s.oben + b.oben},
+                                 {s.links + b.rechts, s.oben + b.unten},
+                                 {s.links + b.links, s.oben + b.unten}});
+    }
+    const std::vector<Rechteck> streifen = ueberlappungsstreifen(plan);
+    for (std::size_t i = 0; i < k.anordnung.platzierungen.size(); ++i) {
+        const Platzierung& p = k.anordnung.platzierungen[i];
+        const Blattpunkt ort{p.verschiebung.x + um.x, p.verschiebung.y + um.y};
+        plan.teile.push_back(setzeFrei(l, vorlagen[p.teil], p.drehung, ort, streifen, gelegt, i, plan));
     }
     zaehleSeiten(plan);
     setzeEtiketten(plan, l.freiraum);

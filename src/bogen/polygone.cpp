@@ -74,6 +74,19 @@ std::vector<Polygon> versetzeNachInnen(const Polygon& umriss, double abstand) {
     return versetzt(umriss, -abstand);
 }
 
+bool kommenNaeher(const Polygon& a, const Polygon& b, double abstand) {
+    ClipperLib::Clipper clipper;
+    for (const Polygon& f : versetzeNachAussen(a, abstand)) {
+        clipper.AddPath(zuPfad(f), ClipperLib::ptSubject, true);
+    }
+    clipper.AddPath(zuPfad(b), ClipperLib::ptClip, true);
+    ClipperLib::Paths schnitt;
+    clipper.Execute(ClipperLib::ctIntersection, schnitt, ClipperLib::pftNonZero,
+                    ClipperLib::pftNonZero);
+    return std::any_of(schnitt.begin(), schnitt.end(),
+                       [](const ClipperLib::Path& p) { return ClipperLib::Area(p) != 0; });
+}
+
 bool ueberlappt(const std::vector<Polygon>& flaechen, const Rechteck& rechteck) {
     ClipperLib::Clipper clipper;
     for (const Polygon& f : flaechen) {

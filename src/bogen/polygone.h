@@ -24,6 +24,9 @@ std::vector<Polygon> versetzeNachAussen(const Polygon& umriss, double abstand);
 // that far from the outline, possibly in several parts, none if nothing is.
 std::vector<Polygon> versetzeNachInnen(const Polygon& umriss, double abstand);
 
+// Whether the polygon, grown by `abstand`, shares any area with the other.
+bool kommenNaeher(const Polygon& a, const Polygon& b, double abstand);
+
 // Whether the rectangle and the filled polygons share any area.
 bool ueberlappt(const std::vector<Polygon>& flaechen, const Rechteck& rechteck);
 

@@ -22,6 +22,8 @@ constexpr double groesseEckennummer = 0.4;
 // for the sharper corners.
 constexpr double abstaendeEckennummer[] = {0.55, 0.75, 1.0, 1.3};
 constexpr double randEckennummer = 0.02; // inside the sewing line
+// How far a corner number or a mark letter steps aside at most to leave a strip set aside.
+constexpr double weitesterAusweg = 3.0;
 constexpr double abstandAussen = 0.15;   // of a corner number set outside the cutting line
 constexpr double groesseEtikett = 0.45;
 constexpr double groesseHinweis = 0.3;
@@ -71,17 +73,40 @@ void setzeEckeAussen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blatt
     b.fuehre(e, {e.x + weit * u.x, e.y + weit * u.y});
 }
 
-bool setzeEckeInnen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blattpunkt innen) {
+// The first place along the bisector where the number is free: clear of the strips set aside
+// (where the pages of a canvas overlap), or if `sperren` says so, regardless of them.
+std::optional<Blattpunkt> eckenplatz(const Beschriftung& b, const Zeile& zeile, Blattpunkt ecke,
+                                     Blattpunkt innen, Sperren sperren) {
     for (const double abstand : abstaendeEckennummer) {
         const Blattpunkt mitte =
             b.aufrecht({ecke.x + abstand * innen.x, ecke.y + abstand * innen.y});
-        if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randEckennummer,
-                             Sperren::uebergehen)) {
-            b.setze(zeile, mitte);
-            return true;
+        if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randEckennummer, sperren)) {
+            return mitte;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+// By its corner; where that lies in a strip set aside, the nearest free place out of it, tied
+// to the corner by a line; in the strip only if nothing near is free.
+bool setzeEckeInnen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blattpunkt innen) {
+    if (const auto mitte = eckenplatz(b, zeile, ecke, innen, Sperren::meiden)) {
+        b.setze(zeile, *mitte);
+        return true;
+    }
+    const auto imStreifen = eckenplatz(b, zeile, ecke, innen, Sperren::uebergehen);
+    if (!imStreifen) {
+        return false;
+    }
+    const Rechteck k = Beschriftung::kasten(zeile, {});
+    if (const auto ausweg = b.frei().sucheMitte(*imStreifen, k.breite, k.hoehe, randEckennummer,
+                                                weitesterAusweg)) {
+        b.setze(zeile, *ausweg);
+        b.fuehre(b.aufrecht(ecke), *ausweg);
+        return true;
+    }
+    b.setze(zeile, *imStreifen);
+    return true;
 }
 
 void beschrifteEcken(Beschriftung& b, const Polygon& naht) {
