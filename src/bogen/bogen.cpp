@@ -1,10 +1,10 @@
 #include "bogen.h"
 
-#include "kachelblaetter.h"
-#include "leinwandplan.h"
-#include "legende.h"
-#include "pruefquadrat.h"
 #include "bogentexte.h"
+#include "kachelblaetter.h"
+#include "legende.h"
+#include "leinwandplan.h"
+#include "pruefquadrat.h"
 #include "seitenaufteilung.h"
 #include "uebersicht.h"
 
@@ -20,8 +20,9 @@ constexpr double breitePruefzeile = 19.0; // room for the test square and its ad
 constexpr double abstandHinweis = 0.5;    // of the advice from the test square
 constexpr double groesseHinweis = 0.3;
 constexpr double legendeUnterHinweis = 0.8;
-// How often the templates are laid out anew around room kept for the test squares.
-constexpr int freiraumversuche = 1;
+// How often the templates are laid out anew around room kept for the test squares: two tries
+// cleared every page of the inputs measured that could be cleared without a page more.
+constexpr int freiraumversuche = 3;
 
 std::optional<Bogenfehler> pruefe(const Rosette& r, const Bogenoptionen& o) {
     if (auto fehler = pruefeNahtzugabe(o.nahtzugabe)) {
@@ -62,20 +63,27 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
     Leinwandfeld f{feld.breite, feld.hoehe, {}};
     std::optional<Entwurf> e = leinwand(r, o, f, steuerung);
     // Where the templates leave a page no blank paper for its test square, they are laid out
-    // anew around room kept free where the square covered least, until every page has blank
-    // paper for it or the tries run out; a layout that prints more pages is not taken.
-    for (int versuch = 0; e && !e->kacheln.ohnePruefplatz.empty() && versuch < freiraumversuche;
+    // anew around room kept free where the square covered least, the rooms of every try kept
+    // for the next, until every page has blank paper for it or the tries run out. The best
+    // layout is taken: never one that prints more pages, else the one with fewest squares
+    // over the templates.
+    const Entwurf* letzter = e ? &*e : nullptr;
+    std::optional<Entwurf> neu;
+    for (int versuch = 0;
+         letzter && !letzter->kacheln.ohnePruefplatz.empty() && versuch < freiraumversuche;
          ++versuch) {
-        for (const Seitenfreiraum& seite : e->kacheln.ohnePruefplatz) {
+        for (const Seitenfreiraum& seite : letzter->kacheln.ohnePruefplatz) {
             f.frei.push_back(seite);
         }
-        std::optional<Entwurf> neu = leinwand(r, o, f, steuerung);
+        neu = leinwand(r, o, f, steuerung);
         if (!neu) {
             return Abgebrochen{};
         }
+        letzter = &*neu;
         if (neu->plan.anzahlBelegt() <= e->plan.anzahlBelegt() &&
             neu->kacheln.ohnePruefplatz.size() < e->kacheln.ohnePruefplatz.size()) {
             e = std::move(neu);
+            letzter = &*e;
         }
     }
     if (!e) {
@@ -102,9 +110,8 @@ Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& o) {
     return {o.nahtzugabe, o.fadenlauf, o.einheit};
 }
 
-std::variant<Bogen, Bogenfehler, Abgebrochen> entwerfeBogen(const Rosette& rosette,
-                                                           const Bogenoptionen& optionen,
-                                                           const Steuerung& steuerung) {
+std::variant<Bogen, Bogenfehler, Abgebrochen>
+entwerfeBogen(const Rosette& rosette, const Bogenoptionen& optionen, const Steuerung& steuerung) {
     auto entwurf = entwirf(rosette, optionen, steuerung);
     if (auto* fehler = std::get_if<Bogenfehler>(&entwurf)) {
         return *fehler;

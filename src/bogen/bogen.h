@@ -20,7 +20,7 @@ struct Bogenoptionen {
     Seite seite = rosette::seite(Papierformat::a4);
     double nahtzugabe = nahtzugabeStandard; // centimetres, 0 … 2
     Fadenlauf fadenlauf = Fadenlauf::knickkante;
-    Ringauswahl ringe;
+    Ringauswahl ringe = {};
     Masseinheit einheit = Masseinheit::zentimeter;
 };
 
@@ -49,8 +49,8 @@ struct Bogen {
     Leinwandplan leinwand;
 };
 std::variant<Bogen, Bogenfehler, Abgebrochen> entwerfeBogen(const Rosette& rosette,
-                                                           const Bogenoptionen& optionen,
-                                                           const Steuerung& steuerung = {});
+                                                            const Bogenoptionen& optionen,
+                                                            const Steuerung& steuerung = {});
 
 // How many pages erstelleBogen prints with these options, or why it would refuse them.
 Blattzahl zaehleBlaetter(const Rosette& rosette, const Bogenoptionen& optionen,

@@ -26,7 +26,7 @@ struct Schablonenoptionen {
     Ausrichtung ausrichtung = Ausrichtung::hochformat;
     double nahtzugabe = nahtzugabeStandard; // centimetres, whatever unit the sheets count in
     Fadenlauf fadenlauf = Fadenlauf::knickkante;
-    Ringauswahl ringe;
+    Ringauswahl ringe = {};
     Masseinheit einheit = Masseinheit::zentimeter;
     friend bool operator==(const Schablonenoptionen&, const Schablonenoptionen&) = default;
 };
@@ -46,10 +46,12 @@ struct Optionenhinweis {
 
     Optionenhinweis() = default;
     template <typename F>
-        requires std::is_invocable_r_v<QString, F, const Schablonenoptionen&>
-    Optionenhinweis(F f) : warnung(std::move(f)) {} // NOLINT: a warning is a hint
+    requires std::is_invocable_r_v<QString, F, const Schablonenoptionen&> Optionenhinweis(F f)
+        : warnung(std::move(f)) {} // NOLINT: a warning is a hint
 
-    QString operator()(const Schablonenoptionen& o) const { return warnung ? warnung(o) : QString(); }
+    QString operator()(const Schablonenoptionen& o) const {
+        return warnung ? warnung(o) : QString();
+    }
     explicit operator bool() const { return static_cast<bool>(warnung); }
 };
 

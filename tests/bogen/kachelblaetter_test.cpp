@@ -36,15 +36,20 @@ struct Fall {
     // room to move, that find no free place out of the strip inside it or close beside it.
     // Measured; the layout is to leave none.
     int texteImStreifen;
+    // Pages whose test square found no blank paper, not even after the templates were laid
+    // out anew around room kept for it, without printing a page more. Measured; the layout is
+    // to leave none.
+    int pruefquadrateUeberSchablonen;
 };
 
 // The defaults, the rows of the issue about fewer pages, and templates far larger than a page.
-const Fall faelle[] = {{"60 3 5 15 35 35", {60, 3, 5, 15, 35, 35}, 0},
-                       {"15 3 1 3 15 15", {15, 3, 1, 3, 15, 15}, 0},
-                       {"200 8 10 40 30 40", {200, 8, 10, 40, 30, 40}, 1},
-                       {"100 10 20 75 45 45", {100, 10, 20, 75, 45, 45}, 1},
-                       {"500 10 1 3 15 15", {500, 10, 1, 3, 15, 15}, 4},
-                       {"500 3 5 75 35 35", {500, 3, 5, 75, 35, 35}, 0}};
+const Fall faelle[] = {{"60 3 5 15 35 35", {60, 3, 5, 15, 35, 35}, 0, 0},
+                       {"15 3 1 3 15 15", {15, 3, 1, 3, 15, 15}, 0, 0},
+                       {"200 8 10 40 30 40", {200, 8, 10, 40, 30, 40}, 1, 0},
+                       {"100 10 20 75 45 45", {100, 10, 20, 75, 45, 45}, 1, 2},
+                       {"500 10 1 3 15 15", {500, 10, 1, 3, 15, 15}, 4, 4},
+                       {"500 3 5 75 35 35", {500, 3, 5, 75, 35, 35}, 0, 0},
+                       {"45 3 2 6 30 40", {45, 3, 2, 6, 30, 40}, 0, 0}};
 
 // Laid out once per input for all the tests that look at it.
 const Bogen& bogenVon(const Fall& f) {
@@ -337,12 +342,79 @@ TEST_P(Leinwandseiten, TheCanvasKeepsToTheField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Eingaben, Leinwandseiten, testing::ValuesIn(faelle),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             std::replace(n.begin(), n.end(), ' ', '_');
-                             return n;
-                         });
+// Whether the segment from a to b passes through the inside of the rectangle (Liang–Barsky).
+bool durchquert(Blattpunkt a, Blattpunkt b, const Rechteck& r) {
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - r.links, r.rechts() - a.x, a.y - r.oben, r.unten() - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) {
+                return false;
+            }
+        } else if (p[i] < 0) {
+            t0 = std::max(t0, q[i] / p[i]);
+        } else {
+            t1 = std::min(t1, q[i] / p[i]);
+        }
+    }
+    return t0 < t1;
+}
+
+// Whether a line or a text of the page other than the square's own lies in the rectangle.
+bool bedeckt(const Blatt& b, const Rechteck& quadrat) {
+    for (const Gruppe& g : b.zeichnung.inhalt.gruppen) {
+        if (g.name == ebenenname(Blattebene::pruefquadrat) ||
+            g.name == ebenenname(Blattebene::legende)) {
+            continue;
+        }
+        const Zeichnung ebene{Einheit::zentimeter, g};
+        for (const Linienzug& l : alleLinien(ebene)) {
+            for (std::size_t i = 0; i + 1 < l.punkte.size(); ++i) {
+                if (durchquert(l.punkte[i], l.punkte[i + 1], quadrat)) {
+                    return true;
+                }
+            }
+        }
+        for (const Text& t : alleTexte(ebene)) {
+            if (imStreifen(geschaetzterTextkasten(t), {quadrat})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The test square is measured with a ruler laid on it: no line of a template or of the page's
+// edges runs through it and no text stands in it (it may stand inside a template's outline,
+// where the paper is blank).
+TEST_P(Leinwandseiten, TheTestSquareCoversNoLineAndNoText) {
+    int bedeckte = 0;
+    for (const Blatt* b : kacheln(bogen)) {
+        std::optional<Rechteck> quadrat;
+        for (const Linienzug* l : linien(*b, Blattebene::pruefquadrat)) {
+            if (l->geschlossen) {
+                quadrat = umgebendesRechteck({l->punkte});
+            }
+        }
+        ASSERT_TRUE(quadrat.has_value()) << b->kachel->name;
+        if (bedeckt(*b, *quadrat)) {
+            std::cout << GetParam().name << ": test square of " << b->kachel->name
+                      << " over a template\n";
+            ++bedeckte;
+        }
+    }
+    EXPECT_LE(bedeckte, GetParam().pruefquadrateUeberSchablonen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eingaben, Leinwandseiten, testing::ValuesIn(faelle), [](const auto& info) {
+    std::string n = info.param.name;
+    std::replace(n.begin(), n.end(), ' ', '_');
+    return n;
+});
 
 } // namespace
 } // namespace rosette

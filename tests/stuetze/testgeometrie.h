@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace rosette::testgeometrie {
@@ -168,6 +169,26 @@ inline std::vector<Blatt> bogen(const Eingabedaten& daten, const Bogenoptionen& 
 
 inline Bogen bogenMitLeinwand(const Eingabedaten& daten, const Bogenoptionen& optionen) {
     return std::get<Bogen>(entwerfeBogen(berechneRosette(daten), optionen));
+}
+
+// The template of a ring as it lies on the canvas.
+inline const Leinwandteil& teilDesRings(const Bogen& bogen, int ring) {
+    for (const Leinwandteil& t : bogen.leinwand.teile) {
+        if (t.ring == ring) {
+            return t;
+        }
+    }
+    throw std::logic_error("the ring is not on the canvas");
+}
+
+// A ring's sewing line, corners 1 to 6, in canvas coordinates.
+inline Polygon nahtAufDerLeinwand(const Bogen& bogen, int ring) {
+    const Leinwandteil& t = teilDesRings(bogen, ring);
+    Polygon naht;
+    for (const Blattpunkt& p : t.zuschnitt.naht) {
+        naht.push_back(aufDerLeinwand(p, t));
+    }
+    return naht;
 }
 
 inline Blatt leinwand(const Eingabedaten& daten, double nahtzugabe = nahtzugabeStandard) {
