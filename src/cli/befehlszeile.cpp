@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -24,12 +25,6 @@ constexpr std::array<std::pair<std::string_view, Dateiziel>, 5> dateioptionen{{
     {"--svg", &Exportauftrag::svg},
     {"--schablonenbild", &Exportauftrag::schablonenbild},
     {"--grundriss", &Exportauftrag::grundriss},
-}};
-
-constexpr std::array<std::pair<std::string_view, Papierformat>, 3> papierformate{{
-    {"A4", Papierformat::a4},
-    {"A3", Papierformat::a3},
-    {"Letter", Papierformat::usLetter},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -138,13 +133,13 @@ private:
         if (!name) {
             return;
         }
-        const auto* eintrag =
-            std::find_if(papierformate.begin(), papierformate.end(),
-                         [&name](const auto& e) { return gleichOhneGross(e.first, *name); });
-        if (eintrag == papierformate.end()) {
+        const auto* format =
+            std::find_if(std::begin(papierformate), std::end(papierformate),
+                         [&name](Papierformat p) { return gleichOhneGross(papiername(p), *name); });
+        if (format == std::end(papierformate)) {
             fehler("Unbekanntes Papierformat " + inZeichen(*name) + " (A4, A3 oder Letter)");
         } else {
-            auftrag_.papier = eintrag->second;
+            auftrag_.papier = *format;
         }
     }
 
