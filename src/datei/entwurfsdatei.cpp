@@ -59,6 +59,12 @@ Grund unbekannteEintraege(const QJsonObject& objekt, const std::string& ort,
     return std::nullopt;
 }
 
+// A JSON text may spell half a UTF-16 pair ("\ud800"), which no UTF-8 text can hold; such
+// a text would not come back as it was written, so it counts as no text.
+bool istText(const QJsonValue& wert) {
+    return wert.isString() && wert.toString().isValidUtf16();
+}
+
 std::optional<int> ganzzahl(const QJsonValue& wert) {
     if (!wert.isDouble()) {
         return std::nullopt;
@@ -163,7 +169,7 @@ Grund liesEingaben(const QJsonValue& wert, Feldtexte& eingaben) {
         return "„eingaben“ nennt " + std::to_string(liste.size()) + " statt sechs Texte";
     }
     for (qsizetype i = 0; i < liste.size(); ++i) {
-        if (!liste[i].isString()) {
+        if (!istText(liste[i])) {
             return q(unterort("eingaben", i)) + " ist kein Text";
         }
         eingaben[static_cast<std::size_t>(i)] = liste[i].toString().toStdString();
@@ -181,7 +187,7 @@ Grund liesStoff(const QJsonValue& wert, const std::string& ort, Stoff& stoff) {
     }
     const QJsonValue name = objekt.value(QLatin1String("name"));
     const QJsonValue farbe = objekt.value(QLatin1String("farbe"));
-    if (!name.isString()) {
+    if (!istText(name)) {
         return q(ort + ".name") + (name.isUndefined() ? " fehlt" : " ist kein Text");
     }
     if (!farbe.isString()) {

@@ -146,6 +146,8 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
         {"Stoff ohne Farbe", mit(R"(, "farbe": "#c0392b")", ""), "„stoffe[0].farbe“ fehlt."},
         {"Stoff ohne Namen", mit(R"("name": "Stoff 1", )", ""), "„stoffe[0].name“ fehlt."},
         {"Name als Zahl", mit(R"("Stoff 1")", "1"), "„stoffe[0].name“ ist kein Text."},
+        {"Name mit halbem UTF-16-Paar", mit(R"("Stoff 1")", R"("Stoff \ud800")"),
+         "„stoffe[0].name“ ist kein Text."},
         {"Farbe ohne Raute", mit("#c0392b", "c0392b"), "„stoffe[0].farbe“ ist „c0392b“, keine Farbe der Form #rrggbb."},
         {"Farbe zu kurz", mit("#2980b9", "#298b9"), "„stoffe[1].farbe“ ist „#298b9“, keine Farbe der Form #rrggbb."},
         {"Farbe als Name", mit("#2980b9", "blau"), "„stoffe[1].farbe“ ist „blau“, keine Farbe der Form #rrggbb."},
