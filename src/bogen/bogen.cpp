@@ -1,5 +1,6 @@
 #include "bogen.h"
 
+#include "planview/grundriss.h"
 #include "pruefquadrat.h"
 #include "schablonenblaetter.h"
 #include "seitenaufteilung.h"
@@ -27,13 +28,18 @@ std::vector<Zuschnitt> zuschnitte(const Rosette& rosette, double nahtzugabe) {
 } // namespace
 
 Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen) {
+    return erstelleBogen(rosette, optionen, grundrissZeichnung(rosette.grundriss));
+}
+
+Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
+                            const Zeichnung& grundriss) {
     if (auto fehler = pruefeNahtzugabe(optionen.nahtzugabe)) {
         return *fehler;
     }
     if (auto fehler = pruefeSeite(optionen.seite)) {
         return *fehler;
     }
-    std::vector<Blatt> blaetter = uebersichtsblaetter(rosette, optionen.nahtzugabe, optionen.seite);
+    std::vector<Blatt> blaetter = uebersichtsblaetter(rosette, optionen.nahtzugabe, optionen.seite, grundriss);
     for (const Zuschnitt& z : zuschnitte(rosette, optionen.nahtzugabe)) {
         for (Blatt& b : schablonenblaetter(z, optionen.seite)) {
             blaetter.push_back(std::move(b));
