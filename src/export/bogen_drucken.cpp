@@ -68,8 +68,11 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
 }
 
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            double nahtzugabe) {
-    const Bogenergebnis bogen = erstelleBogen(rosette, {seiteDesDruckers(drucker), nahtzugabe});
+                                            double nahtzugabe,
+                                            const std::optional<Zeichnung>& grundriss) {
+    const Bogenoptionen optionen{seiteDesDruckers(drucker), nahtzugabe};
+    const Bogenergebnis bogen = grundriss ? erstelleBogen(rosette, optionen, *grundriss)
+                                          : erstelleBogen(rosette, optionen);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }

@@ -160,6 +160,23 @@ Feldtexte Form1::feldtexte() const {
     return texte;
 }
 
+void Form1::setzeFeldtexte(const Feldtexte& texte) {
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        eingabefelder_[i]->setText(QString::fromStdString(texte[i]));
+    }
+}
+
+void Form1::setzeGrundrisszusatz(const Grundrisszusatz* zusatz) {
+    zusatz_ = zusatz;
+    update();
+}
+
+void Form1::leereFlaeche() {
+    aufzeichnung_.loeschen();
+    gezeigt_.reset();
+    update();
+}
+
 void Form1::setzeStatus(std::string_view text) {
     const QString zeile = alsQString(text);
     statuszeile_->setFont(
@@ -173,7 +190,11 @@ void Form1::zeigeMeldung(std::string_view text) {
 }
 
 Zeichnung Form1::zeichnung() const {
-    return alsZeichnung(aufzeichnung_);
+    Zeichnung bild = alsZeichnung(aufzeichnung_);
+    if (zusatz_ != nullptr && gezeigt_) {
+        return zusatz_->mitZusatz(bild);
+    }
+    return bild;
 }
 
 // Once the window stands on the screen, so that the box has a window to stand over.
@@ -194,11 +215,18 @@ void Form1::paintEvent(QPaintEvent* /*ereignis*/) {
 
 void Form1::cmdRechnen_Click() {
     schablonenBefehl(rosetteAus(feldtexte()), *this, schreiber_);
+    gezeigt_.reset(); // the command clears the surface, also when it refuses
     update();
 }
 
+// A refusal leaves the surface as it was, and with it the plan it shows.
 void Form1::cmdgrundr_Click() {
-    grundrissBefehl(rosetteAus(feldtexte()), *this);
+    const Rosettenergebnis eingabe = rosetteAus(feldtexte());
+    grundrissBefehl(eingabe, *this);
+    if (const auto* rosette = std::get_if<Rosette>(&eingabe)) {
+        gezeigt_ = rosette->grundriss;
+        emit grundrissGezeigt();
+    }
     update();
 }
 

@@ -5,8 +5,11 @@
 #include "output/dateischreiber.h"
 
 #include "model/eingabedaten.h"
+#include "planview/grundriss_ringwerte.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -15,6 +18,15 @@ class QPushButton;
 namespace rosette {
 
 class Meldungsanzeige;
+
+// What the main window shows with the plan view beyond what "Grundriss" draws: the design's
+// colours under its lines and what goes with them.
+class Grundrisszusatz {
+public:
+    virtual ~Grundrisszusatz() = default;
+    // `bild`, the surface's drawing of the plan view, as the window shows it.
+    virtual Zeichnung mitZusatz(const Zeichnung& bild) const = 0;
+};
 
 // The program's one window: six input fields, a status line, three buttons, and behind them
 // the drawing surface on which the two commands draw. It only forwards: the click handlers
@@ -34,6 +46,20 @@ public:
     Zeichnung zeichnung() const;
     // The six fields' texts as they stand, for commands outside the window.
     Feldtexte feldtexte() const;
+    // Sets the six fields as if they had been typed.
+    void setzeFeldtexte(const Feldtexte& texte);
+
+    // The plan view the surface shows since "Grundriss" drew it; none once "Schablonen" has
+    // cleared it.
+    const std::optional<GrundrissWerte>& gezeigterGrundriss() const { return gezeigt_; }
+    // What the window adds to a plan view it shows; none: the drawing alone.
+    void setzeGrundrisszusatz(const Grundrisszusatz* zusatz);
+    // Clears the surface, as it is at start.
+    void leereFlaeche();
+
+signals:
+    // "Grundriss" has drawn a plan view.
+    void grundrissGezeigt();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -53,6 +79,8 @@ private:
     Dateischreiber& schreiber_;
     Meldungsanzeige& meldungen_;
     Aufzeichnung aufzeichnung_;
+    std::optional<GrundrissWerte> gezeigt_;
+    const Grundrisszusatz* zusatz_ = nullptr;
     std::array<QLineEdit*, 6> eingabefelder_{};
     QLabel* statuszeile_ = nullptr;
     bool schriftGeprueft_ = false;

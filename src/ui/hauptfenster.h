@@ -1,19 +1,24 @@
 #pragma once
 
 #include "bilddialoge.h"
+#include "entwurfsdialoge.h"
 #include "output/dateischreiber.h"
 
 #include <QMainWindow>
 
 class QMenu;
+class QSettings;
 
 namespace rosette {
 
 class Bildaktionen;
+class Entwurfsaktionen;
 class Form1;
+class Gestaltung;
 class Meldungsanzeige;
 class Schablonenaktionen;
 class Schablonendialoge;
+class Stoffpalette;
 
 // The program's top-level window: the menu bar above Form1, whose client area keeps its size
 // and its controls their places. Closing it ends the program.
@@ -26,18 +31,37 @@ public:
     Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge);
     Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge,
                  Bilddialoge& bilddialoge);
+    // With the design dialogs of its own choosing, and settings that keep the designs opened
+    // last from run to run (none: for this run only).
+    Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge,
+                 Bilddialoge& bilddialoge, Entwurfsdialoge& entwurfsdialoge,
+                 QSettings* einstellungen);
 
     Form1& form1() const { return *form1_; }
     Schablonenaktionen& schablonenaktionen() const { return *schablonen_; }
     Bildaktionen& bildaktionen() const { return *bilder_; }
+    Entwurfsaktionen& entwurfsaktionen() const { return *entwurf_; }
+    Gestaltung& gestaltung() const { return *gestaltung_; }
+    Stoffpalette& stoffpalette() const { return *palette_; }
+
+protected:
+    // Closing, also by "Ende" and "Beenden", asks first about unsaved changes to the design.
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    void erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& dialoge,
+                        QSettings* einstellungen);
     void erzeugeDateimenue();
+    void erzeugeBearbeitenmenue();
 
     Bilddialogfenster qtBilddialoge_;
+    Entwurfsdialogfenster qtEntwurfsdialoge_;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
     Bildaktionen* bilder_ = nullptr;
+    Stoffpalette* palette_ = nullptr;
+    Gestaltung* gestaltung_ = nullptr;
+    Entwurfsaktionen* entwurf_ = nullptr;
 };
 
 } // namespace rosette

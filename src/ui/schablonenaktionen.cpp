@@ -43,9 +43,23 @@ std::optional<Rosette> Schablonenaktionen::pruefeFelder() {
 std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenziel ziel) {
     const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_);
     if (gewaehlt) {
-        optionen_ = *gewaehlt;
+        setzeOptionen(*gewaehlt);
     }
     return gewaehlt;
+}
+
+void Schablonenaktionen::setzeOptionen(const Schablonenoptionen& optionen) {
+    if (optionen != optionen_) {
+        optionen_ = optionen;
+        emit optionenGeaendert();
+    }
+}
+
+std::optional<Zeichnung> Schablonenaktionen::grundriss(const Rosette& rosette) const {
+    if (!grundrissquelle_) {
+        return std::nullopt;
+    }
+    return grundrissquelle_(rosette);
 }
 
 std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
@@ -70,7 +84,7 @@ void Schablonenaktionen::drucke() {
     }
     QPrinter drucker(QPrinter::HighResolution);
     if (dialoge_.frageDrucker(fenster_, drucker)) {
-        melde(druckeSchablonen(drucker, *rosette, optionen->nahtzugabe));
+        melde(druckeSchablonen(drucker, *rosette, optionen->nahtzugabe, grundriss(*rosette)));
     }
 }
 
@@ -81,7 +95,7 @@ void Schablonenaktionen::speichereAlsPdf() {
     if (pfad) {
         const Bogenoptionen bogen{seite(optionen->papier, optionen->ausrichtung),
                                   optionen->nahtzugabe};
-        melde(speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen));
+        melde(speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, grundriss(*rosette)));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -33,6 +34,17 @@ public:
     void speichereAlsPdf();
     void speichereAlsSvg();
 
+    // The choices offered next; a design brings its own.
+    const Schablonenoptionen& optionen() const { return optionen_; }
+    void setzeOptionen(const Schablonenoptionen& optionen);
+
+    // The plan of the first sheet as a design colours it; unset, the sheets show it plain.
+    using Grundrissquelle = std::function<Zeichnung(const Rosette&)>;
+    void setzeGrundrissquelle(Grundrissquelle quelle) { grundrissquelle_ = std::move(quelle); }
+
+signals:
+    void optionenGeaendert();
+
 private:
     QAction* erzeugeAktion(const QString& text, const char* name,
                            void (Schablonenaktionen::*ausfuehren)());
@@ -40,11 +52,13 @@ private:
     std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
     void melde(const std::optional<std::string>& fehler);
+    std::optional<Zeichnung> grundriss(const Rosette& rosette) const;
 
     Form1& fenster_;
     Schablonendialoge& dialoge_;
     Dateischreiber& schreiber_;
     Schablonenoptionen optionen_; // the last choice, offered again for the rest of the run
+    Grundrissquelle grundrissquelle_;
     QAction* drucken_ = nullptr;
     QAction* alsPdf_ = nullptr;
     QAction* alsSvg_ = nullptr;

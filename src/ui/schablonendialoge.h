@@ -1,7 +1,6 @@
 #pragma once
 
-#include "bogen/seite.h"
-#include "bogen/zuschnitt.h"
+#include "bogen/bogenwahl.h"
 
 #include <QString>
 
@@ -15,14 +14,8 @@ namespace rosette {
 // Where the templates at true size go.
 enum class Schablonenziel { drucker, pdf, svg };
 
-// What the maker chooses before the templates are printed or saved; the paper only counts for
-// a PDF, as a printer brings its own and an SVG is one canvas.
-struct Schablonenoptionen {
-    Papierformat papier = Papierformat::a4;
-    Ausrichtung ausrichtung = Ausrichtung::hochformat;
-    double nahtzugabe = nahtzugabeStandard; // centimetres
-    friend bool operator==(const Schablonenoptionen&, const Schablonenoptionen&) = default;
-};
+// What the maker chooses before the templates are printed or saved; a design keeps it.
+using Schablonenoptionen = Bogenwahl;
 
 // What printing or saving the templates asks the user. The commands talk to this rather than
 // to Qt's dialogs, so that tests can answer without a modal loop.

@@ -99,14 +99,21 @@ private:
     std::unique_ptr<Hauptfenster> haupt_;
 };
 
+// The fabric palette stands to the right of the client area, as high as it.
 TEST_F(Schablonenmenue, ClientflaecheBleibt792Mal573UndDieSteuerelementeAnIhremPlatz) {
     const int menuehoehe = haupt().menuBar()->height();
     EXPECT_GT(menuehoehe, 0);
     EXPECT_EQ(form().size(), QSize(792, 573));
     EXPECT_EQ(form().mapTo(&haupt(), QPoint(0, 0)), QPoint(0, menuehoehe));
-    EXPECT_EQ(haupt().size(), QSize(792, 573 + menuehoehe));
+    const QWidget* palette = haupt().findChild<QWidget*>(QStringLiteral("dckStoffe"));
+    ASSERT_NE(palette, nullptr);
+    EXPECT_GE(palette->geometry().left(), 792); // beyond the main window's splitter
+    EXPECT_EQ(palette->geometry().top(), menuehoehe);
+    EXPECT_EQ(haupt().size(), QSize(palette->geometry().right() + 1, 573 + menuehoehe));
     EXPECT_EQ(haupt().minimumSize(), haupt().maximumSize()) << "the window is not resizable";
-    EXPECT_EQ(haupt().windowTitle(), QStringLiteral("Eingabedaten_Rotor  Wendhaker"));
+    // Without a design file or changes the title is the program's own.
+    EXPECT_FALSE(haupt().isWindowModified());
+    EXPECT_EQ(haupt().windowTitle(), QStringLiteral("Eingabedaten_Rotor  Wendhaker[*]"));
     // The same controls in the same places as in the window without a menu bar.
     const auto ohneMenue = fenster().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(ohneMenue.size(), 17);
@@ -119,14 +126,22 @@ TEST_F(Schablonenmenue, ClientflaecheBleibt792Mal573UndDieSteuerelementeAnIhremP
 }
 
 TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
-    const QList<QMenu*> menues = haupt().menuBar()->findChildren<QMenu*>();
-    ASSERT_EQ(menues.size(), 1);
+    QList<QMenu*> menues;
+    for (const QAction* aktion : haupt().menuBar()->actions()) {
+        menues << aktion->menu();
+    }
+    ASSERT_EQ(menues.size(), 2);
     EXPECT_EQ(menues[0]->title(), QStringLiteral("&Datei")); // shown "Datei", Alt+D opens it
+    EXPECT_EQ(menues[1]->title(), QStringLiteral("&Bearbeiten"));
     QStringList eintraege;
     for (const QAction* aktion : menues[0]->actions()) {
         eintraege << (aktion->isSeparator() ? QStringLiteral("—") : aktion->text());
     }
-    EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Schablonen drucken …"),
+    EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Neu"), QStringLiteral("Öffnen …"),
+                                      QStringLiteral("Zuletzt geöffnet"),
+                                      QStringLiteral("Speichern"),
+                                      QStringLiteral("Speichern unter …"), QStringLiteral("—"),
+                                      QStringLiteral("Schablonen drucken …"),
                                       QStringLiteral("Schablonen als PDF speichern …"),
                                       QStringLiteral("Schablonen als SVG speichern …"),
                                       QStringLiteral("—"), QStringLiteral("Bild kopieren"),
