@@ -1,9 +1,10 @@
 // Arbitrary argument vectors through rosette-export's parser, in a folder that holds a file, a
 // symbolic and a hard link to it, a folder, a link to that folder and a loop of links. Only a
 // valid call may lead to writing: it names at least one output, every output by a non-empty
-// name and each in a file of its own and none in the design it reads, pictures with ".png" or ".svg" and an allowance inside
-// 0 … 2 cm. Every refusal is one line of valid UTF-8 without control characters. The parser
-// itself writes nothing: the folder is the same after every input, and so is a second reading.
+// name and each in a file of its own and none in the design it reads, pictures with ".png" or
+// ".svg" and an allowance inside 0 … 2 cm. Every refusal is one line of valid UTF-8 without control
+// characters. The parser itself writes nothing: the folder is the same after every input, and so is
+// a second reading.
 #include "cli/befehlszeile.h"
 #include "verlange.h"
 

@@ -39,7 +39,8 @@ Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optione
     if (auto fehler = pruefeSeite(optionen.seite)) {
         return *fehler;
     }
-    std::vector<Blatt> blaetter = uebersichtsblaetter(rosette, optionen.nahtzugabe, optionen.seite, grundriss);
+    std::vector<Blatt> blaetter =
+        uebersichtsblaetter(rosette, optionen.nahtzugabe, optionen.seite, grundriss);
     for (const Zuschnitt& z : zuschnitte(rosette, optionen.nahtzugabe)) {
         for (Blatt& b : schablonenblaetter(z, optionen.seite)) {
             blaetter.push_back(std::move(b));

@@ -166,7 +166,8 @@ std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, double nahtzugabe
     const double tabellenende = aufteilung.fuss.oben;
     const std::vector<Tabellenzeile> zeilen = nahttabellenzeilen(rosette.nahtzeilen);
     Blatt erstes{seite, blattzeichnung(), {}};
-    const double unten = zeichneAngaben(erstes.zeichnung, rosette, nahtzugabe, p, grundriss) + abstand;
+    const double unten =
+        zeichneAngaben(erstes.zeichnung, rosette, nahtzugabe, p, grundriss) + abstand;
     std::size_t ab = fuelleBereich(erstes.zeichnung,
                                    {p.links, unten, p.breite, tabellenende - unten}, zeilen, 0);
     std::vector<Blatt> blaetter{std::move(erstes)};

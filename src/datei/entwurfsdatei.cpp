@@ -129,8 +129,8 @@ std::string keinJson(const QByteArray& inhalt, const QJsonParseError& fehler) {
         return "die Datei bricht nach " + std::to_string(inhalt.size()) +
                " Bytes ab, mitten im JSON";
     }
-    return "die Datei ist kein JSON (bei Byte " + std::to_string(fehler.offset) +
-           ": " + jsonfehler(fehler.error) + ")";
+    return "die Datei ist kein JSON (bei Byte " + std::to_string(fehler.offset) + ": " +
+           jsonfehler(fehler.error) + ")";
 }
 
 Grund liesKopf(const QJsonObject& wurzel) {
@@ -195,8 +195,7 @@ Grund liesStoff(const QJsonValue& wert, const std::string& ort, Stoff& stoff) {
     }
     const std::optional<Farbe> rgb = farbeAusHex(farbe.toString().toStdString());
     if (!rgb) {
-        return q(ort + ".farbe") + " ist " + q(farbe.toString()) +
-               ", keine Farbe der Form #rrggbb";
+        return q(ort + ".farbe") + " ist " + q(farbe.toString()) + ", keine Farbe der Form #rrggbb";
     }
     stoff = {name.toString().toStdString(), *rgb};
     return std::nullopt;
@@ -264,8 +263,7 @@ Grund liesRing(const QJsonValue& wert, const std::string& ort, Ringfaerbung& rin
     for (auto it = flaechen.begin(); it != flaechen.end(); ++it) {
         const std::optional<Flaechenart> art = flaechenart(it.key());
         if (!art) {
-            return q(unterort(ort, it.key())) +
-                   " ist keine Fläche (tangential, radial oder grund)";
+            return q(unterort(ort, it.key())) + " ist keine Fläche (tangential, radial oder grund)";
         }
         if (auto g = liesStoffliste(it.value(), unterort(ort, it.key()), ring[*art])) {
             return g;
@@ -318,7 +316,8 @@ Grund liesBogen(const QJsonValue& wert, Bogenwahl& bogen) {
     if (auto g = unbekannteEintraege(objekt, "bogen", {"nahtzugabe", "papier", "quer"})) {
         return g;
     }
-    if (const QJsonValue zugabe = objekt.value(QLatin1String("nahtzugabe")); !zugabe.isUndefined()) {
+    if (const QJsonValue zugabe = objekt.value(QLatin1String("nahtzugabe"));
+        !zugabe.isUndefined()) {
         if (!zugabe.isDouble()) {
             return "„bogen.nahtzugabe“ ist keine Zahl";
         }
@@ -344,8 +343,8 @@ Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
     if (auto g = liesKopf(wurzel)) {
         return g;
     }
-    if (auto g = unbekannteEintraege(wurzel, "", {"format", "version", "eingaben", "stoffe",
-                                                  "faerbung", "bogen"})) {
+    if (auto g = unbekannteEintraege(
+            wurzel, "", {"format", "version", "eingaben", "stoffe", "faerbung", "bogen"})) {
         return g;
     }
     if (auto g = liesEingaben(wurzel.value(QLatin1String("eingaben")), entwurf.eingaben)) {

@@ -35,8 +35,7 @@ std::optional<std::string> pruefeListe(int ring, Flaechenart art, const Stofflis
     return std::nullopt;
 }
 
-std::optional<std::string> pruefeFaerbung(const Faerbung& faerbung, int ringe,
-                                          std::size_t stoffe) {
+std::optional<std::string> pruefeFaerbung(const Faerbung& faerbung, int ringe, std::size_t stoffe) {
     for (const auto& [ring, flaechen] : faerbung) {
         if (ring < 1 || ring > ringe) {
             return "die Färbung nennt Ring " + std::to_string(ring) + ", die Eingaben ergeben " +

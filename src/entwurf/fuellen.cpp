@@ -31,8 +31,7 @@ int schrittweite(Fuellbereich bereich) {
     return 0;
 }
 
-void fuelleArt(Faerbung& faerbung, const Flaechenort& ort, Fuellbereich bereich,
-               Stoffwahl stoff) {
+void fuelleArt(Faerbung& faerbung, const Flaechenort& ort, Fuellbereich bereich, Stoffwahl stoff) {
     const int segmente = segmenteImRing(ort.ring);
     Stoffliste segmentweise = ausgeschrieben(faerbung[ort.ring][ort.art], segmente);
     if (bereich == Fuellbereich::flaeche) {

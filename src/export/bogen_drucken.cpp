@@ -71,8 +71,8 @@ std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& ro
                                             double nahtzugabe,
                                             const std::optional<Zeichnung>& grundriss) {
     const Bogenoptionen optionen{seiteDesDruckers(drucker), nahtzugabe};
-    const Bogenergebnis bogen = grundriss ? erstelleBogen(rosette, optionen, *grundriss)
-                                          : erstelleBogen(rosette, optionen);
+    const Bogenergebnis bogen =
+        grundriss ? erstelleBogen(rosette, optionen, *grundriss) : erstelleBogen(rosette, optionen);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }

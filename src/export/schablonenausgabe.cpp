@@ -9,8 +9,8 @@ std::optional<std::string> speichereSchablonenPdf(Dateischreiber& schreiber,
                                                   const std::string& pfad, const Rosette& rosette,
                                                   const Bogenoptionen& optionen,
                                                   const std::optional<Zeichnung>& grundriss) {
-    const Bogenergebnis bogen = grundriss ? erstelleBogen(rosette, optionen, *grundriss)
-                                          : erstelleBogen(rosette, optionen);
+    const Bogenergebnis bogen =
+        grundriss ? erstelleBogen(rosette, optionen, *grundriss) : erstelleBogen(rosette, optionen);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }

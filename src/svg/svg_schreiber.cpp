@@ -214,7 +214,8 @@ private:
     }
 
     std::string strich(const Strich& s) const {
-        std::string a = attribut("stroke", alsHex(s.farbe)) + attribut("stroke-width", zahl(s.breite));
+        std::string a =
+            attribut("stroke", alsHex(s.farbe)) + attribut("stroke-width", zahl(s.breite));
         std::string striche;
         for (const double laenge : strichmuster(s.art, einheit_)) {
             striche += (striche.empty() ? "" : " ") + zahl(laenge);

@@ -35,8 +35,8 @@ Entwurfsaktionen::Entwurfsaktionen(QMainWindow& haupt, Form1& fenster, Gestaltun
                          &Entwurfsaktionen::beginneNeu);
     oeffnen_ = erzeugeAktion(QStringLiteral("Öffnen …"), "aktOeffnen", QKeySequence::Open,
                              qOverload<>(&Entwurfsaktionen::oeffne));
-    speichern_ = erzeugeAktion(QStringLiteral("Speichern"), "aktSpeichern", QKeySequence::Save,
-                               nullptr);
+    speichern_ =
+        erzeugeAktion(QStringLiteral("Speichern"), "aktSpeichern", QKeySequence::Save, nullptr);
     connect(speichern_, &QAction::triggered, this, [this] { speichere(); });
     speichernUnter_ = erzeugeAktion(QStringLiteral("Speichern unter …"), "aktSpeichernUnter",
                                     QKeySequence::SaveAs, nullptr);
@@ -202,9 +202,9 @@ void Entwurfsaktionen::zeigeZuletzt() {
     const QStringList& pfade = zuletztliste_.pfade();
     for (qsizetype i = 0; i < pfade.size(); ++i) {
         const QString pfad = pfade[i];
-        QAction* aktion = zuletzt_->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(pfad).fileName()), this,
-            [this, pfad] { oeffne(pfad); });
+        QAction* aktion =
+            zuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(pfad).fileName()),
+                                this, [this, pfad] { oeffne(pfad); });
         aktion->setToolTip(pfad);
         aktion->setData(pfad);
     }

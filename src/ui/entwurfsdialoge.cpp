@@ -56,7 +56,7 @@ std::optional<QString> Entwurfsdialogfenster::frageOeffnen(QWidget& fenster) {
 
 // The ending is added when the user types a name without one, so the file is what it says.
 std::optional<QString> Entwurfsdialogfenster::frageSpeichern(QWidget& fenster,
-                                                            const QString& vorschlag) {
+                                                             const QString& vorschlag) {
     QFileDialog dialog(&fenster, titel("Entwurf speichern unter"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(dateifilter);
@@ -69,7 +69,7 @@ std::optional<QString> Entwurfsdialogfenster::frageSpeichern(QWidget& fenster,
 }
 
 std::optional<Farbe> Entwurfsdialogfenster::frageFarbe(QWidget& fenster, const QString& name,
-                                                        const Farbe& bisher) {
+                                                       const Farbe& bisher) {
     const QColor farbe =
         QColorDialog::getColor(QColor(bisher.rot, bisher.gruen, bisher.blau), &fenster,
                                QStringLiteral("Farbe für „%1“").arg(name));

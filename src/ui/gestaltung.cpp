@@ -71,15 +71,15 @@ Planpunkt imPlan(const GrundrissWerte& werte, QPointF punkt) {
 Gestaltung::Gestaltung(Form1& fenster, Stoffpalette& palette, Entwurfsdialoge& dialoge)
     : QObject(&fenster), fenster_(fenster), palette_(palette), dialoge_(dialoge),
       stapel_(new QUndoStack(this)), zustand_{standardstoffe(), {}} {
-    rueckgaengig_ = schrittaktion(*stapel_, QStringLiteral("Rückgängig"), "aktRueckgaengig",
-                                  &QUndoStack::undo, &QUndoStack::canUndoChanged,
-                                  &QUndoStack::undoTextChanged);
+    rueckgaengig_ =
+        schrittaktion(*stapel_, QStringLiteral("Rückgängig"), "aktRueckgaengig", &QUndoStack::undo,
+                      &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
     rueckgaengig_->setShortcut(QKeySequence::Undo);
-    wiederholen_ = schrittaktion(*stapel_, QStringLiteral("Wiederholen"), "aktWiederholen",
-                                 &QUndoStack::redo, &QUndoStack::canRedoChanged,
-                                 &QUndoStack::redoTextChanged);
-    wiederholen_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    wiederholen_ =
+        schrittaktion(*stapel_, QStringLiteral("Wiederholen"), "aktWiederholen", &QUndoStack::redo,
+                      &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
+    wiederholen_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     palette_.zeigeStoffe(zustand_.stoffe);
     verbindePalette();
     lassFelderRueckgaengigMachen();
@@ -161,7 +161,8 @@ bool Gestaltung::klicke(QPointF punkt) {
         fokus->clearFocus();
     }
     Zustand neu = zustand_;
-    neu.faerbung = gefuellt(zustand_.faerbung, flaeche->ort(), palette_.bereich(), palette_.stoff());
+    neu.faerbung =
+        gefuellt(zustand_.faerbung, flaeche->ort(), palette_.bereich(), palette_.stoff());
     schritt(palette_.radiert() ? QStringLiteral("Radieren") : QStringLiteral("Färben"), neu);
     return true;
 }

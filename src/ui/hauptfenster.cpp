@@ -43,8 +43,8 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
     palette_ = new Stoffpalette(this);
     addDockWidget(Qt::RightDockWidgetArea, palette_);
     gestaltung_ = new Gestaltung(*form1_, *palette_, dialoge);
-    entwurf_ = new Entwurfsaktionen(*this, *form1_, *gestaltung_, *schablonen_, dialoge,
-                                    schreiber, einstellungen);
+    entwurf_ = new Entwurfsaktionen(*this, *form1_, *gestaltung_, *schablonen_, dialoge, schreiber,
+                                    einstellungen);
     schablonen_->setzeGrundrissquelle(
         [this](const Rosette& rosette) { return gestaltung_->grundrissFuer(rosette); });
 }

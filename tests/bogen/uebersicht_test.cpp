@@ -206,10 +206,10 @@ TEST(Uebersicht, TheDesignsColoursGoUnderTheLinesOfThePlanCopy) {
     const Linienzug raute{{{675, 300}, {450, 525}, {225, 300}, {450, 75}}, true, std::nullopt, rot};
     Zeichnung plan{Einheit::pixel, {}};
     plan.inhalt.gruppen.push_back({"Färbung", {raute}, {}});
-    plan.inhalt.gruppen.push_back({"Grundriss", grundrissZeichnung(r.grundriss).inhalt.elemente, {}});
-    const Blatt b = std::get<std::vector<Blatt>>(erstelleBogen(r, {seite(Papierformat::a4), 0.75},
-                                                                plan))
-                        .at(0);
+    plan.inhalt.gruppen.push_back(
+        {"Grundriss", grundrissZeichnung(r.grundriss).inhalt.elemente, {}});
+    const Blatt b =
+        std::get<std::vector<Blatt>>(erstelleBogen(r, {seite(Papierformat::a4), 0.75}, plan)).at(0);
     const std::vector<const Linienzug*> kopie = linien(b, Blattebene::grundriss);
     ASSERT_GE(kopie.size(), 2u);
     const Linienzug& fuellung = *kopie.front();

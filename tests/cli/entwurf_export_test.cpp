@@ -135,8 +135,8 @@ TEST_F(Entwurfsexport, BoegenNachDerWahlDesEntwurfsUndDerBefehlszeile) {
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 1191.000000 842.000000]")) << "A3 landscape";
     EXPECT_GT(rotePunkteAufSeiteEins(ordner.path(), "s.pdf"), 20);
 
-    const Programmlauf a4 =
-        starte({"--entwurf", "e.rosette", "--pdf", "a4.pdf", "--papier", "A4", "--nahtzugabe", "0"});
+    const Programmlauf a4 = starte(
+        {"--entwurf", "e.rosette", "--pdf", "a4.pdf", "--papier", "A4", "--nahtzugabe", "0"});
     ASSERT_EQ(a4.status, 0) << a4.fehler.toStdString();
     EXPECT_TRUE(datei("a4.pdf").contains("/MediaBox [0 0 842.000000 595.000000]"))
         << "A4, still landscape";

@@ -23,9 +23,7 @@ struct Plan {
     Rosette rosette = berechneRosette(Eingabedaten{});
     std::vector<Flaeche> flaechen = grundrissFlaechen(rosette.grundriss);
     std::vector<Stoff> stoffe = standardstoffe();
-    Planfaerbung mit(const Faerbung& f) const {
-        return {rosette.grundriss, flaechen, stoffe, f};
-    }
+    Planfaerbung mit(const Faerbung& f) const { return {rosette.grundriss, flaechen, stoffe, f}; }
 };
 
 double flaecheInhalt(const Linienzug& l) {
@@ -78,19 +76,19 @@ TEST(Faerbungsbild, JedeGefaerbteFlaecheIstEineGruppeGefuellterVieleckeOhneStric
 // as the window draws them: the fills of a whole ring add up to the drawn annulus.
 TEST(Faerbungsbild, EinGanzerRingFuelltSeinenKreisring) {
     for (const Eingabedaten& d : {Eingabedaten{}, Eingabedaten{100, 10, 20, 75, 45, 15}}) {
-    const Plan plan{berechneRosette(d)};
-    const GrundrissWerte& w = plan.rosette.grundriss;
-    for (int ring = 1; ring <= w.ringe; ++ring) {
-        SCOPED_TRACE(ring);
-        const Faerbung f = gefuellt({}, {ring, 1, rad}, Fuellbereich::ganzerRing, 0);
-        double gefuellt = 0;
-        fuerJedenLinienzug(faerbungsebene(plan.mit(f)),
-                           [&](const Linienzug& l) { gefuellt += flaecheInhalt(l); });
-        const double aussen = w.massstab * w.ring[ring].planradius;
-        const double innen = w.massstab * w.ring[ring - 1].planradius;
-        const double kreisring = std::acos(-1.0) * (aussen * aussen - innen * innen);
-        EXPECT_NEAR(gefuellt, kreisring, kreisring * flaechentoleranzAnteil);
-    }
+        const Plan plan{berechneRosette(d)};
+        const GrundrissWerte& w = plan.rosette.grundriss;
+        for (int ring = 1; ring <= w.ringe; ++ring) {
+            SCOPED_TRACE(ring);
+            const Faerbung f = gefuellt({}, {ring, 1, rad}, Fuellbereich::ganzerRing, 0);
+            double gefuellt = 0;
+            fuerJedenLinienzug(faerbungsebene(plan.mit(f)),
+                               [&](const Linienzug& l) { gefuellt += flaecheInhalt(l); });
+            const double aussen = w.massstab * w.ring[ring].planradius;
+            const double innen = w.massstab * w.ring[ring - 1].planradius;
+            const double kreisring = std::acos(-1.0) * (aussen * aussen - innen * innen);
+            EXPECT_NEAR(gefuellt, kreisring, kreisring * flaechentoleranzAnteil);
+        }
     }
 }
 
@@ -136,14 +134,14 @@ TEST(Faerbungsbild, OhneFarbenBleibtDasBildWieEsIst) {
     const Plan plan;
     const Zeichnung bild = grundrissZeichnung(plan.rosette.grundriss);
     const Faerbung leer;
-    EXPECT_EQ(unterlegt(bild, faerbungsebene(plan.mit(leer)),
-                        legende(plan.mit(leer), {20, 300}, 16)),
-              bild);
+    EXPECT_EQ(
+        unterlegt(bild, faerbungsebene(plan.mit(leer)), legende(plan.mit(leer), {20, 300}, 16)),
+        bild);
     // A fabric the palette does not hold colours nothing.
     const Faerbung fremd{{1, {{tang, {40}}}}};
-    EXPECT_EQ(unterlegt(bild, faerbungsebene(plan.mit(fremd)),
-                        legende(plan.mit(fremd), {20, 300}, 16)),
-              bild);
+    EXPECT_EQ(
+        unterlegt(bild, faerbungsebene(plan.mit(fremd)), legende(plan.mit(fremd), {20, 300}, 16)),
+        bild);
 }
 
 // Painted in document order, the colours go first, then every line of the plan, then the

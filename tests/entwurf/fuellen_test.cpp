@@ -91,8 +91,7 @@ TEST(Fuellen, EineFlaecheAusserhalbJederRosetteAendertNichts) {
 
 TEST(Fuellen, OhneStoffEntfaerbtSeineFlaechenUndRuecktDieFolgendenNach) {
     const Faerbung f{{1, {{tang, {0, 1, 2}}, {rad, {2}}}}, {2, {{tang, {1}}}}};
-    EXPECT_EQ(ohneStoff(f, 1),
-              (Faerbung{{1, {{tang, {0, std::nullopt, 1}}, {rad, {1}}}}}));
+    EXPECT_EQ(ohneStoff(f, 1), (Faerbung{{1, {{tang, {0, std::nullopt, 1}}, {rad, {1}}}}}));
     EXPECT_EQ(ohneStoff(f, 5), f);
 }
 

@@ -48,12 +48,18 @@ TEST(Stoff, FarbenAlsHexHinUndZurueck) {
         const char* text;
         std::optional<Farbe> farbe;
     } faelle[] = {
-        {"#c0392b", Farbe{192, 57, 43}}, {"#FFFFFF", Farbe{255, 255, 255}},
-        {"#000000", Farbe{0, 0, 0}},     {"#0aB1c2", Farbe{10, 177, 194}},
-        {"c0392b", std::nullopt},        {"#c0392", std::nullopt},
-        {"#c0392bb", std::nullopt},      {"#g0392b", std::nullopt},
-        {"", std::nullopt},              {"#-12345", std::nullopt},
-        {"# 12345", std::nullopt},       {"rot", std::nullopt},
+        {"#c0392b", Farbe{192, 57, 43}},
+        {"#FFFFFF", Farbe{255, 255, 255}},
+        {"#000000", Farbe{0, 0, 0}},
+        {"#0aB1c2", Farbe{10, 177, 194}},
+        {"c0392b", std::nullopt},
+        {"#c0392", std::nullopt},
+        {"#c0392bb", std::nullopt},
+        {"#g0392b", std::nullopt},
+        {"", std::nullopt},
+        {"#-12345", std::nullopt},
+        {"# 12345", std::nullopt},
+        {"rot", std::nullopt},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.text);

@@ -3,9 +3,9 @@
 // Measurements on the faces of the plan view for the tests: areas and overlaps through
 // Clipper, an implementation of its own, and the drawn edges read back from the recording.
 
-#include "stuetze/grundriss_lesen.h"
 #include "planview/grundriss.h"
 #include "planview/grundriss_flaechen.h"
+#include "stuetze/grundriss_lesen.h"
 
 #include <clipper.hpp>
 

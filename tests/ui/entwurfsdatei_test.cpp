@@ -116,7 +116,8 @@ TEST_F(Entwurfsdateitest, GespeichertWirdNurWasSichWiederOeffnenLaesst) {
     tippe("txtEingabe06", QStringLiteral("50"));
     antworten.speichern = pfad("falsch.rosette");
     EXPECT_FALSE(entwurf().speichereUnter());
-    EXPECT_EQ(fang.meldungen.back(), QStringLiteral("unzulässiger Wert für radialen Neigungswinkel"));
+    EXPECT_EQ(fang.meldungen.back(),
+              QStringLiteral("unzulässiger Wert für radialen Neigungswinkel"));
     EXPECT_FALSE(QFile::exists(pfad("falsch.rosette")));
 }
 
@@ -218,8 +219,8 @@ TEST_F(Sicherungsfragen, SpeichernSpeichertUndSchliesst) {
     EXPECT_FALSE(haupt().close() && false); // closing the window the way the desktop does
     EXPECT_TRUE(frage.gestellt);
     EXPECT_FALSE(haupt().isVisible());
-    EXPECT_TRUE(std::holds_alternative<Entwurf>(
-        leseEntwurf(pfad("vor-dem-ende.rosette").toStdString())));
+    EXPECT_TRUE(
+        std::holds_alternative<Entwurf>(leseEntwurf(pfad("vor-dem-ende.rosette").toStdString())));
 }
 
 TEST_F(Sicherungsfragen, WerDasSpeichernAbbrichtBehaeltDasFenster) {

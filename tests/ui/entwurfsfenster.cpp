@@ -19,11 +19,11 @@ void Entwurfsfenster::TearDown() {
 Hauptfenster& Entwurfsfenster::haupt() {
     if (!haupt_) {
         if (!einstellungen) {
-            einstellungen = std::make_unique<QSettings>(pfad("einstellungen.ini"),
-                                                        QSettings::IniFormat);
+            einstellungen =
+                std::make_unique<QSettings>(pfad("einstellungen.ini"), QSettings::IniFormat);
         }
-        haupt_ = std::make_unique<Hauptfenster>(*schreiber, fang, schablonendialoge_,
-                                                bilddialoge_, antworten, einstellungen.get());
+        haupt_ = std::make_unique<Hauptfenster>(*schreiber, fang, schablonendialoge_, bilddialoge_,
+                                                antworten, einstellungen.get());
         haupt_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(haupt_.get()));
     }
@@ -64,7 +64,8 @@ void Entwurfsfenster::tippe(const char* feld, const QString& text) {
 }
 
 QByteArray Entwurfsfenster::bildAlsPng() {
-    const Bildvorlage vorlage{form().size(), form().font(), form().palette().color(QPalette::Window)};
+    const Bildvorlage vorlage{form().size(), form().font(),
+                              form().palette().color(QPalette::Window)};
     return QByteArray::fromStdString(*alsPng(malBild(form().zeichnung(), vorlage)));
 }
 

@@ -85,7 +85,8 @@ TEST_F(Gestaltungstest, DieFarbenStehenImBildDesFenstersUnterDenLinien) {
     EXPECT_EQ(z.inhalt.gruppen[1].name, "Grundriss");
     EXPECT_EQ(z.inhalt.gruppen[2].name, "Legende");
     // Sampled from the picture: the face has the fabric's colour, its neighbour none.
-    const Bildvorlage vorlage{form().size(), form().font(), form().palette().color(QPalette::Window)};
+    const Bildvorlage vorlage{form().size(), form().font(),
+                              form().palette().color(QPalette::Window)};
     const QImage bild = malBild(z, vorlage);
     const Farbe blau = standardstoffe()[5].farbe;
     const GrundrissWerte& w = *form().gezeigterGrundriss();
@@ -117,8 +118,7 @@ TEST_F(Gestaltungstest, OhneFarbenZeigtDasFensterDenGrundrissUndEineZeileDazu) {
     // "Schablonen" draws its templates as ever: no line of the plan's, no colour.
     palette().waehle(0);
     klickeAuf(flaeche(1, 1, tang));
-    QTest::mouseClick(form().findChild<QPushButton*>(QStringLiteral("cmdRechnen")),
-                      Qt::LeftButton);
+    QTest::mouseClick(form().findChild<QPushButton*>(QStringLiteral("cmdRechnen")), Qt::LeftButton);
     EXPECT_EQ(form().zeichnung(), alsZeichnung(form().aufzeichnung()));
     EXPECT_FALSE(form().gezeigterGrundriss());
 }
@@ -143,8 +143,7 @@ TEST_F(Gestaltungstest, KlicksNebenDenGrundrissOderNachSchablonenFaerbenNichts) 
     QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 40));
     QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, QPoint(450, 300) + QPoint(0, 230));
     EXPECT_TRUE(faerbung().empty());
-    QTest::mouseClick(form().findChild<QPushButton*>(QStringLiteral("cmdRechnen")),
-                      Qt::LeftButton);
+    QTest::mouseClick(form().findChild<QPushButton*>(QStringLiteral("cmdRechnen")), Qt::LeftButton);
     QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, QPoint(450, 320));
     EXPECT_TRUE(faerbung().empty());
     EXPECT_FALSE(gestaltung().rueckgaengig()->isEnabled());
