@@ -1,16 +1,15 @@
 #include "ui/programm.h"
 
 #include <QApplication>
-#include <QStringList>
+#include <QFile>
 
-// "rosette FILE.rosette" opens that design, as the desktop does for a design file; Qt has
-// taken its own options from the arguments by then.
+// "rosette FILE.rosette" opens that design, as the desktop does for a design file. The
+// application takes its own options (such as "-platform") out of argv first.
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
     rosette::Programm programm;
-    const QStringList argumente = QApplication::arguments();
-    if (argumente.size() > 1) {
-        programm.oeffneNachDemStart(argumente.at(1));
+    if (argc > 1) {
+        programm.oeffneNachDemStart(QFile::decodeName(argv[1]));
     }
     programm.zeige();
     return QApplication::exec();

@@ -4,6 +4,8 @@
 #include "entwurfsdialoge.h"
 #include "form1.h"
 #include "gestaltung.h"
+#include "model/eingabepruefung.h"
+#include "model/ringteilung.h"
 #include "rosette/rosette.h"
 #include "schablonenaktionen.h"
 
@@ -73,9 +75,9 @@ Entwurf Entwurfsaktionen::entwurf() const {
     const Gestaltung::Zustand& zustand = gestaltung_.zustand();
     Entwurf e{fenster_.feldtexte(), zustand.stoffe, normalisiert(zustand.faerbung),
               schablonen_.optionen()};
-    const Rosettenergebnis eingabe = rosetteAus(e.eingaben);
-    if (const auto* rosette = std::get_if<Rosette>(&eingabe)) {
-        e.faerbung = bisRing(e.faerbung, rosette->teilung.ringe);
+    const Pruefergebnis eingabe = eingabepruefung(e.eingaben);
+    if (const auto* daten = std::get_if<Eingabedaten>(&eingabe)) {
+        e.faerbung = bisRing(e.faerbung, ringteilung(*daten).ringe);
     }
     return e;
 }
@@ -190,10 +192,12 @@ QString Entwurfsaktionen::name() const {
     return datei_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(datei_).fileName();
 }
 
+// Until there is a file or a colour, the title is the program's own.
 void Entwurfsaktionen::zeigeTitel() {
     const QString programm = fenster_.windowTitle();
-    haupt_.setWindowTitle(datei_.isEmpty() ? programm + QStringLiteral("[*]")
-                                           : name() + QStringLiteral("[*] – ") + programm);
+    const bool benannt = !datei_.isEmpty() || !ungefaerbt(gestaltung_.zustand().faerbung);
+    haupt_.setWindowTitle(benannt ? name() + QStringLiteral("[*] – ") + programm
+                                  : programm + QStringLiteral("[*]"));
     haupt_.setWindowModified(ungesichert());
 }
 

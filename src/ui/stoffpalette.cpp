@@ -66,10 +66,12 @@ QWidget* Stoffpalette::erzeugeStoffliste(QWidget& innen) {
     liste_->setIconSize({musterseite, musterseite});
     liste_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     connect(liste_, &QListWidget::itemChanged, this, &Stoffpalette::aendere);
+    // Choosing a fabric, also the one chosen before, ends the eraser.
     connect(liste_, &QListWidget::currentRowChanged, this, [this] {
         radierer_->setChecked(false);
         passeKnoepfeAn();
     });
+    connect(liste_, &QListWidget::itemClicked, this, [this] { radierer_->setChecked(false); });
     return liste_;
 }
 

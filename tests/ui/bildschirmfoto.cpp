@@ -25,10 +25,9 @@ bool knipse(const QWidget& fenster, const QString& datei) {
     const QRect r = fenster.frameGeometry();
     const QString ausschnitt =
         QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
-    return QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"),
-                                                        QStringLiteral("root"),
-                                                        QStringLiteral("-crop"), ausschnitt,
-                                                        datei}) == 0;
+    return QProcess::execute(QStringLiteral("import"),
+                             {QStringLiteral("-window"), QStringLiteral("root"),
+                              QStringLiteral("-crop"), ausschnitt, datei}) == 0;
 }
 
 void klicke(QWidget& fenster, const char* name) {

@@ -81,7 +81,7 @@ TEST_F(Entwurfsdateitest, DerTitelNenntDenEntwurfUndMarkiertAenderungen) {
     zeigeGrundriss();
     palette().waehle(0);
     klickeAuf(flaeche(2, 2, tang));
-    EXPECT_EQ(sichtbarerTitel(), programmtitel + "*");
+    EXPECT_EQ(sichtbarerTitel(), QStringLiteral("Unbenannt* – ") + programmtitel);
     antworten.speichern = pfad("stern.rosette");
     ASSERT_TRUE(entwurf().speichere());
     EXPECT_EQ(sichtbarerTitel(), QStringLiteral("stern.rosette – ") + programmtitel);
