@@ -22,8 +22,8 @@ Hauptfenster& Entwurfsfenster::haupt() {
             einstellungen =
                 std::make_unique<QSettings>(pfad("einstellungen.ini"), QSettings::IniFormat);
         }
-        haupt_ = std::make_unique<Hauptfenster>(*schreiber, fang, schablonendialoge_, bilddialoge_,
-                                                antworten, einstellungen.get());
+        haupt_ = std::make_unique<Hauptfenster>(*schreiber, fang, ausgaben, ausgaben, antworten,
+                                                einstellungen.get());
         haupt_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(haupt_.get()));
     }

@@ -40,21 +40,20 @@ public:
     QStringList vorschlaege;
 };
 
-// The templates' dialogs are not asked in these tests.
-class KeineSchablonendialoge final : public Schablonendialoge {
+// The templates' and the pictures' dialogs: they take the default options and the file a test
+// names, or cancel.
+class Ausgabeantworten final : public Schablonendialoge, public Bilddialoge {
 public:
     std::optional<Schablonenoptionen> frageOptionen(QWidget&, Schablonenziel,
-                                                    const Schablonenoptionen&) override {
-        return std::nullopt;
+                                                    const Schablonenoptionen& vorschlag) override {
+        return datei ? std::optional(vorschlag) : std::nullopt;
     }
-    std::optional<QString> frageDatei(QWidget&, Schablonenziel) override { return std::nullopt; }
+    std::optional<QString> frageDatei(QWidget&, Schablonenziel) override { return datei; }
     bool frageDrucker(QWidget&, QPrinter&) override { return false; }
-};
+    std::optional<Bildgroesse> frageGroesse(QWidget&) override { return Bildgroesse::einfach; }
+    std::optional<QString> frageDatei(QWidget&, Bildformat) override { return datei; }
 
-class KeineBilddialoge final : public Bilddialoge {
-public:
-    std::optional<Bildgroesse> frageGroesse(QWidget&) override { return std::nullopt; }
-    std::optional<QString> frageDatei(QWidget&, Bildformat) override { return std::nullopt; }
+    std::optional<QString> datei;
 };
 
 // The main window with its palette, shown off screen, working in the test's folder, with
@@ -85,11 +84,10 @@ protected:
     QString pfad(const char* name) const { return ordner.filePath(QString::fromLatin1(name)); }
 
     Entwurfsantworten antworten;
+    Ausgabeantworten ausgaben;
     std::unique_ptr<QSettings> einstellungen;
 
 private:
-    KeineSchablonendialoge schablonendialoge_;
-    KeineBilddialoge bilddialoge_;
     std::unique_ptr<Hauptfenster> haupt_;
     std::vector<Flaeche> flaechen_;
 };

@@ -4,8 +4,13 @@
 
 #include "entwurf/faerbungsbild.h"
 
+#include "ui/bildaktionen.h"
+#include "ui/schablonenaktionen.h"
+
 #include <QAction>
+#include <QFile>
 #include <QListWidget>
+#include <QProcess>
 
 #include <set>
 
@@ -200,6 +205,44 @@ TEST_F(Gestaltungstest, EinKlickAufDenGrundrissNimmtDenFeldernDenFokus) {
     palette().waehle(0);
     klickeAuf(flaeche(2, 2, tang));
     EXPECT_FALSE(feld->hasFocus());
+}
+
+// The window's pictures and sheets show the colours: the SVG by its groups, the PDF's first
+// sheet by the fabric's colour in its plan copy, rendered by Poppler.
+TEST_F(Gestaltungstest, BildUndBogenZeigenDieFarben) {
+    zeigeGrundriss();
+    waehleBereich("optRingsum");
+    palette().waehle(0);
+    klickeAuf(flaeche(3, 1, tang));
+    ausgaben.datei = pfad("bild.svg");
+    haupt().bildaktionen().speichereAlsSvg();
+    QFile svg(pfad("bild.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(text.contains(R"(<g id="ring3-segment18-tangential")"));
+    EXPECT_TRUE(text.contains(">Stoff 1: 18 Flächen<"));
+    EXPECT_TRUE(text.contains("Oder hier per Klick färben."));
+
+    ausgaben.datei = pfad("bogen.pdf");
+    haupt().schablonenaktionen().speichereAlsPdf();
+    QProcess poppler;
+    poppler.setWorkingDirectory(ordner.path());
+    poppler.start(QStringLiteral("pdftoppm"),
+                  {"-r", "40", "-f", "1", "-l", "1", "-singlefile", "-png", "bogen.pdf", "seite"});
+    ASSERT_TRUE(poppler.waitForFinished(60000) && poppler.exitCode() == 0);
+    const QImage seite = QImage(pfad("seite.png")).convertToFormat(QImage::Format_RGB32);
+    const Farbe rot = standardstoffe()[0].farbe;
+    int rote = 0;
+    for (int y = 0; y < seite.height(); ++y) {
+        for (int x = 0; x < seite.width(); ++x) {
+            const QColor c = seite.pixelColor(x, y);
+            rote += std::abs(c.red() - rot.rot) < 16 && std::abs(c.green() - rot.gruen) < 16 &&
+                            std::abs(c.blue() - rot.blau) < 16
+                        ? 1
+                        : 0;
+        }
+    }
+    EXPECT_GT(rote, 20);
 }
 
 QListWidget& liste(Stoffpalette& p) {
