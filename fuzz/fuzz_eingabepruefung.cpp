@@ -34,6 +34,7 @@ void pruefeAbgelehnt(const Eingabefehler& fehler, const Referenzergebnis& refere
     verlange(erwartet != nullptr, "abgelehnt, obwohl alle Felder gelten");
     verlange(fehler.meldung == feldgrenzen[erwartet->feld].meldung,
              "nicht die Meldung des ersten abgelehnten Feldes");
+    verlange(fehler.feld == erwartet->feld, "nicht das erste abgelehnte Feld genannt");
 }
 
 // Every field, not only those up to the first refused one: both readings agree on a number,

@@ -1,9 +1,10 @@
 // Six arbitrary texts through both commands, as the window runs them: a refusal must give one
 // message of the six and leave the file and the drawings as the command promises; an accepted
 // input must give a report and two drawings that are complete and hold only finite numbers,
-// and sheets that can be laid out.
+// the faces of the plan view, and sheets that can be laid out.
 #include "bogen_pruefung.h"
 #include "feldtexte_aus_bytes.h"
+#include "flaechen_pruefung.h"
 #include "fuzzfenster.h"
 #include "grundriss_pruefung.h"
 #include "model/eingabepruefung.h"
@@ -81,7 +82,9 @@ void pruefeAnnahme(const Feldtexte& texte) {
     verlange(ringteilung(*daten).ringe == ringe, "falsche Zahl der Ringe");
     pruefeSchablonen(texte, ringe);
     pruefeGrundrissBefehl(texte, *daten);
-    pruefeBogen(berechneRosette(*daten));
+    const Rosette rosette = berechneRosette(*daten);
+    pruefeFlaechen(rosette.grundriss);
+    pruefeBogen(rosette);
 }
 
 } // namespace

@@ -2,19 +2,38 @@
 
 #include "planview/grundriss_masse.h"
 
+#include <algorithm>
+
 namespace rosette {
 
 namespace {
 
-constexpr double bildLinks = grundrissMitte.x - grundrissGroesse / 2;
-constexpr double bildOben = grundrissMitte.y - grundrissGroesse / 2;
 constexpr double breiteGrundriss = 0.01;
+
+// The square the plan view fills in the window. Where the centre stands higher than the rim,
+// inner rings lean out past the outermost circle and the window cuts them off; the copy grows
+// its square to hold them, so that nothing runs off the sheet.
+Rechteck bildquadrat(const Zeichnung& grundriss) {
+    double links = grundrissMitte.x - grundrissGroesse / 2;
+    double oben = grundrissMitte.y - grundrissGroesse / 2;
+    double rechts = links + grundrissGroesse;
+    double unten = oben + grundrissGroesse;
+    if (const auto u = umfang(grundriss, [](const Text&) { return Textmass{}; })) {
+        links = std::min(links, u->links);
+        oben = std::min(oben, u->oben);
+        rechts = std::max(rechts, u->rechts());
+        unten = std::max(unten, u->unten());
+    }
+    const double seite = std::max(rechts - links, unten - oben);
+    return {(links + rechts - seite) / 2, (oben + unten - seite) / 2, seite, seite};
+}
 
 struct Abbildung {
     Blattpunkt ecke;
+    Rechteck bild;
     double massstab;
     Blattpunkt operator()(Zeichenpunkt p) const {
-        return {ecke.x + (p.x - bildLinks) * massstab, ecke.y + (p.y - bildOben) * massstab};
+        return {ecke.x + (p.x - bild.links) * massstab, ecke.y + (p.y - bild.oben) * massstab};
     }
 };
 
@@ -41,7 +60,8 @@ void haengeAn(Gruppe& g, Linienzug l) {
 } // namespace
 
 Zeichnung grundrissKopie(const Zeichnung& grundriss, Blattpunkt ecke, double seite) {
-    const Abbildung abbildung{ecke, seite / grundrissGroesse};
+    const Rechteck bild = bildquadrat(grundriss);
+    const Abbildung abbildung{ecke, bild, seite / bild.breite};
     Zeichnung kopie = blattzeichnung();
     Gruppe& ziel = ebene(kopie, Blattebene::grundriss);
     fuerJedenLinienzug(grundriss, [&](const Linienzug& linie) {

@@ -2,6 +2,7 @@
 
 #include "bogentexte.h"
 #include "output/formatiere_zahl.h"
+#include "templates/umriss.h"
 
 #include <cmath>
 
@@ -19,23 +20,6 @@ Blattpunkt aufsBlatt(const Punkt& p) {
     return {p.x, -p.y};
 }
 
-Blattpunkt einheitsvektor(Blattpunkt von, Blattpunkt nach) {
-    const double dx = nach.x - von.x;
-    const double dy = nach.y - von.y;
-    const double laenge = std::hypot(dx, dy);
-    return {dx / laenge, dy / laenge};
-}
-
-double vorzeichenbehafteteFlaeche(const Polygon& p) {
-    double summe = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Blattpunkt& a = p[i];
-        const Blattpunkt& b = p[(i + 1) % p.size()];
-        summe += a.x * b.y - b.x * a.y;
-    }
-    return summe / 2;
-}
-
 Blattpunkt schwerpunkt(const Polygon& p) {
     double sx = 0, sy = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
@@ -47,24 +31,6 @@ Blattpunkt schwerpunkt(const Polygon& p) {
     }
     const double sechsfach = 6 * vorzeichenbehafteteFlaeche(p);
     return {sx / sechsfach, sy / sechsfach};
-}
-
-// Points into the polygon from corner i, halfway between its two edges; at a reflex corner the
-// bisector of the edges points out, so it is turned round.
-Blattpunkt nachInnen(const Polygon& p, std::size_t i) {
-    const Blattpunkt& ecke = p[i];
-    const Blattpunkt zurueck = einheitsvektor(ecke, p[(i + p.size() - 1) % p.size()]);
-    const Blattpunkt vor = einheitsvektor(ecke, p[(i + 1) % p.size()]);
-    Blattpunkt mitte{zurueck.x + vor.x, zurueck.y + vor.y};
-    const double laenge = std::hypot(mitte.x, mitte.y);
-    if (laenge < 1e-9) {
-        return (vorzeichenbehafteteFlaeche(p) > 0) ? Blattpunkt{-vor.y, vor.x}
-                                                   : Blattpunkt{vor.y, -vor.x};
-    }
-    mitte = {mitte.x / laenge, mitte.y / laenge};
-    const double kreuz = vor.x * zurueck.y - vor.y * zurueck.x;
-    const bool konvex = (kreuz > 0) == (vorzeichenbehafteteFlaeche(p) > 0);
-    return konvex ? mitte : Blattpunkt{-mitte.x, -mitte.y};
 }
 
 void zeichneLinien(Zuschnitt& z) {

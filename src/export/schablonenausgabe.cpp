@@ -5,24 +5,23 @@
 
 namespace rosette {
 
-std::optional<std::string> speichereSchablonenPdf(Dateischreiber& schreiber,
-                                                  const std::string& pfad, const Rosette& rosette,
-                                                  const Bogenoptionen& optionen,
-                                                  const std::optional<Zeichnung>& grundriss) {
+Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
+                                      const Rosette& rosette, const Bogenoptionen& optionen,
+                                      const std::optional<Zeichnung>& grundriss) {
     const Bogenergebnis bogen =
         grundriss ? erstelleBogen(rosette, optionen, *grundriss) : erstelleBogen(rosette, optionen);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }
-    if (auto fehler = schreibeBogenPdf(schreiber, pfad, std::get<std::vector<Blatt>>(bogen))) {
+    const auto& blaetter = std::get<std::vector<Blatt>>(bogen);
+    if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter)) {
         return fehler->meldung;
     }
-    return std::nullopt;
+    return Schablonenablage{blaetter.size()};
 }
 
-std::optional<std::string> speichereSchablonenSvg(Dateischreiber& schreiber,
-                                                  const std::string& pfad, const Rosette& rosette,
-                                                  double nahtzugabe) {
+Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,
+                                      const Rosette& rosette, double nahtzugabe) {
     const Leinwandergebnis leinwand = erstelleLeinwand(rosette, nahtzugabe);
     if (const auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
         return fehler->meldung;
@@ -30,7 +29,7 @@ std::optional<std::string> speichereSchablonenSvg(Dateischreiber& schreiber,
     if (auto fehler = schreibeBlattSvg(schreiber, pfad, std::get<Blatt>(leinwand))) {
         return fehler->meldung;
     }
-    return std::nullopt;
+    return Schablonenablage{1};
 }
 
 } // namespace rosette

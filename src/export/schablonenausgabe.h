@@ -4,22 +4,30 @@
 #include "output/dateischreiber.h"
 #include "rosette/rosette.h"
 
-#include <optional>
+#include <cstddef>
 #include <string>
+#include <variant>
 
 namespace rosette {
 
-// The templates at true size as a PDF file, all sheets in order, the first with `grundriss`
-// (the plan in the window's pixels) if given, else the plain plan. On failure, the German
-// message for the user: why the sheets cannot be laid out, or why the file cannot be written.
-std::optional<std::string>
-speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad, const Rosette& rosette,
-                       const Bogenoptionen& optionen,
-                       const std::optional<Zeichnung>& grundriss = std::nullopt);
+// What a save put into its file, for the window to tell: the number of sheets (the pages of a
+// PDF; an SVG is one canvas).
+struct Schablonenablage {
+    std::size_t blaetter = 0;
+};
 
-// All templates side by side at true size as one SVG canvas in millimetres; failures as above.
-std::optional<std::string> speichereSchablonenSvg(Dateischreiber& schreiber,
-                                                  const std::string& pfad, const Rosette& rosette,
-                                                  double nahtzugabe);
+// The file's contents, or the German message for the user: why the sheets cannot be laid out,
+// or why the file cannot be written.
+using Ablageergebnis = std::variant<Schablonenablage, std::string>;
+
+// The templates at true size as a PDF file, all sheets in order, the first with `grundriss`
+// (the plan in the window's pixels) if given, else the plain plan.
+Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
+                                      const Rosette& rosette, const Bogenoptionen& optionen,
+                                      const std::optional<Zeichnung>& grundriss = std::nullopt);
+
+// All templates side by side at true size as one SVG canvas in millimetres.
+Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,
+                                      const Rosette& rosette, double nahtzugabe);
 
 } // namespace rosette

@@ -90,7 +90,7 @@ Pruefergebnis eingabepruefung(const Feldtexte& texte) {
         const Feldregel& regel = feldregeln[feld];
         const std::optional<double> wert = leseZahl(texte[feld]);
         if (!wert || *wert < regel.untergrenze || *wert > regel.obergrenze) {
-            return Eingabefehler{regel.meldung};
+            return Eingabefehler{regel.meldung, feld};
         }
         werte[feld] = *wert;
     }

@@ -2,6 +2,7 @@
 
 #include "eingabedaten.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,9 +10,11 @@
 
 namespace rosette {
 
-// The refusal of one field: the message the user is shown.
+// The refusal of one field: the message the user is shown, and which field it is (0 for the
+// diameter … 5 for the radial tilt), so that the window can put the cursor there.
 struct Eingabefehler {
     std::string meldung;
+    std::size_t feld = 0;
     friend bool operator==(const Eingabefehler&, const Eingabefehler&) = default;
 };
 

@@ -38,12 +38,13 @@ void zeichneGrundrissbild(Zeichenflaeche& flaeche, const GrundrissWerte& werte) 
 void grundrissBefehl(const Rosettenergebnis& eingabe, Befehlsfenster& fenster) {
     fenster.setzeStatus(" ");
     if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
-        fenster.zeigeMeldung(fehler->meldung);
+        fenster.zeigeAblehnung(*fehler);
         return;
     }
     Zeichenflaeche& flaeche = fenster.zeichenflaeche();
     flaeche.loeschen();
     zeichneGrundrissbild(flaeche, std::get<Rosette>(eingabe).grundriss);
+    fenster.nichtsGeschrieben();
 }
 
 } // namespace rosette

@@ -1,6 +1,7 @@
 #include "bildaktionen.h"
 
 #include "form1.h"
+#include "statusleiste.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,8 +13,31 @@
 
 namespace rosette {
 
+namespace {
+
+Bildquelle flaecheVon(Form1& fenster) {
+    return {&fenster, [&fenster] { return fenster.zeichnung(); },
+            [&fenster] {
+                return Bildvorlage{fenster.size(), fenster.font(),
+                                   fenster.palette().color(QPalette::Window)};
+            },
+            [&fenster](const std::string& text) { fenster.zeigeMeldung(text); }};
+}
+
+} // namespace
+
 Bildaktionen::Bildaktionen(Form1& fenster, Bilddialoge& dialoge, Dateischreiber& schreiber)
-    : QObject(&fenster), fenster_(fenster), dialoge_(dialoge), schreiber_(schreiber) {
+    : Bildaktionen(flaecheVon(fenster), dialoge, schreiber, &fenster) {
+    lassFelderKopieren();
+}
+
+Bildaktionen::Bildaktionen(Bildquelle quelle, Bilddialoge& dialoge, Dateischreiber& schreiber,
+                           QObject* eltern)
+    : QObject(eltern), quelle_(std::move(quelle)), dialoge_(dialoge), schreiber_(schreiber) {
+    erzeugeAktionen();
+}
+
+void Bildaktionen::erzeugeAktionen() {
     kopieren_ = erzeugeAktion(QStringLiteral("Bild kopieren"), &Bildaktionen::kopiereBild);
     kopieren_->setObjectName(QStringLiteral("aktBildKopieren"));
     kopieren_->setShortcut(QKeySequence::Copy);
@@ -23,7 +47,6 @@ Bildaktionen::Bildaktionen(Form1& fenster, Bilddialoge& dialoge, Dateischreiber&
     alsSvg_ =
         erzeugeAktion(QStringLiteral("Bild als SVG speichern …"), &Bildaktionen::speichereAlsSvg);
     alsSvg_->setObjectName(QStringLiteral("aktBildSvg"));
-    lassFelderKopieren();
 }
 
 QAction* Bildaktionen::erzeugeAktion(const QString& text, void (Bildaktionen::*ausfuehren)()) {
@@ -35,7 +58,7 @@ QAction* Bildaktionen::erzeugeAktion(const QString& text, void (Bildaktionen::*a
 // Ctrl+C in an input field with selected text copies that text, as everywhere else; only
 // without a selection, where the field would copy nothing, does it copy the picture.
 void Bildaktionen::lassFelderKopieren() {
-    for (QLineEdit* feld : fenster_.findChildren<QLineEdit*>()) {
+    for (QLineEdit* feld : quelle_.fenster->findChildren<QLineEdit*>()) {
         feld->installEventFilter(this);
     }
 }
@@ -50,17 +73,14 @@ bool Bildaktionen::eventFilter(QObject* objekt, QEvent* ereignis) {
     return feld != nullptr && !feld->hasSelectedText() && taste->matches(QKeySequence::Copy);
 }
 
-Bildvorlage Bildaktionen::vorlage() const {
-    return {fenster_.size(), fenster_.font(), fenster_.palette().color(QPalette::Window)};
-}
-
 void Bildaktionen::kopiereBild() {
-    QImage bild = malBild(fenster_.zeichnung(), vorlage());
+    QImage bild = malBild(quelle_.zeichnung(), quelle_.vorlage());
     QGuiApplication::clipboard()->setImage(bild);
+    emit kopiert();
 }
 
 void Bildaktionen::speichereAlsPng() {
-    if (const auto groesse = dialoge_.frageGroesse(fenster_)) {
+    if (const auto groesse = dialoge_.frageGroesse(*quelle_.fenster)) {
         speichere(Bildformat::png, *groesse);
     }
 }
@@ -70,13 +90,16 @@ void Bildaktionen::speichereAlsSvg() {
 }
 
 void Bildaktionen::speichere(Bildformat format, Bildgroesse groesse) {
-    const auto pfad = dialoge_.frageDatei(fenster_, format);
+    const auto pfad = dialoge_.frageDatei(*quelle_.fenster, format);
     if (!pfad) {
         return;
     }
-    if (const auto fehler = speichereBild(schreiber_, QFile::encodeName(*pfad).toStdString(),
-                                          format, fenster_.zeichnung(), vorlage(), groesse)) {
-        fenster_.zeigeMeldung(fehler->meldung);
+    if (const auto fehler =
+            speichereBild(schreiber_, QFile::encodeName(*pfad).toStdString(), format,
+                          quelle_.zeichnung(), quelle_.vorlage(), groesse)) {
+        quelle_.melde(fehler->meldung);
+    } else {
+        emit gespeichert(*pfad, dateigroesse(*pfad));
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <string>
+
 class QAction;
 class QEvent;
 class QLineEdit;
@@ -13,14 +16,27 @@ namespace rosette {
 
 class Form1;
 
-// The three commands that take the surface's current drawing out of the window: onto the
-// clipboard, into a PNG, into an SVG. They paint the window's recording; none re-computes it.
+// What a picture is taken of: the widget that shows it and asks the dialogs, the drawing it
+// shows, how that drawing is painted there, and where a failure is told.
+struct Bildquelle {
+    QWidget* fenster = nullptr;
+    std::function<Zeichnung()> zeichnung;
+    std::function<Bildvorlage()> vorlage;
+    std::function<void(const std::string&)> melde;
+};
+
+// The three commands that take a drawing out of the window: onto the clipboard, into a PNG,
+// into an SVG. They paint the drawing as the window shows it; none re-computes it.
 class Bildaktionen final : public QObject {
     Q_OBJECT
 
 public:
-    // The actions belong to `fenster`; `dialoge` and `schreiber` must outlive them.
+    // The surface's current drawing; the actions belong to `fenster`. `dialoge` and
+    // `schreiber` must outlive them.
     Bildaktionen(Form1& fenster, Bilddialoge& dialoge, Dateischreiber& schreiber);
+    // Any other view's drawing; the actions belong to `eltern`.
+    Bildaktionen(Bildquelle quelle, Bilddialoge& dialoge, Dateischreiber& schreiber,
+                 QObject* eltern);
 
     QAction* kopieren() const { return kopieren_; }
     QAction* alsPng() const { return alsPng_; }
@@ -30,16 +46,22 @@ public:
     void speichereAlsPng();
     void speichereAlsSvg();
 
+signals:
+    // After a picture file was written: its path and its size.
+    void gespeichert(const QString& pfad, const QString& umfang);
+    // After the picture went onto the clipboard.
+    void kopiert();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void erzeugeAktionen();
     QAction* erzeugeAktion(const QString& text, void (Bildaktionen::*ausfuehren)());
     void lassFelderKopieren();
-    Bildvorlage vorlage() const;
     void speichere(Bildformat format, Bildgroesse groesse);
 
-    Form1& fenster_;
+    Bildquelle quelle_;
     Bilddialoge& dialoge_;
     Dateischreiber& schreiber_;
     QAction* kopieren_ = nullptr;

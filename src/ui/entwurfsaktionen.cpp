@@ -8,6 +8,7 @@
 #include "model/ringteilung.h"
 #include "rosette/rosette.h"
 #include "schablonenaktionen.h"
+#include "statusleiste.h"
 
 #include <QAction>
 #include <QFile>
@@ -141,6 +142,7 @@ bool Entwurfsaktionen::oeffne(const QString& pfad) {
         return false;
     }
     uebernimm(std::get<Entwurf>(gelesen), pfad);
+    emit geoeffnet(pfad);
     return true;
 }
 
@@ -185,6 +187,7 @@ bool Entwurfsaktionen::schreibe(const QString& pfad) {
     zuletztliste_.merke(pfad);
     zeigeZuletzt();
     zeigeTitel();
+    emit gespeichert(pfad, dateigroesse(pfad));
     return true;
 }
 

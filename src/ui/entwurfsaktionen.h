@@ -57,6 +57,11 @@ public:
     // The design file, empty while there is none.
     const QString& datei() const { return datei_; }
 
+signals:
+    // After the design was written: its file and its size, for the status bar.
+    void gespeichert(const QString& pfad, const QString& umfang);
+    void geoeffnet(const QString& pfad);
+
 private:
     QAction* erzeugeAktion(const QString& text, const char* name, const QKeySequence& taste,
                            void (Entwurfsaktionen::*ausfuehren)());

@@ -7,6 +7,7 @@
 #include "schriften.h"
 #include "steuerelemente.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +188,7 @@ void Form1::setzeStatus(std::string_view text) {
 void Form1::zeigeMeldung(std::string_view text) {
     update(); // the box stands over what the command has drawn so far
     meldungen_.zeige(*this, alsQString(text));
+    emit gemeldet(alsQString(text));
 }
 
 Zeichnung Form1::zeichnung() const {
@@ -214,7 +216,7 @@ void Form1::paintEvent(QPaintEvent* /*ereignis*/) {
 }
 
 void Form1::cmdRechnen_Click() {
-    schablonenBefehl(rosetteAus(feldtexte()), *this, schreiber_);
+    schablonenBefehl(rosetteAus(feldtexte()), *this, schreiber_, berichtsort_);
     gezeigt_.reset(); // the command clears the surface, also when it refuses
     update();
 }
@@ -228,6 +230,27 @@ void Form1::cmdgrundr_Click() {
         emit grundrissGezeigt();
     }
     update();
+}
+
+// Focus is set once the box has closed; the window gives it to the field as it becomes active
+// again, and a selection made now survives that.
+void Form1::zeigeAblehnung(const Eingabefehler& fehler) {
+    zeigeMeldung(fehler.meldung);
+    QLineEdit* feld = eingabefelder_.at(fehler.feld);
+    feld->setFocus(Qt::OtherFocusReason);
+    feld->selectAll();
+}
+
+void Form1::dateiGeschrieben(const std::string& pfad) {
+    emit geschrieben(QFile::decodeName(QByteArray::fromStdString(pfad)));
+}
+
+void Form1::ordnerAngelegt(const std::string& pfad) {
+    emit angelegt(QFile::decodeName(QByteArray::fromStdString(pfad)));
+}
+
+void Form1::nichtsGeschrieben() {
+    emit ohneDateiBeendet();
 }
 
 // The window that holds the form, so that "Ende" ends the program also below a menu bar.

@@ -6,6 +6,7 @@
 
 #include "model/eingabedaten.h"
 #include "planview/grundriss_ringwerte.h"
+#include "rosette/schablonen_befehl.h"
 
 #include <QWidget>
 
@@ -40,6 +41,14 @@ public:
     Zeichenflaeche& zeichenflaeche() override { return aufzeichnung_; }
     void setzeStatus(std::string_view text) override;
     void zeigeMeldung(std::string_view text) override;
+    // After the box, the cursor stands in the refused field with its text selected.
+    void zeigeAblehnung(const Eingabefehler& fehler) override;
+    void dateiGeschrieben(const std::string& pfad) override;
+    void ordnerAngelegt(const std::string& pfad) override;
+    void nichtsGeschrieben() override;
+
+    // Where "Schablonen" writes rotor.txt; the current working directory unless set.
+    void setzeBerichtsort(Berichtsort ort) { berichtsort_ = std::move(ort); }
 
     const Aufzeichnung& aufzeichnung() const { return aufzeichnung_; }
     // What the window shows on its surface, as every picture of it shows it.
@@ -60,6 +69,13 @@ public:
 signals:
     // "Grundriss" has drawn a plan view.
     void grundrissGezeigt();
+    // What the window did besides its drawing and its status line, for the bar below it:
+    // every message it showed, the file a command wrote and a folder made for it, or that a
+    // command drew without writing a file.
+    void gemeldet(const QString& text);
+    void geschrieben(const QString& pfad);
+    void angelegt(const QString& pfad);
+    void ohneDateiBeendet();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -81,6 +97,7 @@ private:
     Aufzeichnung aufzeichnung_;
     std::optional<GrundrissWerte> gezeigt_;
     const Grundrisszusatz* zusatz_ = nullptr;
+    Berichtsort berichtsort_;
     std::array<QLineEdit*, 6> eingabefelder_{};
     QLabel* statuszeile_ = nullptr;
     bool schriftGeprueft_ = false;

@@ -5,7 +5,9 @@
 #include "form1.h"
 #include "gestaltung.h"
 #include "schablonenaktionen.h"
+#include "statusleiste.h"
 #include "stoffpalette.h"
+#include "uebersichtsfenster.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,6 +36,9 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeEntwurf(schreiber, entwurfsdialoge, einstellungen);
     erzeugeDateimenue();
     erzeugeBearbeitenmenue();
+    erzeugeStatusleiste(meldungen);
+    meldeEntwurfInDerStatusleiste();
+    erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 
@@ -50,10 +55,17 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
 }
 
 void Hauptfenster::erzeugeBearbeitenmenue() {
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-    bearbeiten->setObjectName(QStringLiteral("mnuBearbeiten"));
+    QMenu* bearbeiten = menue(QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
     bearbeiten->addAction(gestaltung_->rueckgaengig());
     bearbeiten->addAction(gestaltung_->wiederholen());
+}
+
+void Hauptfenster::meldeEntwurfInDerStatusleiste() {
+    connect(entwurf_, &Entwurfsaktionen::gespeichert, statusleiste_,
+            &Statusleiste::dateiGespeichert);
+    connect(entwurf_, &Entwurfsaktionen::geoeffnet, statusleiste_, [this](const QString& pfad) {
+        statusleiste_->zeige(vollerPfad(pfad) + QStringLiteral(" geöffnet"));
+    });
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
@@ -84,6 +96,60 @@ void Hauptfenster::erzeugeDateimenue() {
     QAction* beenden = datei->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
     beenden->setObjectName(QStringLiteral("aktBeenden"));
     beenden->setShortcut(QKeySequence::Quit);
+}
+
+// The menu of that name, made at the end of the menu bar if there is none yet.
+QMenu* Hauptfenster::menue(const QString& titel, const QString& name) {
+    if (auto* vorhanden = menuBar()->findChild<QMenu*>(name)) {
+        return vorhanden;
+    }
+    QMenu* neu = menuBar()->addMenu(titel);
+    neu->setObjectName(name);
+    return neu;
+}
+
+void Hauptfenster::erzeugeStatusleiste(Meldungsanzeige& meldungen) {
+    statusleiste_ = new Statusleiste(meldungen, this);
+    setStatusBar(statusleiste_);
+    Statusleiste* leiste = statusleiste_;
+    connect(form1_, &Form1::gemeldet, leiste, &Statusleiste::zeige);
+    connect(form1_, &Form1::angelegt, leiste, &Statusleiste::ordnerAngelegt);
+    connect(form1_, &Form1::geschrieben, leiste, &Statusleiste::dateiGeschrieben);
+    connect(form1_, &Form1::ohneDateiBeendet, leiste, &Statusleiste::nichtsGeschrieben);
+    connect(schablonen_, &Schablonenaktionen::gespeichert, leiste, &Statusleiste::dateiGespeichert);
+    connect(schablonen_, &Schablonenaktionen::gedruckt, leiste, &Statusleiste::gedruckt);
+    connect(bilder_, &Bildaktionen::gespeichert, leiste, &Statusleiste::dateiGespeichert);
+    connect(bilder_, &Bildaktionen::kopiert, leiste, &Statusleiste::bildKopiert);
+    fuegeOrdnerbefehlEin();
+}
+
+// Above "Beenden", or at the end of a "Datei" menu without it.
+void Hauptfenster::fuegeOrdnerbefehlEin() {
+    QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
+    QAction* beenden = nullptr;
+    for (QAction* a : datei->actions()) {
+        beenden = a->objectName() == QLatin1String("aktBeenden") ? a : beenden;
+    }
+    datei->insertAction(beenden, statusleiste_->ordnerOeffnen());
+    datei->insertSeparator(beenden);
+}
+
+void Hauptfenster::erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                                            Dateischreiber& schreiber) {
+    baueUebersicht_ = [this, &meldungen, &bilddialoge, &schreiber] {
+        return new Uebersichtsfenster(*form1_, meldungen, bilddialoge, schreiber, this);
+    };
+    auto* zeigen = new QAction(QStringLiteral("Schablonenübersicht"), this);
+    zeigen->setObjectName(QStringLiteral("aktSchablonenuebersicht"));
+    connect(zeigen, &QAction::triggered, this, [this] { uebersicht().zeigeUndHoleNachVorn(); });
+    menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"))->addAction(zeigen);
+}
+
+Uebersichtsfenster& Hauptfenster::uebersicht() {
+    if (uebersicht_ == nullptr) {
+        uebersicht_ = baueUebersicht_();
+    }
+    return *uebersicht_;
 }
 
 } // namespace rosette

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QMenu;
 class QSettings;
 
@@ -18,7 +20,9 @@ class Gestaltung;
 class Meldungsanzeige;
 class Schablonenaktionen;
 class Schablonendialoge;
+class Statusleiste;
 class Stoffpalette;
+class Uebersichtsfenster;
 
 // The program's top-level window: the menu bar above Form1, whose client area keeps its size
 // and its controls their places. Closing it ends the program.
@@ -43,6 +47,9 @@ public:
     Entwurfsaktionen& entwurfsaktionen() const { return *entwurf_; }
     Gestaltung& gestaltung() const { return *gestaltung_; }
     Stoffpalette& stoffpalette() const { return *palette_; }
+    Statusleiste& statusleiste() const { return *statusleiste_; }
+    // The overview window, made the first time it is asked for.
+    Uebersichtsfenster& uebersicht();
 
 protected:
     // Closing, also by "Ende" and "Beenden", asks first about unsaved changes to the design.
@@ -53,6 +60,16 @@ private:
                         QSettings* einstellungen);
     void erzeugeDateimenue();
     void erzeugeBearbeitenmenue();
+    void meldeEntwurfInDerStatusleiste();
+    // The bar below the client area, told what the commands and the saves did, and the item
+    // that opens the folder of the last file written.
+    void erzeugeStatusleiste(Meldungsanzeige& meldungen);
+    void fuegeOrdnerbefehlEin();
+    // "Ansicht" → "Schablonenübersicht", which opens the overview of the templates in a window
+    // of its own; the window is only made then, off the path to the first frame.
+    void erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                                  Dateischreiber& schreiber);
+    QMenu* menue(const QString& titel, const QString& name);
 
     Bilddialogfenster qtBilddialoge_;
     Entwurfsdialogfenster qtEntwurfsdialoge_;
@@ -62,6 +79,9 @@ private:
     Stoffpalette* palette_ = nullptr;
     Gestaltung* gestaltung_ = nullptr;
     Entwurfsaktionen* entwurf_ = nullptr;
+    Statusleiste* statusleiste_ = nullptr;
+    Uebersichtsfenster* uebersicht_ = nullptr;
+    std::function<Uebersichtsfenster*()> baueUebersicht_;
 };
 
 } // namespace rosette

@@ -1,19 +1,35 @@
 #include "programm.h"
 
 #include "entwurfsaktionen.h"
+#include "startangaben.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace rosette {
 
+// The desktop menu's entry starts the program with the option that sends the report to the
+// documents folder; from a terminal it goes to the current folder. A design file named after
+// the options is opened once the window stands.
 Programm::Programm()
     : einstellungen_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("rosette"),
                      QStringLiteral("rosette")),
       hauptfenster_(schreiber_, meldungen_, dialoge_, bilddialoge_, entwurfsdialoge_,
-                    &einstellungen_) {}
+                    &einstellungen_) {
+    const Startangaben angaben =
+        startangabenAus(QCoreApplication::arguments().mid(1),
+                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    fenster().setzeBerichtsort(angaben.bericht);
+    for (const QString& argument : angaben.uebrige) {
+        if (!argument.startsWith(QLatin1Char('-'))) { // a test runner's own options stay out
+            startentwurf_ = argument;
+            break;
+        }
+    }
+}
 
 void Programm::oeffneNachDemStart(const QString& pfad) {
     startentwurf_ = pfad;

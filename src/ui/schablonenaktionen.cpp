@@ -1,14 +1,22 @@
 #include "schablonenaktionen.h"
 
 #include "export/bogen_drucken.h"
-#include "export/schablonenausgabe.h"
 #include "form1.h"
+#include "statusleiste.h"
 
 #include <QAction>
 #include <QFile>
 #include <QPrinter>
 
 namespace rosette {
+
+namespace {
+
+QString blaetter(std::size_t anzahl) {
+    return anzahl == 1 ? QStringLiteral("1 Blatt") : QStringLiteral("%1 Blätter").arg(anzahl);
+}
+
+} // namespace
 
 Schablonenaktionen::Schablonenaktionen(Form1& fenster, Schablonendialoge& dialoge,
                                        Dateischreiber& schreiber)
@@ -34,7 +42,7 @@ QAction* Schablonenaktionen::erzeugeAktion(const QString& text, const char* name
 std::optional<Rosette> Schablonenaktionen::pruefeFelder() {
     Rosettenergebnis eingabe = rosetteAus(fenster_.feldtexte());
     if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
-        fenster_.zeigeMeldung(fehler->meldung);
+        fenster_.zeigeAblehnung(*fehler);
         return std::nullopt;
     }
     return std::move(std::get<Rosette>(eingabe));
@@ -70,10 +78,16 @@ std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
     return QFile::encodeName(*pfad).toStdString();
 }
 
-void Schablonenaktionen::melde(const std::optional<std::string>& fehler) {
-    if (fehler) {
+void Schablonenaktionen::melde(const std::string& pfad, Schablonenziel ziel,
+                               const Ablageergebnis& ergebnis) {
+    if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
         fenster_.zeigeMeldung(*fehler);
+        return;
     }
+    const QString datei = QFile::decodeName(QByteArray::fromStdString(pfad));
+    emit gespeichert(datei, ziel == Schablonenziel::pdf
+                                ? blaetter(std::get<Schablonenablage>(ergebnis).blaetter)
+                                : dateigroesse(datei));
 }
 
 void Schablonenaktionen::drucke() {
@@ -83,8 +97,14 @@ void Schablonenaktionen::drucke() {
         return;
     }
     QPrinter drucker(QPrinter::HighResolution);
-    if (dialoge_.frageDrucker(fenster_, drucker)) {
-        melde(druckeSchablonen(drucker, *rosette, optionen->nahtzugabe, grundriss(*rosette)));
+    if (!dialoge_.frageDrucker(fenster_, drucker)) {
+        return;
+    }
+    if (const auto fehler =
+            druckeSchablonen(drucker, *rosette, optionen->nahtzugabe, grundriss(*rosette))) {
+        fenster_.zeigeMeldung(*fehler);
+    } else {
+        emit gedruckt(drucker.printerName());
     }
 }
 
@@ -95,7 +115,8 @@ void Schablonenaktionen::speichereAlsPdf() {
     if (pfad) {
         const Bogenoptionen bogen{seite(optionen->papier, optionen->ausrichtung),
                                   optionen->nahtzugabe};
-        melde(speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, grundriss(*rosette)));
+        melde(*pfad, Schablonenziel::pdf,
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, grundriss(*rosette)));
     }
 }
 
@@ -104,7 +125,8 @@ void Schablonenaktionen::speichereAlsSvg() {
     const auto optionen = rosette ? frageOptionen(Schablonenziel::svg) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::svg) : std::nullopt;
     if (pfad) {
-        melde(speichereSchablonenSvg(schreiber_, *pfad, *rosette, optionen->nahtzugabe));
+        melde(*pfad, Schablonenziel::svg,
+              speichereSchablonenSvg(schreiber_, *pfad, *rosette, optionen->nahtzugabe));
     }
 }
 

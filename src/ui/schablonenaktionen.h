@@ -2,6 +2,7 @@
 
 #include "schablonendialoge.h"
 
+#include "export/schablonenausgabe.h"
 #include "output/dateischreiber.h"
 #include "rosette/rosette.h"
 
@@ -43,7 +44,13 @@ public:
     void setzeGrundrissquelle(Grundrissquelle quelle) { grundrissquelle_ = std::move(quelle); }
 
 signals:
+    // The choices offered next have changed.
     void optionenGeaendert();
+    // After a file was written: its path and the number of its sheets ("12 Blätter") or, for
+    // the one canvas of an SVG, its size.
+    void gespeichert(const QString& pfad, const QString& umfang);
+    // After the sheets went to the printer, named as the print dialog left it.
+    void gedruckt(const QString& drucker);
 
 private:
     QAction* erzeugeAktion(const QString& text, const char* name,
@@ -51,7 +58,7 @@ private:
     std::optional<Rosette> pruefeFelder();
     std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
-    void melde(const std::optional<std::string>& fehler);
+    void melde(const std::string& pfad, Schablonenziel ziel, const Ablageergebnis& ergebnis);
     std::optional<Zeichnung> grundriss(const Rosette& rosette) const;
 
     Form1& fenster_;

@@ -61,14 +61,18 @@ TEST(Pruefquadrat, OnEverySheetInsideThePrintableArea) {
 TEST(Pruefquadrat, EverySheetKeepsToThePrintableArea) {
     for (const Papierfall& f : papiere) {
         SCOPED_TRACE(f.name);
-        for (const Blatt& b : bogen(Eingabedaten{100, 10, 20, 75, 45, 15}, {f.seite, 2})) {
-            for (const Linienzug& l : alleLinien(b.zeichnung)) {
-                for (const Blattpunkt& p : l.punkte) {
-                    ASSERT_TRUE(liegtIm(p, b.seite.druckbereich, 1e-5));
+        // The plan view of a centre higher than the rim leans out past its outermost circle.
+        for (const Eingabedaten& d :
+             {Eingabedaten{100, 10, 20, 75, 45, 15}, Eingabedaten{15, 3, 20, 3, 45, 45}}) {
+            for (const Blatt& b : bogen(d, {f.seite, 2})) {
+                for (const Linienzug& l : alleLinien(b.zeichnung)) {
+                    for (const Blattpunkt& p : l.punkte) {
+                        ASSERT_TRUE(liegtIm(p, b.seite.druckbereich, 1e-5));
+                    }
                 }
-            }
-            for (const Text& t : alleTexte(b.zeichnung)) {
-                ASSERT_TRUE(liegtIm(t.ort, b.seite.druckbereich)) << t.text;
+                for (const Text& t : alleTexte(b.zeichnung)) {
+                    ASSERT_TRUE(liegtIm(t.ort, b.seite.druckbereich)) << t.text;
+                }
             }
         }
     }

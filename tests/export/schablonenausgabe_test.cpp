@@ -15,13 +15,20 @@ namespace {
 
 enum class Format { pdf, svg };
 
-std::optional<std::string> speichere(Format format, const std::string& pfad,
-                                     const Bogenoptionen& optionen = {}) {
+Ablageergebnis ablage(Format format, const std::string& pfad, const Bogenoptionen& optionen) {
     Dateisystemschreiber schreiber;
     return format == Format::pdf
                ? speichereSchablonenPdf(schreiber, pfad, berechneRosette(Eingabedaten{}), optionen)
                : speichereSchablonenSvg(schreiber, pfad, berechneRosette(Eingabedaten{}),
                                         optionen.nahtzugabe);
+}
+
+// The message of a failed save; none for one that wrote its file.
+std::optional<std::string> speichere(Format format, const std::string& pfad,
+                                     const Bogenoptionen& optionen = {}) {
+    const Ablageergebnis e = ablage(format, pfad, optionen);
+    const auto* meldung = std::get_if<std::string>(&e);
+    return meldung ? std::optional(*meldung) : std::nullopt;
 }
 
 class Schablonenausgabe : public ::testing::TestWithParam<Format> {
@@ -37,13 +44,19 @@ protected:
     QTemporaryDir ordner;
 };
 
+// The number of sheets it tells is the number of pages the file has.
 TEST_P(Schablonenausgabe, WritesTheWholeFileAndNothingElse) {
     const std::string ziel = pfad("schablonen");
-    ASSERT_EQ(speichere(GetParam(), ziel), std::nullopt);
+    const Ablageergebnis e = ablage(GetParam(), ziel, {});
+    ASSERT_TRUE(std::holds_alternative<Schablonenablage>(e));
     EXPECT_EQ(eintraege(), QStringList{QString::fromStdString(ziel).section(QLatin1Char('/'), -1)});
     if (GetParam() == Format::pdf) {
         EXPECT_EQ(seitenzahl(QString::fromStdString(ziel)),
                   static_cast<int>(testgeometrie::bogen(Eingabedaten{}, {}).size()));
+        EXPECT_EQ(static_cast<int>(std::get<Schablonenablage>(e).blaetter),
+                  seitenzahl(QString::fromStdString(ziel)));
+    } else {
+        EXPECT_EQ(std::get<Schablonenablage>(e).blaetter, 1u);
     }
 }
 

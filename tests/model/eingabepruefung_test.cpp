@@ -25,6 +25,12 @@ std::string meldung(const Pruefergebnis& e) {
     return fehler ? fehler->meldung : "";
 }
 
+// The refused field's index; none when the texts are accepted.
+std::optional<std::size_t> abgelehntesFeld(const Pruefergebnis& e) {
+    const auto* fehler = std::get_if<Eingabefehler>(&e);
+    return fehler ? std::optional(fehler->feld) : std::nullopt;
+}
+
 TEST(Eingabepruefung, AcceptsTheStartTextsWithTheirLeadingZeros) {
     const Pruefergebnis e = eingabepruefung(standardFeldtexte());
     ASSERT_TRUE(std::holds_alternative<Eingabedaten>(e));
@@ -71,6 +77,7 @@ TEST(Eingabepruefung, ChecksEveryFieldAgainstBothBounds) {
         SCOPED_TRACE(std::string("field ") + std::to_string(g.feld + 1) + " text " + g.text);
         const Pruefergebnis e = eingabepruefung(mit(g.feld, g.text));
         EXPECT_EQ(meldung(e), g.meldung ? g.meldung : "");
+        EXPECT_EQ(abgelehntesFeld(e), g.meldung ? std::optional(g.feld) : std::nullopt);
     }
 }
 
@@ -79,8 +86,10 @@ TEST(Eingabepruefung, TheFirstFailingFieldWins) {
     t[0] = "10";
     t[1] = "2";
     EXPECT_EQ(meldung(eingabepruefung(t)), meldungDurchmesser);
+    EXPECT_EQ(abgelehntesFeld(eingabepruefung(t)), 0u);
     t = {"60", "03", "0", "0", "0", "0"};
     EXPECT_EQ(meldung(eingabepruefung(t)), meldungMitte);
+    EXPECT_EQ(abgelehntesFeld(eingabepruefung(t)), 2u);
 }
 
 TEST(Eingabepruefung, AcceptsACentreHeightAboveTheRimHeight) {

@@ -5,6 +5,7 @@
 
 #include "planview/grundriss.h"
 #include "planview/grundriss_flaechen.h"
+#include "planview/grundriss_masse.h"
 #include "stuetze/grundriss_lesen.h"
 
 #include <clipper.hpp>
@@ -149,7 +150,7 @@ struct GezeichneteKante {
 };
 
 inline Planpunkt inZentimetern(const GrundrissWerte& w, float x, float y) {
-    return {(x - 450.0) / w.massstab, (y - 300.0) / w.massstab};
+    return {(x - grundrissMitte.x) / w.massstab, (y - grundrissMitte.y) / w.massstab};
 }
 
 inline GezeichneteKante ganz(const GrundrissWerte& w, const LinienOperation& erstes,

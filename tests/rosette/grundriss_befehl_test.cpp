@@ -26,6 +26,11 @@ public:
     void zeigeMeldung(std::string_view text) override {
         ereignisse.push_back("meldung:" + std::string(text));
     }
+    void zeigeAblehnung(const Eingabefehler& fehler) override {
+        ereignisse.push_back("feld:" + std::to_string(fehler.feld));
+        Befehlsfenster::zeigeAblehnung(fehler);
+    }
+    void nichtsGeschrieben() override { ereignisse.push_back("nichts geschrieben"); }
 
     Aufzeichnung aufzeichnung{zeilenhoehe};
     std::vector<std::string> ereignisse;
@@ -58,7 +63,8 @@ TEST(GrundrissBefehl, DrawsThePlanViewAndFourBoldLinesOfAdvice) {
             (TextOperation{20, 215 + static_cast<float>(zeile) * zeilenhoehe, texte[zeile], true}));
     }
     EXPECT_TRUE(fenster.aufzeichnung.fett());
-    EXPECT_EQ(fenster.ereignisse, (std::vector<std::string>{"status: ", "zeichenflaeche"}));
+    EXPECT_EQ(fenster.ereignisse,
+              (std::vector<std::string>{"status: ", "zeichenflaeche", "nichts geschrieben"}));
 }
 
 TEST(GrundrissBefehl, RefusalBlanksTheStatusShowsTheMessageAndKeepsTheDrawing) {
@@ -69,7 +75,7 @@ TEST(GrundrissBefehl, RefusalBlanksTheStatusShowsTheMessageAndKeepsTheDrawing) {
 
     grundrissBefehl(rosetteAus(mitRadialwinkel("50")), fenster);
     EXPECT_EQ(fenster.ereignisse,
-              (std::vector<std::string>{"status: ",
+              (std::vector<std::string>{"status: ", "feld:5",
                                         "meldung:unzulässiger Wert für radialen Neigungswinkel"}));
     EXPECT_EQ(fenster.aufzeichnung.operationen(), vorher);
 }
@@ -78,7 +84,8 @@ TEST(GrundrissBefehl, FirstFailingFieldGivesTheMessage) {
     Testfenster fenster;
     grundrissBefehl(rosetteAus({"10", "2", "05", "15", "35", "35"}), fenster);
     EXPECT_EQ(fenster.ereignisse,
-              (std::vector<std::string>{"status: ", "meldung:unzulässiger Wert für Durchmesser"}));
+              (std::vector<std::string>{"status: ", "feld:0",
+                                        "meldung:unzulässiger Wert für Durchmesser"}));
     EXPECT_TRUE(fenster.aufzeichnung.operationen().empty());
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace rosette {
@@ -24,6 +26,16 @@ public:
     void zeigeMeldung(std::string_view text) override {
         ereignisse.push_back("meldung:" + std::string(text) +
                              " linien:" + std::to_string(flaeche.operationen().size()));
+    }
+    void zeigeAblehnung(const Eingabefehler& fehler) override {
+        ereignisse.push_back("feld:" + std::to_string(fehler.feld));
+        Befehlsfenster::zeigeAblehnung(fehler);
+    }
+    void dateiGeschrieben(const std::string& pfad) override {
+        ereignisse.push_back("geschrieben:" + pfad);
+    }
+    void ordnerAngelegt(const std::string& pfad) override {
+        ereignisse.push_back("angelegt:" + pfad);
     }
 };
 
@@ -48,7 +60,9 @@ struct Befehl : ::testing::Test {
     TestFenster fenster;
     TestSchreiber schreiber;
     void SetUp() override { schreiber.fenster = &fenster; }
-    void klick(const Feldtexte& t) { schablonenBefehl(rosetteAus(t), fenster, schreiber); }
+    void klick(const Feldtexte& t, const Berichtsort& ort = {}) {
+        schablonenBefehl(rosetteAus(t), fenster, schreiber, ort);
+    }
 };
 
 TEST_F(Befehl, WritesTheReportThenAnnouncesItThenDraws) {
@@ -56,7 +70,8 @@ TEST_F(Befehl, WritesTheReportThenAnnouncesItThenDraws) {
     klick(standardFeldtexte());
     EXPECT_EQ(fenster.ereignisse,
               (std::vector<std::string>{"status: ", "schreibe:rotor.txt",
-                                        "status:Ergebnis in der Datei Rotor.txt"}));
+                                        "status:Ergebnis in der Datei Rotor.txt",
+                                        "geschrieben:rotor.txt"}));
     EXPECT_EQ(schreiber.dateien.at("rotor.txt"), erstelleBericht(berechneRosette(Eingabedaten{})));
 
     Aufzeichnung erwartet(13);
@@ -71,8 +86,9 @@ TEST_F(Befehl, ARefusalClearsTheSurfaceAndTouchesNoFile) {
     t[0] = "10";
     fenster.ereignisse.clear();
     klick(t);
-    EXPECT_EQ(fenster.ereignisse,
-              (std::vector<std::string>{"meldung:unzulässiger Wert für Durchmesser linien:0"}));
+    EXPECT_EQ(
+        fenster.ereignisse,
+        (std::vector<std::string>{"feld:0", "meldung:unzulässiger Wert für Durchmesser linien:0"}));
     EXPECT_TRUE(fenster.flaeche.operationen().empty());
 }
 
@@ -91,6 +107,60 @@ TEST_F(Befehl, RunningTwiceGivesTheSameFileAndDrawing) {
     klick(standardFeldtexte());
     EXPECT_EQ(schreiber.dateien.at("rotor.txt"), erst);
     EXPECT_EQ(fenster.flaeche.operationen(), zeichnung);
+}
+
+// Each field's refusal names that field, so the window can put the cursor there.
+TEST_F(Befehl, ARefusalNamesItsField) {
+    const char* const falsch[] = {"10", "2", "0", "80", "50", "10"};
+    for (std::size_t feld = 0; feld < 6; ++feld) {
+        SCOPED_TRACE(feld);
+        Feldtexte t = standardFeldtexte();
+        t[feld] = falsch[feld];
+        fenster.ereignisse.clear();
+        klick(t);
+        ASSERT_FALSE(fenster.ereignisse.empty());
+        EXPECT_EQ(fenster.ereignisse.front(), "feld:" + std::to_string(feld));
+    }
+}
+
+TEST_F(Befehl, AReportFolderOfItsOwnIsMadeOnceAndTheReportWrittenIntoIt) {
+    const Berichtsort ort{::testing::TempDir() + "befehl_ordner/Dokumente/Rotor"};
+    std::filesystem::remove_all(::testing::TempDir() + "befehl_ordner");
+    klick(standardFeldtexte(), ort);
+    const std::string pfad = ort.ordner + "/rotor.txt";
+    EXPECT_EQ(fenster.ereignisse,
+              (std::vector<std::string>{"status: ", "angelegt:" + ort.ordner, "schreibe:" + pfad,
+                                        "status:Ergebnis in der Datei Rotor.txt",
+                                        "geschrieben:" + pfad}));
+    EXPECT_TRUE(std::filesystem::is_directory(ort.ordner));
+    EXPECT_EQ(schreiber.dateien.count(pfad), 1u);
+
+    fenster.ereignisse.clear();
+    klick(standardFeldtexte(), ort);
+    EXPECT_EQ(fenster.ereignisse.at(1), "schreibe:" + pfad) << "made only the first time";
+    std::filesystem::remove_all(::testing::TempDir() + "befehl_ordner");
+}
+
+// A file where the folder should be: the message names the folder and the reason, nothing is
+// written, and the templates are drawn all the same.
+TEST_F(Befehl, AFolderThatCannotBeMadeIsToldAndNothingIsWritten) {
+    const std::string datei = ::testing::TempDir() + "befehl_ordner_datei";
+    std::ofstream(datei) << "kein Ordner";
+    klick(standardFeldtexte(), Berichtsort{datei + "/Rotor"});
+    EXPECT_EQ(fenster.ereignisse,
+              (std::vector<std::string>{"status: ", "meldung:Der Ordner „" + datei +
+                                                        "/Rotor“ konnte nicht angelegt werden: "
+                                                        "Ein Teil des Pfades ist kein Ordner. "
+                                                        "linien:0"}));
+    EXPECT_TRUE(schreiber.dateien.empty());
+    EXPECT_EQ(fenster.flaeche.operationen().size(), 21u + 18u);
+    std::filesystem::remove(datei);
+}
+
+TEST(Berichtspfad, JoinsFolderAndNameOnce) {
+    EXPECT_EQ(berichtspfad({}), "rotor.txt");
+    EXPECT_EQ(berichtspfad({"/home/anna/Dokumente/Rotor"}), "/home/anna/Dokumente/Rotor/rotor.txt");
+    EXPECT_EQ(berichtspfad({"/home/anna/Rotor/"}), "/home/anna/Rotor/rotor.txt");
 }
 
 } // namespace

@@ -1,14 +1,17 @@
-// Shows the real window on the current X display, clicks "Schablonen" and "Grundriss", opens
-// the design docs/stern.rosette and takes a screenshot of the window after each with
-// ImageMagick's import, then clicks "Ende". Run it under xvfb-run with a screen at least the
-// size of the window (see scripts/bildschirmfotos.sh); not a ctest entry, since it needs a
-// display.
+// Shows the real window on the current X display and takes screenshots with ImageMagick's
+// import: after "Schablonen" (with the status bar naming the report), after "Grundriss", with
+// the design docs/stern.rosette opened, and of the template overview with a face height that
+// falls towards the rim (60 3 20 3 45 45), beside the main window whose own drawing runs off
+// its top; then clicks "Ende". Run it under xvfb-run with a screen that holds both windows
+// side by side (see scripts/bildschirmfotos.sh); not a ctest entry, since it needs a display.
 
 #include "ui/entwurfsaktionen.h"
 #include "ui/programm.h"
+#include "ui/uebersichtsfenster.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,32 +22,40 @@
 
 namespace {
 
-// Without a window manager the window stands at the screen's top left, with no frame.
+// Only the window, by its X id, so that the other window beside it stays out of the picture.
 bool knipse(const QWidget& fenster, const QString& datei) {
     QTest::qWait(500); // let the X server show the repainted window
-    const QRect r = fenster.frameGeometry();
-    const QString ausschnitt =
-        QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    const QString kennung = QStringLiteral("0x%1").arg(fenster.winId(), 0, 16);
     return QProcess::execute(QStringLiteral("import"),
-                             {QStringLiteral("-window"), QStringLiteral("root"),
-                              QStringLiteral("-crop"), ausschnitt, datei}) == 0;
+                             {QStringLiteral("-window"), kennung, datei}) == 0;
 }
 
 void klicke(QWidget& fenster, const char* name) {
     QTest::mouseClick(fenster.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
 }
 
+void tippe(QWidget& fenster, const QStringList& texte) {
+    for (int i = 0; i < texte.size(); ++i) {
+        auto* feld = fenster.findChild<QLineEdit*>(QStringLiteral("txtEingabe0%1").arg(i + 1));
+        feld->setText(texte[i]);
+    }
+}
+
 } // namespace
 
+// The application is given the program's name alone: the window would take the folder named
+// after it for a design file to open.
 int main(int argc, char* argv[]) {
-    QApplication anwendung(argc, argv);
+    int qtArgumente = 1;
+    QApplication anwendung(qtArgumente, argv);
     if (argc != 2) {
         std::fprintf(stderr, "Aufruf: %s <Zielordner der Bilder>\n", argv[0]);
         return 2;
     }
     const QDir ziel(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     const QString entwurf = ziel.filePath(QStringLiteral("stern.rosette"));
-    QTemporaryDir arbeitsordner; // the report lands here, not in the source tree
+    // The report lands here, not in the source tree; the status bar names it.
+    QTemporaryDir arbeitsordner(QDir::tempPath() + QStringLiteral("/Rotor-XXXXXX"));
     QDir::setCurrent(arbeitsordner.path());
 
     rosette::Programm programm;
@@ -52,14 +63,22 @@ int main(int argc, char* argv[]) {
     bool erfolg = false;
     // The clicks run inside the event loop, as a user's would, so that "Ende" ends it.
     QTimer::singleShot(0, [&] {
-        const QWidget& haupt = programm.hauptfenster();
-        erfolg = QTest::qWaitForWindowExposed(&programm.fenster());
+        QWidget& haupt = programm.hauptfenster();
+        erfolg = QTest::qWaitForWindowExposed(&haupt);
         klicke(programm.fenster(), "cmdRechnen");
         erfolg = knipse(haupt, ziel.filePath(QStringLiteral("schablonen.png"))) && erfolg;
         klicke(programm.fenster(), "cmdgrundr");
         erfolg = knipse(haupt, ziel.filePath(QStringLiteral("grundriss.png"))) && erfolg;
         erfolg = programm.hauptfenster().entwurfsaktionen().oeffne(entwurf) && erfolg;
         erfolg = knipse(haupt, ziel.filePath(QStringLiteral("faerbung.png"))) && erfolg;
+
+        tippe(programm.fenster(), {"60", "3", "20", "3", "45", "45"});
+        klicke(programm.fenster(), "cmdRechnen");
+        rosette::Uebersichtsfenster& uebersicht = programm.hauptfenster().uebersicht();
+        uebersicht.move(haupt.frameGeometry().right() + 1, 0);
+        uebersicht.zeigeUndHoleNachVorn();
+        erfolg = QTest::qWaitForWindowExposed(&uebersicht) && erfolg;
+        erfolg = knipse(uebersicht, ziel.filePath(QStringLiteral("uebersicht.png"))) && erfolg;
         klicke(programm.fenster(), "cmdEnde");
     });
     const int ende = QApplication::exec();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -52,7 +53,10 @@ TEST_F(Programmstart, QtsEigeneTexteSindNachDemErstenBildDeutsch) {
     Programm programm;
     programm.zeige();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&programm.fenster()));
-    QTRY_COMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Kopieren"));
+    // QTRY_COMPARE would only tell Qt's own test log; a failure must reach GoogleTest.
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        return QCoreApplication::translate("QLineEdit", "&Copy") == QStringLiteral("&Kopieren");
+    }));
 }
 
 TEST_F(Programmstart, AbgelehnteEingabeErscheintImModalenFenster) {
@@ -68,6 +72,30 @@ TEST_F(Programmstart, AbgelehnteEingabeErscheintImModalenFenster) {
     ASSERT_TRUE(gesehen.offen);
     EXPECT_EQ(gesehen.text, QStringLiteral("unzulässiger Wert für Durchmesser"));
     EXPECT_TRUE(dateien().isEmpty());
+}
+
+// With the real box: once it is closed, the cursor stands in the refused field with its text
+// selected, so that typing replaces it.
+TEST_F(Programmstart, NachDerMeldungStehtDerCursorImAbgelehntenFeld) {
+    Programm programm;
+    programm.zeige();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&programm.fenster()));
+    auto* ringe = programm.fenster().findChild<QLineEdit*>(QStringLiteral("txtEingabe02"));
+    ringe->setText(QStringLiteral("12"));
+    Gesehen gesehen;
+    beantworteNaechsteMeldung(gesehen);
+    QTest::mouseClick(programm.fenster().findChild<QPushButton*>(QStringLiteral("cmdRechnen")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(gesehen.offen);
+    EXPECT_EQ(gesehen.text, QStringLiteral("unzulässige Anzahl Ringe"));
+    EXPECT_EQ(programm.fenster().focusWidget(), ringe);
+    // The window becomes active again as the desktop gives it back; the field takes the keys.
+    programm.hauptfenster().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&programm.hauptfenster()));
+    EXPECT_EQ(QApplication::focusWidget(), ringe);
+    EXPECT_EQ(ringe->selectedText(), QStringLiteral("12"));
+    QTest::keyClicks(ringe, QStringLiteral("4"));
+    EXPECT_EQ(ringe->text(), QStringLiteral("4"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 namespace rosette::test {
 namespace {
@@ -99,17 +100,21 @@ private:
     std::unique_ptr<Hauptfenster> haupt_;
 };
 
-// The fabric palette stands to the right of the client area, as high as it.
+// Between the menu bar and the status bar below it, with the fabric palette to its right.
 TEST_F(Schablonenmenue, ClientflaecheBleibt792Mal573UndDieSteuerelementeAnIhremPlatz) {
     const int menuehoehe = haupt().menuBar()->height();
+    const int statushoehe = haupt().statusBar()->height();
     EXPECT_GT(menuehoehe, 0);
+    EXPECT_GT(statushoehe, 0);
     EXPECT_EQ(form().size(), QSize(792, 573));
     EXPECT_EQ(form().mapTo(&haupt(), QPoint(0, 0)), QPoint(0, menuehoehe));
     const QWidget* palette = haupt().findChild<QWidget*>(QStringLiteral("dckStoffe"));
     ASSERT_NE(palette, nullptr);
     EXPECT_GE(palette->geometry().left(), 792); // beyond the main window's splitter
     EXPECT_EQ(palette->geometry().top(), menuehoehe);
-    EXPECT_EQ(haupt().size(), QSize(palette->geometry().right() + 1, 573 + menuehoehe));
+    const int breite = palette->geometry().right() + 1;
+    EXPECT_EQ(haupt().statusBar()->geometry(), QRect(0, menuehoehe + 573, breite, statushoehe));
+    EXPECT_EQ(haupt().size(), QSize(breite, 573 + menuehoehe + statushoehe));
     EXPECT_EQ(haupt().minimumSize(), haupt().maximumSize()) << "the window is not resizable";
     // Without a design file or changes the title is the program's own.
     EXPECT_FALSE(haupt().isWindowModified());
@@ -130,9 +135,10 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
     for (const QAction* aktion : haupt().menuBar()->actions()) {
         menues << aktion->menu();
     }
-    ASSERT_EQ(menues.size(), 2);
+    ASSERT_EQ(menues.size(), 3);
     EXPECT_EQ(menues[0]->title(), QStringLiteral("&Datei")); // shown "Datei", Alt+D opens it
     EXPECT_EQ(menues[1]->title(), QStringLiteral("&Bearbeiten"));
+    EXPECT_EQ(menues[2]->title(), QStringLiteral("&Ansicht"));
     QStringList eintraege;
     for (const QAction* aktion : menues[0]->actions()) {
         eintraege << (aktion->isSeparator() ? QStringLiteral("—") : aktion->text());
@@ -147,6 +153,7 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
                      QStringLiteral("Schablonen als SVG speichern …"), QStringLiteral("—"),
                      QStringLiteral("Bild kopieren"), QStringLiteral("Bild als PNG speichern …"),
                      QStringLiteral("Bild als SVG speichern …"), QStringLiteral("—"),
+                     QStringLiteral("Ordner der letzten Datei öffnen"), QStringLiteral("—"),
                      QStringLiteral("Beenden")}));
     EXPECT_EQ(aktionen().drucken()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }

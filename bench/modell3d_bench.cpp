@@ -1,0 +1,34 @@
+#include "modell3d/ansicht3d.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace rosette;
+
+// The largest rosette: ten rings, 330 segments, 660 faces.
+const Eingabedaten groesste{500, 10, 20, 75, 45, 45};
+
+// What turning the view costs per picture: projecting, shading and sorting every piece.
+void BM_Ansicht3dDrehen(benchmark::State& state) {
+    const Szene3d szene = szene3d(baueModell(berechneRosette(groesste)), Flaechenstoffe{});
+    Kamera kamera;
+    for (auto _ : state) {
+        kamera.drehung += 1;
+        const std::vector<Bildpolygon> bild = ansicht3d(szene, kamera, 800, 600);
+        benchmark::DoNotOptimize(bild.data());
+    }
+    state.counters["Stuecke"] = static_cast<double>(szene.facetten.size());
+}
+BENCHMARK(BM_Ansicht3dDrehen)->Unit(benchmark::kMillisecond);
+
+// Building the model and its scene, once per change of the inputs.
+void BM_Modell3dBauen(benchmark::State& state) {
+    for (auto _ : state) {
+        const Szene3d szene = szene3d(baueModell(berechneRosette(groesste)), Flaechenstoffe{});
+        benchmark::DoNotOptimize(szene.facetten.data());
+    }
+}
+BENCHMARK(BM_Modell3dBauen)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,66 @@
+// Painting the 3D view's polygons onto an image with QPainter, as the window will: the other
+// half of a redraw while the view is turned.
+#include "modell3d/ansicht3d.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <array>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace rosette;
+
+QColor farbe(const Farbe& f) {
+    return QColor(f.rot, f.gruen, f.blau);
+}
+
+// Each piece filled without an outline, then its marked edges as one batch of lines.
+void male(QPainter& maler, const std::vector<Bildpolygon>& bild) {
+    const QPen kantenstift(Qt::black, 0);
+    for (const Bildpolygon& p : bild) {
+        std::array<QPointF, 4> ecken;
+        for (int k = 0; k < p.anzahl; ++k) {
+            ecken[static_cast<std::size_t>(k)] = {p.ecken[static_cast<std::size_t>(k)].x,
+                                                  p.ecken[static_cast<std::size_t>(k)].y};
+        }
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(farbe(p.fuellung));
+        maler.drawConvexPolygon(ecken.data(), p.anzahl);
+        std::array<QLineF, 4> linien;
+        int anzahl = 0;
+        for (int k = 0; k < p.anzahl; ++k) {
+            if (p.rand & (1u << k)) {
+                linien[static_cast<std::size_t>(anzahl++)] = {
+                    ecken[static_cast<std::size_t>(k)],
+                    ecken[static_cast<std::size_t>((k + 1) % p.anzahl)]};
+            }
+        }
+        if (anzahl > 0) {
+            maler.setPen(kantenstift);
+            maler.drawLines(linien.data(), anzahl);
+        }
+    }
+}
+
+// Projection and painting together, at the size of a pane beside the plan; argument 1 turns
+// antialiasing on.
+void BM_Ansicht3dMalen(benchmark::State& state) {
+    const Szene3d szene = szene3d(
+        baueModell(berechneRosette(Eingabedaten{500, 10, 20, 75, 45, 45})), Flaechenstoffe{});
+    QImage bild(800, 600, QImage::Format_ARGB32_Premultiplied);
+    Kamera kamera;
+    for (auto _ : state) {
+        kamera.drehung += 1;
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        maler.setRenderHint(QPainter::Antialiasing, state.range(0) != 0);
+        male(maler, ansicht3d(szene, kamera, bild.width(), bild.height()));
+    }
+}
+BENCHMARK(BM_Ansicht3dMalen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "flaechen_pruefung.h"
+
+#include "planview/grundriss_flaechen.h"
+#include "verlange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace rosette::fuzz {
+
+namespace {
+
+double flaeche(const Vieleck& v) {
+    double summe = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const Planpunkt& a = v[i];
+        const Planpunkt& b = v[(i + 1) % v.size()];
+        summe += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(summe) / 2;
+}
+
+} // namespace
+
+void pruefeFlaechen(const GrundrissWerte& werte) {
+    double aussen = 0; // an inner ring leans out furthest where the centre stands higher
+    for (int i = 1; i <= werte.ringe; ++i) {
+        aussen = std::max(aussen, werte.ring[static_cast<std::size_t>(i)].planradius);
+    }
+    std::map<int, double> jeRing;
+    for (const Flaeche& f : grundrissFlaechen(werte)) {
+        verlange(f.ring >= 1 && f.ring <= werte.ringe, "Flaechen: Ring gibt es nicht");
+        verlange(f.segment >= 1 &&
+                     f.segment <= werte.ring[static_cast<std::size_t>(f.ring)].segmente,
+                 "Flaechen: Segment gibt es nicht");
+        for (const Vieleck& teil : f.teile) {
+            for (const Planpunkt& p : teil) {
+                verlange(std::isfinite(p.x) && std::isfinite(p.y) &&
+                             std::hypot(p.x, p.y) <= aussen * (1 + 1e-9) + 1e-9,
+                         "Flaechen: Ecke nicht endlich oder ausserhalb");
+            }
+            jeRing[f.ring] += flaeche(teil);
+        }
+    }
+    for (int i = 1; i <= werte.ringe; ++i) {
+        const Ringgrenzen g = ringgrenzen(werte, i);
+        if (!g.sichtbar()) {
+            continue;
+        }
+        const double soll = flaeche(kreisvieleck(g.aussen)) - flaeche(kreisvieleck(g.innen));
+        verlange(std::abs(jeRing[i] - soll) <= 0.005 * soll, "Flaechen: Ring nicht ausgefuellt");
+    }
+}
+
+} // namespace rosette::fuzz

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ebene.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rosette {
+
+// One kind of piece to lay out: its cutting line as it lies at turn 0, and how many copies.
+struct Teil {
+    std::string name; // how a refusal names the piece, e.g. "Ring 3"
+    Umriss umriss;
+    int anzahl = 1;
+};
+
+// Pieces to lay out on a strip that runs from y = 0 downwards without end, between x = 0 and
+// x = breite. A turn is in degrees, clockwise on the page; mirrored copies are never made.
+struct Anordnungsauftrag {
+    std::vector<Teil> teile;
+    double breite = 0;                // centimetres
+    double abstand = 0;               // least distance between two cutting lines, centimetres
+    std::vector<double> drehungen{0}; // the turns a piece may take
+};
+
+// How a caller on another thread watches and stops a long layout. Both may be left empty.
+struct Steuerung {
+    std::function<bool()> abbrechen;         // asked after every piece; true ends the run
+    std::function<void(double)> fortschritt; // the share done, 0 … 1, never decreasing
+};
+
+} // namespace rosette

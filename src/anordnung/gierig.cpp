@@ -1,0 +1,80 @@
+#include "gierig.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace rosette::ganzzahlig {
+
+namespace {
+
+struct Wahl {
+    std::size_t lage = 0;
+    Punkt ort;
+    std::tuple<double, double> guete;
+};
+
+std::optional<Wahl> besteWahl(const Einheit& e, Streifen& streifen) {
+    std::optional<Wahl> beste;
+    for (std::size_t lage = 0; lage < e.lagen.size(); ++lage) {
+        const std::optional<Punkt> ort = streifen.tiefsteStelle(e, lage);
+        if (!ort) {
+            continue;
+        }
+        const Einheitslage& l = e.lagen[lage];
+        const std::tuple<double, double> g{l.umriss.unten + zuZentimetern(ort->Y),
+                                           l.umriss.links + zuZentimetern(ort->X)};
+        if (!beste || g < beste->guete) {
+            beste = Wahl{lage, *ort, g};
+        }
+    }
+    return beste;
+}
+
+} // namespace
+
+bool Fortschritt::schritt() {
+    ++getan_;
+    if (steuerung_.fortschritt) {
+        steuerung_.fortschritt(static_cast<double>(std::min(getan_, schritte_)) /
+                               static_cast<double>(schritte_));
+    }
+    return !(steuerung_.abbrechen && steuerung_.abbrechen());
+}
+
+std::optional<std::vector<Streifen::Gelegt>>
+legeGierig(const std::vector<const Einheit*>& folge, Streifen& streifen, Fortschritt& fortschritt) {
+    for (const Einheit* e : folge) {
+        const std::optional<Wahl> w = besteWahl(*e, streifen);
+        if (w) { // a unit that fits no turn was refused before the first run
+            streifen.lege(*e, w->lage, w->ort);
+        }
+        if (!fortschritt.schritt()) {
+            return std::nullopt;
+        }
+    }
+    return streifen.gelegt();
+}
+
+Anordnung alsAnordnung(const std::vector<Streifen::Gelegt>& gelegt, const std::vector<Teil>& teile,
+                       double breite) {
+    Anordnung ergebnis{{}, breite, 0};
+    std::vector<int> kopien(teile.size(), 0);
+    for (const Streifen::Gelegt& g : gelegt) {
+        const Ebenenpunkt ort{zuZentimetern(g.ort.X), zuZentimetern(g.ort.Y)};
+        for (const Mitglied& m : g.einheit->mitglieder) {
+            Platzierung p = platzierungDes(m, g.einheit->lagen[g.lage].drehung, ort);
+            p.kopie = kopien[m.teil]++;
+            for (const Ebenenpunkt& q : platziert(teile[m.teil].umriss, p)) {
+                ergebnis.laenge = std::max(ergebnis.laenge, q.y);
+            }
+            ergebnis.platzierungen.push_back(p);
+        }
+    }
+    std::sort(ergebnis.platzierungen.begin(), ergebnis.platzierungen.end(),
+              [](const Platzierung& x, const Platzierung& y) {
+                  return std::tie(x.teil, x.kopie) < std::tie(y.teil, y.kopie);
+              });
+    return ergebnis;
+}
+
+} // namespace rosette::ganzzahlig

@@ -1,0 +1,335 @@
+#include "kachelplan.h"
+
+#include "einheit.h"
+#include "gierig.h"
+#include "kachelgierig.h"
+#include "streifen.h"
+#include "ueberdeckung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <tuple>
+
+namespace rosette {
+
+namespace {
+
+// Wider canvases than the narrowest one tried, in pages.
+constexpr int weitereSpalten = 2;
+// The coarse turns tried first are this many degrees apart or more.
+constexpr double grobeSchrittweite = 15;
+// How many of the best coarse ways are run again with every allowed turn.
+constexpr std::size_t wiederholteWege = 3;
+// Offsets of the layout against the page grid tried per page step, across and down.
+constexpr int versaetzeJeSchritt = 12;
+
+struct Platzierte {
+    std::vector<Umriss> umrisse;
+    std::vector<Kasten> kaesten;
+};
+
+Platzierte platzierte(const Leinwandauftrag& a, const Anordnung& an, Ebenenpunkt um) {
+    Platzierte p;
+    for (Platzierung q : an.platzierungen) {
+        q.verschiebung = {q.verschiebung.x + um.x, q.verschiebung.y + um.y};
+        p.umrisse.push_back(platziert(a.teile[q.teil].umriss, q));
+        p.kaesten.push_back(umgebenderKasten(p.umrisse.back()));
+    }
+    return p;
+}
+
+int erste(double von, double schritt) {
+    return std::max(0, static_cast<int>(std::floor(von / schritt)) - 1);
+}
+
+std::vector<bool> belegt(const Platzierte& p, const Kachelmass& m, int spalten, int& reihen) {
+    reihen = 0;
+    for (const Kasten& k : p.kaesten) {
+        reihen = std::max(reihen, static_cast<int>(std::ceil(k.unten / m.schrittY())));
+    }
+    std::vector<bool> b(static_cast<std::size_t>(reihen * spalten), false);
+    for (std::size_t i = 0; i < p.umrisse.size(); ++i) {
+        const Kasten& k = p.kaesten[i];
+        for (int r = erste(k.oben, m.schrittY()); r < reihen && r * m.schrittY() < k.unten; ++r) {
+            for (int s = erste(k.links, m.schrittX()); s < spalten && s * m.schrittX() < k.rechts;
+                 ++s) {
+                const std::size_t z = static_cast<std::size_t>(r * spalten + s);
+                if (!b[z] && ueberdeckt(p.umrisse[i], k, kachelfeld(m, r, s))) {
+                    b[z] = true;
+                }
+            }
+        }
+    }
+    return b;
+}
+
+int anzahl(const std::vector<bool>& b) {
+    return static_cast<int>(std::count(b.begin(), b.end(), true));
+}
+
+double leinwandbreite(const Kachelmass& m, int spalten) {
+    return spalten * m.schrittX() + m.ueberlappung;
+}
+
+// The narrowest canvas every piece fits in some turn.
+int wenigsteSpalten(const Leinwandauftrag& a) {
+    double breiteste = 0;
+    for (const Teil& t : a.teile) {
+        double schmalste = std::numeric_limits<double>::infinity();
+        for (double d : a.drehungen) {
+            Umriss u;
+            for (const Ebenenpunkt& p : t.umriss) {
+                u.push_back(gedreht(p, d));
+            }
+            schmalste = std::min(schmalste, umgebenderKasten(u).breite());
+        }
+        breiteste = std::max(breiteste, schmalste);
+    }
+    const double noetig = breiteste + 2 * a.rand - a.kachel.ueberlappung;
+    return std::max(1, static_cast<int>(std::ceil(noetig / a.kachel.schrittX() - 1e-9)));
+}
+
+using namespace ganzzahlig;
+
+enum class Reihenfolge { flaeche, hoehe, breite };
+constexpr Reihenfolge reihenfolgen[] = {Reihenfolge::flaeche, Reihenfolge::hoehe,
+                                        Reihenfolge::breite};
+
+double schluessel(const Einheit& e, Reihenfolge r) {
+    const Kasten& k = e.lagen.front().umriss;
+    switch (r) {
+    case Reihenfolge::hoehe:
+        return std::max(k.hoehe(), k.breite());
+    case Reihenfolge::breite:
+        return std::min(k.hoehe(), k.breite());
+    case Reihenfolge::flaeche:
+        break;
+    }
+    return e.flaeche;
+}
+
+// Every copy of every piece, largest first by the order's measure.
+std::vector<const Einheit*> folge(const Leinwandauftrag& a, const std::vector<Einheit>& einzeln,
+                                  Reihenfolge r) {
+    std::vector<const Einheit*> f;
+    for (std::size_t i = 0; i < a.teile.size(); ++i) {
+        f.insert(f.end(), static_cast<std::size_t>(std::max(0, a.teile[i].anzahl)), &einzeln[i]);
+    }
+    std::stable_sort(f.begin(), f.end(), [&](const Einheit* x, const Einheit* y) {
+        return schluessel(*x, r) > schluessel(*y, r);
+    });
+    return f;
+}
+
+struct Kandidat {
+    Kachelplan plan;
+    int belegt = std::numeric_limits<int>::max();
+    double laenge = 0;
+};
+
+// The plan of a layout on the strip (the canvas less its edge) moved by `um` on the canvas.
+Kachelplan planVon(const Leinwandauftrag& a, Anordnung an, int spalten, Ebenenpunkt um) {
+    for (Platzierung& p : an.platzierungen) {
+        p.verschiebung = {p.verschiebung.x + um.x, p.verschiebung.y + um.y};
+    }
+    an.breite = leinwandbreite(a.kachel, spalten);
+    an.laenge += um.y;
+    int reihen = 0;
+    std::vector<bool> b = belegt(platzierte(a, an, {0, 0}), a.kachel, spalten, reihen);
+    return {std::move(an), a.kachel, spalten, reihen, std::move(b)};
+}
+
+void behalteBesseren(Kachelplan plan, Kandidat& beste) {
+    const int n = plan.anzahlBelegt();
+    if (n < beste.belegt || (n == beste.belegt && plan.anordnung.laenge < beste.laenge)) {
+        const double laenge = plan.anordnung.laenge;
+        beste = {std::move(plan), n, laenge};
+    }
+}
+
+// A layout made for the shortest strip, tried at several offsets against the page grid.
+void pruefeVersaetze(const Leinwandauftrag& a, const Anordnung& an, int spalten, Kandidat& beste) {
+    const Kachelmass& m = a.kachel;
+    const double spielX = leinwandbreite(m, spalten) - 2 * a.rand - an.breite;
+    for (int i = 0; i < versaetzeJeSchritt; ++i) {
+        for (int j = 0; j < versaetzeJeSchritt; ++j) {
+            const Ebenenpunkt um{a.rand + std::min(spielX, m.schrittX() * j / versaetzeJeSchritt),
+                                 a.rand + m.schrittY() * i / versaetzeJeSchritt};
+            behalteBesseren(planVon(a, an, spalten, um), beste);
+        }
+    }
+}
+
+// How a plan is made: the canvas's width, the order of the pieces, and whether each piece is
+// laid where it brings the fewest pages into print, or the layout is made as short as it goes
+// and then moved against the page grid.
+// How a way lays the pieces: as short a strip as it goes, or each piece where it brings the
+// fewest pages into print.
+enum class Art { kurz, aufKacheln };
+
+// How a plan is made: the canvas's width, the order of the pieces and how they are laid; the
+// strip layouts are then moved against the page grid.
+struct Weg {
+    int spalten = 0;
+    Reihenfolge reihenfolge = Reihenfolge::flaeche;
+    Art art = Art::kurz;
+};
+
+// The layout moved to touch x = 0 and y = 0, its width the furthest x it reaches.
+Anordnung angelegt(const Leinwandauftrag& a, Anordnung an) {
+    Kasten k = umgebenderKasten(Umriss{});
+    for (const Platzierung& p : an.platzierungen) {
+        const Kasten q = umgebenderKasten(platziert(a.teile[p.teil].umriss, p));
+        k = {std::min(k.links, q.links), std::min(k.oben, q.oben), std::max(k.rechts, q.rechts),
+             std::max(k.unten, q.unten)};
+    }
+    for (Platzierung& p : an.platzierungen) {
+        p.verschiebung = {p.verschiebung.x - k.links, p.verschiebung.y - k.oben};
+    }
+    an.breite = k.breite();
+    an.laenge = k.hoehe();
+    return an;
+}
+
+std::optional<std::vector<Streifen::Gelegt>> lege(const Leinwandauftrag& a, Weg w,
+                                                  const std::vector<const Einheit*>& f,
+                                                  const std::vector<Teilform>& formen,
+                                                  Streifen& streifen, Fortschritt& fortschritt) {
+    if (w.art == Art::aufKacheln) {
+        return legeAufKacheln(f, formen,
+                              {a.kachel.breite, a.kachel.hoehe, a.kachel.schrittX(),
+                               a.kachel.schrittY(), a.rand, w.spalten},
+                              streifen, fortschritt);
+    }
+    return legeGierig(f, streifen, fortschritt);
+}
+
+// The best plan the way makes from these units; none when the caller stops it.
+std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Teilform>& formen,
+                             const std::vector<Einheit>& einheiten, Weg w, NfpSpeicher& nfps,
+                             Fortschritt& fortschritt) {
+    const double breite = leinwandbreite(a.kachel, w.spalten) - 2 * a.rand;
+    const std::vector<const Einheit*> f = folge(a, einheiten, w.reihenfolge);
+    Streifen streifen(breite, nfps);
+    const auto gelegt = lege(a, w, f, formen, streifen, fortschritt);
+    if (!gelegt) {
+        return std::nullopt;
+    }
+    Kandidat k;
+    if (gelegt->size() < f.size()) { // a piece that fits none of these turns
+        return k;
+    }
+    const Anordnung an = alsAnordnung(*gelegt, a.teile, breite);
+    if (w.art == Art::aufKacheln) {
+        behalteBesseren(planVon(a, an, w.spalten, {a.rand, a.rand}), k);
+    } else {
+        pruefeVersaetze(a, angelegt(a, an), w.spalten, k);
+    }
+    return k;
+}
+
+// Every way tried with a coarse choice of turns, then the best few again with every allowed
+// turn: most of a way's worth shows in the coarse run at a fraction of its time.
+std::vector<Weg> wege(int von) {
+    std::vector<Weg> w;
+    for (int spalten = von; spalten <= von + weitereSpalten; ++spalten) {
+        for (Reihenfolge r : reihenfolgen) {
+            for (Art art : {Art::kurz, Art::aufKacheln}) {
+                w.push_back({spalten, r, art});
+            }
+        }
+    }
+    return w;
+}
+
+std::vector<double> grobeDrehungen(const std::vector<double>& drehungen) {
+    std::vector<double> grob;
+    double letzte = -std::numeric_limits<double>::infinity();
+    for (double d : drehungen) {
+        if (d - letzte >= grobeSchrittweite - 1e-9) {
+            grob.push_back(d);
+            letzte = d;
+        }
+    }
+    return grob;
+}
+
+std::vector<Einheit> einheiten(const Leinwandauftrag& a, const std::vector<Teilform>& formen,
+                               const std::vector<double>& drehungen, NfpSpeicher& nfps) {
+    std::vector<Einheit> e;
+    for (std::size_t i = 0; i < a.teile.size(); ++i) {
+        e.push_back(einheit(nfps.neueForm(), {{i, 0, {0, 0}}}, formen, drehungen));
+    }
+    return e;
+}
+
+} // namespace
+
+bool Kachelplan::istBelegt(int reihe, int spalte) const {
+    return belegt.at(static_cast<std::size_t>(reihe * spalten + spalte));
+}
+
+int Kachelplan::anzahlBelegt() const {
+    return anzahl(belegt);
+}
+
+Kasten kachelfeld(const Kachelmass& m, int reihe, int spalte) {
+    const double x = spalte * m.schrittX();
+    const double y = reihe * m.schrittY();
+    return {x, y, x + m.breite, y + m.hoehe};
+}
+
+std::vector<bool> belegteKacheln(const std::vector<Umriss>& umrisse, const Kachelmass& mass,
+                                 int spalten, int& reihen) {
+    Platzierte p{umrisse, {}};
+    for (const Umriss& u : umrisse) {
+        p.kaesten.push_back(umgebenderKasten(u));
+    }
+    return belegt(p, mass, spalten, reihen);
+}
+
+Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steuerung) {
+    if (!(a.kachel.schrittX() > 0 && a.kachel.schrittY() > 0 && a.rand >= 0) ||
+        a.drehungen.empty()) {
+        throw std::invalid_argument("pages must be larger than their overlap");
+    }
+    NfpSpeicher nfps;
+    std::vector<Teilform> formen;
+    std::size_t stuecke = 0;
+    for (const Teil& t : a.teile) {
+        formen.push_back(teilform(t.umriss, a.abstand));
+        stuecke += static_cast<std::size_t>(std::max(0, t.anzahl));
+    }
+    const std::vector<Einheit> grob = einheiten(a, formen, grobeDrehungen(a.drehungen), nfps);
+    const std::vector<Einheit> fein = einheiten(a, formen, a.drehungen, nfps);
+    const std::vector<Weg> alle = wege(wenigsteSpalten(a));
+    Fortschritt fortschritt(steuerung, stuecke * (alle.size() + wiederholteWege));
+    std::vector<std::pair<Kandidat, Weg>> ergebnisse;
+    for (const Weg& w : alle) {
+        std::optional<Kandidat> k = plan(a, formen, grob, w, nfps, fortschritt);
+        if (!k) {
+            return Abgebrochen{};
+        }
+        ergebnisse.push_back({std::move(*k), w});
+    }
+    std::stable_sort(ergebnisse.begin(), ergebnisse.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.first.belegt, x.first.laenge) < std::tie(y.first.belegt, y.first.laenge);
+    });
+    Kandidat beste;
+    // Beyond the best few only while none has laid every piece, which a coarse turn may miss.
+    for (std::size_t i = 0;
+         i < ergebnisse.size() && (i < wiederholteWege || beste.belegt == Kandidat{}.belegt); ++i) {
+        std::optional<Kandidat> k = plan(a, formen, fein, ergebnisse[i].second, nfps, fortschritt);
+        if (!k) {
+            return Abgebrochen{};
+        }
+        behalteBesseren(std::move(k->plan), beste);
+        behalteBesseren(std::move(ergebnisse[i].first.plan), beste);
+    }
+    return beste.plan;
+}
+
+} // namespace rosette

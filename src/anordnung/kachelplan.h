@@ -1,0 +1,66 @@
+#pragma once
+
+#include "auftrag.h"
+#include "drehungen.h"
+#include "ergebnis.h"
+
+#include <variant>
+#include <vector>
+
+namespace rosette {
+
+// The part of a page that is printed, and how far neighbouring pages overlap, in centimetres.
+struct Kachelmass {
+    double breite = 19.0;
+    double hoehe = 27.7;
+    double ueberlappung = 1.0;
+
+    double schrittX() const { return breite - ueberlappung; }
+    double schrittY() const { return hoehe - ueberlappung; }
+};
+
+// Pieces to lay out on one canvas that is printed page by page.
+struct Leinwandauftrag {
+    std::vector<Teil> teile;
+    Kachelmass kachel;
+    double abstand = 0.5; // least distance between two cutting lines, centimetres
+    double rand = 0.25;   // least distance of a cutting line from the canvas's edge
+    std::vector<double> drehungen = drehungenInSchritten(5);
+};
+
+// A layout on a canvas of pages. Page (reihe, spalte), both counted from 0, shows the canvas
+// from x = spalte · schrittX and y = reihe · schrittY, one page's size across and down:
+//
+//   0        schrittX  breite
+//   +--------+--+------+--+
+//   | (0, 0) |  | (0, 1)  |   the strip between schrittX and breite is on both pages
+//   +--------+--+------+--+
+//
+// A page is printed only if some cutting line or the area inside one reaches into it.
+struct Kachelplan {
+    Anordnung anordnung; // canvas coordinates; the canvas is spalten pages wide
+    Kachelmass kachel;
+    int spalten = 0;
+    int reihen = 0;
+    std::vector<bool> belegt; // row by row, reihen · spalten entries
+
+    bool istBelegt(int reihe, int spalte) const;
+    int anzahlBelegt() const;
+};
+
+// The part of the canvas page (reihe, spalte) shows.
+Kasten kachelfeld(const Kachelmass& mass, int reihe, int spalte);
+
+// Which pages of a grid the outlines reach into, row by row; the grid has as many rows as the
+// outlines need.
+std::vector<bool> belegteKacheln(const std::vector<Umriss>& umrisse, const Kachelmass& mass,
+                                 int spalten, int& reihen);
+
+using Kachelergebnis = std::variant<Kachelplan, Abgebrochen>;
+
+// Lays the pieces on a canvas so that as few pages as possible are printed: tries canvases of
+// several widths in whole pages and several offsets of the layout against the page grid, and
+// counts the pages each needs. The same request always gives the same plan.
+Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& auftrag, const Steuerung& steuerung = {});
+
+} // namespace rosette

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "einheit.h"
+#include "streifen.h"
+
+#include <optional>
+
+namespace rosette::ganzzahlig {
+
+// As many copies of a piece as fit across the strip, side by side, each pushed as far left as
+// it goes against the one before, all in one turn or turned end over end by turns; the pattern
+// that covers the most length of strip per copy when rows of it are stacked. Rows of identical
+// copies nest into each other where single copies, each laid at its own lowest spot, drift.
+// None if fewer than two copies fit across.
+std::optional<Einheit> reihe(const Einheit& einzeln, const std::vector<Teilform>& formen,
+                             double breite, NfpSpeicher& nfps);
+
+} // namespace rosette::ganzzahlig

@@ -1,0 +1,154 @@
+#include "streifen.h"
+
+#include "konvex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rosette::ganzzahlig {
+
+namespace {
+
+std::uint64_t schluessel(int form, std::size_t lage) {
+    return (static_cast<std::uint64_t>(form) << 32) | static_cast<std::uint64_t>(lage);
+}
+
+ClipperLib::Paths vereinigung(const std::vector<ClipperLib::Paths>& flaechen) {
+    ClipperLib::Clipper c;
+    for (const ClipperLib::Paths& f : flaechen) {
+        c.AddPaths(f, ClipperLib::ptSubject, true);
+    }
+    ClipperLib::Paths v;
+    c.Execute(ClipperLib::ctUnion, v, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return v;
+}
+
+// The union of many areas, two at a time: one union of all at once meets every edge against
+// every other, and rows of equal copies bring many edges that lie on one another, where
+// Clipper slows down with the square of their number.
+ClipperLib::Paths vereinigungPaarweise(std::vector<ClipperLib::Paths> flaechen) {
+    while (flaechen.size() > 1) {
+        std::vector<ClipperLib::Paths> naechste;
+        for (std::size_t i = 0; i < flaechen.size(); i += 2) {
+            naechste.push_back(i + 1 < flaechen.size() ? vereinigung({flaechen[i], flaechen[i + 1]})
+                                                       : std::move(flaechen[i]));
+        }
+        flaechen = std::move(naechste);
+    }
+    return flaechen.front();
+}
+
+Nfp berechneNfp(const Einheitslage& fest, const Einheitslage& bewegt) {
+    std::vector<ClipperLib::Paths> teile;
+    for (const Polygon& a : fest.huellteile) {
+        for (const Polygon& b : bewegt.huellteile) {
+            teile.push_back({konvexesNfp(a, b)});
+        }
+    }
+    Nfp n;
+    n.flaeche = vereinigungPaarweise(std::move(teile));
+    n.rahmen = rahmen(n.flaeche.front());
+    for (const Polygon& t : n.flaeche) {
+        n.rahmen = vereinigt(n.rahmen, rahmen(t));
+    }
+    return n;
+}
+
+Polygon rechteck(cInt links, cInt oben, cInt rechts, cInt unten) {
+    return {{links, oben}, {rechts, oben}, {rechts, unten}, {links, unten}};
+}
+
+Polygon verschoben(const Polygon& p, Punkt um) {
+    Polygon r;
+    r.reserve(p.size());
+    for (const Punkt& q : p) {
+        r.emplace_back(q.X + um.X, q.Y + um.Y);
+    }
+    return r;
+}
+
+std::optional<Punkt> tiefsterPunkt(const ClipperLib::Paths& flaechen) {
+    std::optional<Punkt> bester;
+    for (const Polygon& f : flaechen) {
+        for (const Punkt& p : f) {
+            if (!bester || p.Y < bester->Y || (p.Y == bester->Y && p.X < bester->X)) {
+                bester = p;
+            }
+        }
+    }
+    return bester;
+}
+
+} // namespace
+
+const Nfp& NfpSpeicher::nfp(const Einheit& fest, std::size_t lageFest, const Einheit& bewegt,
+                            std::size_t lageBewegt) {
+    auto [it, neu] = speicher_.try_emplace(
+        Schluessel{schluessel(fest.form, lageFest), schluessel(bewegt.form, lageBewegt)});
+    if (neu) {
+        it->second = berechneNfp(fest.lagen[lageFest], bewegt.lagen[lageBewegt]);
+    }
+    return it->second;
+}
+
+std::optional<Spielraum> spielraum(const Einheitslage& lage, double breite) {
+    const Spielraum r{
+        static_cast<cInt>(std::ceil(-lage.umriss.links * einheitenProZentimeter)),
+        static_cast<cInt>(std::floor((breite - lage.umriss.rechts) * einheitenProZentimeter)),
+        static_cast<cInt>(std::ceil(-lage.umriss.oben * einheitenProZentimeter))};
+    if (r.rechts <= r.links) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+ClipperLib::Paths Streifen::freieStellen(const Einheit& e, std::size_t lage, const Spielraum& raum,
+                                         cInt von, cInt bis) {
+    const Rahmen fenster{raum.links, von, raum.rechts, bis};
+    ClipperLib::Clipper clipper;
+    clipper.AddPath(rechteck(raum.links, von, raum.rechts, bis), ClipperLib::ptSubject, true);
+    for (const Gelegt& g : gelegt_) {
+        const Nfp& n = nfps_.nfp(*g.einheit, g.lage, e, lage);
+        if (!schneiden(ganzzahlig::verschoben(n.rahmen, g.ort), fenster)) {
+            continue;
+        }
+        for (const Polygon& t : n.flaeche) {
+            clipper.AddPath(verschoben(t, g.ort), ClipperLib::ptClip, true);
+        }
+    }
+    ClipperLib::Paths frei;
+    clipper.Execute(ClipperLib::ctDifference, frei, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return frei;
+}
+
+std::optional<Punkt> Streifen::tiefsteStelle(const Einheit& e, std::size_t lage) {
+    const std::optional<Spielraum> raum = spielraum(e.lagen[lage], breite_);
+    if (!raum) {
+        return std::nullopt;
+    }
+    const Einheitslage& l = e.lagen[lage];
+    const cInt hoehe = std::max<cInt>(l.huelle.unten - l.huelle.oben, 1);
+    cInt& boden = boden_.try_emplace(schluessel(e.form, lage), raum->oben).first->second;
+    boden = std::max(boden, raum->oben);
+    // Below the lowest widened outline every position is free, so the search ends there.
+    for (;;) {
+        const std::optional<Punkt> p =
+            tiefsterPunkt(freieStellen(e, lage, *raum, boden, boden + hoehe));
+        if (p) {
+            boden = p->Y;
+            return p;
+        }
+        if (boden + l.huelle.oben > tiefstes_) {
+            return Punkt{raum->links, boden}; // unreachable unless Clipper drops a whole window
+        }
+        boden += hoehe;
+    }
+}
+
+void Streifen::lege(const Einheit& e, std::size_t lage, Punkt ort) {
+    const Rahmen huelle = ganzzahlig::verschoben(e.lagen[lage].huelle, ort);
+    gelegt_.push_back({&e, lage, ort, huelle});
+    tiefstes_ = std::max(tiefstes_, huelle.unten);
+}
+
+} // namespace rosette::ganzzahlig

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "modell3d/faerbung.h"
+#include "modell3d/modell3d.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace rosette {
+
+// Where the eye stands. The picture is a parallel projection, so only directions count.
+struct Kamera {
+    double drehung = 0;  // degrees the rosette is turned about its axis, anticlockwise from above
+    double neigung = 30; // degrees the eye looks down from the horizontal
+    double zoom = 1;     // 1: the whole rosette fits the picture, whichever way it is turned
+};
+
+struct Bildpunkt {
+    double x = 0;
+    double y = 0;
+};
+
+// One piece of the picture: a filled polygon in pixels, origin top left, y growing downwards.
+struct Bildpolygon {
+    std::array<Bildpunkt, 4> ecken{};
+    int anzahl = 0;        // 3 or 4
+    Farbe fuellung;        // the fabric's colour, shaded
+    Farbe kante;           // the colour of the edges marked in rand
+    std::uint8_t rand = 0; // bit k set: draw the edge from corner k to corner k + 1
+};
+
+// One light, given as seen from the eye (x right, y up, z towards the eye), plus a share of
+// light from everywhere. A piece facing the light gets grundlicht + streulicht of its colour,
+// one turned away from it grundlicht.
+struct Beleuchtung {
+    Punkt3d richtung{-0.4, 0.6, 0.7}; // from the upper left, behind the eye; need not be unit
+    double grundlicht = 0.35;
+    double streulicht = 0.65;
+};
+
+// The model's pieces with their fabrics' colours, ready to be looked at from any side.
+struct Szene3d {
+    std::vector<Facette> facetten;
+    std::vector<Farbe> farben; // one per piece
+    Punkt3d mitte;             // centre of a sphere holding the whole rosette
+    double radius = 0;         // its radius
+};
+
+Szene3d szene3d(const Modell3d& modell, const Flaechenstoffe& faerbung);
+
+// The picture of the scene for one camera, breite x hoehe pixels, in drawing order: painted one
+// after the other, the nearer pieces cover the farther ones. Each piece is lit evenly (flat
+// shading); both sides of the fabric show its colour.
+std::vector<Bildpolygon> ansicht3d(const Szene3d& szene, const Kamera& kamera, int breite,
+                                   int hoehe, const Beleuchtung& licht = {});
+
+} // namespace rosette

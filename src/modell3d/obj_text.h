@@ -1,0 +1,26 @@
+#pragma once
+
+#include "modell3d/faerbung.h"
+#include "modell3d/modell3d.h"
+
+#include <string>
+#include <vector>
+
+namespace rosette {
+
+// The model as a Wavefront OBJ file, for other 3D programs: centimetres, y pointing up (the
+// model's height), one object "Ring_i" per ring, each face's pieces under the material of its
+// fabric. mtlName is the material file the OBJ refers to (the text of materialienAlsMtl).
+std::string modellAlsObj(const Modell3d& modell, const Flaechenstoffe& faerbung,
+                         const std::string& mtlName);
+
+// The material file: one material per fabric, named after the fabric as far as OBJ names
+// allow, and one grey material for the uncoloured faces if there are any.
+std::string materialienAlsMtl(const Modell3d& modell, const Flaechenstoffe& faerbung);
+
+// The names the two files give the materials, index for index with faerbung.materialien,
+// followed by the name of the grey material: letters, digits, '_', '-' and '.', umlauts
+// spelt out, every other character '_', no name twice.
+std::vector<std::string> materialnamen(const Flaechenstoffe& faerbung);
+
+} // namespace rosette

@@ -1,0 +1,46 @@
+#include "umriss.h"
+
+#include <cmath>
+
+namespace rosette {
+
+namespace {
+
+Zeichenpunkt einheitsvektor(Zeichenpunkt von, Zeichenpunkt nach) {
+    const double dx = nach.x - von.x;
+    const double dy = nach.y - von.y;
+    const double laenge = std::hypot(dx, dy);
+    return {dx / laenge, dy / laenge};
+}
+
+} // namespace
+
+double vorzeichenbehafteteFlaeche(const Umriss& p) {
+    double summe = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Zeichenpunkt& a = p[i];
+        const Zeichenpunkt& b = p[(i + 1) % p.size()];
+        summe += a.x * b.y - b.x * a.y;
+    }
+    return summe / 2;
+}
+
+// At a reflex corner the bisector of the edges points out, so it is turned round; where the
+// two edges run straight on, the normal of the next edge points in.
+Zeichenpunkt nachInnen(const Umriss& p, std::size_t i) {
+    const Zeichenpunkt& ecke = p[i];
+    const Zeichenpunkt zurueck = einheitsvektor(ecke, p[(i + p.size() - 1) % p.size()]);
+    const Zeichenpunkt vor = einheitsvektor(ecke, p[(i + 1) % p.size()]);
+    Zeichenpunkt mitte{zurueck.x + vor.x, zurueck.y + vor.y};
+    const double laenge = std::hypot(mitte.x, mitte.y);
+    if (laenge < 1e-9) {
+        return (vorzeichenbehafteteFlaeche(p) > 0) ? Zeichenpunkt{-vor.y, vor.x}
+                                                   : Zeichenpunkt{vor.y, -vor.x};
+    }
+    mitte = {mitte.x / laenge, mitte.y / laenge};
+    const double kreuz = vor.x * zurueck.y - vor.y * zurueck.x;
+    const bool konvex = (kreuz > 0) == (vorzeichenbehafteteFlaeche(p) > 0);
+    return konvex ? mitte : Zeichenpunkt{-mitte.x, -mitte.y};
+}
+
+} // namespace rosette

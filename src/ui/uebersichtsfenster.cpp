@@ -1,0 +1,116 @@
+#include "uebersichtsfenster.h"
+
+#include "bildaktionen.h"
+#include "form1.h"
+#include "meldungsanzeige.h"
+#include "rosette/rosette.h"
+#include "statusleiste.h"
+#include "uebersichtsflaeche.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace rosette {
+
+namespace {
+
+constexpr double tastenzoom = 1.25;
+const QSize anfangsgroesse(960, 680);
+
+const QString bedienung = QStringLiteral(
+    "Mausrad: vergrößern und verkleinern · Ziehen: verschieben · Doppelklick: alles zeigen");
+
+} // namespace
+
+Uebersichtsfenster::Uebersichtsfenster(Form1& form, Meldungsanzeige& meldungen,
+                                       Bilddialoge& dialoge, Dateischreiber& schreiber,
+                                       QWidget* eltern)
+    : QMainWindow(eltern, Qt::Window), form_(form) {
+    setObjectName(QStringLiteral("Schablonenuebersicht"));
+    setWindowTitle(QStringLiteral("Schablonenübersicht"));
+    flaeche_ = new Uebersichtsflaeche(this);
+    flaeche_->setFont(form.font());
+    setCentralWidget(flaeche_);
+    statusleiste_ = new Statusleiste(meldungen, this);
+    setStatusBar(statusleiste_);
+    statusleiste_->zeige(bedienung);
+    Bildquelle quelle{flaeche_, [this] { return flaeche_->zeichnung(); },
+                      [this] { return flaeche_->bildvorlage(); },
+                      [this, &meldungen](const std::string& text) {
+                          const QString meldung = QString::fromStdString(text);
+                          statusleiste_->zeige(meldung);
+                          meldungen.zeige(*this, meldung);
+                      }};
+    bilder_ = new Bildaktionen(std::move(quelle), dialoge, schreiber, this);
+    connect(bilder_, &Bildaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
+    connect(bilder_, &Bildaktionen::kopiert, statusleiste_, &Statusleiste::bildKopiert);
+    erzeugeMenues();
+    folgeDenFeldern();
+    resize(anfangsgroesse);
+}
+
+void Uebersichtsfenster::zeigeUndHoleNachVorn() {
+    show();
+    raise();
+    activateWindow();
+}
+
+QAction* Uebersichtsfenster::aktion(const QString& text, const char* name,
+                                    const QKeySequence& taste) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(taste);
+    return a;
+}
+
+void Uebersichtsfenster::erzeugeMenues() {
+    QMenu* bild = menuBar()->addMenu(QStringLiteral("&Bild"));
+    bild->addActions({bilder_->kopieren(), bilder_->alsPng(), bilder_->alsSvg()});
+    bild->addSeparator();
+    QAction* schliessen = aktion(QStringLiteral("Schließen"), "aktSchliessen", QKeySequence::Close);
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
+    bild->addAction(schliessen);
+
+    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    QAction* alles = aktion(QStringLiteral("Alles zeigen"), "aktAllesZeigen",
+                            QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction* groesser =
+        aktion(QStringLiteral("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
+    QAction* kleiner =
+        aktion(QStringLiteral("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
+    connect(alles, &QAction::triggered, flaeche_, &Uebersichtsflaeche::passeEin);
+    connect(groesser, &QAction::triggered, this, [this] { flaeche_->zoomeInDerMitte(tastenzoom); });
+    connect(kleiner, &QAction::triggered, this,
+            [this] { flaeche_->zoomeInDerMitte(1 / tastenzoom); });
+    ansicht->addActions({alles, groesser, kleiner});
+}
+
+// Every edit of a field redraws the overview while it is open; a closed one catches up when
+// it is shown again.
+void Uebersichtsfenster::folgeDenFeldern() {
+    for (QLineEdit* feld : form_.findChildren<QLineEdit*>()) {
+        connect(feld, &QLineEdit::textChanged, this, [this] {
+            if (isVisible()) {
+                aktualisiere();
+            }
+        });
+    }
+}
+
+void Uebersichtsfenster::aktualisiere() {
+    const Rosettenergebnis eingabe = rosetteAus(form_.feldtexte());
+    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
+        flaeche_->zeigeHinweis(QString::fromStdString(fehler->meldung).trimmed());
+    } else {
+        flaeche_->zeigeSchablonen(std::get<Rosette>(eingabe).schablonen);
+    }
+}
+
+void Uebersichtsfenster::showEvent(QShowEvent* ereignis) {
+    QMainWindow::showEvent(ereignis);
+    aktualisiere();
+}
+
+} // namespace rosette
