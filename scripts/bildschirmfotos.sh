@@ -9,4 +9,4 @@ cd "$(dirname "$0")/.."
 bash scripts/pakete.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target ui_bildschirmfoto
-xvfb-run -a -s "-screen 0 1800x760x24" ./build/dev/tests/ui/ui_bildschirmfoto docs
+xvfb-run -a -s "-screen 0 2100x760x24" ./build/dev/tests/ui/ui_bildschirmfoto docs

@@ -5,6 +5,7 @@
 #include "datei/entwurfsdatei.h"
 #include "ui/programm.h"
 #include "ui/schablonenaktionen.h"
+#include "ui/statusleiste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,6 +86,9 @@ TEST_F(Entwurfsdateitest, DerTitelNenntDenEntwurfUndMarkiertAenderungen) {
     antworten.speichern = pfad("stern.rosette");
     ASSERT_TRUE(entwurf().speichere());
     EXPECT_EQ(sichtbarerTitel(), QStringLiteral("stern.rosette – ") + programmtitel);
+    EXPECT_TRUE(haupt().statusleiste().text().startsWith(pfad("stern.rosette") +
+                                                         QStringLiteral(" gespeichert – ")))
+        << haupt().statusleiste().text().toStdString();
     klickeAuf(flaeche(2, 3, tang));
     EXPECT_EQ(sichtbarerTitel(), QStringLiteral("stern.rosette* – ") + programmtitel);
     gestaltung().rueckgaengig()->trigger(); // back to what is saved
