@@ -1,9 +1,10 @@
 // Arbitrary argument vectors through rosette-export's parser, in a folder that holds a file, a
 // symbolic and a hard link to it, a folder, a link to that folder and a loop of links. Only a
 // valid call may lead to writing: it names at least one output, every output by a non-empty
-// name and each in a file of its own, pictures with ".png" or ".svg" and an allowance inside
-// 0 … 2 cm. Every refusal is one line of valid UTF-8 without control characters. The parser
-// itself writes nothing: the folder is the same after every input, and so is a second reading.
+// name and each in a file of its own and none in the design it reads, pictures with ".png" or
+// ".svg" and an allowance inside 0 … 2 cm. Every refusal is one line of valid UTF-8 without control
+// characters. The parser itself writes nothing: the folder is the same after every input, and so is
+// a second reading.
 #include "cli/befehlszeile.h"
 #include "verlange.h"
 
@@ -131,8 +132,11 @@ std::vector<std::string> ausgaben(const Exportauftrag& auftrag) {
 }
 
 void pruefeGueltig(const Exportauftrag& auftrag) {
-    const std::vector<std::string> pfade = ausgaben(auftrag);
+    std::vector<std::string> pfade = ausgaben(auftrag);
     verlange(!pfade.empty(), "gueltig ohne eine Ausgabe");
+    if (auftrag.entwurf) {
+        pfade.push_back(*auftrag.entwurf); // read, and so written by no output
+    }
     for (std::size_t i = 0; i < pfade.size(); ++i) {
         verlange(!pfade[i].empty(), "gueltig mit leerem Dateinamen");
         for (std::size_t j = i + 1; j < pfade.size(); ++j) {
@@ -194,10 +198,12 @@ std::string zusammenfassung(const Befehlszeile& zeile) {
     for (const std::string& pfad : ausgaben(auftrag)) {
         text += "|" + pfad;
     }
-    return text + "|" + std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" +
-           std::to_string(static_cast<int>(auftrag.papier)) +
-           std::to_string(static_cast<int>(auftrag.ausrichtung)) + std::to_string(auftrag.doppelt) +
-           std::to_string(static_cast<int>(auftrag.fadenlauf));
+    const auto zahl = [](const auto& wahl) {
+        return wahl ? std::to_string(static_cast<int>(*wahl)) : std::string("-");
+    };
+    return text + "|" + auftrag.entwurf.value_or("-") + "|" +
+           std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" + zahl(auftrag.papier) +
+           zahl(auftrag.ausrichtung) + std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf);
 }
 
 } // namespace

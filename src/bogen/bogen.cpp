@@ -1,6 +1,7 @@
 #include "bogen.h"
 
 #include "legende.h"
+#include "planview/grundriss.h"
 #include "pruefquadrat.h"
 #include "schablonenblaetter.h"
 #include "seitenaufteilung.h"
@@ -23,13 +24,19 @@ Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& o) {
 }
 
 Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen) {
+    return erstelleBogen(rosette, optionen, grundrissZeichnung(rosette.grundriss));
+}
+
+Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
+                            const Zeichnung& grundriss) {
     if (auto fehler = pruefeNahtzugabe(optionen.nahtzugabe)) {
         return *fehler;
     }
     if (auto fehler = pruefeSeite(optionen.seite)) {
         return *fehler;
     }
-    std::vector<Blatt> blaetter = uebersichtsblaetter(rosette, optionen.nahtzugabe, optionen.seite);
+    std::vector<Blatt> blaetter =
+        uebersichtsblaetter(rosette, optionen.nahtzugabe, optionen.seite, grundriss);
     for (const Schablone& s : rosette.schablonen) {
         for (Blatt& b :
              schablonenblaetter(rosette, s.ring, zuschnittoptionen(optionen), optionen.seite)) {

@@ -28,6 +28,11 @@ using Leinwandergebnis = std::variant<Blatt, Bogenfehler>;
 // outside 0 … 2 cm or a printable area below 10 cm × 10 cm.
 Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen);
 
+// The same with `grundriss` as the plan view of the first sheet: the rosette's plan in the
+// window's pixels as a design colours it.
+Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
+                            const Zeichnung& grundriss);
+
 // All templates side by side on one canvas at 1:1, top-aligned and 2 cm apart, with the test
 // square and the legend below them: the page an SVG is written from, in centimetres; or the
 // refusal of the allowance.

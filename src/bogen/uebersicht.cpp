@@ -80,13 +80,15 @@ double zeichneRinge(Zeichnung& z, const Ringteilung& t, Blattpunkt o) {
 }
 
 // Title, inputs, rings and plan view; returns the y below all of them.
-double zeichneAngaben(Zeichnung& z, const Rosette& r, double nahtzugabe, const Rechteck& p) {
+double zeichneAngaben(Zeichnung& z, const Rosette& r, double nahtzugabe, const Rechteck& p,
+                      const Zeichnung& plan) {
     const Eingabedaten& d = r.daten;
     schreibe(z, p.links, p.oben, groesseTitel, bogentext::titel, Blattebene::beschriftung, true);
     const double oben = p.oben + 2 * groesseTitel;
     double y = zeichneEingaben(z, d, nahtzugabe, {p.links, oben});
     y = zeichneRinge(z, r.teilung, {p.links, y + zeilenhoeheAngaben / 2});
-    const Zeichnung grundriss = grundrissMitNummern(r);
+    Zeichnung grundriss = plan;
+    fuegeHinzu(grundriss, grundrissnummern(r));
     const double daneben = std::min(groessterGrundriss, p.breite - breiteAngaben);
     if (daneben >= kleinsterGrundriss) {
         fuegeHinzu(z, grundrissKopie(grundriss, {p.rechts() - daneben, oben}, daneben));
@@ -161,13 +163,14 @@ std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
 } // namespace
 
 std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, double nahtzugabe,
-                                       const Seite& seite) {
+                                       const Seite& seite, const Zeichnung& grundriss) {
     const Seitenaufteilung aufteilung = teileAuf(seite);
     const Rechteck& p = seite.druckbereich;
     const double tabellenende = aufteilung.fuss.oben;
     const std::vector<Tabellenzeile> zeilen = nahttabellenzeilen(rosette.nahtzeilen);
     Blatt erstes{seite, blattzeichnung(), {}};
-    const double unten = zeichneAngaben(erstes.zeichnung, rosette, nahtzugabe, p) + abstand;
+    const double unten =
+        zeichneAngaben(erstes.zeichnung, rosette, nahtzugabe, p, grundriss) + abstand;
     std::size_t ab = fuelleBereich(erstes.zeichnung,
                                    {p.links, unten, p.breite, tabellenende - unten}, zeilen, 0);
     std::vector<Blatt> blaetter{std::move(erstes)};

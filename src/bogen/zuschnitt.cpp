@@ -140,6 +140,10 @@ std::vector<Polygon> belegteFlaechen(const Zuschnitt& z) {
     return alle;
 }
 
+const char* fadenlaufname(Fadenlauf fadenlauf) {
+    return fadenlauf == Fadenlauf::unterkante ? "unterkante" : "knickkante";
+}
+
 std::optional<Bogenfehler> pruefeNahtzugabe(double nahtzugabe) {
     if (nahtzugabe >= nahtzugabeMinimum && nahtzugabe <= nahtzugabeMaximum) {
         return std::nullopt;

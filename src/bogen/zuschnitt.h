@@ -21,6 +21,10 @@ inline constexpr double breiteNahtlinie = 0.02;
 // Which way the grainline arrow of every template runs: along the fold 1–4 or along the lower
 // edge 1–2.
 enum class Fadenlauf { knickkante, unterkante };
+inline constexpr Fadenlauf fadenlaeufe[] = {Fadenlauf::knickkante, Fadenlauf::unterkante};
+
+// The grainline's name on the command line and in a design file: "knickkante", "unterkante".
+const char* fadenlaufname(Fadenlauf fadenlauf);
 
 // What every template is cut with.
 struct Zuschnittoptionen {

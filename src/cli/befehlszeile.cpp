@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -18,23 +19,14 @@ namespace {
 
 using Dateiziel = std::optional<std::string> Exportauftrag::*;
 
-constexpr std::array<std::pair<std::string_view, Dateiziel>, 5> dateioptionen{{
+// The design file is read, not written, but no output may overwrite it either.
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 6> dateioptionen{{
+    {"--entwurf", &Exportauftrag::entwurf},
     {"--bericht", &Exportauftrag::bericht},
     {"--pdf", &Exportauftrag::pdf},
     {"--svg", &Exportauftrag::svg},
     {"--schablonenbild", &Exportauftrag::schablonenbild},
     {"--grundriss", &Exportauftrag::grundriss},
-}};
-
-constexpr std::array<std::pair<std::string_view, Papierformat>, 3> papierformate{{
-    {"A4", Papierformat::a4},
-    {"A3", Papierformat::a3},
-    {"Letter", Papierformat::usLetter},
-}};
-
-constexpr std::array<std::pair<std::string_view, Fadenlauf>, 2> fadenlaeufe{{
-    {"knickkante", Fadenlauf::knickkante},
-    {"unterkante", Fadenlauf::unterkante},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -85,7 +77,9 @@ public:
         if (fehler_) {
             return *fehler_;
         }
-        std::copy(zahlen_.begin(), zahlen_.end(), auftrag_.felder.begin());
+        if (!auftrag_.entwurf) {
+            std::copy(zahlen_.begin(), zahlen_.end(), auftrag_.felder.begin());
+        }
         return auftrag_;
     }
 
@@ -104,7 +98,7 @@ private:
         if (o.name == "--help" || o.name == "-h") {
             hilfe_ = true;
         } else if (o.name == "--quer") {
-            schalter(o, auftrag_.ausrichtung, Ausrichtung::querformat);
+            schalter(o, auftrag_.ausrichtung, std::optional(Ausrichtung::querformat));
         } else if (o.name == "--doppelt") {
             schalter(o, auftrag_.doppelt, true);
         } else if (o.name == "--papier") {
@@ -145,13 +139,13 @@ private:
         if (!name) {
             return;
         }
-        const auto* eintrag =
-            std::find_if(papierformate.begin(), papierformate.end(),
-                         [&name](const auto& e) { return gleichOhneGross(e.first, *name); });
-        if (eintrag == papierformate.end()) {
+        const auto* format =
+            std::find_if(std::begin(papierformate), std::end(papierformate),
+                         [&name](Papierformat p) { return gleichOhneGross(papiername(p), *name); });
+        if (format == std::end(papierformate)) {
             fehler("Unbekanntes Papierformat " + inZeichen(*name) + " (A4, A3 oder Letter)");
         } else {
-            auftrag_.papier = eintrag->second;
+            auftrag_.papier = *format;
         }
     }
 
@@ -161,12 +155,12 @@ private:
             return;
         }
         const auto* eintrag =
-            std::find_if(fadenlaeufe.begin(), fadenlaeufe.end(),
-                         [&name](const auto& e) { return gleichOhneGross(e.first, *name); });
-        if (eintrag == fadenlaeufe.end()) {
+            std::find_if(std::begin(fadenlaeufe), std::end(fadenlaeufe),
+                         [&name](Fadenlauf f) { return gleichOhneGross(fadenlaufname(f), *name); });
+        if (eintrag == std::end(fadenlaeufe)) {
             fehler("Unbekannter Fadenlauf " + inZeichen(*name) + " (knickkante oder unterkante)");
         } else {
-            auftrag_.fadenlauf = eintrag->second;
+            auftrag_.fadenlauf = *eintrag;
         }
     }
 
@@ -204,7 +198,10 @@ private:
     }
 
     void pruefeVollstaendig() {
-        if (zahlen_.size() != auftrag_.felder.size()) {
+        if (auftrag_.entwurf && !zahlen_.empty()) {
+            fehler("Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben " +
+                   std::to_string(zahlen_.size()) + (zahlen_.size() == 1 ? " Zahl)" : " Zahlen)"));
+        } else if (!auftrag_.entwurf && zahlen_.size() != auftrag_.felder.size()) {
             fehler("Erwartet werden sechs Zahlen (D N hM hA \xCE\xB1t \xCE\xB1r), gegeben " +
                    std::to_string(zahlen_.size()));
         } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
@@ -270,6 +267,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
 
 std::string hilfetext() {
     return R"(Aufruf: rosette-export [Optionen] D N hM hA αt αr
+       rosette-export --entwurf DATEI.rosette [Optionen]
 
 Schreibt die Ausgaben einer Rosette ohne Fenster. Die sechs Zahlen sind die
 Eingaben des Fensters, in seiner Reihenfolge und mit seinen Grenzen:
@@ -282,6 +280,10 @@ Eingaben des Fensters, in seiner Reihenfolge und mit seinen Grenzen:
 Als Dezimalzeichen gelten Komma und Punkt.
 
 Optionen:
+  --entwurf DATEI         ein Entwurf des Fensters (.rosette): seine Eingaben
+                          statt der sechs Zahlen, seine Farben im Grundriss und
+                          auf dem ersten Blatt, seine Wahl für die Blätter;
+                          Nahtzugabe, Papier und Querformat hier gehen vor
   --bericht DATEI         der Bericht, Byte für Byte wie „Schablonen“ ihn als
                           rotor.txt schreibt
   --pdf DATEI             die Schablonen in wahrer Größe als PDF zum Drucken
@@ -306,6 +308,7 @@ geschrieben werden konnte; 2 bei unzulässigen Eingaben oder falschem Aufruf.
 Beispiel:
   rosette-export --bericht rotor.txt --pdf schablonen.pdf \
       --grundriss grundriss.png 60 3 5 15 35 35
+  rosette-export --entwurf stern.rosette --grundriss stern.png --pdf stern.pdf
 )";
 }
 

@@ -11,18 +11,23 @@
 
 namespace rosette {
 
-// What one call of rosette-export asks for: the six field texts and the files to write.
+// What one call of rosette-export asks for: the six field texts, or the design file that holds
+// them, and the files to write.
 struct Exportauftrag {
     Feldtexte felder;
+    // A design file: its inputs, colours and sheet choices stand for the six numbers; the
+    // options given here override its sheet choices.
+    std::optional<std::string> entwurf;
     std::optional<std::string> bericht;
     std::optional<std::string> pdf;
     std::optional<std::string> svg;
     std::optional<std::string> schablonenbild;
     std::optional<std::string> grundriss;
-    std::optional<double> nahtzugabe; // centimetres; none: the sheets' default
-    Papierformat papier = Papierformat::a4;
-    Ausrichtung ausrichtung = Ausrichtung::hochformat;
-    Fadenlauf fadenlauf = Fadenlauf::knickkante;
+    // Each none unless given: then the design's choice, or the sheets' default.
+    std::optional<double> nahtzugabe; // centimetres
+    std::optional<Papierformat> papier;
+    std::optional<Ausrichtung> ausrichtung;
+    std::optional<Fadenlauf> fadenlauf;
     bool doppelt = false; // PNG pictures at twice the surface's size
 };
 

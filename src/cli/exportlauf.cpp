@@ -1,6 +1,8 @@
 #include "exportlauf.h"
 
 #include "bogen/bogen.h"
+#include "datei/entwurfsdatei.h"
+#include "entwurf/grundrissbild.h"
 #include "export/bilddatei.h"
 #include "export/bogen_pdf.h"
 #include "export/bogen_svg.h"
@@ -19,6 +21,13 @@ namespace rosette {
 
 namespace {
 
+// What a call works from: the design file's, or the six numbers with nothing coloured, with
+// the sheet choices the call gives over those of the design.
+struct Grundlage {
+    Entwurf entwurf;
+    Bogenwahl bogen;
+};
+
 // The outputs of one call, composed before the first file is written.
 struct Ergebnisse {
     std::string bericht;
@@ -28,8 +37,25 @@ struct Ergebnisse {
     std::optional<Blatt> leinwand;
 };
 
-Zuschnittoptionen zuschnittoptionen(const Exportauftrag& auftrag) {
-    return {auftrag.nahtzugabe.value_or(nahtzugabeStandard), auftrag.fadenlauf};
+Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
+    return {auftrag.papier.value_or(entwurf.papier),
+            auftrag.ausrichtung.value_or(entwurf.ausrichtung),
+            auftrag.nahtzugabe.value_or(entwurf.nahtzugabe),
+            auftrag.fadenlauf.value_or(entwurf.fadenlauf)};
+}
+
+std::variant<Grundlage, Lesefehler> grundlage(const Exportauftrag& auftrag) {
+    if (!auftrag.entwurf) {
+        Entwurf entwurf{auftrag.felder, {}, {}, {}};
+        return Grundlage{entwurf, bogenwahl(auftrag, entwurf.bogen)};
+    }
+    Entwurfsergebnis gelesen = leseEntwurf(*auftrag.entwurf);
+    if (auto* fehler = std::get_if<Lesefehler>(&gelesen)) {
+        return *fehler;
+    }
+    Entwurf& entwurf = std::get<Entwurf>(gelesen);
+    const Bogenwahl bogen = bogenwahl(auftrag, entwurf.bogen);
+    return Grundlage{std::move(entwurf), bogen};
 }
 
 // The window's drawing after "Schablonen" and after "Grundriss": what the commands draw on the
@@ -40,26 +66,27 @@ Zeichnung schablonenbild(const Rosette& r) {
     return alsZeichnung(aufzeichnung);
 }
 
-Zeichnung grundrissbild(const Rosette& r) {
+Zeichnung grundrissbild(const Rosette& r, const Planfaerbung& plan) {
     Aufzeichnung aufzeichnung = leereAufzeichnung(fensterschrift());
     zeichneGrundrissbild(aufzeichnung, r.grundriss);
-    return alsZeichnung(aufzeichnung);
+    return gefaerbtesGrundrissbild(alsZeichnung(aufzeichnung), plan, aufzeichnung.zeilenhoehe());
 }
 
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
+                                        const Grundlage& v, const Planfaerbung& plan,
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
-        const Zuschnittoptionen zuschnitt = zuschnittoptionen(auftrag);
-        const Bogenoptionen optionen{seite(auftrag.papier, auftrag.ausrichtung),
-                                     zuschnitt.nahtzugabe, zuschnitt.fadenlauf};
-        Bogenergebnis bogen = erstelleBogen(r, optionen);
+        const Bogenoptionen optionen{seite(v.bogen.papier, v.bogen.ausrichtung), v.bogen.nahtzugabe,
+                                     v.bogen.fadenlauf};
+        Bogenergebnis bogen = erstelleBogen(r, optionen, gefaerbterGrundriss(plan));
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
             return *fehler;
         }
         ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
     }
     if (auftrag.svg) {
-        Leinwandergebnis leinwand = erstelleLeinwand(r, zuschnittoptionen(auftrag));
+        Leinwandergebnis leinwand =
+            erstelleLeinwand(r, Zuschnittoptionen{v.bogen.nahtzugabe, v.bogen.fadenlauf});
         if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
             return *fehler;
         }
@@ -68,9 +95,15 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
     return std::nullopt;
 }
 
-std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r) {
+// The faces are cut out only when something is coloured: the plain outputs need none.
+std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r,
+                                               const Grundlage& v) {
+    const Entwurf& e = v.entwurf;
+    const std::vector<Flaeche> flaechen =
+        ungefaerbt(e.faerbung) ? std::vector<Flaeche>{} : grundrissFlaechen(r.grundriss);
+    const Planfaerbung plan{r.grundriss, flaechen, e.stoffe, e.faerbung};
     Ergebnisse ergebnisse;
-    if (auto fehler = legeBoegenAn(auftrag, r, ergebnisse)) {
+    if (auto fehler = legeBoegenAn(auftrag, r, v, plan, ergebnisse)) {
         return *fehler;
     }
     if (auftrag.bericht) {
@@ -80,7 +113,7 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
         ergebnisse.schablonen = schablonenbild(r);
     }
     if (auftrag.grundriss) {
-        ergebnisse.grundriss = grundrissbild(r);
+        ergebnisse.grundriss = grundrissbild(r, plan);
     }
     return ergebnisse;
 }
@@ -141,12 +174,18 @@ Bildvorlage fensterbild() {
 }
 
 Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::ostream& fehler) {
-    const Rosettenergebnis eingabe = rosetteAus(auftrag.felder);
+    const auto gelesen = grundlage(auftrag);
+    if (const auto* unlesbar = std::get_if<Lesefehler>(&gelesen)) {
+        fehler << unlesbar->meldung << '\n';
+        return Ausgang::abgelehnt;
+    }
+    const Grundlage& v = std::get<Grundlage>(gelesen);
+    const Rosettenergebnis eingabe = rosetteAus(v.entwurf.eingaben);
     if (const auto* abgelehnt = std::get_if<Eingabefehler>(&eingabe)) {
         fehler << abgelehnt->meldung << '\n';
         return Ausgang::abgelehnt;
     }
-    auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe));
+    auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe), v);
     if (const auto* unmoeglich = std::get_if<Bogenfehler>(&berechnet)) {
         fehler << unmoeglich->meldung << '\n';
         return Ausgang::abgelehnt;

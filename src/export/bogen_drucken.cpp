@@ -68,9 +68,12 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
 }
 
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            const Zuschnittoptionen& optionen) {
-    const Bogenergebnis bogen = erstelleBogen(
-        rosette, {seiteDesDruckers(drucker), optionen.nahtzugabe, optionen.fadenlauf});
+                                            const Zuschnittoptionen& zuschnitt,
+                                            const std::optional<Zeichnung>& grundriss) {
+    const Bogenoptionen optionen{seiteDesDruckers(drucker), zuschnitt.nahtzugabe,
+                                 zuschnitt.fadenlauf};
+    const Bogenergebnis bogen =
+        grundriss ? erstelleBogen(rosette, optionen, *grundriss) : erstelleBogen(rosette, optionen);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }

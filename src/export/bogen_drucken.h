@@ -24,9 +24,11 @@ Seite seiteDesDruckers(const QPrinter& drucker);
 // naming the printer and what went wrong.
 std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter);
 
-// Lays the templates out for the printer's page and prints them; on failure, the German message
-// for the user (the page is too small, the seam allowance out of range, the printer failed).
-std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            const Zuschnittoptionen& optionen);
+// Lays the templates out for the printer's page and prints them, the first sheet with
+// `grundriss` as its plan if given; on failure, the German message for the user (the page is
+// too small, the seam allowance out of range, the printer failed).
+std::optional<std::string>
+druckeSchablonen(QPrinter& drucker, const Rosette& rosette, const Zuschnittoptionen& optionen,
+                 const std::optional<Zeichnung>& grundriss = std::nullopt);
 
 } // namespace rosette

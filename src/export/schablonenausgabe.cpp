@@ -6,8 +6,10 @@
 namespace rosette {
 
 Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
-                                      const Rosette& rosette, const Bogenoptionen& optionen) {
-    const Bogenergebnis bogen = erstelleBogen(rosette, optionen);
+                                      const Rosette& rosette, const Bogenoptionen& optionen,
+                                      const std::optional<Zeichnung>& grundriss) {
+    const Bogenergebnis bogen =
+        grundriss ? erstelleBogen(rosette, optionen, *grundriss) : erstelleBogen(rosette, optionen);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }

@@ -1,12 +1,16 @@
 #include "hauptfenster.h"
 
 #include "bildaktionen.h"
+#include "entwurfsaktionen.h"
 #include "form1.h"
+#include "gestaltung.h"
 #include "schablonenaktionen.h"
 #include "statusleiste.h"
+#include "stoffpalette.h"
 #include "uebersichtsfenster.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,21 +23,69 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
 
 Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen,
                            Schablonendialoge& dialoge, Bilddialoge& bilddialoge)
+    : Hauptfenster(schreiber, meldungen, dialoge, bilddialoge, qtEntwurfsdialoge_, nullptr) {}
+
+Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen,
+                           Schablonendialoge& dialoge, Bilddialoge& bilddialoge,
+                           Entwurfsdialoge& entwurfsdialoge, QSettings* einstellungen)
     : form1_(new Form1(schreiber, meldungen)) {
     setCentralWidget(form1_); // the window owns it from here
     setWindowTitle(form1_->windowTitle());
     schablonen_ = new Schablonenaktionen(*form1_, dialoge, schreiber);
     bilder_ = new Bildaktionen(*form1_, bilddialoge, schreiber);
+    erzeugeEntwurf(schreiber, entwurfsdialoge, einstellungen);
     erzeugeDateimenue();
+    erzeugeBearbeitenmenue();
     erzeugeStatusleiste(meldungen);
+    meldeEntwurfInDerStatusleiste();
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 
+// The palette stands right of the client area, which keeps its size and its controls.
+void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& dialoge,
+                                  QSettings* einstellungen) {
+    palette_ = new Stoffpalette(this);
+    addDockWidget(Qt::RightDockWidgetArea, palette_);
+    gestaltung_ = new Gestaltung(*form1_, *palette_, dialoge);
+    entwurf_ = new Entwurfsaktionen(*this, *form1_, *gestaltung_, *schablonen_, dialoge, schreiber,
+                                    einstellungen);
+    schablonen_->setzeGrundrissquelle(
+        [this](const Rosette& rosette) { return gestaltung_->grundrissFuer(rosette); });
+}
+
+void Hauptfenster::erzeugeBearbeitenmenue() {
+    QMenu* bearbeiten = menue(QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
+    bearbeiten->addAction(gestaltung_->rueckgaengig());
+    bearbeiten->addAction(gestaltung_->wiederholen());
+}
+
+void Hauptfenster::meldeEntwurfInDerStatusleiste() {
+    connect(entwurf_, &Entwurfsaktionen::gespeichert, statusleiste_,
+            &Statusleiste::dateiGespeichert);
+    connect(entwurf_, &Entwurfsaktionen::geoeffnet, statusleiste_, [this](const QString& pfad) {
+        statusleiste_->zeige(vollerPfad(pfad) + QStringLiteral(" geöffnet"));
+    });
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
+    if (entwurf_->darfSchliessen()) {
+        ereignis->accept();
+    } else {
+        ereignis->ignore();
+    }
+}
+
 void Hauptfenster::erzeugeDateimenue() {
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("mnuDatei"));
+    datei->addAction(entwurf_->neu());
+    datei->addAction(entwurf_->oeffnen());
+    datei->addMenu(entwurf_->zuletzt());
+    datei->addAction(entwurf_->speichern());
+    datei->addAction(entwurf_->speichernUnter());
+    datei->addSeparator();
     datei->addAction(schablonen_->drucken());
     datei->addAction(schablonen_->alsPdf());
     datei->addAction(schablonen_->alsSvg());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bilddialoge.h"
+#include "entwurfsdialoge.h"
 #include "output/dateischreiber.h"
 
 #include <QMainWindow>
@@ -8,15 +9,19 @@
 #include <functional>
 
 class QMenu;
+class QSettings;
 
 namespace rosette {
 
 class Bildaktionen;
+class Entwurfsaktionen;
 class Form1;
+class Gestaltung;
 class Meldungsanzeige;
 class Schablonenaktionen;
 class Schablonendialoge;
 class Statusleiste;
+class Stoffpalette;
 class Uebersichtsfenster;
 
 // The program's top-level window: the menu bar above Form1, whose client area keeps its size
@@ -30,16 +35,32 @@ public:
     Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge);
     Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge,
                  Bilddialoge& bilddialoge);
+    // With the design dialogs of its own choosing, and settings that keep the designs opened
+    // last from run to run (none: for this run only).
+    Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge,
+                 Bilddialoge& bilddialoge, Entwurfsdialoge& entwurfsdialoge,
+                 QSettings* einstellungen);
 
     Form1& form1() const { return *form1_; }
     Schablonenaktionen& schablonenaktionen() const { return *schablonen_; }
     Bildaktionen& bildaktionen() const { return *bilder_; }
+    Entwurfsaktionen& entwurfsaktionen() const { return *entwurf_; }
+    Gestaltung& gestaltung() const { return *gestaltung_; }
+    Stoffpalette& stoffpalette() const { return *palette_; }
     Statusleiste& statusleiste() const { return *statusleiste_; }
     // The overview window, made the first time it is asked for.
     Uebersichtsfenster& uebersicht();
 
+protected:
+    // Closing, also by "Ende" and "Beenden", asks first about unsaved changes to the design.
+    void closeEvent(QCloseEvent* ereignis) override;
+
 private:
+    void erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& dialoge,
+                        QSettings* einstellungen);
     void erzeugeDateimenue();
+    void erzeugeBearbeitenmenue();
+    void meldeEntwurfInDerStatusleiste();
     // The bar below the client area, told what the commands and the saves did, and the item
     // that opens the folder of the last file written.
     void erzeugeStatusleiste(Meldungsanzeige& meldungen);
@@ -52,9 +73,13 @@ private:
     void erzeugeAnsichtsmenue();
 
     Bilddialogfenster qtBilddialoge_;
+    Entwurfsdialogfenster qtEntwurfsdialoge_;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
     Bildaktionen* bilder_ = nullptr;
+    Stoffpalette* palette_ = nullptr;
+    Gestaltung* gestaltung_ = nullptr;
+    Entwurfsaktionen* entwurf_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Uebersichtsfenster* uebersicht_ = nullptr;
     std::function<Uebersichtsfenster*()> baueUebersicht_;

@@ -56,9 +56,23 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
     };
     const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_, hinweis);
     if (gewaehlt) {
-        optionen_ = *gewaehlt;
+        setzeOptionen(*gewaehlt);
     }
     return gewaehlt;
+}
+
+void Schablonenaktionen::setzeOptionen(const Schablonenoptionen& optionen) {
+    if (optionen != optionen_) {
+        optionen_ = optionen;
+        emit optionenGeaendert();
+    }
+}
+
+std::optional<Zeichnung> Schablonenaktionen::grundriss(const Rosette& rosette) const {
+    if (!grundrissquelle_) {
+        return std::nullopt;
+    }
+    return grundrissquelle_(rosette);
 }
 
 std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
@@ -91,8 +105,8 @@ void Schablonenaktionen::drucke() {
     if (!dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
-    if (const auto fehler =
-            druckeSchablonen(drucker, *rosette, {optionen->nahtzugabe, optionen->fadenlauf})) {
+    if (const auto fehler = druckeSchablonen(
+            drucker, *rosette, {optionen->nahtzugabe, optionen->fadenlauf}, grundriss(*rosette))) {
         fenster_.zeigeMeldung(*fehler);
     } else {
         emit gedruckt(drucker.printerName());
@@ -107,7 +121,7 @@ void Schablonenaktionen::speichereAlsPdf() {
         const Bogenoptionen bogen{seite(optionen->papier, optionen->ausrichtung),
                                   optionen->nahtzugabe, optionen->fadenlauf};
         melde(*pfad, Schablonenziel::pdf,
-              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen));
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, grundriss(*rosette)));
     }
 }
 

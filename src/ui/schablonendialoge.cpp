@@ -23,7 +23,6 @@ constexpr double nahtzugabeSchritt = 0.25;
 // The choices in the order the lists show them.
 constexpr Papierformat papiere[] = {Papierformat::a4, Papierformat::a3, Papierformat::usLetter};
 constexpr Ausrichtung ausrichtungen[] = {Ausrichtung::hochformat, Ausrichtung::querformat};
-constexpr Fadenlauf fadenlaeufe[] = {Fadenlauf::knickkante, Fadenlauf::unterkante};
 
 template <typename T, std::size_t n> int stelle(const T (&liste)[n], T wert) {
     return static_cast<int>(std::find(liste, liste + n, wert) - liste);

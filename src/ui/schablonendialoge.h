@@ -1,7 +1,6 @@
 #pragma once
 
-#include "bogen/seite.h"
-#include "bogen/zuschnitt.h"
+#include "bogen/bogenwahl.h"
 
 #include <QString>
 
@@ -16,15 +15,8 @@ namespace rosette {
 // Where the templates at true size go.
 enum class Schablonenziel { drucker, pdf, svg };
 
-// What the maker chooses before the templates are printed or saved; the paper only counts for
-// a PDF, as a printer brings its own and an SVG is one canvas.
-struct Schablonenoptionen {
-    Papierformat papier = Papierformat::a4;
-    Ausrichtung ausrichtung = Ausrichtung::hochformat;
-    double nahtzugabe = nahtzugabeStandard; // centimetres
-    Fadenlauf fadenlauf = Fadenlauf::knickkante;
-    friend bool operator==(const Schablonenoptionen&, const Schablonenoptionen&) = default;
-};
+// What the maker chooses before the templates are printed or saved; a design keeps it.
+using Schablonenoptionen = Bogenwahl;
 
 // What the options dialog tells about the options as they stand, anew at every change (a
 // warning, or what they will print); empty when there is nothing to tell.

@@ -27,6 +27,12 @@ Exportauftrag auftrag(const std::vector<std::string>& argumente) {
                                                         : Exportauftrag{};
 }
 
+std::string aufruffehler(const std::vector<std::string>& argumente) {
+    const Befehlszeile zeile = leseBefehlszeile(argumente);
+    const auto* fehler = std::get_if<Aufruffehler>(&zeile);
+    return fehler != nullptr ? fehler->meldung : "(kein Fehler)";
+}
+
 TEST(Befehlszeile, OptionenMitWertDahinterOderNachGleichheitszeichen) {
     const Exportauftrag a = auftrag(mit({"--bericht", "r.txt", "--pdf=s.pdf", "--svg", "s.svg",
                                          "--schablonenbild=b.png", "--grundriss", "g.SVG"}));
@@ -52,8 +58,41 @@ TEST(Befehlszeile, PapierNahtzugabeUndDoppelteGroesse) {
     EXPECT_EQ(a.nahtzugabe, 1.5);
     EXPECT_TRUE(a.doppelt);
     EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--papier=A3"})).papier, Papierformat::a3);
-    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf"})).papier, Papierformat::a4);
+    // Not given, they are left to the design or the sheets' defaults.
+    EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).papier);
+    EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).ausrichtung);
     EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).nahtzugabe);
+}
+
+TEST(Befehlszeile, EinEntwurfStattDerSechsZahlen) {
+    const Exportauftrag a = auftrag({"--entwurf", "stern.rosette", "--grundriss", "g.png"});
+    EXPECT_EQ(a.entwurf, "stern.rosette");
+    EXPECT_EQ(a.grundriss, "g.png");
+    EXPECT_EQ(auftrag({"--pdf=s.pdf", "--entwurf=-e.rosette", "--quer"}).entwurf, "-e.rosette");
+    EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).entwurf);
+}
+
+TEST(Befehlszeile, EinEntwurfMitZahlenIstEinFalscherAufruf) {
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {mit({"--entwurf", "e.rosette", "--pdf", "s.pdf"}),
+         "Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben 6 Zahlen)"},
+        {{"--entwurf", "e.rosette", "--pdf", "s.pdf", "60"},
+         "Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben 1 Zahl)"},
+        {{"--entwurf", "e.rosette"},
+         "Keine Ausgabe gewählt (--bericht, --pdf, --svg, --schablonenbild, --grundriss)"},
+        {{"--entwurf", "", "--pdf", "s.pdf"}, "Die Option „--entwurf“ nennt keinen Dateinamen"},
+        {{"--entwurf"}, "Der Option „--entwurf“ fehlt ihr Wert"},
+        {{"--entwurf", "e.rosette", "--pdf", "./e.rosette"},
+         "Die Optionen „--entwurf“ und „--pdf“ nennen dieselbe Datei „e.rosette“ (auch als "
+         "„./e.rosette“)"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        EXPECT_EQ(aufruffehler(fall.argumente), fall.meldung);
+    }
 }
 
 // A file name is taken as it stands, even one that begins with a minus sign.
@@ -85,12 +124,6 @@ TEST(Befehlszeile, SchalterNehmenKeinenWert) {
     EXPECT_EQ(std::get<Aufruffehler>(zeile).meldung, "Die Option „--quer“ nimmt keinen Wert");
 }
 
-std::string aufruffehler(const std::vector<std::string>& argumente) {
-    const Befehlszeile zeile = leseBefehlszeile(argumente);
-    const auto* fehler = std::get_if<Aufruffehler>(&zeile);
-    return fehler != nullptr ? fehler->meldung : "(kein Fehler)";
-}
-
 TEST(Befehlszeile, EinLeererDateinameIstEinFalscherAufruf) {
     for (const char* option : {"--bericht", "--pdf", "--svg", "--schablonenbild", "--grundriss"}) {
         SCOPED_TRACE(option);
@@ -103,7 +136,8 @@ TEST(Befehlszeile, EinLeererDateinameIstEinFalscherAufruf) {
 
 // The allowance is checked as it is read, whether or not sheets are written.
 TEST(Befehlszeile, FadenlaufKnickkanteOderUnterkante) {
-    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf"})).fadenlauf, Fadenlauf::knickkante);
+    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf"})).fadenlauf, std::nullopt)
+        << "the design's or the fold";
     EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--fadenlauf", "unterkante"})).fadenlauf,
               Fadenlauf::unterkante);
     EXPECT_EQ(auftrag(mit({"--svg=s.svg", "--fadenlauf=Knickkante"})).fadenlauf,

@@ -1,10 +1,11 @@
 // Shows the real window on the current X display and takes screenshots with ImageMagick's
-// import: after "Schablonen" (with the status bar naming the report), after "Grundriss", and
-// of the template overview with a face height that falls towards the rim (60 3 20 3 45 45),
-// beside the main window whose own drawing runs off its top; then clicks "Ende". Run it under
-// xvfb-run with a screen that holds both windows side by side (see scripts/bildschirmfotos.sh);
-// not a ctest entry, since it needs a display.
+// import: after "Schablonen" (with the status bar naming the report), after "Grundriss", with
+// the design docs/stern.rosette opened, and of the template overview with a face height that
+// falls towards the rim (60 3 20 3 45 45), beside the main window whose own drawing runs off
+// its top; then clicks "Ende". Run it under xvfb-run with a screen that holds both windows
+// side by side (see scripts/bildschirmfotos.sh); not a ctest entry, since it needs a display.
 
+#include "ui/entwurfsaktionen.h"
 #include "ui/programm.h"
 #include "ui/uebersichtsfenster.h"
 
@@ -42,13 +43,17 @@ void tippe(QWidget& fenster, const QStringList& texte) {
 
 } // namespace
 
+// The application is given the program's name alone: the window would take the folder named
+// after it for a design file to open.
 int main(int argc, char* argv[]) {
-    QApplication anwendung(argc, argv);
+    int qtArgumente = 1;
+    QApplication anwendung(qtArgumente, argv);
     if (argc != 2) {
         std::fprintf(stderr, "Aufruf: %s <Zielordner der Bilder>\n", argv[0]);
         return 2;
     }
     const QDir ziel(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+    const QString entwurf = ziel.filePath(QStringLiteral("stern.rosette"));
     // The report lands here, not in the source tree; the status bar names it.
     QTemporaryDir arbeitsordner(QDir::tempPath() + QStringLiteral("/Rotor-XXXXXX"));
     QDir::setCurrent(arbeitsordner.path());
@@ -64,6 +69,8 @@ int main(int argc, char* argv[]) {
         erfolg = knipse(haupt, ziel.filePath(QStringLiteral("schablonen.png"))) && erfolg;
         klicke(programm.fenster(), "cmdgrundr");
         erfolg = knipse(haupt, ziel.filePath(QStringLiteral("grundriss.png"))) && erfolg;
+        erfolg = programm.hauptfenster().entwurfsaktionen().oeffne(entwurf) && erfolg;
+        erfolg = knipse(haupt, ziel.filePath(QStringLiteral("faerbung.png"))) && erfolg;
 
         tippe(programm.fenster(), {"60", "3", "20", "3", "45", "45"});
         klicke(programm.fenster(), "cmdRechnen");
