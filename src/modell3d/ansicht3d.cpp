@@ -44,15 +44,18 @@ Farbe schattiert(const Farbe& farbe, double helligkeit) {
 
 // How brightly the piece is lit: its normal turned towards the eye, against the light's
 // direction of unit length.
-double helligkeit(const std::array<Punkt3d, 4>& ecken, const Beleuchtung& licht,
-                  const Punkt3d& richtung) {
-    Punkt3d normale = cross(ecken[1] - ecken[0], ecken[2] - ecken[0]);
+double helligkeit(Punkt3d normale, const Beleuchtung& licht, const Punkt3d& richtung) {
     const double n = laenge(normale);
     if (n == 0) {
         return licht.grundlicht;
     }
     normale = normale * ((normale.z < 0 ? -1 : 1) / n);
     return licht.grundlicht + licht.streulicht * std::max(0.0, dot(normale, richtung));
+}
+
+double helligkeit(const std::array<Punkt3d, 4>& ecken, const Beleuchtung& licht,
+                  const Punkt3d& richtung) {
+    return helligkeit(cross(ecken[1] - ecken[0], ecken[2] - ecken[0]), licht, richtung);
 }
 
 // Painting back to front goes wrong where a long piece and a short one overlap: the long one's
@@ -165,6 +168,10 @@ struct Abbildung {
         zumLicht = n > 0 ? l.richtung * (1 / n) : Punkt3d{};
     }
 
+    Bildpunkt bildpunkt(const Punkt3d& gedreht) const {
+        return {mitteX + massstab * gedreht.x, mitteY - massstab * gedreht.y};
+    }
+
     // Fills in the piece's picture and returns its depth.
     double bilde(const Facette& facette, const Farbe& farbe, Bildpolygon& polygon) const {
         std::array<Punkt3d, 4> gedreht{};
@@ -173,7 +180,7 @@ struct Abbildung {
             const auto j = static_cast<std::size_t>(k);
             gedreht[j] = blick.punkt(facette.ecken[j]);
             tiefe += gedreht[j].z;
-            polygon.ecken[j] = {mitteX + massstab * gedreht[j].x, mitteY - massstab * gedreht[j].y};
+            polygon.ecken[j] = bildpunkt(gedreht[j]);
         }
         polygon.anzahl = facette.anzahl;
         polygon.fuellung = schattiert(farbe, helligkeit(gedreht, licht, zumLicht));
@@ -236,6 +243,24 @@ std::vector<Bildpolygon> ansicht3d(const Szene3d& szene, const Kamera& kamera, i
         sortiert.push_back(bild[g.facette]);
     }
     return sortiert;
+}
+
+std::vector<Bodenbild> ansicht3d(const Szene3d& szene, const std::vector<Bodenstueck>& boden,
+                                 const std::vector<Farbe>& farben, const Kamera& kamera, int breite,
+                                 int hoehe, const Beleuchtung& licht) {
+    const Abbildung abbildung(szene, kamera, breite, hoehe, licht);
+    const double hell = helligkeit(abbildung.blick.richtung({0, 0, 1}), licht, abbildung.zumLicht);
+    std::vector<Bodenbild> bild;
+    bild.reserve(boden.size());
+    for (std::size_t i = 0; i < boden.size(); ++i) {
+        Bodenbild stueck{{}, schattiert(i < farben.size() ? farben[i] : ungefaerbtesGrau, hell)};
+        stueck.ecken.reserve(boden[i].umriss.size());
+        for (const Punkt3d& p : boden[i].umriss) {
+            stueck.ecken.push_back(abbildung.bildpunkt(abbildung.blick.punkt(p)));
+        }
+        bild.push_back(std::move(stueck));
+    }
+    return bild;
 }
 
 } // namespace rosette

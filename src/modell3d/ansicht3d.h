@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modell3d/boden.h"
 #include "modell3d/faerbung.h"
 #include "modell3d/modell3d.h"
 
@@ -54,5 +55,20 @@ Szene3d szene3d(const Modell3d& modell, const Flaechenstoffe& faerbung);
 // shading); both sides of the fabric show its colour.
 std::vector<Bildpolygon> ansicht3d(const Szene3d& szene, const Kamera& kamera, int breite,
                                    int hoehe, const Beleuchtung& licht = {});
+
+// A piece of the base as the camera sees it: its outline in pixels and its colour, lit as the
+// base plane is.
+struct Bodenbild {
+    std::vector<Bildpunkt> ecken;
+    Farbe fuellung;
+};
+
+// The base pieces under the scene for the same camera and picture as ansicht3d, each in its
+// colour of `farben` (grey where it has none). Everything of the rosette stands on the base,
+// so while the eye looks from above (neigung >= 0) the base painted first is covered wherever
+// a piece stands in front of it.
+std::vector<Bodenbild> ansicht3d(const Szene3d& szene, const std::vector<Bodenstueck>& boden,
+                                 const std::vector<Farbe>& farben, const Kamera& kamera, int breite,
+                                 int hoehe, const Beleuchtung& licht = {});
 
 } // namespace rosette

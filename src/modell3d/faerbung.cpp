@@ -51,7 +51,7 @@ std::optional<std::size_t> materialVon(const Flaechenstoffe& faerbung, const Fla
 
 Farbe farbeVon(const Flaechenstoffe& faerbung, const Flaeche3d& flaeche) {
     const auto material = materialVon(faerbung, flaeche);
-    return material ? faerbung.materialien[*material].farbe : ungefaerbt;
+    return material ? faerbung.materialien[*material].farbe : ungefaerbtesGrau;
 }
 
 } // namespace rosette

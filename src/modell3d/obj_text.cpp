@@ -178,7 +178,7 @@ std::string materialienAlsMtl(const Modell3d& modell, const Flaechenstoffe& faer
         material(namen[k], faerbung.materialien[k].farbe);
     }
     if (hatUngefaerbte(modell, faerbung)) {
-        material(namen.back(), ungefaerbt);
+        material(namen.back(), ungefaerbtesGrau);
     }
     return text;
 }

@@ -152,7 +152,7 @@ TEST(Ansicht3d, EachFaceInItsFabricsColourGreyWhereUncolouredWithBlackEdges) {
     int grau = 0;
     for (const Bildpolygon& p : ansicht3d(r.szene, Kamera{}, breite, hoehe, gleichmaessig)) {
         rot += p.fuellung == Farbe{220, 40, 40};
-        grau += p.fuellung == ungefaerbt;
+        grau += p.fuellung == ungefaerbtesGrau;
         EXPECT_EQ(p.kante, (Farbe{0, 0, 0}));
     }
     EXPECT_GT(rot, 0);

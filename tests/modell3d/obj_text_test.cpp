@@ -203,8 +203,8 @@ TEST(Farbe, UncolouredAndUnknownIndicesAreGrey) {
     f.zuordnung[{1, 1, Flaechenart::tangential}] = 0;
     f.zuordnung[{1, 1, Flaechenart::radial}] = 7;
     EXPECT_EQ(farbeVon(f, modell.flaechen[0]), (Farbe{255, 0, 0}));
-    EXPECT_EQ(farbeVon(f, modell.flaechen[1]), ungefaerbt);
-    EXPECT_EQ(farbeVon(f, modell.flaechen[2]), ungefaerbt);
+    EXPECT_EQ(farbeVon(f, modell.flaechen[1]), ungefaerbtesGrau);
+    EXPECT_EQ(farbeVon(f, modell.flaechen[2]), ungefaerbtesGrau);
 }
 
 } // namespace
