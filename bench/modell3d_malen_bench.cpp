@@ -1,6 +1,8 @@
 // Painting the 3D view's polygons onto an image with QPainter, as the window will: the other
 // half of a redraw while the view is turned.
+#include "export/wiedergabe.h"
 #include "modell3d/ansicht3d.h"
+#include "modell3d/ansichtsbild.h"
 
 #include <QImage>
 #include <QPainter>
@@ -62,5 +64,34 @@ void BM_Ansicht3dMalen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Ansicht3dMalen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+const Eingabedaten groesste{500, 10, 20, 75, 45, 45};
+
+// What the window does per redraw: the view as a drawing (base and rosette), painted through
+// the program's one replay onto an image of the window's format.
+void BM_Ansicht3dWiedergabe(benchmark::State& state) {
+    const Ansichtsszene szene = ansichtsszene(berechneRosette(groesste), Flaechenstoffe{});
+    QImage bild(800, 600, QImage::Format_RGB32);
+    Kamera kamera;
+    for (auto _ : state) {
+        kamera.drehung += 1;
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        spieleAb(maler, ansichtsbild(szene, kamera, bild.width(), bild.height()));
+    }
+}
+BENCHMARK(BM_Ansicht3dWiedergabe)->Unit(benchmark::kMillisecond);
+
+// The drawing alone: projection, sort and the display list, without painting.
+void BM_Ansicht3dZeichnung(benchmark::State& state) {
+    const Ansichtsszene szene = ansichtsszene(berechneRosette(groesste), Flaechenstoffe{});
+    Kamera kamera;
+    for (auto _ : state) {
+        kamera.drehung += 1;
+        const Zeichnung z = ansichtsbild(szene, kamera, 800, 600);
+        benchmark::DoNotOptimize(&z);
+    }
+}
+BENCHMARK(BM_Ansicht3dZeichnung)->Unit(benchmark::kMillisecond);
 
 } // namespace

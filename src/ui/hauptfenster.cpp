@@ -1,9 +1,11 @@
 #include "hauptfenster.h"
 
+#include "ansicht3dfenster.h"
 #include "bildaktionen.h"
 #include "entwurfsaktionen.h"
 #include "form1.h"
 #include "gestaltung.h"
+#include "modellaktionen.h"
 #include "schablonenaktionen.h"
 #include "statusleiste.h"
 #include "stoffpalette.h"
@@ -14,6 +16,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace rosette {
 
@@ -40,6 +44,7 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     meldeEntwurfInDerStatusleiste();
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
+    erzeugeAnsicht3d(meldungen, bilddialoge, schreiber);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 
@@ -160,6 +165,39 @@ void Hauptfenster::erzeugeAnsichtsmenue() {
     nummern->setCheckable(true);
     nummern->setChecked(form1_->zeigtNummern());
     connect(nummern, &QAction::toggled, form1_, &Form1::zeigeNummern);
+}
+
+void Hauptfenster::erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                                    Dateischreiber& schreiber) {
+    modell_ = new Modellaktionen(*form1_, *gestaltung_, qtModelldialoge_, schreiber);
+    connect(modell_, &Modellaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
+    fuegeModellbefehlEin();
+    baueAnsicht3d_ = [this, &meldungen, &bilddialoge, &schreiber] {
+        return new Ansicht3dFenster(*form1_, *gestaltung_, *modell_, meldungen, bilddialoge,
+                                    schreiber, this);
+    };
+    auto* zeigen = new QAction(QStringLiteral("3D-Ansicht"), this);
+    zeigen->setObjectName(QStringLiteral("aktAnsicht3d"));
+    connect(zeigen, &QAction::triggered, this, [this] { ansicht3d().zeigeUndHoleNachVorn(); });
+    QMenu* ansicht = menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
+    ansicht->insertAction(ansicht->findChild<QAction*>(QStringLiteral("aktNummern")), zeigen);
+    palette_->fuegeBefehlHinzu(zeigen, "cmdAnsicht3d");
+}
+
+// After the pictures of the window, among the other files the rosette is saved as.
+void Hauptfenster::fuegeModellbefehlEin() {
+    QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
+    const QList<QAction*> aktionen = datei->actions();
+    const auto bild = std::find(aktionen.begin(), aktionen.end(), bilder_->alsSvg());
+    QAction* danach = bild != aktionen.end() && bild + 1 != aktionen.end() ? *(bild + 1) : nullptr;
+    datei->insertAction(danach, modell_->alsObj());
+}
+
+Ansicht3dFenster& Hauptfenster::ansicht3d() {
+    if (ansicht3d_ == nullptr) {
+        ansicht3d_ = baueAnsicht3d_();
+    }
+    return *ansicht3d_;
 }
 
 } // namespace rosette

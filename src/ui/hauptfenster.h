@@ -2,6 +2,7 @@
 
 #include "bilddialoge.h"
 #include "entwurfsdialoge.h"
+#include "modelldialoge.h"
 #include "output/dateischreiber.h"
 
 #include <QMainWindow>
@@ -13,11 +14,13 @@ class QSettings;
 
 namespace rosette {
 
+class Ansicht3dFenster;
 class Bildaktionen;
 class Entwurfsaktionen;
 class Form1;
 class Gestaltung;
 class Meldungsanzeige;
+class Modellaktionen;
 class Schablonenaktionen;
 class Schablonendialoge;
 class Statusleiste;
@@ -50,6 +53,9 @@ public:
     Statusleiste& statusleiste() const { return *statusleiste_; }
     // The overview window, made the first time it is asked for.
     Uebersichtsfenster& uebersicht();
+    Modellaktionen& modellaktionen() const { return *modell_; }
+    // The 3D view's window, made the first time it is asked for.
+    Ansicht3dFenster& ansicht3d();
 
 protected:
     // Closing, also by "Ende" and "Beenden", asks first about unsaved changes to the design.
@@ -71,9 +77,15 @@ private:
                                   Dateischreiber& schreiber);
     QMenu* menue(const QString& titel, const QString& name);
     void erzeugeAnsichtsmenue();
+    // "Ansicht" → "3D-Ansicht" and the button beside the plan that open the 3D view in a window
+    // of its own, made only then; "Datei" → "3D-Modell als OBJ speichern …".
+    void erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                          Dateischreiber& schreiber);
+    void fuegeModellbefehlEin();
 
     Bilddialogfenster qtBilddialoge_;
     Entwurfsdialogfenster qtEntwurfsdialoge_;
+    Modelldialogfenster qtModelldialoge_;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
     Bildaktionen* bilder_ = nullptr;
@@ -83,6 +95,9 @@ private:
     Statusleiste* statusleiste_ = nullptr;
     Uebersichtsfenster* uebersicht_ = nullptr;
     std::function<Uebersichtsfenster*()> baueUebersicht_;
+    Modellaktionen* modell_ = nullptr;
+    Ansicht3dFenster* ansicht3d_ = nullptr;
+    std::function<Ansicht3dFenster*()> baueAnsicht3d_;
 };
 
 } // namespace rosette

@@ -1,5 +1,6 @@
 #include "stoffpalette.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -165,6 +166,14 @@ int Stoffpalette::gewaehlt() const {
 
 void Stoffpalette::waehle(int index) {
     liste_->setCurrentRow(index);
+}
+
+QPushButton* Stoffpalette::fuegeBefehlHinzu(QAction* aktion, const char* name) {
+    QWidget& innen = *widget();
+    QPushButton* k = knopf(innen, name, aktion->text());
+    qobject_cast<QBoxLayout*>(innen.layout())->addWidget(k);
+    connect(k, &QPushButton::clicked, aktion, &QAction::trigger);
+    return k;
 }
 
 bool Stoffpalette::radiert() const {

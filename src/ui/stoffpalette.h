@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QAction;
 class QButtonGroup;
 class QListWidget;
 class QListWidgetItem;
@@ -34,6 +35,9 @@ public:
     // The fabric chosen in the list, eraser or not; -1 for none.
     int gewaehlt() const;
     void waehle(int index);
+
+    // A command that goes with the colouring, as a button at the foot of the palette.
+    QPushButton* fuegeBefehlHinzu(QAction* aktion, const char* name);
 
 signals:
     void umbenennen(int index, const QString& name);
