@@ -1,8 +1,9 @@
 // Arbitrary argument vectors through rosette-export's parser, in a folder that holds a file, a
 // symbolic and a hard link to it, a folder, a link to that folder and a loop of links. Only a
 // valid call may lead to writing: it names at least one output, every output by a non-empty
-// name and each in a file of its own and none in the design it reads, pictures with ".png" or
-// ".svg" and an allowance inside 0 … 2 cm. Every refusal is one line of valid UTF-8 without control
+// name and each in a file of its own (a 3D model's material file among them) and none in the
+// design it reads, pictures with ".png" or ".svg", a model with ".obj" and an allowance inside
+// 0 … 2 cm. Every refusal is one line of valid UTF-8 without control
 // characters. The parser itself writes nothing: the folder is the same after every input, and so is
 // a second reading.
 #include "cli/befehlszeile.h"
@@ -110,23 +111,32 @@ bool dieselbeDatei(const std::string& a, const std::string& b) {
     return ortA[0] != '?' && ortA == ortDesNamens(b);
 }
 
-bool bildendung(const std::string& pfad) {
-    if (pfad.size() < 4) {
-        return false;
-    }
+std::string endungKlein(const std::string& pfad) {
     std::string endung = pfad.substr(pfad.size() - 4);
     std::transform(endung.begin(), endung.end(), endung.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return endung == ".png" || endung == ".svg";
+    return endung;
+}
+
+bool bildendung(const std::string& pfad) {
+    return pfad.size() >= 4 && (endungKlein(pfad) == ".png" || endungKlein(pfad) == ".svg");
+}
+
+// A model file is more than its ending; its material file takes the name with ".mtl".
+bool modellendung(const std::string& pfad) {
+    return pfad.size() > 4 && endungKlein(pfad) == ".obj";
 }
 
 std::vector<std::string> ausgaben(const Exportauftrag& auftrag) {
     std::vector<std::string> pfade;
-    for (const auto& pfad :
-         {auftrag.bericht, auftrag.pdf, auftrag.svg, auftrag.schablonenbild, auftrag.grundriss}) {
+    for (const auto& pfad : {auftrag.bericht, auftrag.pdf, auftrag.svg, auftrag.schablonenbild,
+                             auftrag.grundriss, auftrag.modell3d}) {
         if (pfad) {
             pfade.push_back(*pfad);
         }
+    }
+    if (auftrag.modell3d && modellendung(*auftrag.modell3d)) {
+        pfade.push_back(auftrag.modell3d->substr(0, auftrag.modell3d->size() - 4) + ".mtl");
     }
     return pfade;
 }
@@ -147,6 +157,8 @@ void pruefeGueltig(const Exportauftrag& auftrag) {
     for (const auto& bild : {auftrag.schablonenbild, auftrag.grundriss}) {
         verlange(!bild || bildendung(*bild), "gueltig mit einem Bild ohne .png oder .svg");
     }
+    verlange(!auftrag.modell3d || modellendung(*auftrag.modell3d),
+             "gueltig mit einem 3D-Modell ohne .obj");
     if (auftrag.nahtzugabe) {
         verlange(*auftrag.nahtzugabe >= 0 && *auftrag.nahtzugabe <= 2,
                  "gueltig mit einer Nahtzugabe ausserhalb 0 bis 2 cm");

@@ -4,6 +4,7 @@
 #include "model/eingabepruefung.h"
 #include "output/anfuehrung.h"
 #include "output/bildformat.h"
+#include "output/modellname.h"
 #include "zieldateien.h"
 
 #include <algorithm>
@@ -20,13 +21,14 @@ namespace {
 using Dateiziel = std::optional<std::string> Exportauftrag::*;
 
 // The design file is read, not written, but no output may overwrite it either.
-constexpr std::array<std::pair<std::string_view, Dateiziel>, 6> dateioptionen{{
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 7> dateioptionen{{
     {"--entwurf", &Exportauftrag::entwurf},
     {"--bericht", &Exportauftrag::bericht},
     {"--pdf", &Exportauftrag::pdf},
     {"--svg", &Exportauftrag::svg},
     {"--schablonenbild", &Exportauftrag::schablonenbild},
     {"--grundriss", &Exportauftrag::grundriss},
+    {"--modell3d", &Exportauftrag::modell3d},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -205,12 +207,13 @@ private:
             fehler("Erwartet werden sechs Zahlen (D N hM hA \xCE\xB1t \xCE\xB1r), gegeben " +
                    std::to_string(zahlen_.size()));
         } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
-                   !auftrag_.schablonenbild && !auftrag_.grundriss) {
+                   !auftrag_.schablonenbild && !auftrag_.grundriss && !auftrag_.modell3d) {
             fehler("Keine Ausgabe gew\xC3\xA4hlt (--bericht, --pdf, --svg, --schablonenbild, "
-                   "--grundriss)");
+                   "--grundriss, --modell3d)");
         } else {
             pruefeBildendung(auftrag_.schablonenbild);
             pruefeBildendung(auftrag_.grundriss);
+            pruefeModellendung();
             pruefeVerschiedeneDateien();
         }
     }
@@ -228,6 +231,10 @@ private:
                 pfade.push_back(*pfad);
             }
         }
+        if (auftrag_.modell3d) {
+            optionen.push_back("--modell3d");
+            pfade.push_back(materialdatei(*auftrag_.modell3d));
+        }
         const auto paar = gleicheDatei(pfade);
         if (!paar) {
             return;
@@ -241,6 +248,14 @@ private:
     void pruefeBildendung(const std::optional<std::string>& pfad) {
         if (pfad && !fehler_ && !bildformatNachEndung(*pfad)) {
             fehler("Das Bild " + inZeichen(*pfad) + " braucht die Endung .png oder .svg");
+        }
+    }
+
+    // The material file's name is made from the model file's; without ".obj" it could be
+    // mistaken for a file of another kind.
+    void pruefeModellendung() {
+        if (auftrag_.modell3d && !fehler_ && !hatObjEndung(*auftrag_.modell3d)) {
+            fehler("Das 3D-Modell " + inZeichen(*auftrag_.modell3d) + " braucht die Endung .obj");
         }
     }
 
@@ -298,6 +313,9 @@ Optionen:
   --grundriss DATEI       das Bild des Grundrisses, wie das Fenster es zeigt
                           Bilder: PNG oder SVG nach der Endung .png oder .svg
   --doppelt               PNG-Bilder in doppelter Größe (1584 × 1146 Pixel)
+  --modell3d DATEI.obj    die genähte Rosette als 3D-Modell (Wavefront OBJ, in
+                          cm, ein Objekt je Ring) und daneben DATEI.mtl mit
+                          einem Material je Stoff, die Farben aus --entwurf
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen

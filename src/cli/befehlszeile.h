@@ -23,6 +23,8 @@ struct Exportauftrag {
     std::optional<std::string> svg;
     std::optional<std::string> schablonenbild;
     std::optional<std::string> grundriss;
+    // The sewn rosette as a 3D model (.obj), with its material file beside it (.mtl).
+    std::optional<std::string> modell3d;
     // Each none unless given: then the design's choice, or the sheets' default.
     std::optional<double> nahtzugabe; // centimetres
     std::optional<Papierformat> papier;

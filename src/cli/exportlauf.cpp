@@ -6,6 +6,8 @@
 #include "export/bilddatei.h"
 #include "export/bogen_pdf.h"
 #include "export/bogen_svg.h"
+#include "modell3d/entwurfsstoffe.h"
+#include "modell3d/modelldatei.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
 #include "schriftpruefung.h"
@@ -35,6 +37,7 @@ struct Ergebnisse {
     Zeichnung grundriss;
     std::vector<Blatt> bogen;
     std::optional<Blatt> leinwand;
+    std::optional<Modelldateien> modell;
 };
 
 Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
@@ -95,6 +98,15 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
     return std::nullopt;
 }
 
+// The sewn rosette in the design's fabrics, for --modell3d.
+std::optional<Modelldateien> modell(const Exportauftrag& auftrag, const Rosette& r,
+                                    const Entwurf& e) {
+    if (!auftrag.modell3d) {
+        return std::nullopt;
+    }
+    return modelldateien(*auftrag.modell3d, baueModell(r), flaechenstoffe(r, e.stoffe, e.faerbung));
+}
+
 // The faces are cut out only when something is coloured: the plain outputs need none.
 std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r,
                                                const Grundlage& v) {
@@ -115,6 +127,7 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
     if (auftrag.grundriss) {
         ergebnisse.grundriss = grundrissbild(r, plan);
     }
+    ergebnisse.modell = modell(auftrag, r, e);
     return ergebnisse;
 }
 
@@ -147,6 +160,12 @@ public:
         if (pfad && !melde(pruefeSchrift(*pfad, zeichnung, fensterbild().schrift))) {
             melde(speichereBild(schreiber_, *pfad, *bildformatNachEndung(*pfad), zeichnung,
                                 fensterbild(), groesse));
+        }
+    }
+
+    void modell(const std::optional<Modelldateien>& dateien) {
+        if (dateien) {
+            melde(speichereModell(schreiber_, *dateien));
         }
     }
 
@@ -198,6 +217,7 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
     lauf.svg(auftrag.svg, ergebnisse.leinwand);
     lauf.bild(auftrag.schablonenbild, ergebnisse.schablonen, groesse);
     lauf.bild(auftrag.grundriss, ergebnisse.grundriss, groesse);
+    lauf.modell(ergebnisse.modell);
     return lauf.ausgang();
 }
 

@@ -1,42 +1,46 @@
 #include "modelldatei.h"
 
 #include "modell3d/obj_text.h"
+#include "output/modellname.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <string_view>
+#include <map>
 
 namespace rosette {
 
 namespace {
 
-constexpr std::string_view objEndung = ".obj";
+// The fabrics of the model's faces only: the base, which the view shows under the rosette,
+// is no part of the model, and a fabric that colours only the base is no material of it.
+Flaechenstoffe nurDieFlaechen(const Modell3d& modell, const Flaechenstoffe& stoffe) {
+    std::map<std::size_t, std::size_t> neu; // the materials the faces use, in their order
+    for (const Flaeche3d& f : modell.flaechen) {
+        if (const auto material = materialVon(stoffe, f)) {
+            neu.emplace(*material, 0);
+        }
+    }
+    Flaechenstoffe ergebnis;
+    for (auto& [alt, index] : neu) {
+        index = ergebnis.materialien.size();
+        ergebnis.materialien.push_back(stoffe.materialien[alt]);
+    }
+    for (const Flaeche3d& f : modell.flaechen) {
+        if (const auto material = materialVon(stoffe, f)) {
+            ergebnis.zuordnung[{f.ring, f.segment, f.art}] = neu.at(*material);
+        }
+    }
+    return ergebnis;
+}
 
 } // namespace
-
-bool hatObjEndung(const std::string& pfad) {
-    if (pfad.size() <= objEndung.size()) {
-        return false;
-    }
-    const std::string_view ende = std::string_view(pfad).substr(pfad.size() - objEndung.size());
-    return std::equal(ende.begin(), ende.end(), objEndung.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
-}
-
-std::string materialdatei(const std::string& objPfad) {
-    const std::string stamm =
-        hatObjEndung(objPfad) ? objPfad.substr(0, objPfad.size() - objEndung.size()) : objPfad;
-    return stamm + ".mtl";
-}
 
 Modelldateien modelldateien(const std::string& objPfad, const Modell3d& modell,
                             const Flaechenstoffe& stoffe) {
     const std::string mtlPfad = materialdatei(objPfad);
     const std::string mtlName = std::filesystem::path(mtlPfad).filename().string();
-    return {objPfad, modellAlsObj(modell, stoffe, mtlName), mtlPfad,
-            materialienAlsMtl(modell, stoffe)};
+    const Flaechenstoffe benutzt = nurDieFlaechen(modell, stoffe);
+    return {objPfad, modellAlsObj(modell, benutzt, mtlName), mtlPfad,
+            materialienAlsMtl(modell, benutzt)};
 }
 
 std::optional<Schreibfehler> speichereModell(Dateischreiber& schreiber,

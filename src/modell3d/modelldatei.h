@@ -9,15 +9,8 @@
 
 namespace rosette {
 
-// Whether the path ends in ".obj", in any case: the name a model file needs.
-bool hatObjEndung(const std::string& pfad);
-
-// The material file beside the model file: its ".obj" replaced by ".mtl", or ".mtl" added to a
-// name without that ending.
-std::string materialdatei(const std::string& objPfad);
-
-// The two files of a model: the OBJ text refers to the material file by its name alone, so
-// that the two can be moved together.
+// The two files of a model, the material file beside the model file (materialdatei): the OBJ
+// text refers to it by its name alone, so that the two can be moved together.
 struct Modelldateien {
     std::string objPfad;
     std::string obj;

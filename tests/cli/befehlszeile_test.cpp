@@ -82,7 +82,8 @@ TEST(Befehlszeile, EinEntwurfMitZahlenIstEinFalscherAufruf) {
         {{"--entwurf", "e.rosette", "--pdf", "s.pdf", "60"},
          "Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben 1 Zahl)"},
         {{"--entwurf", "e.rosette"},
-         "Keine Ausgabe gewählt (--bericht, --pdf, --svg, --schablonenbild, --grundriss)"},
+         "Keine Ausgabe gewählt (--bericht, --pdf, --svg, --schablonenbild, --grundriss, "
+         "--modell3d)"},
         {{"--entwurf", "", "--pdf", "s.pdf"}, "Die Option „--entwurf“ nennt keinen Dateinamen"},
         {{"--entwurf"}, "Der Option „--entwurf“ fehlt ihr Wert"},
         {{"--entwurf", "e.rosette", "--pdf", "./e.rosette"},
@@ -96,6 +97,33 @@ TEST(Befehlszeile, EinEntwurfMitZahlenIstEinFalscherAufruf) {
 }
 
 // A file name is taken as it stands, even one that begins with a minus sign.
+// The model file needs its ending, from which the material file's name is made; that file is
+// an output too, and no other may name it.
+TEST(Befehlszeile, DasModellUndSeineMaterialdatei) {
+    EXPECT_EQ(auftrag(mit({"--modell3d", "r.obj"})).modell3d, "r.obj");
+    EXPECT_EQ(auftrag(mit({"--modell3d=R.OBJ"})).modell3d, "R.OBJ");
+    EXPECT_EQ(auftrag({"--entwurf", "e.rosette", "--modell3d", "r.obj"}).modell3d, "r.obj");
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {mit({"--modell3d", "r.stl"}), "Das 3D-Modell „r.stl“ braucht die Endung .obj"},
+        {mit({"--modell3d", ".obj"}), "Das 3D-Modell „.obj“ braucht die Endung .obj"},
+        {mit({"--modell3d", "r.obj", "--bericht", "r.mtl"}),
+         "Die Optionen „--bericht“ und „--modell3d“ nennen dieselbe Datei „r.mtl“"},
+        {mit({"--modell3d", "r.obj", "--svg", "r.obj"}),
+         "Die Optionen „--svg“ und „--modell3d“ nennen dieselbe Datei „r.obj“"},
+        {{"--entwurf", "r.mtl", "--modell3d", "./r.obj"},
+         "Die Optionen „--entwurf“ und „--modell3d“ nennen dieselbe Datei „r.mtl“ (auch als "
+         "„./r.mtl“)"},
+        {{"--modell3d"}, "Der Option „--modell3d“ fehlt ihr Wert"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        EXPECT_EQ(aufruffehler(fall.argumente), fall.meldung);
+    }
+}
+
 TEST(Befehlszeile, DateinameDarfMitMinusBeginnen) {
     EXPECT_EQ(auftrag(mit({"--bericht", "-r.txt"})).bericht, "-r.txt");
     EXPECT_EQ(auftrag(mit({"--bericht", "--"})).bericht, "--");

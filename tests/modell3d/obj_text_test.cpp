@@ -151,12 +151,13 @@ TEST(ObjText, TheFilesAreasAreTheModelsAndUpPointsUp) {
 TEST(ObjText, MaterialNamesAreWhatObjNamesAllowAndNeverTwice) {
     Flaechenstoffe f;
     for (const char* name : {"Grün hell", "Grün hell", "", "Blau/Weiß", "Öl-Tuch 2.0", "ungefaerbt",
-                             "\xE2\x98\x85 Stern"}) {
+                             "\xE2\x98\x85 Stern", "Rosé", "Crêpe Écru"}) {
         f.materialien.push_back({name, {0, 0, 0}});
     }
     EXPECT_EQ(materialnamen(f),
               (std::vector<std::string>{"Gruen_hell", "Gruen_hell_2", "Stoff", "Blau_Weiss",
-                                        "Oel-Tuch_2.0", "ungefaerbt", "__Stern", "ungefaerbt_2"}));
+                                        "Oel-Tuch_2.0", "ungefaerbt", "__Stern", "Rose",
+                                        "Crepe_Ecru", "ungefaerbt_2"}));
 }
 
 TEST(ObjText, DiffuseColourFromTheFabric) {

@@ -156,7 +156,8 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
                      QStringLiteral("Schablonen als PDF speichern …"),
                      QStringLiteral("Schablonen als SVG speichern …"), QStringLiteral("—"),
                      QStringLiteral("Bild kopieren"), QStringLiteral("Bild als PNG speichern …"),
-                     QStringLiteral("Bild als SVG speichern …"), QStringLiteral("—"),
+                     QStringLiteral("Bild als SVG speichern …"),
+                     QStringLiteral("3D-Modell als OBJ speichern …"), QStringLiteral("—"),
                      QStringLiteral("Ordner der letzten Datei öffnen"), QStringLiteral("—"),
                      QStringLiteral("Beenden")}));
     EXPECT_EQ(aktionen().drucken()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
