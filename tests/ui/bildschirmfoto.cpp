@@ -2,7 +2,8 @@
 // import: after "Schablonen" (with the status bar naming the report), after "Grundriss", with
 // the design docs/stern.rosette opened, and of the template overview with a face height that
 // falls towards the rim (60 3 20 3 45 45), beside the main window whose own drawing runs off
-// its top; then clicks "Ende". Run it under xvfb-run with a screen that holds both windows
+// its top, and of the 3D view with the design and with 100 10 20 75 45 15 coloured ring by
+// ring; then clicks "Ende". Run it under xvfb-run with a screen that holds both windows
 // side by side (see scripts/bildschirmfotos.sh); not a ctest entry, since it needs a display.
 
 #include "ui/ansicht3dfenster.h"
