@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -214,7 +215,7 @@ std::optional<double> tiefeBei(const Facette& f, const Bildpolygon& p, const Bil
 }
 
 TEST(Ansicht3d, WhereTwoPiecesOverlapTheNearerIsPaintedLater) {
-    // Two pixels' worth of overlap: less is a shared edge, which either may cover.
+    // A hundredth of a pixel's area: less is a shared edge or corner, which either may cover.
     constexpr double ueberlappung = 0.01;
     for (const Eingabedaten& daten : {Eingabedaten{}, Eingabedaten{60, 3, 20, 3, 45, 45}}) {
         const Szene3d szene = rosette(daten).szene;
@@ -226,15 +227,27 @@ TEST(Ansicht3d, WhereTwoPiecesOverlapTheNearerIsPaintedLater) {
                          << daten.hoeheMitte << " " << k.drehung << " " << k.neigung);
             const std::vector<Bildpolygon> bild = ansicht3d(szene, k, breite, hoehe);
             const Punkt3d auge = zumAuge(k);
+            std::vector<std::array<double, 4>> kasten; // left, top, right, bottom
+            for (const Bildpolygon& p : bild) {
+                std::array<double, 4> r{1e9, 1e9, -1e9, -1e9};
+                for (int m = 0; m < p.anzahl; ++m) {
+                    const Bildpunkt& q = p.ecken[static_cast<std::size_t>(m)];
+                    r = {std::min(r[0], q.x), std::min(r[1], q.y), std::max(r[2], q.x),
+                         std::max(r[3], q.y)};
+                }
+                kasten.push_back(r);
+            }
             int verdeckt = 0;
             for (std::size_t i = 0; i < bild.size(); ++i) {
                 const Vieleck2d a(bild[i].ecken.begin(), bild[i].ecken.begin() + bild[i].anzahl);
                 for (std::size_t j = i + 1; j < bild.size(); ++j) {
+                    if (kasten[j][0] >= kasten[i][2] || kasten[i][0] >= kasten[j][2] ||
+                        kasten[j][1] >= kasten[i][3] || kasten[i][1] >= kasten[j][3]) {
+                        continue;
+                    }
                     const Vieleck2d b(bild[j].ecken.begin(),
                                       bild[j].ecken.begin() + bild[j].anzahl);
                     const Vieleck2d beide = geschnitten(b, a);
-                    Bildpolygon teil;
-                    teil.anzahl = static_cast<int>(std::min<std::size_t>(beide.size(), 4));
                     if (beide.size() < 3) {
                         continue;
                     }
