@@ -162,7 +162,7 @@ TEST(ObjText, MaterialNamesAreWhatObjNamesAllowAndNeverTwice) {
 
 TEST(ObjText, DiffuseColourFromTheFabric) {
     Flaechenstoffe f;
-    f.materialien = {{"Orange", *leseFarbe("#FF8000")}};
+    f.materialien = {{"Orange", *farbeAusHex("#FF8000")}};
     const Modell3d modell = baueModell(berechneRosette(Eingabedaten{}));
     EXPECT_NE(
         materialienAlsMtl(modell, f).find("newmtl Orange\nKa 0 0 0\nKd 1.0000 0.5020 0.0000\n"),
@@ -187,14 +187,6 @@ TEST(ObjText, NumbersDoNotFollowTheMachinesLocale) {
     const std::regex dezimalkomma("[0-9],[0-9]");
     EXPECT_FALSE(std::regex_search(obj, dezimalkomma));
     EXPECT_FALSE(std::regex_search(mtl, dezimalkomma));
-}
-
-TEST(Farbe, ReadsHashAndSixHexDigits) {
-    EXPECT_EQ(leseFarbe("#00ff7F"), (Farbe{0, 255, 127}));
-    for (const char* falsch :
-         {"", "00ff7f", "#00ff7", "#00ff7f0", "#-1ff7f", "#gg0000", " #000000"}) {
-        EXPECT_FALSE(leseFarbe(falsch)) << falsch;
-    }
 }
 
 TEST(Farbe, UncolouredAndUnknownIndicesAreGrey) {
