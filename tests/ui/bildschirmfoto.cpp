@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -95,10 +96,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir ziel(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
-    const QString entwurf = ziel.filePath(QStringLiteral("stern.rosette"));
-    // The report lands here, not in the source tree; the status bar names it.
+    // The report lands here, not in the source tree, and the design is opened from here, so
+    // that the status bar names no folder of the machine the pictures were taken on.
     QTemporaryDir arbeitsordner(QDir::tempPath() + QStringLiteral("/Rotor-XXXXXX"));
     QDir::setCurrent(arbeitsordner.path());
+    const QString entwurf = QDir::current().filePath(QStringLiteral("stern.rosette"));
+    QFile::copy(ziel.filePath(QStringLiteral("stern.rosette")), entwurf);
 
     rosette::Programm programm;
     programm.zeige();
