@@ -197,7 +197,7 @@ void Gestaltung::faerbeUm(int index) {
 void Gestaltung::fuegeStoffHinzu() {
     Zustand neu = zustand_;
     const Farbe grau{0x9e, 0x9e, 0x9e}; // a new fabric's colour until the maker picks one
-    neu.stoffe.push_back({neuerStoffname(neu.stoffe), grau});
+    neu.stoffe.push_back({neuerStoffname(neu.stoffe), grau, std::nullopt});
     schritt(QStringLiteral("Stoff hinzufügen"), neu);
     palette_.waehle(static_cast<int>(zustand_.stoffe.size()) - 1);
 }
