@@ -150,8 +150,8 @@ std::vector<Zeile> etikettzeilen(const Etikett& etikett, const Polygon& naht, do
     return umbrochen(zeilen, breite);
 }
 
-void beschrifteKante(Beschriftung& b, const Polygon& naht, const std::vector<int>& nummern,
-                     int von, int bis, const std::string& text) {
+void beschrifteKante(Beschriftung& b, const Polygon& naht, const std::vector<int>& nummern, int von,
+                     int bis, const std::string& text) {
     const Blattpunkt a = naht.at(eckeNummer(nummern, von));
     const Blattpunkt e = naht.at(eckeNummer(nummern, bis));
     if (!setzeNeben(b, {text, groesseKantentext, false}, a, e, normaleNachInnen(naht, a, e))) {

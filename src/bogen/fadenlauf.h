@@ -13,8 +13,7 @@ void zeichneFadenlauf(Zuschnitt& zuschnitt, const Beschriftung& beschriftung, Fa
 
 // The same along the direction `richtung` (a unit vector), for a part of a template, whose
 // grainline runs as the whole template's does.
-void zeichneFadenlauf(Zuschnitt& zuschnitt, const Beschriftung& beschriftung,
-                      Blattpunkt richtung);
+void zeichneFadenlauf(Zuschnitt& zuschnitt, const Beschriftung& beschriftung, Blattpunkt richtung);
 
 // The direction of the grainline on a template: from corner 1 to 4 or from corner 1 to 2.
 Blattpunkt fadenrichtung(const Polygon& naht, Fadenlauf art);

@@ -61,8 +61,7 @@ Zuschnitt teilzuschnitt(const Rosette& r, int ring, Stueckart art, const std::ve
                           beschrifteTeil(b, z, r, art, segmente)};
     setzeEtikett(b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, b.nachtraege()),
                  b.aufrecht(schwerpunkt(z.naht)));
-    zeichneFadenlauf(z, b,
-                     fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), optionen.fadenlauf));
+    zeichneFadenlauf(z, b, fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), optionen.fadenlauf));
     return z;
 }
 

@@ -122,8 +122,8 @@ std::string schmalhinweis(const std::vector<int>& ringe) {
 
 Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& optionen,
                     const Zuschnittlage& lage) {
-    std::vector<int> alle(static_cast<std::size_t>(rosette.teilung.segmente.at(
-        static_cast<std::size_t>(ring))));
+    std::vector<int> alle(
+        static_cast<std::size_t>(rosette.teilung.segmente.at(static_cast<std::size_t>(ring))));
     std::iota(alle.begin(), alle.end(), 1);
     return zuschnitt(rosette, ring, alle, optionen, lage);
 }
@@ -146,8 +146,8 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
     setzePassmarken(b, z, plan);
     beschrifteKanten(b, z, ring, rosette.teilung.ringe);
     const Polygon flaeche{z.naht[0], z.naht[1], z.naht[2], z.naht[3]};
-    const Etikett etikett{bogentext::ring + std::to_string(ring),
-                          static_cast<int>(segmente.size()), zuschnittliste(plan, segmente)};
+    const Etikett etikett{bogentext::ring + std::to_string(ring), static_cast<int>(segmente.size()),
+                          zuschnittliste(plan, segmente)};
     setzeEtikett(b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, b.nachtraege()),
                  b.aufrecht(schwerpunkt(flaeche)));
     beschrifteKnickkante(b, z.naht);

@@ -178,7 +178,7 @@ Grund liesEingaben(const QJsonValue& wert, Feldtexte& eingaben) {
 }
 
 Grund liesStoffbreite(const QJsonValue& wert, const std::string& ort,
-                     std::optional<double>& breite) {
+                      std::optional<double>& breite) {
     if (wert.isUndefined()) {
         return std::nullopt;
     }

@@ -29,7 +29,7 @@ std::string meter(double cm) {
 }
 
 std::vector<std::string> kopf() {
-    return {Bedarfsspalten::stoff, Bedarfsspalten::breite, Bedarfsspalten::teile,
+    return {Bedarfsspalten::stoff,  Bedarfsspalten::breite, Bedarfsspalten::teile,
             Bedarfsspalten::laenge, Bedarfsspalten::kaufen, Bedarfsspalten::verschnitt};
 }
 
@@ -109,7 +109,8 @@ std::string bedarfAlsCsv(const Stoffbedarf& bedarf) {
 
 std::string bedarfstitel(const Eingabedaten& d) {
     std::string titel = "Stoffbedarf der Rosette";
-    for (const double wert : {d.durchmesser, d.anzahlRinge, d.hoeheMitte, d.hoeheRand, d.winkelTang, d.winkelRad}) {
+    for (const double wert :
+         {d.durchmesser, d.anzahlRinge, d.hoeheMitte, d.hoeheRand, d.winkelTang, d.winkelRad}) {
         titel += " " + zahl(wert);
     }
     return titel;

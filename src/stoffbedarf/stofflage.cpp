@@ -81,7 +81,9 @@ Steuerung teilsteuerung(const Steuerung& ganz, double vorher, double anteil) {
     Steuerung s;
     s.abbrechen = ganz.abbrechen;
     if (ganz.fortschritt) {
-        s.fortschritt = [&ganz, vorher, anteil](double x) { ganz.fortschritt(vorher + anteil * x); };
+        s.fortschritt = [&ganz, vorher, anteil](double x) {
+            ganz.fortschritt(vorher + anteil * x);
+        };
     }
     return s;
 }
@@ -140,13 +142,13 @@ Stofflagenergebnis legeStoffeAus(const Rosette& rosette, const std::vector<Stoff
     Stofflagen lagen;
     double vorher = 0;
     for (const Stoffstuecke& s : alle) {
-        Stofflage lage{s.stoff, stoffname(s.stoff, stoffe), stoffbreiteVon(s.stoff, stoffe, wahl),
-                       s.stuecke, teileVon(rosette, s.stuecke, bogen), {}};
+        Stofflage lage{
+            s.stoff,   stoffname(s.stoff, stoffe),          stoffbreiteVon(s.stoff, stoffe, wahl),
+            s.stuecke, teileVon(rosette, s.stuecke, bogen), {}};
         const double anteil = s.anzahl() / gesamt;
-        const Anordnungsergebnis e =
-            ordneAn({lage.teile, lage.breite - 2 * webkante, schnittabstand,
-                     erlaubteDrehungen(wahl)},
-                    teilsteuerung(steuerung, vorher, anteil));
+        const Anordnungsergebnis e = ordneAn(
+            {lage.teile, lage.breite - 2 * webkante, schnittabstand, erlaubteDrehungen(wahl)},
+            teilsteuerung(steuerung, vorher, anteil));
         if (const auto* z = std::get_if<ZuBreitesTeil>(&e)) {
             return zuBreit(*z, lage);
         }

@@ -153,8 +153,8 @@ std::vector<std::string> zuschnittliste(const Markenplan& plan, const std::vecto
             return std::find(segmente.begin(), segmente.end(), s) != segmente.end();
         });
         if (anzahl > 0) {
-            zeilen.push_back("Typ " + std::to_string(t + 1) + ": " + std::to_string(anzahl) +
-                             "×" + buchstabenliste(plan, typ));
+            zeilen.push_back("Typ " + std::to_string(t + 1) + ": " + std::to_string(anzahl) + "×" +
+                             buchstabenliste(plan, typ));
         }
     }
     if (plan.typen.size() > 1) {

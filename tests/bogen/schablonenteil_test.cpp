@@ -198,9 +198,9 @@ TEST_P(Teile, APartsGrainlineRunsAsTheTemplates) {
                 const Blattpunkt p = pfeil[0]->punkte[0];
                 const Blattpunkt q = pfeil[0]->punkte[1];
                 const double lq = abstand(p, q);
-                const double kreuz = ((q.x - p.x) * (soll.y - ganz[0].y) -
-                                      (q.y - p.y) * (soll.x - ganz[0].x)) /
-                                     (lq * ls);
+                const double kreuz =
+                    ((q.x - p.x) * (soll.y - ganz[0].y) - (q.y - p.y) * (soll.x - ganz[0].x)) /
+                    (lq * ls);
                 EXPECT_NEAR(kreuz, 0, rechengenau);
                 EXPECT_TRUE(liegtImPolygon(p, z.naht) && liegtImPolygon(q, z.naht));
             }

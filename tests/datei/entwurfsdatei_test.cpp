@@ -109,8 +109,7 @@ TEST(Entwurfsdatei, DerFadenlaufGehoertZurBogenwahl) {
 // A fabric's width is kept where the maker gave one, the edges of the range included, and left
 // out of the file where not.
 TEST(Entwurfsdatei, DieStoffbreiteIstEinEintragDesStoffs) {
-    const Entwurf e =
-        gelesen(mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": 140.5,)"));
+    const Entwurf e = gelesen(mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": 140.5,)"));
     EXPECT_EQ(e.stoffe[2].breite, 140.5);
     EXPECT_EQ(e.stoffe[1].breite, std::nullopt);
     Entwurf rand;

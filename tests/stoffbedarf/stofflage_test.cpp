@@ -121,19 +121,44 @@ TEST(Stofflage, RefusesWhatCannotBeLaidOut) {
         Stoffbedarfswahl wahl;
         std::string meldung;
     } faelle[] = {
-        {"zu schmal", gross, standardstoffe(), {}, {20, 0, true},
+        {"zu schmal",
+         gross,
+         standardstoffe(),
+         {},
+         {20, 0, true},
          "„Ring 1“ passt in keiner erlaubten Drehung auf „ohne Farbe“: das Teil ist mindestens " +
-             quer + " cm breit, von der Stoffbreite 20 cm sind ohne die Webkanten nur 18 cm "
-                    "nutzbar."},
-        {"Breite unter 20", klein, standardstoffe(), {}, {19.5, 0, true},
+             quer +
+             " cm breit, von der Stoffbreite 20 cm sind ohne die Webkanten nur 18 cm "
+             "nutzbar."},
+        {"Breite unter 20",
+         klein,
+         standardstoffe(),
+         {},
+         {19.5, 0, true},
          "Die Stoffbreite muss zwischen 20 und 300 cm liegen."},
-        {"Breite über 300", klein, standardstoffe(), {}, {301, 0, true},
+        {"Breite über 300",
+         klein,
+         standardstoffe(),
+         {},
+         {301, 0, true},
          "Die Stoffbreite muss zwischen 20 und 300 cm liegen."},
-        {"Breite des Stoffs", klein, stoffe, zweiter, {},
+        {"Breite des Stoffs",
+         klein,
+         stoffe,
+         zweiter,
+         {},
          "Die Breite von „Stoff 2“ muss zwischen 20 und 300 cm liegen."},
-        {"Einlauf zu groß", klein, standardstoffe(), {}, {std::nullopt, 20.5, true},
+        {"Einlauf zu groß",
+         klein,
+         standardstoffe(),
+         {},
+         {std::nullopt, 20.5, true},
          "Die Einlaufzugabe muss zwischen 0 und 20 % liegen."},
-        {"Einlauf negativ", klein, standardstoffe(), {}, {std::nullopt, -1, true},
+        {"Einlauf negativ",
+         klein,
+         standardstoffe(),
+         {},
+         {std::nullopt, -1, true},
          "Die Einlaufzugabe muss zwischen 0 und 20 % liegen."},
     };
     for (const auto& f : faelle) {
@@ -163,15 +188,15 @@ TEST(Stofflage, ReportsProgressOverAllFabricsAndStopsWhenAsked) {
     std::vector<double> stand;
     Steuerung s;
     s.fortschritt = [&](double x) { stand.push_back(x); };
-    ASSERT_TRUE(std::holds_alternative<Stofflagen>(legeStoffeAus(r, standardstoffe(), f, {}, {},
-                                                                 s)));
+    ASSERT_TRUE(
+        std::holds_alternative<Stofflagen>(legeStoffeAus(r, standardstoffe(), f, {}, {}, s)));
     ASSERT_FALSE(stand.empty());
     EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
     EXPECT_NEAR(stand.back(), 1, 1e-12);
     int gefragt = 0;
     s.abbrechen = [&] { return ++gefragt > 5; };
-    EXPECT_TRUE(std::holds_alternative<Abgebrochen>(legeStoffeAus(r, standardstoffe(), f, {}, {},
-                                                                  s)));
+    EXPECT_TRUE(
+        std::holds_alternative<Abgebrochen>(legeStoffeAus(r, standardstoffe(), f, {}, {}, s)));
 }
 
 } // namespace

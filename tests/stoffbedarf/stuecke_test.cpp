@@ -96,9 +96,10 @@ TEST(Stuecke, ARingsPiecesCoverEverySegmentOnce) {
             ganz.push_back(k);
         }
     }
-    EXPECT_EQ(stueckeDesRings(r, f, 5), (std::vector<Stueck>{{5, Stueckart::ganz, ganz},
-                                                             {5, Stueckart::teilA, von(1, 28, 3)},
-                                                             {5, Stueckart::teilB, von(1, 28, 3)}}));
+    EXPECT_EQ(stueckeDesRings(r, f, 5),
+              (std::vector<Stueck>{{5, Stueckart::ganz, ganz},
+                                   {5, Stueckart::teilA, von(1, 28, 3)},
+                                   {5, Stueckart::teilB, von(1, 28, 3)}}));
 }
 
 } // namespace
