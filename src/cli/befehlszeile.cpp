@@ -1,9 +1,11 @@
 #include "befehlszeile.h"
 
 #include "bogen/zuschnitt.h"
+#include "entwurf/stoff.h"
 #include "model/eingabepruefung.h"
 #include "output/anfuehrung.h"
 #include "output/bildformat.h"
+#include "stoffbedarf/stofflage.h"
 #include "zieldateien.h"
 
 #include <algorithm>
@@ -20,13 +22,15 @@ namespace {
 using Dateiziel = std::optional<std::string> Exportauftrag::*;
 
 // The design file is read, not written, but no output may overwrite it either.
-constexpr std::array<std::pair<std::string_view, Dateiziel>, 6> dateioptionen{{
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 8> dateioptionen{{
     {"--entwurf", &Exportauftrag::entwurf},
     {"--bericht", &Exportauftrag::bericht},
     {"--pdf", &Exportauftrag::pdf},
     {"--svg", &Exportauftrag::svg},
     {"--schablonenbild", &Exportauftrag::schablonenbild},
     {"--grundriss", &Exportauftrag::grundriss},
+    {"--stoffbedarf", &Exportauftrag::stoffbedarf},
+    {"--zuschnittplan", &Exportauftrag::zuschnittplan},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -36,6 +40,8 @@ std::string inZeichen(std::string_view text) {
 // The range the refusal names; the sheets define it.
 static_assert(nahtzugabeMinimum == 0 && nahtzugabeMaximum == 2);
 constexpr const char* nahtzugabeBereich = "zwischen 0 und 2 cm";
+static_assert(einlaufzugabeMaximum == 20);
+constexpr const char* einlaufbereich = "zwischen 0 und 20 %";
 
 bool gleichOhneGross(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -107,7 +113,7 @@ private:
             nahtzugabe(o);
         } else if (o.name == "--fadenlauf") {
             fadenlauf(o);
-        } else if (!datei(o)) {
+        } else if (!stoffoption(o) && !datei(o)) {
             unbekannt(o.name);
         }
     }
@@ -164,6 +170,36 @@ private:
         }
     }
 
+    // The options of the fabric requirement and the cutting layout.
+    bool stoffoption(const Optionstext& o) {
+        if (o.name == "--stoffbreite") {
+            zahlIn(o, auftrag_.stoffbreite, "Die Stoffbreite", stoffbreiteMinimum,
+                   stoffbreiteMaximum, stoffbreitenbereich);
+        } else if (o.name == "--einlaufzugabe") {
+            zahlIn(o, auftrag_.einlaufzugabe, "Die Einlaufzugabe", 0, einlaufzugabeMaximum,
+                   einlaufbereich);
+        } else if (o.name == "--ohne-fadenlauf") {
+            schalter(o, auftrag_.ohneFadenlauf, true);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void zahlIn(const Optionstext& o, std::optional<double>& ziel, const std::string& was,
+                double von, double bis, const char* bereich) {
+        const auto text = wert(o);
+        if (!text) {
+            return;
+        }
+        ziel = leseZahl(*text);
+        if (!ziel) {
+            fehler(was + " " + inZeichen(*text) + " ist keine Zahl");
+        } else if (!(*ziel >= von && *ziel <= bis)) {
+            fehler(was + " " + inZeichen(*text) + " liegt nicht " + bereich);
+        }
+    }
+
     void nahtzugabe(const Optionstext& o) {
         const auto text = wert(o);
         if (!text) {
@@ -205,12 +241,14 @@ private:
             fehler("Erwartet werden sechs Zahlen (D N hM hA \xCE\xB1t \xCE\xB1r), gegeben " +
                    std::to_string(zahlen_.size()));
         } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
-                   !auftrag_.schablonenbild && !auftrag_.grundriss) {
+                   !auftrag_.schablonenbild && !auftrag_.grundriss && !auftrag_.stoffbedarf &&
+                   !auftrag_.zuschnittplan) {
             fehler("Keine Ausgabe gew\xC3\xA4hlt (--bericht, --pdf, --svg, --schablonenbild, "
-                   "--grundriss)");
+                   "--grundriss, --stoffbedarf, --zuschnittplan)");
         } else {
             pruefeBildendung(auftrag_.schablonenbild);
             pruefeBildendung(auftrag_.grundriss);
+            pruefePlanendung();
             pruefeVerschiedeneDateien();
         }
     }
@@ -241,6 +279,13 @@ private:
     void pruefeBildendung(const std::optional<std::string>& pfad) {
         if (pfad && !fehler_ && !bildformatNachEndung(*pfad)) {
             fehler("Das Bild " + inZeichen(*pfad) + " braucht die Endung .png oder .svg");
+        }
+    }
+
+    void pruefePlanendung() {
+        if (auftrag_.zuschnittplan && !fehler_ && !planformatNachEndung(*auftrag_.zuschnittplan)) {
+            fehler("Der Zuschnittplan " + inZeichen(*auftrag_.zuschnittplan) +
+                   " braucht die Endung .pdf oder .svg");
         }
     }
 
@@ -298,6 +343,15 @@ Optionen:
   --grundriss DATEI       das Bild des Grundrisses, wie das Fenster es zeigt
                           Bilder: PNG oder SVG nach der Endung .png oder .svg
   --doppelt               PNG-Bilder in doppelter Größe (1584 × 1146 Pixel)
+  --stoffbedarf DATEI     wie viel von jedem Stoff zu kaufen ist: Teile, Länge
+                          des Zuschnittplans, zu kaufende Länge, Verschnitt;
+                          als Text, als CSV bei der Endung .csv
+  --zuschnittplan DATEI   die Zuschnittpläne jedes Stoffs, PDF (Maßstab 1:10
+                          auf A4) oder SVG (1:1) nach der Endung .pdf oder .svg
+  --stoffbreite CM        eine Breite für jeden Stoff, 20 bis 300 (Vorgabe:
+                          die Breite des Stoffs im Entwurf, sonst 110)
+  --einlaufzugabe PROZENT zur Länge für das Einlaufen, 0 bis 20 (Vorgabe 0)
+  --ohne-fadenlauf        die Teile frei drehen statt im Fadenlauf legen
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen
@@ -309,6 +363,8 @@ Beispiel:
   rosette-export --bericht rotor.txt --pdf schablonen.pdf \
       --grundriss grundriss.png 60 3 5 15 35 35
   rosette-export --entwurf stern.rosette --grundriss stern.png --pdf stern.pdf
+  rosette-export --entwurf stern.rosette --stoffbedarf stoffe.txt \
+      --zuschnittplan zuschnitt.pdf --stoffbreite 140
 )";
 }
 

@@ -9,6 +9,7 @@
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
 #include "schriftpruefung.h"
+#include "stoffausgabe.h"
 #include "templates/schablonen_zeichnung.h"
 #include "ui/schriften.h"
 
@@ -35,6 +36,7 @@ struct Ergebnisse {
     Zeichnung grundriss;
     std::vector<Blatt> bogen;
     std::optional<Blatt> leinwand;
+    std::optional<Stoffausgaben> stoff;
 };
 
 Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
@@ -106,6 +108,11 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
     if (auto fehler = legeBoegenAn(auftrag, r, v, plan, ergebnisse)) {
         return *fehler;
     }
+    auto stoff = berechneStoffausgaben(auftrag, r, e, v.bogen);
+    if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&stoff)) {
+        return Bogenfehler{fehler->meldung};
+    }
+    ergebnisse.stoff = std::move(std::get<std::optional<Stoffausgaben>>(stoff));
     if (auftrag.bericht) {
         ergebnisse.bericht = erstelleBericht(r);
     }
@@ -198,6 +205,9 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
     lauf.svg(auftrag.svg, ergebnisse.leinwand);
     lauf.bild(auftrag.schablonenbild, ergebnisse.schablonen, groesse);
     lauf.bild(auftrag.grundriss, ergebnisse.grundriss, groesse);
+    if (ergebnisse.stoff && !schreibeStoffausgaben(auftrag, *ergebnisse.stoff, schreiber, fehler)) {
+        return Ausgang::schreibfehler;
+    }
     return lauf.ausgang();
 }
 

@@ -142,9 +142,13 @@ Stofflagenergebnis legeStoffeAus(const Rosette& rosette, const std::vector<Stoff
     Stofflagen lagen;
     double vorher = 0;
     for (const Stoffstuecke& s : alle) {
-        Stofflage lage{
-            s.stoff,   stoffname(s.stoff, stoffe),          stoffbreiteVon(s.stoff, stoffe, wahl),
-            s.stuecke, teileVon(rosette, s.stuecke, bogen), {}};
+        Stofflage lage{s.stoff,
+                       stoffname(s.stoff, stoffe),
+                       stoffbreiteVon(s.stoff, stoffe, wahl),
+                       s.stuecke,
+                       teileVon(rosette, s.stuecke, bogen),
+                       {},
+                       wahl.fadenlauf};
         const double anteil = s.anzahl() / gesamt;
         const Anordnungsergebnis e = ordneAn(
             {lage.teile, lage.breite - 2 * webkante, schnittabstand, erlaubteDrehungen(wahl)},

@@ -41,6 +41,7 @@ struct Stofflage {
     // grainline runs along the strip; with as many copies as segments.
     std::vector<Teil> teile;
     Anordnung anordnung; // on a strip of the usable width from x = 0
+    bool fadenlauf = true; // laid with the grainline along the strip
     int anzahl() const;
     double stueckflaeche() const; // of every copy, square centimetres
 };

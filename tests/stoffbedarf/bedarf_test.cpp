@@ -29,10 +29,10 @@ TEST(Bedarf, TheLengthToBuyIsRoundedUpToTheNext10CmAfterShrinkage) {
 Stofflagen handgelegt() {
     const Umriss quadrat{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     const Umriss rechteck{{0, 0}, {5, 0}, {5, 8}, {0, 8}};
-    Stofflage a{0, "Batik, rot", 22, {}, {{"Ring 1", quadrat, 4}}, {}};
+    Stofflage a{0, "Batik, rot", 22, {}, {{"Ring 1", quadrat, 4}}, {}, true};
     a.anordnung.breite = 20;
     a.anordnung.laenge = 30;
-    Stofflage b{std::nullopt, "ohne Farbe", 32, {}, {{"Ring 2 Teil a", rechteck, 1}}, {}};
+    Stofflage b{std::nullopt, "ohne Farbe", 32, {}, {{"Ring 2 Teil a", rechteck, 1}}, {}, true};
     b.anordnung.breite = 30;
     b.anordnung.laenge = 8;
     return {a, b};
