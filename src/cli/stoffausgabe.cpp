@@ -31,12 +31,13 @@ std::string bedarfstext(const std::string& pfad, const Stoffbedarf& bedarf, cons
 } // namespace
 
 Stoffbedarfswahl stoffbedarfswahl(const Exportauftrag& auftrag) {
-    return {auftrag.stoffbreite, auftrag.einlaufzugabe.value_or(0), !auftrag.ohneFadenlauf};
+    return {auftrag.stoffbreite, auftrag.einlaufzugabe.value_or(0), !auftrag.ohneFadenlauf,
+            std::nullopt};
 }
 
 std::variant<std::optional<Stoffausgaben>, Stoffbedarfsfehler>
-berechneStoffausgaben(const Exportauftrag& auftrag, const Rosette& rosette,
-                      const Entwurf& entwurf, const Bogenwahl& bogen) {
+berechneStoffausgaben(const Exportauftrag& auftrag, const Rosette& rosette, const Entwurf& entwurf,
+                      const Bogenwahl& bogen) {
     if (!auftrag.stoffbedarf && !auftrag.zuschnittplan) {
         return std::nullopt;
     }

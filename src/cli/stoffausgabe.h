@@ -18,8 +18,8 @@ namespace rosette {
 // The fabric requirement and the cutting layout a call asks for, composed before any file is
 // written.
 struct Stoffausgaben {
-    std::string bedarf;               // the table's text or CSV
-    std::vector<Blatt> planBlaetter;  // the layout's pages, for a PDF
+    std::string bedarf;                // the table's text or CSV
+    std::vector<Blatt> planBlaetter;   // the layout's pages, for a PDF
     std::optional<Blatt> planLeinwand; // its canvas, for an SVG
 };
 
@@ -29,8 +29,8 @@ Stoffbedarfswahl stoffbedarfswahl(const Exportauftrag& auftrag);
 // Lays every fabric out if the call asks for the requirement or the layout; none if it asks for
 // neither, or the refusal of a width or a piece too wide for its fabric.
 std::variant<std::optional<Stoffausgaben>, Stoffbedarfsfehler>
-berechneStoffausgaben(const Exportauftrag& auftrag, const Rosette& rosette,
-                      const Entwurf& entwurf, const Bogenwahl& bogen);
+berechneStoffausgaben(const Exportauftrag& auftrag, const Rosette& rosette, const Entwurf& entwurf,
+                      const Bogenwahl& bogen);
 
 // Writes them; a file that cannot be written is told on `fehler`. Whether all were written.
 bool schreibeStoffausgaben(const Exportauftrag& auftrag, const Stoffausgaben& ausgaben,

@@ -20,8 +20,8 @@ constexpr double groesseMass = 0.22;
 constexpr double groesseStueck = 0.22;
 // A piece's name takes at most this share of its outline's smaller extent.
 constexpr double stueckAnteil = 0.35;
-constexpr double kopfhoehe = 2.2; // above the strip: title, figures, scale bar
-constexpr double fusshoehe = 0.8; // below it: the key
+constexpr double kopfhoehe = 2.2;    // above the strip: title, figures, scale bar
+constexpr double fusshoehe = 0.8;    // below it: the key
 constexpr double linealbreite = 1.3; // left of the strip: its ruler
 constexpr double rechterRand = 2.0;  // right of it: the grainline
 constexpr double randlinie = 0.01;
@@ -29,7 +29,7 @@ constexpr double schnittlinie = 0.015;
 constexpr double massstabsbalken = 50; // centimetres of fabric
 constexpr double linealschritt = 10;
 constexpr double linealbeschriftung = 50;
-constexpr double leinwandabstand = 30; // between two strips of the canvas, centimetres
+constexpr double leinwandabstand = 30;        // between two strips of the canvas, centimetres
 constexpr double abstandDerZeichnungen = 0.8; // between two fabrics on one page
 const std::string beschriftung = "Beschriftung";
 
@@ -83,15 +83,15 @@ std::string massstabstext(double massstab) {
 void zeichneMassstab(Gruppe& g, Blattpunkt links, double massstab, const Groessen& gr) {
     const double laenge = massstabsbalken / massstab;
     const double hoch = gr.mass() * 0.6;
-    g.elemente.push_back(linie({links, {links.x + laenge, links.y}}, gr.linie(0.02),
-                               Linienart::durchgezogen));
+    g.elemente.push_back(
+        linie({links, {links.x + laenge, links.y}}, gr.linie(0.02), Linienart::durchgezogen));
     for (double cm = 0; cm <= massstabsbalken + 1e-9; cm += linealschritt) {
         const double x = links.x + cm / massstab;
         g.elemente.push_back(
             linie({{x, links.y - hoch}, {x, links.y}}, gr.linie(0.02), Linienart::durchgezogen));
     }
-    g.elemente.push_back(text({links.x, links.y + 0.2 * gr.faktor}, "0", gr.mass(), false,
-                              Anker::obenLinks));
+    g.elemente.push_back(
+        text({links.x, links.y + 0.2 * gr.faktor}, "0", gr.mass(), false, Anker::obenLinks));
     g.elemente.push_back(text({links.x + laenge, links.y + 0.2 * gr.faktor},
                               mitKomma(massstabsbalken, "0") + " cm", gr.mass()));
 }
@@ -103,8 +103,8 @@ void zeichneStreifen(Gruppe& g, const Stofflage& l, const Abbildung& a, const Gr
     g.elemente.push_back(linie({ol, {ur.x, ol.y}, ur, {ol.x, ur.y}}, gr.linie(randlinie),
                                Linienart::durchgezogen, true));
     for (const double x : {webkante, l.breite - webkante}) {
-        g.elemente.push_back(linie({a.auf(x, a.von), a.auf(x, a.bis)}, gr.linie(randlinie),
-                                   Linienart::gepunktet));
+        g.elemente.push_back(
+            linie({a.auf(x, a.von), a.auf(x, a.bis)}, gr.linie(randlinie), Linienart::gepunktet));
     }
     const double erster = std::ceil(a.von / linealschritt - 1e-9) * linealschritt;
     for (double y = erster; y <= a.bis + 1e-9; y += linealschritt) {
@@ -165,16 +165,17 @@ void zeichneStuecke(Gruppe& stuecke, Gruppe& namen, const Stofflage& l, const Ab
             continue;
         }
         const Polygon papier = aufsPapier(u, a);
-        const Linienzug umriss = linie(papier, gr.linie(schnittlinie), Linienart::durchgezogen, true);
+        const Linienzug umriss =
+            linie(papier, gr.linie(schnittlinie), Linienart::durchgezogen, true);
         for (Linienzug& teil : beschneide(umriss, feld)) {
             stuecke.elemente.push_back(std::move(teil));
         }
         const Blattpunkt mitte = schwerpunkt(papier);
         if (mitte.y >= feld.oben && mitte.y < feld.unten()) {
-            const double groesse = std::min(
-                gr.stueck(), stueckAnteil * std::min(k.breite(), k.hoehe()) / a.massstab);
-            namen.elemente.push_back(text(mitte, stueckkuerzel(l.stuecke[p.teil]), groesse, false,
-                                          Anker::mitte));
+            const double groesse =
+                std::min(gr.stueck(), stueckAnteil * std::min(k.breite(), k.hoehe()) / a.massstab);
+            namen.elemente.push_back(
+                text(mitte, stueckkuerzel(l.stuecke[p.teil]), groesse, false, Anker::mitte));
         }
     }
 }
@@ -195,8 +196,7 @@ Gruppe stoffgruppe(const Stofflage& l, const Abbildung& a, const Groessen& gr) {
 void zeichneKopf(Gruppe& g, Blattpunkt ort, const Stofflage& l, const Stoffzeile& z,
                  const std::string& nachsatz, double massstab, const Groessen& gr) {
     g.elemente.push_back(text(ort, "Zuschnittplan: " + l.name, gr.titel(), true));
-    g.elemente.push_back(
-        text({ort.x, ort.y + 0.7 * gr.faktor}, angaben(l, z), gr.angaben()));
+    g.elemente.push_back(text({ort.x, ort.y + 0.7 * gr.faktor}, angaben(l, z), gr.angaben()));
     const std::string zeile = massstabstext(massstab) + nachsatz;
     g.elemente.push_back(text({ort.x, ort.y + 1.25 * gr.faktor}, zeile, gr.angaben()));
     zeichneMassstab(g, {ort.x + 9 * gr.faktor, ort.y + 1.45 * gr.faktor}, massstab, gr);
@@ -269,7 +269,8 @@ std::vector<Planseite> seitenplan(const Stofflagen& lagen) {
             const double von = t * jeSeite;
             const double bis = std::min(laenge, von + jeSeite);
             const double oben = w.seite.druckbereich.oben;
-            seiten.push_back({w, {{i, t, teile, von, bis, oben}},
+            seiten.push_back({w,
+                              {{i, t, teile, von, bis, oben}},
                               oben + kopfhoehe + (bis - von) / w.massstab + abstandDerZeichnungen});
         }
     }
@@ -280,8 +281,8 @@ void zeichneAbschnitt(Blatt& b, const Planseite& s, const Abschnitt& ab, const S
                       const Stoffbedarf& bedarf, int nummer, int seiten) {
     const Stofflage& l = lagen[ab.lage];
     const Rechteck& d = s.wahl.seite.druckbereich;
-    const Abbildung a{{d.links + linealbreite, ab.oben + kopfhoehe}, s.wahl.massstab, ab.von,
-                      ab.bis};
+    const Abbildung a{
+        {d.links + linealbreite, ab.oben + kopfhoehe}, s.wahl.massstab, ab.von, ab.bis};
     const Groessen gr;
     Gruppe g = stoffgruppe(l, a, gr);
     std::string nachsatz = " – Blatt " + std::to_string(nummer) + " von " + std::to_string(seiten);
@@ -294,8 +295,8 @@ void zeichneAbschnitt(Blatt& b, const Planseite& s, const Abschnitt& ab, const S
     b.zeichnung.inhalt.gruppen.push_back(std::move(g));
 }
 
-Blatt planseite(const Planseite& s, const Stofflagen& lagen, const Stoffbedarf& bedarf,
-                int nummer, int seiten) {
+Blatt planseite(const Planseite& s, const Stofflagen& lagen, const Stoffbedarf& bedarf, int nummer,
+                int seiten) {
     Blatt b{s.wahl.seite, blattzeichnung(), std::nullopt};
     for (const Abschnitt& ab : s.abschnitte) {
         zeichneAbschnitt(b, s, ab, lagen, bedarf, nummer, seiten);

@@ -63,7 +63,8 @@ std::optional<Stoffbedarfsfehler> pruefeWahl(const Stoffbedarfswahl& wahl,
     if (!(wahl.einlaufzugabe >= 0 && wahl.einlaufzugabe <= einlaufzugabeMaximum)) {
         return Stoffbedarfsfehler{"Die Einlaufzugabe muss zwischen 0 und 20 % liegen."};
     }
-    if (wahl.stoffbreite && !istStoffbreite(*wahl.stoffbreite)) {
+    if ((wahl.stoffbreite && !istStoffbreite(*wahl.stoffbreite)) ||
+        (wahl.breiteOhneFarbe && !istStoffbreite(*wahl.breiteOhneFarbe))) {
         return Stoffbedarfsfehler{std::string("Die Stoffbreite muss ") + stoffbreitenbereich +
                                   " liegen."};
     }
@@ -128,7 +129,7 @@ double stoffbreiteVon(const Stoffwahl& stoff, const std::vector<Stoff>& stoffe,
     if (stoff && *stoff >= 0 && static_cast<std::size_t>(*stoff) < stoffe.size()) {
         return stoffe[static_cast<std::size_t>(*stoff)].breite.value_or(stoffbreiteStandard);
     }
-    return stoffbreiteStandard;
+    return wahl.breiteOhneFarbe.value_or(stoffbreiteStandard);
 }
 
 Stofflagenergebnis legeStoffeAus(const Rosette& rosette, const std::vector<Stoff>& stoffe,

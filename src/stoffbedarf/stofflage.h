@@ -24,6 +24,8 @@ struct Stoffbedarfswahl {
     std::optional<double> stoffbreite; // one width for every fabric; none: each fabric's own
     double einlaufzugabe = 0;          // percent, 0 … einlaufzugabeMaximum
     bool fadenlauf = true; // pieces keep their grainline along the strip; else turned freely
+    // The width of the uncoloured faces' fabric, which the palette does not hold; none: 110.
+    std::optional<double> breiteOhneFarbe;
     friend bool operator==(const Stoffbedarfswahl&, const Stoffbedarfswahl&) = default;
 };
 
@@ -40,7 +42,7 @@ struct Stofflage {
     // The cutting line of each kind as it lies at turn 0: the template's, turned so that its
     // grainline runs along the strip; with as many copies as segments.
     std::vector<Teil> teile;
-    Anordnung anordnung; // on a strip of the usable width from x = 0
+    Anordnung anordnung;   // on a strip of the usable width from x = 0
     bool fadenlauf = true; // laid with the grainline along the strip
     int anzahl() const;
     double stueckflaeche() const; // of every copy, square centimetres
@@ -55,7 +57,8 @@ struct Stoffbedarfsfehler {
 using Stofflagen = std::vector<Stofflage>;
 using Stofflagenergebnis = std::variant<Stofflagen, Stoffbedarfsfehler, Abgebrochen>;
 
-// The width a fabric is laid out on: the choice's one width, else the fabric's own, else 110.
+// The width a fabric is laid out on: the choice's one width, else the fabric's own (for "ohne
+// Farbe" the choice's breiteOhneFarbe), else 110.
 double stoffbreiteVon(const Stoffwahl& stoff, const std::vector<Stoff>& stoffe,
                       const Stoffbedarfswahl& wahl);
 

@@ -212,6 +212,15 @@ void Gestaltung::entferne(int index) {
     schritt(QStringLiteral("Stoff entfernen"), neu);
 }
 
+void Gestaltung::setzeStoffbreite(int index, double breite) {
+    if (!hatStoff(index)) {
+        return;
+    }
+    Zustand neu = zustand_;
+    neu.stoffe.at(static_cast<std::size_t>(index)).breite = breite;
+    schritt(QStringLiteral("Stoffbreite ändern"), neu);
+}
+
 Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {
     Zeichnung mitHinweis = bild;
     mitHinweis.inhalt.elemente.emplace_back(hinweiszeile(fenster_.aufzeichnung().zeilenhoehe()));

@@ -21,6 +21,7 @@ class Meldungsanzeige;
 class Schablonenaktionen;
 class Schablonendialoge;
 class Statusleiste;
+class Stoffbedarfsaktionen;
 class Stoffpalette;
 class Uebersichtsfenster;
 
@@ -48,6 +49,7 @@ public:
     Gestaltung& gestaltung() const { return *gestaltung_; }
     Stoffpalette& stoffpalette() const { return *palette_; }
     Statusleiste& statusleiste() const { return *statusleiste_; }
+    Stoffbedarfsaktionen& stoffbedarfsaktionen() const { return *stoffbedarf_; }
     // The overview window, made the first time it is asked for.
     Uebersichtsfenster& uebersicht();
 
@@ -70,6 +72,8 @@ private:
     void erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
                                   Dateischreiber& schreiber);
     QMenu* menue(const QString& titel, const QString& name);
+    // "Datei" → "Stoffbedarf …" and "Zuschnittplan speichern …", after the templates' items.
+    void erzeugeStoffbedarf(Dateischreiber& schreiber);
     void erzeugeAnsichtsmenue();
 
     Bilddialogfenster qtBilddialoge_;
@@ -82,6 +86,7 @@ private:
     Entwurfsaktionen* entwurf_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Uebersichtsfenster* uebersicht_ = nullptr;
+    Stoffbedarfsaktionen* stoffbedarf_ = nullptr;
     std::function<Uebersichtsfenster*()> baueUebersicht_;
 };
 

@@ -81,9 +81,10 @@ TEST_F(Stoffexport, DerStoffbedarfAlsTextUndAlsCsv) {
     ASSERT_EQ(starte(QStringList{"--stoffbedarf", "s.CSV"} + standard).status, 0);
     const QStringList csv = QString::fromUtf8(datei("s.CSV")).split(QLatin1Char('\n'));
     EXPECT_EQ(csv[0], "Stoff,Breite (cm),Teile,Länge des Plans (cm),Zu kaufen (cm),Verschnitt (%)");
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ohne Farbe,110,36,\\d+\\.\\d,\\d+0,\\d+\\.\\d$"))
-                    .match(csv[1])
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^ohne Farbe,110,36,\\d+\\.\\d,\\d+0,\\d+\\.\\d$"))
+            .match(csv[1])
+            .hasMatch())
         << csv[1].toStdString();
 }
 
@@ -103,10 +104,10 @@ TEST_F(Stoffexport, JederStoffMitSeinenTeilenUndSeinerBreite) {
             << zeilen[static_cast<qsizetype>(i) + 1].toStdString();
     }
     // One width on the command line goes before the design's.
-    ASSERT_EQ(starte({"--entwurf", "stern.rosette", "--stoffbedarf", "b.csv", "--stoffbreite",
-                      "90"})
-                  .status,
-              0);
+    ASSERT_EQ(
+        starte({"--entwurf", "stern.rosette", "--stoffbedarf", "b.csv", "--stoffbreite", "90"})
+            .status,
+        0);
     EXPECT_TRUE(QString::fromUtf8(datei("b.csv")).contains("Senfgelb,90,18,"));
 }
 
@@ -176,8 +177,10 @@ TEST_F(Stoffexport, ImSvgIstJedesTeilEinPolygonInSeinerStoffgruppe) {
     const Programmlauf lauf = starte({"--entwurf", "stern.rosette", "--zuschnittplan", "z.svg"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     const Planinhalt plan = lesePlan(datei("z.svg"));
-    const std::map<QString, std::size_t> anzahl{{"Ziegelrot", 12}, {"Senfgelb", 18},
-                                                {"Tannengr\u00fcn", 6}, {"Nachtblau", 24},
+    const std::map<QString, std::size_t> anzahl{{"Ziegelrot", 12},
+                                                {"Senfgelb", 18},
+                                                {"Tannengr\u00fcn", 6},
+                                                {"Nachtblau", 24},
                                                 {"Ros\u00e9", 12}};
     EXPECT_EQ(plan.namen.size(), anzahl.size());
     const Rosette r = berechneRosette(Eingabedaten{});
@@ -244,9 +247,8 @@ TEST_F(Stoffexport, DerZuschnittplanAlsPdf) {
 // A piece wider than its fabric in every allowed turn: the piece and the widths named, status
 // 2, and nothing written, not even the other outputs.
 TEST_F(Stoffexport, EinZuBreitesTeilWirdAbgelehnt) {
-    const Programmlauf lauf =
-        starte({"--stoffbedarf", "s.txt", "--bericht", "r.txt", "--stoffbreite", "40", "500",
-                "10", "20", "75", "45", "45"});
+    const Programmlauf lauf = starte({"--stoffbedarf", "s.txt", "--bericht", "r.txt",
+                                      "--stoffbreite", "40", "500", "10", "20", "75", "45", "45"});
     EXPECT_EQ(lauf.status, 2);
     const QString meldung = QString::fromUtf8(lauf.fehler);
     EXPECT_TRUE(meldung.startsWith("„Ring 1“ passt in keiner erlaubten Drehung auf „ohne Farbe“: "
@@ -255,9 +257,8 @@ TEST_F(Stoffexport, EinZuBreitesTeilWirdAbgelehnt) {
     EXPECT_TRUE(meldung.contains("von der Stoffbreite 40 cm sind ohne die Webkanten nur 38 cm "
                                  "nutzbar."));
     EXPECT_TRUE(dateien().isEmpty());
-    const Programmlauf schmal = starte(QStringList{"--stoffbedarf", "s.txt", "--stoffbreite",
-                                                   "15"} +
-                                       standard);
+    const Programmlauf schmal =
+        starte(QStringList{"--stoffbedarf", "s.txt", "--stoffbreite", "15"} + standard);
     EXPECT_EQ(schmal.status, 2);
     EXPECT_TRUE(schmal.fehler.startsWith(
         "rosette-export: Die Stoffbreite „15“ liegt nicht zwischen 20 und 300 cm."));

@@ -71,7 +71,7 @@ TEST(Bedarf, TitleAndAssumptionsSayWhatTheLayoutsRestOn) {
               "Stoffbedarf der Rosette 200 8 10 40 30 40,5");
     Bogenwahl bogen;
     bogen.nahtzugabe = 1;
-    EXPECT_EQ(bedarfsannahmen(bogen, {std::nullopt, 3.5, false}),
+    EXPECT_EQ(bedarfsannahmen(bogen, {std::nullopt, 3.5, false, std::nullopt}),
               "Nahtzugabe 1 cm, 0,3 cm zwischen den Teilen, 1 cm Webkante je Seite, frei gedreht, "
               "Einlaufzugabe 3,5 %");
     EXPECT_EQ(bedarfsannahmen({}, {}), "Nahtzugabe 0,75 cm, 0,3 cm zwischen den Teilen, 1 cm "

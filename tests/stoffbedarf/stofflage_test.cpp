@@ -52,7 +52,11 @@ std::vector<Fall> faelle() {
     frei.stoffbreite = 60;
     return {
         {"Standard in drei Stoffen", Eingabedaten{}, drei, {}, {}},
-        {"D 200 auf 150 cm", Eingabedaten{200, 8, 10, 40, 30, 40}, {}, {}, {150, 0, true}},
+        {"D 200 auf 150 cm",
+         Eingabedaten{200, 8, 10, 40, 30, 40},
+         {},
+         {},
+         {150, 0, true, std::nullopt}},
         {"Fadenlauf an der Unterkante", Eingabedaten{}, drei, unterkante, {}},
         {"frei gedreht auf 60 cm", Eingabedaten{}, drei, {}, frei},
     };
@@ -125,7 +129,7 @@ TEST(Stofflage, RefusesWhatCannotBeLaidOut) {
          gross,
          standardstoffe(),
          {},
-         {20, 0, true},
+         {20, 0, true, std::nullopt},
          "„Ring 1“ passt in keiner erlaubten Drehung auf „ohne Farbe“: das Teil ist mindestens " +
              quer +
              " cm breit, von der Stoffbreite 20 cm sind ohne die Webkanten nur 18 cm "
@@ -134,13 +138,13 @@ TEST(Stofflage, RefusesWhatCannotBeLaidOut) {
          klein,
          standardstoffe(),
          {},
-         {19.5, 0, true},
+         {19.5, 0, true, std::nullopt},
          "Die Stoffbreite muss zwischen 20 und 300 cm liegen."},
         {"Breite über 300",
          klein,
          standardstoffe(),
          {},
-         {301, 0, true},
+         {301, 0, true, std::nullopt},
          "Die Stoffbreite muss zwischen 20 und 300 cm liegen."},
         {"Breite des Stoffs",
          klein,
@@ -152,13 +156,13 @@ TEST(Stofflage, RefusesWhatCannotBeLaidOut) {
          klein,
          standardstoffe(),
          {},
-         {std::nullopt, 20.5, true},
+         {std::nullopt, 20.5, true, std::nullopt},
          "Die Einlaufzugabe muss zwischen 0 und 20 % liegen."},
         {"Einlauf negativ",
          klein,
          standardstoffe(),
          {},
-         {std::nullopt, -1, true},
+         {std::nullopt, -1, true, std::nullopt},
          "Die Einlaufzugabe muss zwischen 0 und 20 % liegen."},
     };
     for (const auto& f : faelle) {
@@ -177,8 +181,10 @@ TEST(Stofflage, AFabricsWidthComesFromTheCallTheFabricOr110) {
     EXPECT_EQ(stoffbreiteVon(2, stoffe, {}), 140);
     EXPECT_EQ(stoffbreiteVon(1, stoffe, {}), 110);
     EXPECT_EQ(stoffbreiteVon(std::nullopt, stoffe, {}), 110);
-    EXPECT_EQ(stoffbreiteVon(2, stoffe, {90, 0, true}), 90);
-    EXPECT_EQ(stoffbreiteVon(std::nullopt, stoffe, {90, 0, true}), 90);
+    EXPECT_EQ(stoffbreiteVon(2, stoffe, {90, 0, true, std::nullopt}), 90);
+    EXPECT_EQ(stoffbreiteVon(std::nullopt, stoffe, {90, 0, true, std::nullopt}), 90);
+    EXPECT_EQ(stoffbreiteVon(std::nullopt, stoffe, {std::nullopt, 0, true, 150}), 150);
+    EXPECT_EQ(stoffbreiteVon(1, stoffe, {std::nullopt, 0, true, 150}), 110);
 }
 
 // The caller sees the run advance over all fabrics to the end, and can stop it.
