@@ -30,7 +30,7 @@ struct Stoffbedarfswahl {
 };
 
 // The turns a piece may take on the strip: end over end only while the grainline is kept, in
-// steps of 15° without it.
+// steps of 30° without it.
 std::vector<double> erlaubteDrehungen(const Stoffbedarfswahl& wahl);
 
 // The layout of one fabric: its pieces as laid out, one kind per piece of `stuecke`.
