@@ -2,10 +2,11 @@
 // symbolic and a hard link to it, a folder, a link to that folder and a loop of links. Only a
 // valid call may lead to writing: it names at least one output, every output by a non-empty
 // name and each in a file of its own (a 3D model's material file among them) and none in the
-// design it reads, pictures with ".png" or ".svg", a model with ".obj" and an allowance inside
-// 0 … 2 cm. Every refusal is one line of valid UTF-8 without control
-// characters. The parser itself writes nothing: the folder is the same after every input, and so is
-// a second reading.
+// design it reads, pictures with ".png" or ".svg", a model with ".obj", a cutting layout with
+// ".pdf" or ".svg", an allowance inside 0 … 2 cm, a fabric width inside 20 … 300 cm and a
+// shrinkage allowance inside 0 … 20 %. Every refusal is one line of valid UTF-8 without control
+// characters. The parser itself writes nothing: the folder is the same after every input, and
+// so is a second reading.
 #include "cli/befehlszeile.h"
 #include "verlange.h"
 
@@ -127,10 +128,21 @@ bool modellendung(const std::string& pfad) {
     return pfad.size() > 4 && endungKlein(pfad) == ".obj";
 }
 
+bool planendung(const std::string& pfad) {
+    if (pfad.size() < 4) {
+        return false;
+    }
+    std::string endung = pfad.substr(pfad.size() - 4);
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return endung == ".pdf" || endung == ".svg";
+}
+
 std::vector<std::string> ausgaben(const Exportauftrag& auftrag) {
     std::vector<std::string> pfade;
-    for (const auto& pfad : {auftrag.bericht, auftrag.pdf, auftrag.svg, auftrag.schablonenbild,
-                             auftrag.grundriss, auftrag.modell3d}) {
+    for (const auto& pfad :
+         {auftrag.bericht, auftrag.pdf, auftrag.svg, auftrag.schablonenbild, auftrag.grundriss,
+          auftrag.modell3d, auftrag.stoffbedarf, auftrag.zuschnittplan}) {
         if (pfad) {
             pfade.push_back(*pfad);
         }
@@ -162,6 +174,16 @@ void pruefeGueltig(const Exportauftrag& auftrag) {
     if (auftrag.nahtzugabe) {
         verlange(*auftrag.nahtzugabe >= 0 && *auftrag.nahtzugabe <= 2,
                  "gueltig mit einer Nahtzugabe ausserhalb 0 bis 2 cm");
+    }
+    verlange(!auftrag.zuschnittplan || planendung(*auftrag.zuschnittplan),
+             "gueltig mit einem Zuschnittplan ohne .pdf oder .svg");
+    if (auftrag.stoffbreite) {
+        verlange(*auftrag.stoffbreite >= 20 && *auftrag.stoffbreite <= 300,
+                 "gueltig mit einer Stoffbreite ausserhalb 20 bis 300 cm");
+    }
+    if (auftrag.einlaufzugabe) {
+        verlange(*auftrag.einlaufzugabe >= 0 && *auftrag.einlaufzugabe <= 20,
+                 "gueltig mit einer Einlaufzugabe ausserhalb 0 bis 20 %");
     }
 }
 
@@ -215,7 +237,10 @@ std::string zusammenfassung(const Befehlszeile& zeile) {
     };
     return text + "|" + auftrag.entwurf.value_or("-") + "|" +
            std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" + zahl(auftrag.papier) +
-           zahl(auftrag.ausrichtung) + std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf);
+           zahl(auftrag.ausrichtung) + std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf) +
+           "|" + std::to_string(auftrag.stoffbreite.value_or(-1)) + "|" +
+           std::to_string(auftrag.einlaufzugabe.value_or(-1)) +
+           std::to_string(auftrag.ohneFadenlauf);
 }
 
 } // namespace

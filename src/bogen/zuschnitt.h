@@ -90,4 +90,9 @@ struct Zuschnittlage {
 Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& optionen,
                     const Zuschnittlage& lage = {});
 
+// The same template cut for only some of the ring's segments (numbers from 1), where the others
+// are cut in two parts: its label counts these, and its cut list names their types only.
+Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& segmente,
+                    const Zuschnittoptionen& optionen, const Zuschnittlage& lage = {});
+
 } // namespace rosette

@@ -1,10 +1,12 @@
 #include "befehlszeile.h"
 
 #include "bogen/zuschnitt.h"
+#include "entwurf/stoff.h"
 #include "model/eingabepruefung.h"
 #include "output/anfuehrung.h"
 #include "output/bildformat.h"
 #include "output/modellname.h"
+#include "stoffbedarf/stofflage.h"
 #include "zieldateien.h"
 
 #include <algorithm>
@@ -21,7 +23,7 @@ namespace {
 using Dateiziel = std::optional<std::string> Exportauftrag::*;
 
 // The design file is read, not written, but no output may overwrite it either.
-constexpr std::array<std::pair<std::string_view, Dateiziel>, 7> dateioptionen{{
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 9> dateioptionen{{
     {"--entwurf", &Exportauftrag::entwurf},
     {"--bericht", &Exportauftrag::bericht},
     {"--pdf", &Exportauftrag::pdf},
@@ -29,6 +31,8 @@ constexpr std::array<std::pair<std::string_view, Dateiziel>, 7> dateioptionen{{
     {"--schablonenbild", &Exportauftrag::schablonenbild},
     {"--grundriss", &Exportauftrag::grundriss},
     {"--modell3d", &Exportauftrag::modell3d},
+    {"--stoffbedarf", &Exportauftrag::stoffbedarf},
+    {"--zuschnittplan", &Exportauftrag::zuschnittplan},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -38,6 +42,8 @@ std::string inZeichen(std::string_view text) {
 // The range the refusal names; the sheets define it.
 static_assert(nahtzugabeMinimum == 0 && nahtzugabeMaximum == 2);
 constexpr const char* nahtzugabeBereich = "zwischen 0 und 2 cm";
+static_assert(einlaufzugabeMaximum == 20);
+constexpr const char* einlaufbereich = "zwischen 0 und 20 %";
 
 bool gleichOhneGross(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -109,7 +115,7 @@ private:
             nahtzugabe(o);
         } else if (o.name == "--fadenlauf") {
             fadenlauf(o);
-        } else if (!datei(o)) {
+        } else if (!stoffoption(o) && !datei(o)) {
             unbekannt(o.name);
         }
     }
@@ -166,6 +172,36 @@ private:
         }
     }
 
+    // The options of the fabric requirement and the cutting layout.
+    bool stoffoption(const Optionstext& o) {
+        if (o.name == "--stoffbreite") {
+            zahlIn(o, auftrag_.stoffbreite, "Die Stoffbreite", stoffbreiteMinimum,
+                   stoffbreiteMaximum, stoffbreitenbereich);
+        } else if (o.name == "--einlaufzugabe") {
+            zahlIn(o, auftrag_.einlaufzugabe, "Die Einlaufzugabe", 0, einlaufzugabeMaximum,
+                   einlaufbereich);
+        } else if (o.name == "--ohne-fadenlauf") {
+            schalter(o, auftrag_.ohneFadenlauf, true);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void zahlIn(const Optionstext& o, std::optional<double>& ziel, const std::string& was,
+                double von, double bis, const char* bereich) {
+        const auto text = wert(o);
+        if (!text) {
+            return;
+        }
+        ziel = leseZahl(*text);
+        if (!ziel) {
+            fehler(was + " " + inZeichen(*text) + " ist keine Zahl");
+        } else if (!(*ziel >= von && *ziel <= bis)) {
+            fehler(was + " " + inZeichen(*text) + " liegt nicht " + bereich);
+        }
+    }
+
     void nahtzugabe(const Optionstext& o) {
         const auto text = wert(o);
         if (!text) {
@@ -207,13 +243,15 @@ private:
             fehler("Erwartet werden sechs Zahlen (D N hM hA \xCE\xB1t \xCE\xB1r), gegeben " +
                    std::to_string(zahlen_.size()));
         } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
-                   !auftrag_.schablonenbild && !auftrag_.grundriss && !auftrag_.modell3d) {
+                   !auftrag_.schablonenbild && !auftrag_.grundriss && !auftrag_.modell3d &&
+                   !auftrag_.stoffbedarf && !auftrag_.zuschnittplan) {
             fehler("Keine Ausgabe gew\xC3\xA4hlt (--bericht, --pdf, --svg, --schablonenbild, "
-                   "--grundriss, --modell3d)");
+                   "--grundriss, --modell3d, --stoffbedarf, --zuschnittplan)");
         } else {
             pruefeBildendung(auftrag_.schablonenbild);
             pruefeBildendung(auftrag_.grundriss);
             pruefeModellendung();
+            pruefePlanendung();
             pruefeVerschiedeneDateien();
         }
     }
@@ -256,6 +294,13 @@ private:
     void pruefeModellendung() {
         if (auftrag_.modell3d && !fehler_ && !hatObjEndung(*auftrag_.modell3d)) {
             fehler("Das 3D-Modell " + inZeichen(*auftrag_.modell3d) + " braucht die Endung .obj");
+        }
+    }
+
+    void pruefePlanendung() {
+        if (auftrag_.zuschnittplan && !fehler_ && !planformatNachEndung(*auftrag_.zuschnittplan)) {
+            fehler("Der Zuschnittplan " + inZeichen(*auftrag_.zuschnittplan) +
+                   " braucht die Endung .pdf oder .svg");
         }
     }
 
@@ -316,6 +361,15 @@ Optionen:
   --modell3d DATEI.obj    die genähte Rosette als 3D-Modell (Wavefront OBJ, in
                           cm, ein Objekt je Ring) und daneben DATEI.mtl mit
                           einem Material je Stoff, die Farben aus --entwurf
+  --stoffbedarf DATEI     wie viel von jedem Stoff zu kaufen ist: Teile, Länge
+                          des Zuschnittplans, zu kaufende Länge, Verschnitt;
+                          als Text, als CSV bei der Endung .csv
+  --zuschnittplan DATEI   die Zuschnittpläne jedes Stoffs, PDF (Maßstab 1:10
+                          auf A4) oder SVG (1:1) nach der Endung .pdf oder .svg
+  --stoffbreite CM        eine Breite für jeden Stoff, 20 bis 300 (Vorgabe:
+                          die Breite des Stoffs im Entwurf, sonst 110)
+  --einlaufzugabe PROZENT zur Länge für das Einlaufen, 0 bis 20 (Vorgabe 0)
+  --ohne-fadenlauf        die Teile frei drehen statt im Fadenlauf legen
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen
@@ -327,6 +381,8 @@ Beispiel:
   rosette-export --bericht rotor.txt --pdf schablonen.pdf \
       --grundriss grundriss.png 60 3 5 15 35 35
   rosette-export --entwurf stern.rosette --grundriss stern.png --pdf stern.pdf
+  rosette-export --entwurf stern.rosette --stoffbedarf stoffe.txt \
+      --zuschnittplan zuschnitt.pdf --stoffbreite 140
 )";
 }
 

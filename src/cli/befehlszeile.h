@@ -25,12 +25,20 @@ struct Exportauftrag {
     std::optional<std::string> grundriss;
     // The sewn rosette as a 3D model (.obj), with its material file beside it (.mtl).
     std::optional<std::string> modell3d;
+    std::optional<std::string> stoffbedarf;   // text table, or CSV for a name ending in .csv
+    std::optional<std::string> zuschnittplan; // PDF or SVG by the ending
     // Each none unless given: then the design's choice, or the sheets' default.
     std::optional<double> nahtzugabe; // centimetres
     std::optional<Papierformat> papier;
     std::optional<Ausrichtung> ausrichtung;
     std::optional<Fadenlauf> fadenlauf;
     bool doppelt = false; // PNG pictures at twice the surface's size
+    // For the fabric requirement and the cutting layout: one width for every fabric (none: each
+    // fabric's own from the design, else 110 cm), the shrinkage allowance in percent, and
+    // whether the pieces may turn freely.
+    std::optional<double> stoffbreite;
+    std::optional<double> einlaufzugabe;
+    bool ohneFadenlauf = false;
 };
 
 // "--help": the usage is printed and nothing else happens.

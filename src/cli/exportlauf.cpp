@@ -11,6 +11,7 @@
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
 #include "schriftpruefung.h"
+#include "stoffausgabe.h"
 #include "templates/schablonen_zeichnung.h"
 #include "ui/schriften.h"
 
@@ -38,6 +39,7 @@ struct Ergebnisse {
     std::vector<Blatt> bogen;
     std::optional<Blatt> leinwand;
     std::optional<Modelldateien> modell;
+    std::optional<Stoffausgaben> stoff;
 };
 
 Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
@@ -118,6 +120,11 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
     if (auto fehler = legeBoegenAn(auftrag, r, v, plan, ergebnisse)) {
         return *fehler;
     }
+    auto stoff = berechneStoffausgaben(auftrag, r, e, v.bogen);
+    if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&stoff)) {
+        return Bogenfehler{fehler->meldung};
+    }
+    ergebnisse.stoff = std::move(std::get<std::optional<Stoffausgaben>>(stoff));
     if (auftrag.bericht) {
         ergebnisse.bericht = erstelleBericht(r);
     }
@@ -218,6 +225,9 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
     lauf.bild(auftrag.schablonenbild, ergebnisse.schablonen, groesse);
     lauf.bild(auftrag.grundriss, ergebnisse.grundriss, groesse);
     lauf.modell(ergebnisse.modell);
+    if (ergebnisse.stoff && !schreibeStoffausgaben(auftrag, *ergebnisse.stoff, schreiber, fehler)) {
+        return Ausgang::schreibfehler;
+    }
     return lauf.ausgang();
 }
 

@@ -177,12 +177,27 @@ Grund liesEingaben(const QJsonValue& wert, Feldtexte& eingaben) {
     return std::nullopt;
 }
 
+Grund liesStoffbreite(const QJsonValue& wert, const std::string& ort,
+                      std::optional<double>& breite) {
+    if (wert.isUndefined()) {
+        return std::nullopt;
+    }
+    if (!wert.isDouble()) {
+        return q(ort + ".breite") + " ist keine Zahl";
+    }
+    if (!istStoffbreite(wert.toDouble())) {
+        return q(ort + ".breite") + " liegt nicht " + stoffbreitenbereich;
+    }
+    breite = wert.toDouble();
+    return std::nullopt;
+}
+
 Grund liesStoff(const QJsonValue& wert, const std::string& ort, Stoff& stoff) {
     if (!wert.isObject()) {
         return q(ort) + " ist kein Objekt mit Name und Farbe";
     }
     const QJsonObject objekt = wert.toObject();
-    if (auto g = unbekannteEintraege(objekt, ort, {"name", "farbe"})) {
+    if (auto g = unbekannteEintraege(objekt, ort, {"name", "farbe", "breite"})) {
         return g;
     }
     const QJsonValue name = objekt.value(QLatin1String("name"));
@@ -197,8 +212,8 @@ Grund liesStoff(const QJsonValue& wert, const std::string& ort, Stoff& stoff) {
     if (!rgb) {
         return q(ort + ".farbe") + " ist " + q(farbe.toString()) + ", keine Farbe der Form #rrggbb";
     }
-    stoff = {name.toString().toStdString(), *rgb};
-    return std::nullopt;
+    stoff = {name.toString().toStdString(), *rgb, std::nullopt};
+    return liesStoffbreite(objekt.value(QLatin1String("breite")), ort, stoff.breite);
 }
 
 Grund liesStoffe(const QJsonValue& wert, std::vector<Stoff>& stoffe) {
@@ -400,8 +415,12 @@ QJsonObject alsJson(const Faerbung& faerbung) {
 QJsonArray alsJson(const std::vector<Stoff>& stoffe) {
     QJsonArray json;
     for (const Stoff& s : stoffe) {
-        json.append(QJsonObject{{"name", QString::fromStdString(s.name)},
-                                {"farbe", QString::fromStdString(alsHex(s.farbe))}});
+        QJsonObject stoff{{"name", QString::fromStdString(s.name)},
+                          {"farbe", QString::fromStdString(alsHex(s.farbe))}};
+        if (s.breite) {
+            stoff.insert(QStringLiteral("breite"), *s.breite);
+        }
+        json.append(stoff);
     }
     return json;
 }

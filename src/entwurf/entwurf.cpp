@@ -50,6 +50,15 @@ std::optional<std::string> pruefeFaerbung(const Faerbung& faerbung, int ringe, s
     return std::nullopt;
 }
 
+std::optional<std::string> pruefeBreiten(const std::vector<Stoff>& stoffe) {
+    for (const Stoff& s : stoffe) {
+        if (s.breite && !istStoffbreite(*s.breite)) {
+            return "die Breite von „" + s.name + "“ liegt nicht " + stoffbreitenbereich;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> pruefeEntwurf(const Entwurf& entwurf) {
@@ -64,7 +73,7 @@ std::optional<std::string> pruefeEntwurf(const Entwurf& entwurf) {
     if (auto fehler = pruefeNahtzugabe(entwurf.bogen.nahtzugabe)) {
         return fehler->meldung;
     }
-    return std::nullopt;
+    return pruefeBreiten(entwurf.stoffe);
 }
 
 } // namespace rosette

@@ -23,8 +23,8 @@ struct Entwurf {
 
 // Why a design does not fit its own inputs, in German: the first field's refusal as the field
 // gives it, a ring number beyond the rings the inputs give, a list longer than its ring's
-// segments, a fabric the palette does not hold, or a seam allowance out of range. None for a
-// design that fits.
+// segments, a fabric the palette does not hold, a seam allowance out of range or a fabric width
+// outside stoffbreiteMinimum … stoffbreiteMaximum. None for a design that fits.
 std::optional<std::string> pruefeEntwurf(const Entwurf& entwurf);
 
 } // namespace rosette

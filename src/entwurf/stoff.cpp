@@ -29,7 +29,7 @@ constexpr std::array<Farbe, 12> standardfarben{{
 std::vector<Stoff> standardstoffe() {
     std::vector<Stoff> stoffe;
     for (std::size_t i = 0; i < standardfarben.size(); ++i) {
-        stoffe.push_back({"Stoff " + std::to_string(i + 1), standardfarben[i]});
+        stoffe.push_back({"Stoff " + std::to_string(i + 1), standardfarben[i], std::nullopt});
     }
     return stoffe;
 }
@@ -42,6 +42,12 @@ std::string neuerStoffname(const std::vector<Stoff>& stoffe) {
             return name;
         }
     }
+}
+
+static_assert(stoffbreiteMinimum == 20 && stoffbreiteMaximum == 300);
+
+bool istStoffbreite(double breite) {
+    return breite >= stoffbreiteMinimum && breite <= stoffbreiteMaximum;
 }
 
 } // namespace rosette

@@ -197,7 +197,7 @@ void Gestaltung::faerbeUm(int index) {
 void Gestaltung::fuegeStoffHinzu() {
     Zustand neu = zustand_;
     const Farbe grau{0x9e, 0x9e, 0x9e}; // a new fabric's colour until the maker picks one
-    neu.stoffe.push_back({neuerStoffname(neu.stoffe), grau});
+    neu.stoffe.push_back({neuerStoffname(neu.stoffe), grau, std::nullopt});
     schritt(QStringLiteral("Stoff hinzufügen"), neu);
     palette_.waehle(static_cast<int>(zustand_.stoffe.size()) - 1);
 }
@@ -210,6 +210,15 @@ void Gestaltung::entferne(int index) {
     neu.stoffe.erase(neu.stoffe.begin() + index);
     neu.faerbung = ohneStoff(zustand_.faerbung, index);
     schritt(QStringLiteral("Stoff entfernen"), neu);
+}
+
+void Gestaltung::setzeStoffbreite(int index, double breite) {
+    if (!hatStoff(index)) {
+        return;
+    }
+    Zustand neu = zustand_;
+    neu.stoffe.at(static_cast<std::size_t>(index)).breite = breite;
+    schritt(QStringLiteral("Stoffbreite ändern"), neu);
 }
 
 Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {

@@ -54,6 +54,8 @@ public:
     Zeichnung mitZusatz(const Zeichnung& bild) const override;
     // The rosette's plan for the first sheet: coloured, or plain with nothing coloured.
     Zeichnung grundrissFuer(const Rosette& rosette) const;
+    // Gives the fabric at `index` of the palette that width, a step that can be undone.
+    void setzeStoffbreite(int index, double breite);
 
 signals:
     // The palette or the colouring has changed, by a step or by its undoing.

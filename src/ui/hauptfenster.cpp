@@ -8,6 +8,7 @@
 #include "modellaktionen.h"
 #include "schablonenaktionen.h"
 #include "statusleiste.h"
+#include "stoffbedarfsaktionen.h"
 #include "stoffpalette.h"
 #include "uebersichtsfenster.h"
 
@@ -41,6 +42,7 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeDateimenue();
     erzeugeBearbeitenmenue();
     erzeugeStatusleiste(meldungen);
+    erzeugeStoffbedarf(schreiber);
     meldeEntwurfInDerStatusleiste();
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
@@ -138,6 +140,17 @@ void Hauptfenster::fuegeOrdnerbefehlEin() {
     }
     datei->insertAction(beenden, statusleiste_->ordnerOeffnen());
     datei->insertSeparator(beenden);
+}
+
+void Hauptfenster::erzeugeStoffbedarf(Dateischreiber& schreiber) {
+    stoffbedarf_ = new Stoffbedarfsaktionen(*form1_, *gestaltung_, *schablonen_, schreiber);
+    QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
+    const QList<QAction*> aktionen = datei->actions();
+    const auto svg = aktionen.indexOf(schablonen_->alsSvg());
+    QAction* danach = svg >= 0 && svg + 1 < aktionen.size() ? aktionen[svg + 1] : nullptr;
+    datei->insertActions(danach, {stoffbedarf_->stoffbedarf(), stoffbedarf_->zuschnittplan()});
+    connect(stoffbedarf_, &Stoffbedarfsaktionen::gespeichert, statusleiste_,
+            &Statusleiste::dateiGespeichert);
 }
 
 void Hauptfenster::erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,

@@ -24,6 +24,7 @@ class Modellaktionen;
 class Schablonenaktionen;
 class Schablonendialoge;
 class Statusleiste;
+class Stoffbedarfsaktionen;
 class Stoffpalette;
 class Uebersichtsfenster;
 
@@ -51,6 +52,7 @@ public:
     Gestaltung& gestaltung() const { return *gestaltung_; }
     Stoffpalette& stoffpalette() const { return *palette_; }
     Statusleiste& statusleiste() const { return *statusleiste_; }
+    Stoffbedarfsaktionen& stoffbedarfsaktionen() const { return *stoffbedarf_; }
     // The overview window, made the first time it is asked for.
     Uebersichtsfenster& uebersicht();
     Modellaktionen& modellaktionen() const { return *modell_; }
@@ -76,6 +78,8 @@ private:
     void erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
                                   Dateischreiber& schreiber);
     QMenu* menue(const QString& titel, const QString& name);
+    // "Datei" → "Stoffbedarf …" and "Zuschnittplan speichern …", after the templates' items.
+    void erzeugeStoffbedarf(Dateischreiber& schreiber);
     void erzeugeAnsichtsmenue();
     // "Ansicht" → "3D-Ansicht" and the button beside the plan that open the 3D view in a window
     // of its own, made only then; "Datei" → "3D-Modell als OBJ speichern …".
@@ -94,6 +98,7 @@ private:
     Entwurfsaktionen* entwurf_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Uebersichtsfenster* uebersicht_ = nullptr;
+    Stoffbedarfsaktionen* stoffbedarf_ = nullptr;
     std::function<Uebersichtsfenster*()> baueUebersicht_;
     Modellaktionen* modell_ = nullptr;
     Ansicht3dFenster* ansicht3d_ = nullptr;

@@ -3,7 +3,7 @@
 #include "anordnung/drehungen.h"
 #include "bogen/zuschnitt.h"
 #include "bogen/zuschnittteile.h"
-#include "pruefung.h"
+#include "stuetze/anordnungspruefung.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "bogen/seite.h"
 #include "bogen/zuschnitt.h"
 #include "bogen/zuschnittteile.h"
-#include "pruefung.h"
+#include "stuetze/anordnungspruefung.h"
 
 #include <gtest/gtest.h>
 

@@ -83,7 +83,7 @@ TEST(Befehlszeile, EinEntwurfMitZahlenIstEinFalscherAufruf) {
          "Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben 1 Zahl)"},
         {{"--entwurf", "e.rosette"},
          "Keine Ausgabe gewählt (--bericht, --pdf, --svg, --schablonenbild, --grundriss, "
-         "--modell3d)"},
+         "--modell3d, --stoffbedarf, --zuschnittplan)"},
         {{"--entwurf", "", "--pdf", "s.pdf"}, "Die Option „--entwurf“ nennt keinen Dateinamen"},
         {{"--entwurf"}, "Der Option „--entwurf“ fehlt ihr Wert"},
         {{"--entwurf", "e.rosette", "--pdf", "./e.rosette"},
@@ -195,6 +195,62 @@ TEST(Befehlszeile, NahtzugabeNurZwischenNullUndZwei) {
                                           : std::string("Die Nahtzugabe „") + fall.wert +
                                                 "“ liegt nicht zwischen 0 und 2 cm");
     }
+}
+
+// The fabric requirement and the cutting layout are outputs of their own, with the width, the
+// shrinkage and the free turns as their options.
+TEST(Befehlszeile, StoffbedarfUndZuschnittplan) {
+    const Exportauftrag a =
+        auftrag(mit({"--stoffbedarf", "s.csv", "--zuschnittplan=z.SVG", "--stoffbreite", "140,5",
+                     "--einlaufzugabe=3", "--ohne-fadenlauf"}));
+    EXPECT_EQ(a.stoffbedarf, "s.csv");
+    EXPECT_EQ(a.zuschnittplan, "z.SVG");
+    EXPECT_EQ(a.stoffbreite, 140.5);
+    EXPECT_EQ(a.einlaufzugabe, 3);
+    EXPECT_TRUE(a.ohneFadenlauf);
+    const Exportauftrag b = auftrag(mit({"--zuschnittplan", "z.pdf"}));
+    EXPECT_EQ(b.stoffbedarf, std::nullopt);
+    EXPECT_EQ(b.stoffbreite, std::nullopt);
+    EXPECT_EQ(b.einlaufzugabe, std::nullopt);
+    EXPECT_FALSE(b.ohneFadenlauf);
+    EXPECT_NE(hilfetext().find("--stoffbreite CM"), std::string::npos);
+}
+
+TEST(Befehlszeile, StoffbreiteUndEinlaufzugabeInIhrenGrenzen) {
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {{"--stoffbreite", "20"}, "(kein Fehler)"},
+        {{"--stoffbreite", "300"}, "(kein Fehler)"},
+        {{"--stoffbreite", "19,99"}, "Die Stoffbreite „19,99“ liegt nicht zwischen 20 und 300 cm"},
+        {{"--stoffbreite", "300.5"}, "Die Stoffbreite „300.5“ liegt nicht zwischen 20 und 300 cm"},
+        {{"--stoffbreite", "breit"}, "Die Stoffbreite „breit“ ist keine Zahl"},
+        {{"--einlaufzugabe", "0"}, "(kein Fehler)"},
+        {{"--einlaufzugabe", "20"}, "(kein Fehler)"},
+        {{"--einlaufzugabe", "-1"}, "Die Einlaufzugabe „-1“ liegt nicht zwischen 0 und 20 %"},
+        {{"--einlaufzugabe", "21"}, "Die Einlaufzugabe „21“ liegt nicht zwischen 0 und 20 %"},
+        {{"--ohne-fadenlauf=ja"}, "Die Option „--ohne-fadenlauf“ nimmt keinen Wert"},
+        {{"--stoffbreite"}, "Der Option „--stoffbreite“ fehlt ihr Wert"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        std::vector<std::string> argumente{"--stoffbedarf", "s.txt"};
+        argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+        if (f.argumente.back() != "--stoffbreite") {
+            argumente.insert(argumente.end(), sechs.begin(), sechs.end());
+        }
+        EXPECT_EQ(aufruffehler(argumente), f.meldung);
+    }
+}
+
+TEST(Befehlszeile, DerZuschnittplanIstEinPdfOderEinSvg) {
+    EXPECT_EQ(aufruffehler(mit({"--zuschnittplan", "plan.PDF"})), "(kein Fehler)");
+    EXPECT_EQ(aufruffehler(mit({"--zuschnittplan", "plan.png"})),
+              "Der Zuschnittplan „plan.png“ braucht die Endung .pdf oder .svg");
+    EXPECT_EQ(aufruffehler(mit({"--stoffbedarf", "s.svg", "--zuschnittplan", "./s.svg"})),
+              "Die Optionen „--stoffbedarf“ und „--zuschnittplan“ nennen dieselbe Datei „s.svg“ "
+              "(auch als „./s.svg“)");
 }
 
 // A folder of the test's own as the working folder, with a file, a link to it, a hard link,

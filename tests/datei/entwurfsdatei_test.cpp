@@ -48,7 +48,7 @@ TEST(Entwurfsdatei, DasBeispielWirdGelesen) {
     const Entwurf e = gelesen(beispiel);
     EXPECT_EQ(e.eingaben, (Feldtexte{"60", "03", "05", "15", "35", "35"}));
     ASSERT_EQ(e.stoffe.size(), 4u);
-    EXPECT_EQ(e.stoffe[2], (Stoff{"Leinen", {0xf5, 0xe6, 0xc8}}));
+    EXPECT_EQ(e.stoffe[2], (Stoff{"Leinen", {0xf5, 0xe6, 0xc8}, std::nullopt}));
     EXPECT_EQ(e.faerbung, (Faerbung{{1, {{tang, {0}}, {rad, {1}}}}, {2, {{tang, {2, 3}}}}}));
     EXPECT_EQ(e.bogen, Bogenwahl{});
 }
@@ -65,7 +65,7 @@ TEST(Entwurfsdatei, NurKopfUndEingabenSindPflicht) {
 TEST(Entwurfsdatei, EinGespeicherterEntwurfKommtGleichZurueck) {
     Entwurf e;
     e.eingaben = {" 100,5", "10", "20", "75", "45", "15"};
-    e.stoffe.push_back({"Blau \"dunkel\" – äöü ß\tmit Tab", {1, 2, 3}});
+    e.stoffe.push_back({"Blau \"dunkel\" – äöü ß\tmit Tab", {1, 2, 3}, 142.5});
     e.faerbung = gefuellt({}, {10, 7, tang}, Fuellbereich::flaeche, 12);
     e.faerbung = gefuellt(e.faerbung, {3, 1, rad}, Fuellbereich::jedeDritte, 0);
     e.faerbung = gefuellt(e.faerbung, {1, 1, rad}, Fuellbereich::ganzerRing, 5);
@@ -104,6 +104,21 @@ TEST(Entwurfsdatei, DerFadenlaufGehoertZurBogenwahl) {
     EXPECT_EQ(gelesen(beispiel).bogen.fadenlauf, Fadenlauf::knickkante);
     EXPECT_EQ(gelesen(mit("false}", R"(false, "fadenlauf": "unterkante"})")).bogen.fadenlauf,
               Fadenlauf::unterkante);
+}
+
+// A fabric's width is kept where the maker gave one, the edges of the range included, and left
+// out of the file where not.
+TEST(Entwurfsdatei, DieStoffbreiteIstEinEintragDesStoffs) {
+    const Entwurf e = gelesen(mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": 140.5,)"));
+    EXPECT_EQ(e.stoffe[2].breite, 140.5);
+    EXPECT_EQ(e.stoffe[1].breite, std::nullopt);
+    Entwurf rand;
+    rand.stoffe[0].breite = stoffbreiteMinimum;
+    rand.stoffe[1].breite = stoffbreiteMaximum;
+    rand.stoffe[2].breite = 112.25;
+    const std::string text = entwurfstext(rand);
+    EXPECT_EQ(gelesen(QByteArray::fromStdString(text)), rand);
+    EXPECT_EQ(entwurfstext(Entwurf{}).find("breite"), std::string::npos);
 }
 
 TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
@@ -171,6 +186,14 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
         {"Stoff mit fremdem Eintrag",
          mit(R"("name": "Leinen",)", R"("name": "Leinen", "preis": 3,)"),
          "„stoffe[2].preis“ gehört nicht zu einem Entwurf."},
+        {"Breite zu schmal", mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": 19.5,)"),
+         "„stoffe[2].breite“ liegt nicht zwischen 20 und 300 cm."},
+        {"Breite zu groß", mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": 300.5,)"),
+         "„stoffe[2].breite“ liegt nicht zwischen 20 und 300 cm."},
+        {"Breite als Text", mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": "110",)"),
+         "„stoffe[2].breite“ ist keine Zahl."},
+        {"Breite null", mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": null,)"),
+         "„stoffe[2].breite“ ist keine Zahl."},
         {"Stoffnummer zu groß", mit("[2, 3]", "[2, 4]"),
          "die Liste für Ring 2, tangential nennt Stoff 4, die Palette hat aber nur die Stoffe 0 "
          "bis 3."},

@@ -48,6 +48,10 @@ TEST(Entwurf, WasNichtZuDenEingabenPasstWirdBenannt) {
     halbeRinge.eingaben[1] = "3,5";
     auto zugabe = Entwurf{};
     zugabe.bogen.nahtzugabe = 2.5;
+    auto schmal = Entwurf{};
+    schmal.stoffe[3].breite = 19.99;
+    auto breit = Entwurf{};
+    breit.stoffe[0].breite = 300.01;
     const struct {
         const char* name;
         Entwurf entwurf;
@@ -76,6 +80,8 @@ TEST(Entwurf, WasNichtZuDenEingabenPasstWirdBenannt) {
         {"leere Palette", ohneStoffe,
          "die Liste für Ring 1, tangential nennt Stoff 0, die Palette hat aber keine Stoffe"},
         {"Nahtzugabe", zugabe, "Die Nahtzugabe muss zwischen 0 und 2 cm liegen."},
+        {"schmaler Stoff", schmal, "die Breite von „Stoff 4“ liegt nicht zwischen 20 und 300 cm"},
+        {"breiter Stoff", breit, "die Breite von „Stoff 1“ liegt nicht zwischen 20 und 300 cm"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

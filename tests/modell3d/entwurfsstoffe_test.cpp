@@ -161,10 +161,10 @@ TEST(Zuordnung, DefaultsAsThePicturesShowThem) {
               (Flaechenort{1, 2, Flaechenart::tangential}));
 }
 
-const std::vector<Stoff> palette = {{"Rot", {200, 30, 30}},
-                                    {"Gelb", {230, 200, 40}},
-                                    {"Blau", {20, 40, 160}},
-                                    {"Weiß", {250, 250, 250}}};
+const std::vector<Stoff> palette = {{"Rot", {200, 30, 30}, std::nullopt},
+                                    {"Gelb", {230, 200, 40}, std::nullopt},
+                                    {"Blau", {20, 40, 160}, std::nullopt},
+                                    {"Weiß", {250, 250, 250}, std::nullopt}};
 
 // A ring coloured all round, one face of another and a base face: every face of the model
 // that the plan's colouring reaches has its fabric, the materials are the fabrics used, in the

@@ -58,8 +58,9 @@ TEST(Modellname, TheMaterialFileBesideTheModelFile) {
     }
 }
 
-const std::vector<Stoff> palette = {
-    {"Rot", {200, 30, 30}}, {"Leinen", {240, 230, 210}}, {"Blau", {20, 40, 160}}};
+const std::vector<Stoff> palette = {{"Rot", {200, 30, 30}, std::nullopt},
+                                    {"Leinen", {240, 230, 210}, std::nullopt},
+                                    {"Blau", {20, 40, 160}, std::nullopt}};
 
 // The material file goes first, the model file names it by its name alone and uses only the
 // fabrics of its faces: one that colours only the base, which the view shows and the model

@@ -147,19 +147,26 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
     for (const QAction* aktion : menues[0]->actions()) {
         eintraege << (aktion->isSeparator() ? QStringLiteral("—") : aktion->text());
     }
-    EXPECT_EQ(
-        eintraege,
-        (QStringList{QStringLiteral("Neu"), QStringLiteral("Öffnen …"),
-                     QStringLiteral("Zuletzt geöffnet"), QStringLiteral("Speichern"),
-                     QStringLiteral("Speichern unter …"), QStringLiteral("—"),
-                     QStringLiteral("Schablonen drucken …"),
-                     QStringLiteral("Schablonen als PDF speichern …"),
-                     QStringLiteral("Schablonen als SVG speichern …"), QStringLiteral("—"),
-                     QStringLiteral("Bild kopieren"), QStringLiteral("Bild als PNG speichern …"),
-                     QStringLiteral("Bild als SVG speichern …"),
-                     QStringLiteral("3D-Modell als OBJ speichern …"), QStringLiteral("—"),
-                     QStringLiteral("Ordner der letzten Datei öffnen"), QStringLiteral("—"),
-                     QStringLiteral("Beenden")}));
+    EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Neu"),
+                                      QStringLiteral("Öffnen …"),
+                                      QStringLiteral("Zuletzt geöffnet"),
+                                      QStringLiteral("Speichern"),
+                                      QStringLiteral("Speichern unter …"),
+                                      QStringLiteral("—"),
+                                      QStringLiteral("Schablonen drucken …"),
+                                      QStringLiteral("Schablonen als PDF speichern …"),
+                                      QStringLiteral("Schablonen als SVG speichern …"),
+                                      QStringLiteral("Stoffbedarf …"),
+                                      QStringLiteral("Zuschnittplan speichern …"),
+                                      QStringLiteral("—"),
+                                      QStringLiteral("Bild kopieren"),
+                                      QStringLiteral("Bild als PNG speichern …"),
+                                      QStringLiteral("Bild als SVG speichern …"),
+                                      QStringLiteral("3D-Modell als OBJ speichern …"),
+                                      QStringLiteral("—"),
+                                      QStringLiteral("Ordner der letzten Datei öffnen"),
+                                      QStringLiteral("—"),
+                                      QStringLiteral("Beenden")}));
     EXPECT_EQ(aktionen().drucken()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
