@@ -93,6 +93,8 @@ Abbruchaufschub::Abbruchaufschub() {
     ::pthread_sigmask(SIG_BLOCK, &abbruch, &vorher_);
 }
 
-Abbruchaufschub::~Abbruchaufschub() { ::pthread_sigmask(SIG_SETMASK, &vorher_, nullptr); }
+Abbruchaufschub::~Abbruchaufschub() {
+    ::pthread_sigmask(SIG_SETMASK, &vorher_, nullptr);
+}
 
 } // namespace rosette

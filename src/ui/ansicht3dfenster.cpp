@@ -56,16 +56,9 @@ void Ansicht3dFenster::zeigeUndHoleNachVorn() {
 
 void Ansicht3dFenster::erzeugeBildaktionen(Meldungsanzeige& meldungen, Bilddialoge& dialoge,
                                            Dateischreiber& schreiber) {
-    Bildquelle quelle{flaeche_, [this] { return flaeche_->zeichnung(); },
-                      [this] { return flaeche_->bildvorlage(); },
-                      [this, &meldungen](const std::string& text) {
-                          const QString meldung = QString::fromStdString(text);
-                          statusleiste_->zeige(meldung);
-                          meldungen.zeige(*this, meldung);
-                      }};
-    bilder_ = new Bildaktionen(std::move(quelle), dialoge, schreiber, this);
-    connect(bilder_, &Bildaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
-    connect(bilder_, &Bildaktionen::kopiert, statusleiste_, &Statusleiste::bildKopiert);
+    bilder_ = bildaktionenMitStatusleiste(
+        *this, *flaeche_, [this] { return flaeche_->zeichnung(); },
+        [this] { return flaeche_->bildvorlage(); }, *statusleiste_, meldungen, dialoge, schreiber);
 }
 
 QAction* Ansicht3dFenster::aktion(const QString& text, const char* name,
