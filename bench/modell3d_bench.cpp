@@ -9,7 +9,8 @@ using namespace rosette;
 // The largest rosette: ten rings, 330 segments, 660 faces.
 const Eingabedaten groesste{500, 10, 20, 75, 45, 45};
 
-// What turning the view costs per picture: projecting, shading and sorting every piece.
+// What turning the view costs per picture: projecting and shading every piece in the
+// partition's order.
 void BM_Ansicht3dDrehen(benchmark::State& state) {
     const Szene3d szene = szene3d(baueModell(berechneRosette(groesste)), Flaechenstoffe{});
     Kamera kamera;
@@ -22,7 +23,8 @@ void BM_Ansicht3dDrehen(benchmark::State& state) {
 }
 BENCHMARK(BM_Ansicht3dDrehen)->Unit(benchmark::kMillisecond);
 
-// Building the model and its scene, once per change of the inputs.
+// Building the model and its scene with its partition, once per change of the fields or the
+// colouring.
 void BM_Modell3dBauen(benchmark::State& state) {
     for (auto _ : state) {
         const Szene3d szene = szene3d(baueModell(berechneRosette(groesste)), Flaechenstoffe{});

@@ -1,6 +1,9 @@
-// Painting the 3D view's polygons onto an image with QPainter, as the window will: the other
-// half of a redraw while the view is turned.
+// A redraw of the 3D view while it is turned, projection and painting together: the pieces
+// painted straight onto QPainter (the core's own fast path), and the window's way, the view as
+// a drawing painted through the program's one replay.
+#include "export/wiedergabe.h"
 #include "modell3d/ansicht3d.h"
+#include "modell3d/ansichtsbild.h"
 
 #include <QImage>
 #include <QPainter>
@@ -46,7 +49,7 @@ void male(QPainter& maler, const std::vector<Bildpolygon>& bild) {
     }
 }
 
-// Projection and painting together, at the size of a pane beside the plan; argument 1 turns
+// Projection and painting straight onto QPainter, at the view's size; argument 1 turns
 // antialiasing on.
 void BM_Ansicht3dMalen(benchmark::State& state) {
     const Szene3d szene = szene3d(
@@ -62,5 +65,50 @@ void BM_Ansicht3dMalen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Ansicht3dMalen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+const Eingabedaten groesste{500, 10, 20, 75, 45, 45};
+
+// What the window does per redraw: the view as a drawing (base and rosette), painted through
+// the program's one replay onto an image of the window's format.
+void BM_Ansicht3dWiedergabe(benchmark::State& state) {
+    const Ansichtsszene szene = ansichtsszene(berechneRosette(groesste), Flaechenstoffe{});
+    QImage bild(800, 600, QImage::Format_RGB32);
+    Kamera kamera;
+    for (auto _ : state) {
+        kamera.drehung += 1;
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        spieleAb(maler, ansichtsbild(szene, kamera, bild.width(), bild.height()));
+    }
+}
+BENCHMARK(BM_Ansicht3dWiedergabe)->Unit(benchmark::kMillisecond);
+
+// The same for the rosette the window is looked at with most: small and steep, D 100, N 10.
+void BM_Ansicht3dWiedergabeSteil(benchmark::State& state) {
+    const Ansichtsszene szene =
+        ansichtsszene(berechneRosette({100, 10, 20, 75, 45, 15}), Flaechenstoffe{});
+    QImage bild(800, 600, QImage::Format_RGB32);
+    Kamera kamera;
+    for (auto _ : state) {
+        kamera.drehung += 1;
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        spieleAb(maler, ansichtsbild(szene, kamera, bild.width(), bild.height()));
+    }
+    state.counters["Stuecke"] = static_cast<double>(szene.rosette.facetten.size());
+}
+BENCHMARK(BM_Ansicht3dWiedergabeSteil)->Unit(benchmark::kMillisecond);
+
+// The drawing alone: projection, sort and the display list, without painting.
+void BM_Ansicht3dZeichnung(benchmark::State& state) {
+    const Ansichtsszene szene = ansichtsszene(berechneRosette(groesste), Flaechenstoffe{});
+    Kamera kamera;
+    for (auto _ : state) {
+        kamera.drehung += 1;
+        const Zeichnung z = ansichtsbild(szene, kamera, 800, 600);
+        benchmark::DoNotOptimize(&z);
+    }
+}
+BENCHMARK(BM_Ansicht3dZeichnung)->Unit(benchmark::kMillisecond);
 
 } // namespace

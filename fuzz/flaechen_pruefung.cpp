@@ -1,6 +1,7 @@
 #include "flaechen_pruefung.h"
 
 #include "planview/grundriss_flaechen.h"
+#include "planview/vieleck.h"
 #include "verlange.h"
 
 #include <algorithm>
@@ -12,13 +13,7 @@ namespace rosette::fuzz {
 namespace {
 
 double flaeche(const Vieleck& v) {
-    double summe = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const Planpunkt& a = v[i];
-        const Planpunkt& b = v[(i + 1) % v.size()];
-        summe += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(summe) / 2;
+    return std::abs(vorzeichenflaeche(v));
 }
 
 } // namespace

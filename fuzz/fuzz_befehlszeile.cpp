@@ -1,9 +1,13 @@
 // Arbitrary argument vectors through rosette-export's parser, in a folder that holds a file, a
 // symbolic and a hard link to it, a folder, a link to that folder and a loop of links. Only a
 // valid call may lead to writing: it names at least one output, every output by a non-empty
-// name and each in a file of its own, pictures with ".png" or ".svg" and an allowance inside
-// 0 … 2 cm (given in inches, up to 3/4 in), and a ring list naming rings from 1 ascending. Every refusal is one line of valid UTF-8 without control characters. The parser
-// itself writes nothing: the folder is the same after every input, and so is a second reading.
+// name and each in a file of its own (a 3D model's material file among them) and none in the
+// design it reads, pictures with ".png" or ".svg", a model with ".obj", a cutting layout with
+// ".pdf" or ".svg", an allowance inside 0 … 2 cm (given in inches, up to 3/4 in), a ring list
+// naming rings from 1 ascending, a fabric width inside 20 … 300 cm and a shrinkage allowance
+// inside 0 … 20 %. Every refusal is one line of valid UTF-8 without control characters. The
+// parser itself writes nothing: the folder is the same after every input, and so is a second
+// reading.
 #include "cli/befehlszeile.h"
 #include "verlange.h"
 
@@ -109,30 +113,53 @@ bool dieselbeDatei(const std::string& a, const std::string& b) {
     return ortA[0] != '?' && ortA == ortDesNamens(b);
 }
 
+std::string endungKlein(const std::string& pfad) {
+    std::string endung = pfad.substr(pfad.size() - 4);
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return endung;
+}
+
 bool bildendung(const std::string& pfad) {
+    return pfad.size() >= 4 && (endungKlein(pfad) == ".png" || endungKlein(pfad) == ".svg");
+}
+
+// A model file is more than its ending; its material file takes the name with ".mtl".
+bool modellendung(const std::string& pfad) {
+    return pfad.size() > 4 && endungKlein(pfad) == ".obj";
+}
+
+bool planendung(const std::string& pfad) {
     if (pfad.size() < 4) {
         return false;
     }
     std::string endung = pfad.substr(pfad.size() - 4);
     std::transform(endung.begin(), endung.end(), endung.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return endung == ".png" || endung == ".svg";
+    return endung == ".pdf" || endung == ".svg";
 }
 
 std::vector<std::string> ausgaben(const Exportauftrag& auftrag) {
     std::vector<std::string> pfade;
     for (const auto& pfad :
-         {auftrag.bericht, auftrag.pdf, auftrag.svg, auftrag.schablonenbild, auftrag.grundriss}) {
+         {auftrag.bericht, auftrag.pdf, auftrag.svg, auftrag.schablonenbild, auftrag.grundriss,
+          auftrag.modell3d, auftrag.stoffbedarf, auftrag.zuschnittplan}) {
         if (pfad) {
             pfade.push_back(*pfad);
         }
+    }
+    if (auftrag.modell3d && modellendung(*auftrag.modell3d)) {
+        pfade.push_back(auftrag.modell3d->substr(0, auftrag.modell3d->size() - 4) + ".mtl");
     }
     return pfade;
 }
 
 void pruefeGueltig(const Exportauftrag& auftrag) {
-    const std::vector<std::string> pfade = ausgaben(auftrag);
+    std::vector<std::string> pfade = ausgaben(auftrag);
     verlange(!pfade.empty(), "gueltig ohne eine Ausgabe");
+    if (auftrag.entwurf) {
+        pfade.push_back(*auftrag.entwurf); // read, and so written by no output
+    }
     for (std::size_t i = 0; i < pfade.size(); ++i) {
         verlange(!pfade[i].empty(), "gueltig mit leerem Dateinamen");
         for (std::size_t j = i + 1; j < pfade.size(); ++j) {
@@ -143,15 +170,29 @@ void pruefeGueltig(const Exportauftrag& auftrag) {
     for (const auto& bild : {auftrag.schablonenbild, auftrag.grundriss}) {
         verlange(!bild || bildendung(*bild), "gueltig mit einem Bild ohne .png oder .svg");
     }
+    verlange(!auftrag.modell3d || modellendung(*auftrag.modell3d),
+             "gueltig mit einem 3D-Modell ohne .obj");
     if (auftrag.nahtzugabe) {
         verlange(*auftrag.nahtzugabe >= 0 && *auftrag.nahtzugabe <= 2,
                  "gueltig mit einer Nahtzugabe ausserhalb 0 bis 2 cm");
     }
-    const std::vector<int>& ringe = auftrag.ringe.ringe;
-    verlange(std::is_sorted(ringe.begin(), ringe.end()) &&
-                 std::adjacent_find(ringe.begin(), ringe.end()) == ringe.end() &&
-                 std::all_of(ringe.begin(), ringe.end(), [](int r) { return r >= 1; }),
-             "gueltig mit einer Ringliste, die nicht aufsteigend Ringe ab 1 nennt");
+    if (auftrag.ringe) {
+        const std::vector<int>& ringe = auftrag.ringe->ringe;
+        verlange(std::is_sorted(ringe.begin(), ringe.end()) &&
+                     std::adjacent_find(ringe.begin(), ringe.end()) == ringe.end() &&
+                     std::all_of(ringe.begin(), ringe.end(), [](int r) { return r >= 1; }),
+                 "gueltig mit einer Ringliste, die nicht aufsteigend Ringe ab 1 nennt");
+    }
+    verlange(!auftrag.zuschnittplan || planendung(*auftrag.zuschnittplan),
+             "gueltig mit einem Zuschnittplan ohne .pdf oder .svg");
+    if (auftrag.stoffbreite) {
+        verlange(*auftrag.stoffbreite >= 20 && *auftrag.stoffbreite <= 300,
+                 "gueltig mit einer Stoffbreite ausserhalb 20 bis 300 cm");
+    }
+    if (auftrag.einlaufzugabe) {
+        verlange(*auftrag.einlaufzugabe >= 0 && *auftrag.einlaufzugabe <= 20,
+                 "gueltig mit einer Einlaufzugabe ausserhalb 0 bis 20 %");
+    }
 }
 
 // Well-formed UTF-8 of printable characters: nothing that could end the line or fake another.
@@ -199,11 +240,17 @@ std::string zusammenfassung(const Befehlszeile& zeile) {
     for (const std::string& pfad : ausgaben(auftrag)) {
         text += "|" + pfad;
     }
-    return text + "|" + std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" +
-           std::to_string(static_cast<int>(auftrag.papier)) +
-           std::to_string(static_cast<int>(auftrag.ausrichtung)) + std::to_string(auftrag.doppelt) +
-           std::to_string(static_cast<int>(auftrag.fadenlauf)) + "|" +
-           ringauswahlText(auftrag.ringe) + std::to_string(static_cast<int>(auftrag.einheit));
+    const auto zahl = [](const auto& wahl) {
+        return wahl ? std::to_string(static_cast<int>(*wahl)) : std::string("-");
+    };
+    return text + "|" + auftrag.entwurf.value_or("-") + "|" +
+           std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" + zahl(auftrag.papier) +
+           zahl(auftrag.ausrichtung) + std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf) +
+           "|" + std::to_string(auftrag.stoffbreite.value_or(-1)) + "|" +
+           std::to_string(auftrag.einlaufzugabe.value_or(-1)) +
+           std::to_string(auftrag.ohneFadenlauf) + "|" +
+           (auftrag.ringe ? ringauswahlText(*auftrag.ringe) : std::string("-")) +
+           zahl(auftrag.einheit);
 }
 
 } // namespace

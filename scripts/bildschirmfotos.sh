@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the program, shows its window and the template overview side by side on a virtual X
 # display, and stores screenshots of them as docs/schablonen.png, docs/grundriss.png (the
-# window after "Schablonen" and "Grundriss") and docs/uebersicht.png (the overview with
-# 60 3 20 3 45 45).
+# window after "Schablonen" and "Grundriss"), docs/faerbung.png (the design docs/stern.rosette
+# opened), docs/uebersicht.png (the overview with 60 3 20 3 45 45) and the 3D view:
+# docs/ansicht3d.png (the design docs/stern.rosette) and docs/ansicht3d_n10.png (100 10 20 75
+# 45 15, every ring coloured).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/pakete.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target ui_bildschirmfoto
-xvfb-run -a -s "-screen 0 1800x760x24" ./build/dev/tests/ui/ui_bildschirmfoto docs
+xvfb-run -a -s "-screen 0 2100x760x24" ./build/dev/tests/ui/ui_bildschirmfoto docs

@@ -57,9 +57,11 @@ void pruefe(const Anordnungsauftrag& a) {
     }
 }
 
-// The first copies of the row, as many as its full rows leave over, if that is two or more.
+// The first copies of the row, as many as its full rows leave over, if that is two or more;
+// in the row's one turn, though its copies may take others within it.
 std::optional<Einheit> restreihe(const std::optional<Einheit>& reihe, int anzahl,
-                                 const std::vector<Teilform>& formen, NfpSpeicher& nfps) {
+                                 const std::vector<Teilform>& formen,
+                                 const std::vector<double>& drehungen, NfpSpeicher& nfps) {
     if (!reihe) {
         return std::nullopt;
     }
@@ -69,7 +71,15 @@ std::optional<Einheit> restreihe(const std::optional<Einheit>& reihe, int anzahl
     }
     std::vector<Mitglied> erste(reihe->mitglieder.begin(),
                                 reihe->mitglieder.begin() + static_cast<std::ptrdiff_t>(rest));
-    return einheit(nfps.neueForm(), std::move(erste), formen, {reihe->lagen.front().drehung});
+    Einheit e = einheit(nfps.neueForm(), std::move(erste), formen, drehungen);
+    const double drehung = reihe->lagen.front().drehung;
+    const auto lage = std::find_if(e.lagen.begin(), e.lagen.end(),
+                                   [&](const Einheitslage& l) { return l.drehung == drehung; });
+    if (lage == e.lagen.end()) {
+        return std::nullopt;
+    }
+    e.lagen = {*lage};
+    return e;
 }
 
 bool passt(const Einheit& e, double breite) {
@@ -107,7 +117,8 @@ Vorrat vorrat(const Anordnungsauftrag& a, NfpSpeicher& nfps) {
             v.paare.back().reset();
         }
         v.reihen.push_back(lohnt ? reihe(e, v.formen, a.breite, nfps) : std::nullopt);
-        v.restreihen.push_back(restreihe(v.reihen.back(), a.teile[i].anzahl, v.formen, nfps));
+        v.restreihen.push_back(
+            restreihe(v.reihen.back(), a.teile[i].anzahl, v.formen, a.drehungen, nfps));
     }
     return v;
 }

@@ -85,6 +85,134 @@ double laengeJeKopie(const Einheit& r, std::size_t lage, double breite, NfpSpeic
     return zuZentimetern(b->Y - a->Y) / static_cast<double>(r.mitglieder.size());
 }
 
+// Positions across tried for the second row of a double row, per copy's spacing.
+constexpr int versaetzeJeAbstand = 8;
+
+// The lowest free position for the unit's origin at `x` (grid units), searched from `ab` down in
+// windows of the unit's height; none where the unit does not fit the strip there.
+std::optional<Punkt> tiefsteStelleBei(Streifen& s, const Einheit& e, cInt x, cInt ab) {
+    std::optional<Spielraum> raum = spielraum(e.lagen[0], s.breite());
+    if (!raum || x < raum->links || x > raum->rechts) {
+        return std::nullopt;
+    }
+    raum->links = x;
+    raum->rechts = x + 1;
+    const Einheitslage& l = e.lagen[0];
+    const cInt hoehe = std::max<cInt>(l.huelle.unten - l.huelle.oben, 1);
+    for (cInt von = std::max(ab, raum->oben);; von += hoehe) {
+        std::optional<Punkt> beste;
+        for (const Polygon& f : s.freieStellen(e, 0, *raum, von, von + hoehe)) {
+            for (const Punkt& p : f) {
+                if (!beste || p.Y < beste->Y) {
+                    beste = p;
+                }
+            }
+        }
+        if (beste) {
+            return beste;
+        }
+        // Below everything laid so far every position is free.
+        if (von > raum->oben + 4 * hoehe + s.gelegt().back().huelle.unten) {
+            return Punkt{x, von};
+        }
+    }
+}
+
+// Copies in different turns as one unit that keeps turn 0: the members' own turns are checked
+// against the piece's turns, and the unit's other turns are dropped, as stacked rows nest only
+// in the turn they were laid in.
+Einheit einheitInDrehungNull(const Einheit& einzeln, std::vector<Mitglied> glieder,
+                             const std::vector<Teilform>& formen, NfpSpeicher& nfps) {
+    std::vector<double> drehungen;
+    for (const Einheitslage& l : einzeln.lagen) {
+        drehungen.push_back(l.drehung);
+    }
+    Einheit e = einheit(nfps.neueForm(), std::move(glieder), formen, drehungen);
+    const auto null = std::find_if(e.lagen.begin(), e.lagen.end(),
+                                   [](const Einheitslage& l) { return l.drehung == 0; });
+    if (null == e.lagen.end()) {
+        e.lagen.clear();
+    } else {
+        e.lagen = {*null};
+    }
+    return e;
+}
+
+// The copies of a row laid in one turn, as a unit at turn 0.
+std::optional<Einheit> reiheIn(const Einheit& einzeln, std::size_t lage,
+                               const std::vector<Teilform>& formen, double breite,
+                               NfpSpeicher& nfps) {
+    std::vector<Mitglied> glieder = legeReihe(einzeln, {lage, lage}, 0, breite, nfps);
+    if (glieder.empty()) {
+        return std::nullopt; // wider than the strip in this turn
+    }
+    Einheit r = einheitInDrehungNull(einzeln, std::move(glieder), formen, nfps);
+    if (r.mitglieder.empty() || r.lagen.empty()) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+std::vector<Mitglied> verschobeneGlieder(const Einheit& r, Ebenenpunkt um, std::size_t anzahl) {
+    std::vector<Mitglied> g(r.mitglieder.begin(),
+                            r.mitglieder.begin() + static_cast<std::ptrdiff_t>(anzahl));
+    for (Mitglied& m : g) {
+        m.versatz = {m.versatz.x + um.x, m.versatz.y + um.y};
+    }
+    return g;
+}
+
+// A row, and below it a row of the same piece turned end over end, lowered as far as it goes at
+// one of several positions across: where a piece is narrower at its top than at its bottom (a
+// chevron's point over its notch), the turned row's points fall between the first row's, so
+// that points meet valleys of the same angles, which stacked rows of one turn cannot do.
+//
+//   ^ ^ ^ ^      first row, points up
+//    v v v       second row turned, its points between the first row's
+void doppelreihen(const Einheit& einzeln, const std::vector<Teilform>& formen, double breite,
+                  NfpSpeicher& nfps, std::vector<Einheit>& kandidaten) {
+    const std::optional<std::size_t> h = halbeDrehung(einzeln, 0);
+    if (!h || !achsenparallel(einzeln.lagen[0].drehung)) {
+        return;
+    }
+    const std::optional<Einheit> oben = reiheIn(einzeln, 0, formen, breite, nfps);
+    const std::optional<Einheit> unten = reiheIn(einzeln, *h, formen, breite, nfps);
+    if (!oben || !unten || oben->mitglieder.size() < 2) {
+        return;
+    }
+    const double abstand = oben->mitglieder[1].versatz.x - oben->mitglieder[0].versatz.x;
+    Streifen s(breite, nfps);
+    const Punkt o = *s.tiefsteStelle(*oben, 0);
+    s.lege(*oben, 0, o);
+    for (const std::size_t n : {unten->mitglieder.size(), unten->mitglieder.size() - 1}) {
+        if (n == 0) {
+            continue;
+        }
+        const Einheit teil =
+            einheitInDrehungNull(einzeln, verschobeneGlieder(*unten, {0, 0}, n), formen, nfps);
+        if (teil.lagen.empty()) {
+            continue;
+        }
+        for (int k = -versaetzeJeAbstand; k <= versaetzeJeAbstand; ++k) {
+            const cInt x = zuEinheiten(abstand * k / versaetzeJeAbstand);
+            Streifen probe = s;
+            const std::optional<Punkt> u = tiefsteStelleBei(probe, teil, x, o.Y);
+            if (!u) {
+                continue;
+            }
+            std::vector<Mitglied> glieder = oben->mitglieder;
+            const Ebenenpunkt um{zuZentimetern(u->X - o.X), zuZentimetern(u->Y - o.Y)};
+            for (const Mitglied& m : verschobeneGlieder(teil, um, n)) {
+                glieder.push_back(m);
+            }
+            Einheit d = einheitInDrehungNull(einzeln, std::move(glieder), formen, nfps);
+            if (!d.lagen.empty() && spielraum(d.lagen[0], breite)) {
+                kandidaten.push_back(std::move(d));
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::optional<Einheit> reihe(const Einheit& einzeln, const std::vector<Teilform>& formen,
@@ -123,6 +251,15 @@ std::optional<Einheit> reihe(const Einheit& einzeln, const std::vector<Teilform>
         if (l < besteLaenge) {
             besteLaenge = l;
             beste = std::move(r);
+        }
+    }
+    std::vector<Einheit> doppelte;
+    doppelreihen(einzeln, formen, breite, nfps, doppelte);
+    for (Einheit& d : doppelte) {
+        const double l = laengeJeKopie(d, 0, breite, nfps);
+        if (l < besteLaenge) {
+            besteLaenge = l;
+            beste = std::move(d);
         }
     }
     return beste;

@@ -55,6 +55,7 @@ std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o, const 
 }
 
 std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const Bogenoptionen& o,
+                                                        const Bogenbeigaben& beigaben,
                                                         const Steuerung& steuerung) {
     if (auto fehler = pruefe(r, o)) {
         return *fehler;
@@ -90,7 +91,9 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
         return Abgebrochen{};
     }
     const std::string ringe = o.ringe.alle() ? std::string() : ringauswahlText(o.ringe);
-    e->uebersicht = uebersichtsblaetter(r, {o.nahtzugabe, o.einheit, ringe, &e->plan}, o.seite);
+    const Zeichnung* grundriss = beigaben.grundriss ? &*beigaben.grundriss : nullptr;
+    e->uebersicht =
+        uebersichtsblaetter(r, {o.nahtzugabe, o.einheit, ringe, &e->plan, grundriss}, o.seite);
     return std::move(*e);
 }
 
@@ -106,13 +109,18 @@ void zeichneKoepfe(std::vector<Blatt>& blaetter, const Rechteck& kopf, Masseinhe
 
 } // namespace
 
+Bogenoptionen bogenoptionen(const Bogenwahl& w, const Seite& seite) {
+    return {seite, w.nahtzugabe, w.fadenlauf, w.ringe, w.einheit};
+}
+
 Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& o) {
     return {o.nahtzugabe, o.fadenlauf, o.einheit};
 }
 
 std::variant<Bogen, Bogenfehler, Abgebrochen>
-entwerfeBogen(const Rosette& rosette, const Bogenoptionen& optionen, const Steuerung& steuerung) {
-    auto entwurf = entwirf(rosette, optionen, steuerung);
+entwerfeBogen(const Rosette& rosette, const Bogenoptionen& optionen, const Bogenbeigaben& beigaben,
+              const Steuerung& steuerung) {
+    auto entwurf = entwirf(rosette, optionen, beigaben, steuerung);
     if (auto* fehler = std::get_if<Bogenfehler>(&entwurf)) {
         return *fehler;
     }
@@ -130,8 +138,8 @@ entwerfeBogen(const Rosette& rosette, const Bogenoptionen& optionen, const Steue
 }
 
 Bogenlauf erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
-                        const Steuerung& steuerung) {
-    auto bogen = entwerfeBogen(rosette, optionen, steuerung);
+                        const Bogenbeigaben& beigaben, const Steuerung& steuerung) {
+    auto bogen = entwerfeBogen(rosette, optionen, beigaben, steuerung);
     if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return *fehler;
     }
@@ -141,8 +149,9 @@ Bogenlauf erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
     return std::move(std::get<Bogen>(bogen).blaetter);
 }
 
-Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen) {
-    Bogenlauf lauf = erstelleBogen(rosette, optionen, Steuerung{});
+Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
+                            const Bogenbeigaben& beigaben) {
+    Bogenlauf lauf = erstelleBogen(rosette, optionen, beigaben, Steuerung{});
     if (auto* fehler = std::get_if<Bogenfehler>(&lauf)) {
         return *fehler;
     }
@@ -150,8 +159,8 @@ Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optione
 }
 
 Blattzahl zaehleBlaetter(const Rosette& rosette, const Bogenoptionen& optionen,
-                         const Steuerung& steuerung) {
-    auto entwurf = entwirf(rosette, optionen, steuerung);
+                         const Bogenbeigaben& beigaben, const Steuerung& steuerung) {
+    auto entwurf = entwirf(rosette, optionen, beigaben, steuerung);
     if (auto* fehler = std::get_if<Bogenfehler>(&entwurf)) {
         return *fehler;
     }

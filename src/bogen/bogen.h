@@ -3,6 +3,7 @@
 #include "anordnung/auftrag.h"
 #include "anordnung/ergebnis.h"
 #include "blatt.h"
+#include "bogenwahl.h"
 #include "leinwandplan.h"
 #include "masseinheit.h"
 #include "ringauswahl.h"
@@ -10,6 +11,7 @@
 #include "seite.h"
 #include "zuschnitt.h"
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -24,6 +26,16 @@ struct Bogenoptionen {
     Masseinheit einheit = Masseinheit::zentimeter;
 };
 
+// What the sheets show that only the caller has, handed in as plain values: the plan view of
+// the first sheet as a design colours it, in the window's pixels (none: the rosette's plain
+// plan).
+struct Bogenbeigaben {
+    std::optional<Zeichnung> grundriss;
+};
+
+// The sheets of a maker's choice on that page.
+Bogenoptionen bogenoptionen(const Bogenwahl& wahl, const Seite& seite);
+
 // What of the options every template is cut with.
 Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& optionen);
 
@@ -37,11 +49,12 @@ using Leinwandergebnis = std::variant<Blatt, Bogenfehler>;
 // and carrying the test square and a ruler; or the German refusal of an allowance outside
 // 0 … 2 cm, a printable area below 10 cm × 10 cm or a ring list naming a ring the rosette does
 // not have.
-Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen);
+Bogenergebnis erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
+                            const Bogenbeigaben& beigaben = {});
 
 // The same, stopped when the caller's Steuerung asks to.
 Bogenlauf erstelleBogen(const Rosette& rosette, const Bogenoptionen& optionen,
-                        const Steuerung& steuerung);
+                        const Bogenbeigaben& beigaben, const Steuerung& steuerung);
 
 // The pages and the canvas they were cut from, for those who follow a template across them.
 struct Bogen {
@@ -50,11 +63,12 @@ struct Bogen {
 };
 std::variant<Bogen, Bogenfehler, Abgebrochen> entwerfeBogen(const Rosette& rosette,
                                                             const Bogenoptionen& optionen,
+                                                            const Bogenbeigaben& beigaben = {},
                                                             const Steuerung& steuerung = {});
 
 // How many pages erstelleBogen prints with these options, or why it would refuse them.
 Blattzahl zaehleBlaetter(const Rosette& rosette, const Bogenoptionen& optionen,
-                         const Steuerung& steuerung = {});
+                         const Bogenbeigaben& beigaben = {}, const Steuerung& steuerung = {});
 
 // The chosen templates side by side on one canvas at 1:1, top-aligned and 2 cm apart, with the
 // test square and the legend below them: the page an SVG is written from, in centimetres; or

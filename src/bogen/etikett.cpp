@@ -10,6 +10,11 @@ namespace rosette {
 
 namespace {
 
+constexpr double groesseEtikett = 0.45;
+constexpr double groesseHinweis = 0.3;
+// The label's smaller lines are broken to the width of its first lines, but no narrower, so
+// that a long line does not make the label too wide for the piece.
+constexpr double kleinsteEtikettbreite = 5.5;
 constexpr double groesseKantentext = 0.3;
 constexpr double randKantentext = 0.02; // inside the sewing line
 constexpr double randEtikett = 0.2;
@@ -94,18 +99,9 @@ std::string kantenname(int von, int bis) {
     return bogentext::kante + std::to_string(von) + "–" + std::to_string(bis) + ": ";
 }
 
-// The edge from corner `von` to corner `bis` (numbers from 1) is labelled inside, or on a
-// canvas right outside it.
-void beschrifteKante(Beschriftung& b, const Polygon& naht, int von, int bis,
-                     const std::string& text) {
-    const Blattpunkt a = naht[static_cast<std::size_t>(von - 1)];
-    const Blattpunkt e = naht[static_cast<std::size_t>(bis - 1)];
-    const Zeile zeile{text, groesseKantentext, false};
-    const Blattpunkt innen = normaleNachInnen(naht, a, e);
-    if (!setzeNeben(b, zeile, a, e, innen) &&
-        !(b.etikettAbsetzen() && setzeAussenNeben(b, zeile, a, e, innen))) {
-        b.nachtragen(kantenname(von, bis) + text);
-    }
+std::size_t eckeNummer(const std::vector<int>& nummern, int nummer) {
+    return static_cast<std::size_t>(std::find(nummern.begin(), nummern.end(), nummer) -
+                                    nummern.begin());
 }
 
 // Beyond corner 4 along the fold, past the cutting line's mitre, tied to the corner.
@@ -120,10 +116,6 @@ void setzeKnickkanteAussen(Beschriftung& b, const Zeile& zeile, const Polygon& n
     b.setze(zeile, mitte);
     b.liegtAussen(Beschriftung::kasten(zeile, mitte));
     b.fuehre(ecke, {ecke.x + weit * u.x, ecke.y + weit * u.y});
-}
-
-std::string anRing(int ring) {
-    return bogentext::anRing + std::to_string(ring) + bogentext::naehen;
 }
 
 // Where `wunsch` lies along one side of the piece, kept so that the block does not reach past
@@ -186,13 +178,53 @@ Blattpunkt randpunkt(Blattpunkt mitte, const Blockmass& m, Blattpunkt p) {
 
 } // namespace
 
+std::vector<Zeile> etikettzeilen(const Etikett& etikett, const Polygon& naht, double nahtzugabe,
+                                 Masseinheit einheit, const std::vector<std::string>& nachtraege) {
+    std::vector<Zeile> zeilen{
+        {etikett.name, groesseEtikett, true},
+        {std::to_string(etikett.anzahl) + bogentext::zuschneiden, groesseEtikett},
+        {nahtzugabeText(nahtzugabe, einheit), groesseEtikett},
+        {bogentext::rechteSeite, groesseHinweis}};
+    if (istZuSchmal(naht, nahtzugabe)) {
+        zeilen.push_back({bogentext::zuSchmal, groesseHinweis, true});
+    }
+    for (const std::string& zeile : etikett.zuschnittliste) {
+        zeilen.push_back({zeile, groesseHinweis});
+    }
+    for (const std::string& zeile : nachtraege) {
+        zeilen.push_back({zeile, groesseHinweis});
+    }
+    double breite = kleinsteEtikettbreite;
+    for (std::size_t i = 0; i < 3; ++i) {
+        breite = std::max(breite, Beschriftung::kasten(zeilen[i], {}).breite);
+    }
+    return umbrochen(zeilen, breite);
+}
+
+void beschrifteKante(Beschriftung& b, const Polygon& naht, const std::vector<int>& nummern, int von,
+                     int bis, const std::string& text) {
+    const Blattpunkt a = naht.at(eckeNummer(nummern, von));
+    const Blattpunkt e = naht.at(eckeNummer(nummern, bis));
+    const Zeile zeile{text, groesseKantentext, false};
+    const Blattpunkt innen = normaleNachInnen(naht, a, e);
+    if (!setzeNeben(b, zeile, a, e, innen) &&
+        !(b.etikettAbsetzen() && setzeAussenNeben(b, zeile, a, e, innen))) {
+        b.nachtragen(kantenname(von, bis) + text);
+    }
+}
+
+std::string anRing(int ring) {
+    return bogentext::anRing + std::to_string(ring) + bogentext::naehen;
+}
+
 void beschrifteKanten(Beschriftung& b, const Zuschnitt& z, int ring, int ringe) {
+    const std::vector<int> alleEcken{1, 2, 3, 4, 5, 6};
     if (ring < ringe) {
-        beschrifteKante(b, z.naht, 1, 2, anRing(ring + 1));
-        beschrifteKante(b, z.naht, 4, 3, anRing(ring + 1));
+        beschrifteKante(b, z.naht, alleEcken, 1, 2, anRing(ring + 1));
+        beschrifteKante(b, z.naht, alleEcken, 4, 3, anRing(ring + 1));
     }
     if (ring > 1) {
-        beschrifteKante(b, z.naht, 6, 5, anRing(ring - 1));
+        beschrifteKante(b, z.naht, alleEcken, 6, 5, anRing(ring - 1));
     }
 }
 

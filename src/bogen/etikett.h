@@ -2,9 +2,32 @@
 
 #include "beschriftung.h"
 
+#include <string>
 #include <vector>
 
 namespace rosette {
+
+// What a template's label names: the piece, how many of it to cut, and the cut list by type.
+struct Etikett {
+    std::string name; // "Ring 2", "Ring 2 Teil a"
+    int anzahl = 0;
+    std::vector<std::string> zuschnittliste;
+};
+
+// The label's lines: the name in bold, the count, the allowance, that every piece is cut right
+// side up, a warning for a piece narrower than four allowances, the cut list and the lines that
+// found no room where they belong; the smaller lines broken to the width of the first ones.
+std::vector<Zeile> etikettzeilen(const Etikett& etikett, const Polygon& naht, double nahtzugabe,
+                                 Masseinheit einheit, const std::vector<std::string>& nachtraege);
+
+// Labels the edge of the sewing line from the corner numbered `von` to the one numbered `bis`
+// (`nummern` names the corners of `naht` in order) inside beside it; a text that finds no room
+// there goes into the label as a line of its own, naming the edge.
+void beschrifteKante(Beschriftung& beschriftung, const Polygon& naht,
+                     const std::vector<int>& nummern, int von, int bis, const std::string& text);
+
+// "an Ring 3 nähen".
+std::string anRing(int ring);
 
 // Says at the lower and the upper edge which ring is sewn to them and at edge 6–5 which ring it
 // is sewn to, each inside beside its edge. A text that finds no room there goes into the label

@@ -160,7 +160,10 @@ Blattpunkt fadenrichtung(const Polygon& naht, Fadenlauf art) {
 }
 
 void zeichneFadenlauf(Zuschnitt& z, const Beschriftung& b, Fadenlauf art) {
-    const Blattpunkt d = fadenrichtung(z.naht, art);
+    zeichneFadenlauf(z, b, fadenrichtung(z.naht, art));
+}
+
+void zeichneFadenlauf(Zuschnitt& z, const Beschriftung& b, Blattpunkt d) {
     const auto s = pfeilstrecke(z, b, d);
     if (!s) {
         return;

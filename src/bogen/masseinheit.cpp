@@ -31,6 +31,10 @@ std::string bruch(long sechzehntelZoll) {
 
 } // namespace
 
+const char* einheitsname(Masseinheit einheit) {
+    return einheit == Masseinheit::zoll ? "zoll" : "cm";
+}
+
 double inZentimetern(double wert, Masseinheit einheit) {
     return einheit == Masseinheit::zoll ? wert * zentimeterProZoll : wert;
 }

@@ -7,6 +7,10 @@ namespace rosette {
 // The unit the sheets give their lengths in: the seam allowance on the labels, the ruler and
 // the test square. Every length is kept in centimetres inside and only told in the unit.
 enum class Masseinheit { zentimeter, zoll };
+inline constexpr Masseinheit masseinheiten[] = {Masseinheit::zentimeter, Masseinheit::zoll};
+
+// The unit's name as the command line and design files write it: "cm", "zoll".
+const char* einheitsname(Masseinheit einheit);
 
 inline constexpr double zentimeterProZoll = 2.54;
 

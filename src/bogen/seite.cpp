@@ -21,6 +21,18 @@ std::pair<double, double> papiermasse(Papierformat format) {
 
 } // namespace
 
+const char* papiername(Papierformat format) {
+    switch (format) {
+    case Papierformat::a3:
+        return "A3";
+    case Papierformat::usLetter:
+        return "Letter";
+    case Papierformat::a4:
+        break;
+    }
+    return "A4";
+}
+
 Seite seite(Papierformat format, Ausrichtung ausrichtung, double rand) {
     auto [breite, hoehe] = papiermasse(format);
     if (ausrichtung == Ausrichtung::querformat) {

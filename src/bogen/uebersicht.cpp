@@ -6,6 +6,7 @@
 #include "grundriss_kopie.h"
 #include "tabellenauszug.h"
 #include "output/formatiere_zahl.h"
+#include "planview/grundriss.h"
 #include "rosette/grundriss_nummern.h"
 #include "seitenaufteilung.h"
 #include "templates/nahttabelle.h"
@@ -108,7 +109,8 @@ Kopfteil zeichneAngaben(Zeichnung& z, const Rosette& r, const Uebersichtsangaben
     const double oben = p.oben + 2 * groesseTitel;
     double y = zeichneEingaben(z, d, a, {p.links, oben});
     y = zeichneRinge(z, r.teilung, {p.links, y + zeilenhoeheAngaben / 2});
-    const Zeichnung grundriss = grundrissMitNummern(r);
+    Zeichnung grundriss = a.grundriss ? *a.grundriss : grundrissZeichnung(r.grundriss);
+    fuegeHinzu(grundriss, grundrissnummern(r));
     const double daneben = std::min(groessterGrundriss, p.breite - breiteAngaben);
     if (daneben >= kleinsterGrundriss) {
         fuegeHinzu(z, grundrissKopie(grundriss, {p.rechts() - daneben, oben}, daneben));

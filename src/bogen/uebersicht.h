@@ -17,10 +17,13 @@ struct Uebersichtsangaben {
     Masseinheit einheit = Masseinheit::zentimeter;     // of the allowance and the test square
     std::string ringe;                                 // the rings printed, if not all of them
     const Leinwandplan* leinwand = nullptr;            // the canvas the map shows
+    // The plan view in the window's pixels, as a design colours it; none: the rosette's plain
+    // plan.
+    const Zeichnung* grundriss = nullptr;
 };
 
 // The sheets before the canvas: the six inputs, segment count and width of every ring, the
-// seam allowance, a small plan view with its ring and segment numbers, the map of the canvas's
+// seam allowance, a small copy of the plan view with its ring and segment numbers, the map of the canvas's
 // pages with how they go together, and the seam table, which runs on to further sheets as long
 // as it needs; a long one gives each ring pair's rows up to where they repeat, where that saves
 // a sheet. On a page that pruefeSeite accepted; the headings are drawn by the caller.

@@ -2,6 +2,7 @@
 
 #include "beschriftung.h"
 #include "bogentexte.h"
+#include "eckennummern.h"
 #include "etikett.h"
 #include "fadenlauf.h"
 #include "output/formatiere_zahl.h"
@@ -12,41 +13,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace rosette {
 
 namespace {
 
-constexpr double groesseEckennummer = 0.4;
-// From the corner along its bisector, inwards: first where a right angle has room, then deeper
-// for the sharper corners.
-constexpr double abstaendeEckennummer[] = {0.55, 0.75, 1.0, 1.3};
-constexpr double randEckennummer = 0.02; // inside the sewing line
-// How far a corner number or a mark letter steps aside at most to leave a strip set aside.
-constexpr double weitesterAusweg = 3.0;
-constexpr double abstandAussen = 0.15;   // of a corner number set outside the cutting line
-constexpr double groesseEtikett = 0.45;
-constexpr double groesseHinweis = 0.3;
-// The label's smaller lines are broken to the width of its first lines, but no narrower, so
-// that a long line does not make the label too wide for the piece.
-constexpr double kleinsteEtikettbreite = 5.5;
-
 // The template has y growing upwards; a sheet has it growing downwards.
 Blattpunkt aufsBlatt(const Punkt& p) {
     return {p.x, -p.y};
-}
-
-Blattpunkt schwerpunkt(const Polygon& p) {
-    double sx = 0, sy = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Blattpunkt& a = p[i];
-        const Blattpunkt& b = p[(i + 1) % p.size()];
-        const double kreuz = a.x * b.y - b.x * a.y;
-        sx += (a.x + b.x) * kreuz;
-        sy += (a.y + b.y) * kreuz;
-    }
-    const double sechsfach = 6 * vorzeichenbehafteteFlaeche(p);
-    return {sx / sechsfach, sy / sechsfach};
 }
 
 void zeichneLinien(Zuschnitt& z) {
@@ -58,88 +33,6 @@ void zeichneLinien(Zuschnitt& z) {
             blattlinie(z.naht, Linienart::gestrichelt, breiteNahtlinie, true));
     zeichne(z.zeichnung, Blattebene::nahtlinie,
             blattlinie({z.naht[0], z.naht[3]}, Linienart::strichpunktiert, breiteNahtlinie));
-}
-
-// A corner number that finds no room inside stands outside along the bisector, beyond the
-// cutting line's mitre, tied to its corner by a line.
-void setzeEckeAussen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blattpunkt innen) {
-    const Blattpunkt u = b.aufrecht({-innen.x, -innen.y});
-    const Blattpunkt e = b.aufrecht(ecke);
-    const double ru = reichweiteIn(Beschriftung::kasten(zeile, {}), u);
-    const double weit = b.reichweite() + abstandAussen;
-    const Blattpunkt mitte{e.x + (weit + ru) * u.x, e.y + (weit + ru) * u.y};
-    b.setze(zeile, mitte);
-    b.liegtAussen(Beschriftung::kasten(zeile, mitte));
-    b.fuehre(e, {e.x + weit * u.x, e.y + weit * u.y});
-}
-
-// The first place along the bisector where the number is free: clear of the strips set aside
-// (where the pages of a canvas overlap), or if `sperren` says so, regardless of them.
-std::optional<Blattpunkt> eckenplatz(const Beschriftung& b, const Zeile& zeile, Blattpunkt ecke,
-                                     Blattpunkt innen, Sperren sperren) {
-    for (const double abstand : abstaendeEckennummer) {
-        const Blattpunkt mitte =
-            b.aufrecht({ecke.x + abstand * innen.x, ecke.y + abstand * innen.y});
-        if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randEckennummer, sperren)) {
-            return mitte;
-        }
-    }
-    return std::nullopt;
-}
-
-// By its corner; where that lies in a strip set aside, the nearest free place out of it, tied
-// to the corner by a line; in the strip only if nothing near is free.
-bool setzeEckeInnen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blattpunkt innen) {
-    if (const auto mitte = eckenplatz(b, zeile, ecke, innen, Sperren::meiden)) {
-        b.setze(zeile, *mitte);
-        return true;
-    }
-    const auto imStreifen = eckenplatz(b, zeile, ecke, innen, Sperren::uebergehen);
-    if (!imStreifen) {
-        return false;
-    }
-    const Rechteck k = Beschriftung::kasten(zeile, {});
-    if (const auto ausweg = b.frei().sucheMitte(*imStreifen, k.breite, k.hoehe, randEckennummer,
-                                                weitesterAusweg)) {
-        b.setze(zeile, *ausweg);
-        b.fuehre(b.aufrecht(ecke), *ausweg);
-        return true;
-    }
-    b.setze(zeile, *imStreifen);
-    return true;
-}
-
-void beschrifteEcken(Beschriftung& b, const Polygon& naht) {
-    for (std::size_t i = 0; i < naht.size(); ++i) {
-        const Zeile zeile{std::to_string(i + 1), groesseEckennummer, false};
-        const Blattpunkt innen = nachInnen(naht, i);
-        if (!setzeEckeInnen(b, zeile, naht[i], innen)) {
-            setzeEckeAussen(b, zeile, naht[i], innen);
-        }
-    }
-}
-
-std::vector<Zeile> etikettzeilen(const Zuschnitt& z, int segmente, double nahtzugabe,
-                                 Masseinheit einheit, const Markenplan& plan,
-                                 const std::vector<std::string>& nachtraege) {
-    std::vector<Zeile> zeilen{{bogentext::ring + std::to_string(z.ring), groesseEtikett, true},
-                              {std::to_string(segmente) + bogentext::zuschneiden, groesseEtikett},
-                              {nahtzugabeText(nahtzugabe, einheit), groesseEtikett},
-                              {bogentext::rechteSeite, groesseHinweis}};
-    if (istZuSchmal(z.naht, nahtzugabe)) {
-        zeilen.push_back({bogentext::zuSchmal, groesseHinweis, true});
-    }
-    for (const std::string& zeile : zuschnittliste(plan)) {
-        zeilen.push_back({zeile, groesseHinweis});
-    }
-    for (const std::string& zeile : nachtraege) {
-        zeilen.push_back({zeile, groesseHinweis});
-    }
-    double breite = kleinsteEtikettbreite;
-    for (std::size_t i = 0; i < 3; ++i) {
-        breite = std::max(breite, Beschriftung::kasten(zeilen[i], {}).breite);
-    }
-    return umbrochen(zeilen, breite);
 }
 
 double abstandZurStrecke(Blattpunkt p, Blattpunkt a, Blattpunkt b) {
@@ -163,6 +56,10 @@ std::vector<Polygon> belegteFlaechen(const Zuschnitt& z) {
     std::vector<Polygon> alle = z.schnitt;
     alle.insert(alle.end(), z.aussen.begin(), z.aussen.end());
     return alle;
+}
+
+const char* fadenlaufname(Fadenlauf fadenlauf) {
+    return fadenlauf == Fadenlauf::unterkante ? "unterkante" : "knickkante";
 }
 
 std::optional<Bogenfehler> pruefeNahtzugabe(double nahtzugabe) {
@@ -225,6 +122,14 @@ std::string schmalhinweis(const std::vector<int>& ringe) {
 
 Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& optionen,
                     const Zuschnittlage& lage) {
+    std::vector<int> alle(
+        static_cast<std::size_t>(rosette.teilung.segmente.at(static_cast<std::size_t>(ring))));
+    std::iota(alle.begin(), alle.end(), 1);
+    return zuschnitt(rosette, ring, alle, optionen, lage);
+}
+
+Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& segmente,
+                    const Zuschnittoptionen& optionen, const Zuschnittlage& lage) {
     const auto i = static_cast<std::size_t>(ring);
     Zuschnitt z;
     z.ring = ring;
@@ -234,16 +139,16 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& o
     }
     z.schnitt = versetzeNachAussen(z.naht, optionen.nahtzugabe);
     zeichneLinien(z);
-    const int segmente = rosette.teilung.segmente[i];
-    const Markenplan plan = markenplan(ring, segmente, zeilenDesPaares(rosette.nahtzeilen, ring));
+    const Markenplan plan =
+        markenplan(ring, rosette.teilung.segmente[i], zeilenDesPaares(rosette.nahtzeilen, ring));
     Beschriftung b(z, optionen.nahtzugabe, lage);
-    beschrifteEcken(b, z.naht);
+    beschrifteEcken(b, z.naht, {1, 2, 3, 4, 5, 6});
     setzePassmarken(b, z, plan);
     beschrifteKanten(b, z, ring, rosette.teilung.ringe);
     const Polygon flaeche{z.naht[0], z.naht[1], z.naht[2], z.naht[3]};
-    setzeEtikett(b,
-                 etikettzeilen(z, segmente, optionen.nahtzugabe, optionen.einheit, plan,
-                               b.nachtraege()),
+    const Etikett etikett{bogentext::ring + std::to_string(ring), static_cast<int>(segmente.size()),
+                          zuschnittliste(plan, segmente)};
+    setzeEtikett(b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
                  b.aufrecht(schwerpunkt(flaeche)));
     beschrifteKnickkante(b, z.naht);
     zeichneFadenlauf(z, b, optionen.fadenlauf);

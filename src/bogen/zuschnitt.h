@@ -26,6 +26,10 @@ inline constexpr double breiteNahtlinie = 0.02;
 // Which way the grainline arrow of every template runs: along the fold 1–4 or along the lower
 // edge 1–2.
 enum class Fadenlauf { knickkante, unterkante };
+inline constexpr Fadenlauf fadenlaeufe[] = {Fadenlauf::knickkante, Fadenlauf::unterkante};
+
+// The grainline's name on the command line and in a design file: "knickkante", "unterkante".
+const char* fadenlaufname(Fadenlauf fadenlauf);
 
 // What every template is cut with.
 struct Zuschnittoptionen {
@@ -100,5 +104,10 @@ struct Zuschnittlage {
 // pruefeNahtzugabe accepted; its texts are set upright for the template as it will lie.
 Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& optionen,
                     const Zuschnittlage& lage = {});
+
+// The same template cut for only some of the ring's segments (numbers from 1), where the others
+// are cut in two parts: its label counts these, and its cut list names their types only.
+Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& segmente,
+                    const Zuschnittoptionen& optionen, const Zuschnittlage& lage = {});
 
 } // namespace rosette

@@ -1,14 +1,18 @@
 #include "befehlszeile.h"
 
 #include "bogen/zuschnitt.h"
+#include "entwurf/stoff.h"
 #include "model/eingabepruefung.h"
 #include "output/anfuehrung.h"
 #include "output/bildformat.h"
+#include "output/modellname.h"
+#include "stoffbedarf/stofflage.h"
 #include "zieldateien.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -18,28 +22,17 @@ namespace {
 
 using Dateiziel = std::optional<std::string> Exportauftrag::*;
 
-constexpr std::array<std::pair<std::string_view, Dateiziel>, 5> dateioptionen{{
+// The design file is read, not written, but no output may overwrite it either.
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 9> dateioptionen{{
+    {"--entwurf", &Exportauftrag::entwurf},
     {"--bericht", &Exportauftrag::bericht},
     {"--pdf", &Exportauftrag::pdf},
     {"--svg", &Exportauftrag::svg},
     {"--schablonenbild", &Exportauftrag::schablonenbild},
     {"--grundriss", &Exportauftrag::grundriss},
-}};
-
-constexpr std::array<std::pair<std::string_view, Papierformat>, 3> papierformate{{
-    {"A4", Papierformat::a4},
-    {"A3", Papierformat::a3},
-    {"Letter", Papierformat::usLetter},
-}};
-
-constexpr std::array<std::pair<std::string_view, Fadenlauf>, 2> fadenlaeufe{{
-    {"knickkante", Fadenlauf::knickkante},
-    {"unterkante", Fadenlauf::unterkante},
-}};
-
-constexpr std::array<std::pair<std::string_view, Masseinheit>, 2> einheiten{{
-    {"cm", Masseinheit::zentimeter},
-    {"zoll", Masseinheit::zoll},
+    {"--modell3d", &Exportauftrag::modell3d},
+    {"--stoffbedarf", &Exportauftrag::stoffbedarf},
+    {"--zuschnittplan", &Exportauftrag::zuschnittplan},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -50,6 +43,8 @@ std::string inZeichen(std::string_view text) {
 static_assert(nahtzugabeMinimum == 0 && nahtzugabeMaximum == 2 && nahtzugabeMaximumZoll == 0.75);
 constexpr const char* nahtzugabeBereich = "zwischen 0 und 2 cm";
 constexpr const char* nahtzugabeBereichZoll = "zwischen 0 und 0,75 in";
+static_assert(einlaufzugabeMaximum == 20);
+constexpr const char* einlaufbereich = "zwischen 0 und 20 %";
 
 bool gleichOhneGross(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -94,7 +89,9 @@ public:
         if (fehler_) {
             return *fehler_;
         }
-        std::copy(zahlen_.begin(), zahlen_.end(), auftrag_.felder.begin());
+        if (!auftrag_.entwurf) {
+            std::copy(zahlen_.begin(), zahlen_.end(), auftrag_.felder.begin());
+        }
         return auftrag_;
     }
 
@@ -113,7 +110,7 @@ private:
         if (o.name == "--help" || o.name == "-h") {
             hilfe_ = true;
         } else if (o.name == "--quer") {
-            schalter(o, auftrag_.ausrichtung, Ausrichtung::querformat);
+            schalter(o, auftrag_.ausrichtung, std::optional(Ausrichtung::querformat));
         } else if (o.name == "--doppelt") {
             schalter(o, auftrag_.doppelt, true);
         } else if (o.name == "--papier") {
@@ -126,7 +123,7 @@ private:
             einheit(o);
         } else if (o.name == "--ringe") {
             ringe(o);
-        } else if (!datei(o)) {
+        } else if (!stoffoption(o) && !datei(o)) {
             unbekannt(o.name);
         }
     }
@@ -158,13 +155,13 @@ private:
         if (!name) {
             return;
         }
-        const auto* eintrag =
-            std::find_if(papierformate.begin(), papierformate.end(),
-                         [&name](const auto& e) { return gleichOhneGross(e.first, *name); });
-        if (eintrag == papierformate.end()) {
+        const auto* format =
+            std::find_if(std::begin(papierformate), std::end(papierformate),
+                         [&name](Papierformat p) { return gleichOhneGross(papiername(p), *name); });
+        if (format == std::end(papierformate)) {
             fehler("Unbekanntes Papierformat " + inZeichen(*name) + " (A4, A3 oder Letter)");
         } else {
-            auftrag_.papier = eintrag->second;
+            auftrag_.papier = *format;
         }
     }
 
@@ -174,12 +171,42 @@ private:
             return;
         }
         const auto* eintrag =
-            std::find_if(fadenlaeufe.begin(), fadenlaeufe.end(),
-                         [&name](const auto& e) { return gleichOhneGross(e.first, *name); });
-        if (eintrag == fadenlaeufe.end()) {
+            std::find_if(std::begin(fadenlaeufe), std::end(fadenlaeufe),
+                         [&name](Fadenlauf f) { return gleichOhneGross(fadenlaufname(f), *name); });
+        if (eintrag == std::end(fadenlaeufe)) {
             fehler("Unbekannter Fadenlauf " + inZeichen(*name) + " (knickkante oder unterkante)");
         } else {
-            auftrag_.fadenlauf = eintrag->second;
+            auftrag_.fadenlauf = *eintrag;
+        }
+    }
+
+    // The options of the fabric requirement and the cutting layout.
+    bool stoffoption(const Optionstext& o) {
+        if (o.name == "--stoffbreite") {
+            zahlIn(o, auftrag_.stoffbreite, "Die Stoffbreite", stoffbreiteMinimum,
+                   stoffbreiteMaximum, stoffbreitenbereich);
+        } else if (o.name == "--einlaufzugabe") {
+            zahlIn(o, auftrag_.einlaufzugabe, "Die Einlaufzugabe", 0, einlaufzugabeMaximum,
+                   einlaufbereich);
+        } else if (o.name == "--ohne-fadenlauf") {
+            schalter(o, auftrag_.ohneFadenlauf, true);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void zahlIn(const Optionstext& o, std::optional<double>& ziel, const std::string& was,
+                double von, double bis, const char* bereich) {
+        const auto text = wert(o);
+        if (!text) {
+            return;
+        }
+        ziel = leseZahl(*text);
+        if (!ziel) {
+            fehler(was + " " + inZeichen(*text) + " ist keine Zahl");
+        } else if (!(*ziel >= von && *ziel <= bis)) {
+            fehler(was + " " + inZeichen(*text) + " liegt nicht " + bereich);
         }
     }
 
@@ -188,13 +215,13 @@ private:
         if (!name) {
             return;
         }
-        const auto* eintrag =
-            std::find_if(einheiten.begin(), einheiten.end(),
-                         [&name](const auto& e) { return gleichOhneGross(e.first, *name); });
-        if (eintrag == einheiten.end()) {
+        const auto* eintrag = std::find_if(
+            std::begin(masseinheiten), std::end(masseinheiten),
+            [&name](Masseinheit e) { return gleichOhneGross(einheitsname(e), *name); });
+        if (eintrag == std::end(masseinheiten)) {
             fehler("Unbekannte Einheit " + inZeichen(*name) + " (cm oder zoll)");
         } else {
-            auftrag_.einheit = eintrag->second;
+            auftrag_.einheit = *eintrag;
         }
     }
 
@@ -227,14 +254,15 @@ private:
         if (!auftrag_.nahtzugabe) {
             return;
         }
-        const bool zoll = auftrag_.einheit == Masseinheit::zoll;
+        const Masseinheit einheit = auftrag_.einheit.value_or(Masseinheit::zentimeter);
+        const bool zoll = einheit == Masseinheit::zoll;
         const double hoechstens = zoll ? nahtzugabeMaximumZoll : nahtzugabeMaximum;
         const double wert = *auftrag_.nahtzugabe;
         if (!(wert >= nahtzugabeMinimum && wert <= hoechstens)) {
             fehler("Die Nahtzugabe " + inZeichen(nahtzugabeText_) + " liegt nicht " +
                    (zoll ? nahtzugabeBereichZoll : nahtzugabeBereich));
         }
-        auftrag_.nahtzugabe = inZentimetern(wert, auftrag_.einheit);
+        auftrag_.nahtzugabe = inZentimetern(wert, einheit);
     }
 
     // The value after "=", or else the next argument, whatever it begins with.
@@ -257,16 +285,22 @@ private:
     }
 
     void pruefeVollstaendig() {
-        if (zahlen_.size() != auftrag_.felder.size()) {
+        if (auftrag_.entwurf && !zahlen_.empty()) {
+            fehler("Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben " +
+                   std::to_string(zahlen_.size()) + (zahlen_.size() == 1 ? " Zahl)" : " Zahlen)"));
+        } else if (!auftrag_.entwurf && zahlen_.size() != auftrag_.felder.size()) {
             fehler("Erwartet werden sechs Zahlen (D N hM hA \xCE\xB1t \xCE\xB1r), gegeben " +
                    std::to_string(zahlen_.size()));
         } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
-                   !auftrag_.schablonenbild && !auftrag_.grundriss) {
+                   !auftrag_.schablonenbild && !auftrag_.grundriss && !auftrag_.modell3d &&
+                   !auftrag_.stoffbedarf && !auftrag_.zuschnittplan) {
             fehler("Keine Ausgabe gew\xC3\xA4hlt (--bericht, --pdf, --svg, --schablonenbild, "
-                   "--grundriss)");
+                   "--grundriss, --modell3d, --stoffbedarf, --zuschnittplan)");
         } else {
             pruefeBildendung(auftrag_.schablonenbild);
             pruefeBildendung(auftrag_.grundriss);
+            pruefeModellendung();
+            pruefePlanendung();
             pruefeVerschiedeneDateien();
         }
     }
@@ -284,6 +318,10 @@ private:
                 pfade.push_back(*pfad);
             }
         }
+        if (auftrag_.modell3d) {
+            optionen.push_back("--modell3d");
+            pfade.push_back(materialdatei(*auftrag_.modell3d));
+        }
         const auto paar = gleicheDatei(pfade);
         if (!paar) {
             return;
@@ -297,6 +335,21 @@ private:
     void pruefeBildendung(const std::optional<std::string>& pfad) {
         if (pfad && !fehler_ && !bildformatNachEndung(*pfad)) {
             fehler("Das Bild " + inZeichen(*pfad) + " braucht die Endung .png oder .svg");
+        }
+    }
+
+    // The material file's name is made from the model file's; without ".obj" it could be
+    // mistaken for a file of another kind.
+    void pruefeModellendung() {
+        if (auftrag_.modell3d && !fehler_ && !hatObjEndung(*auftrag_.modell3d)) {
+            fehler("Das 3D-Modell " + inZeichen(*auftrag_.modell3d) + " braucht die Endung .obj");
+        }
+    }
+
+    void pruefePlanendung() {
+        if (auftrag_.zuschnittplan && !fehler_ && !planformatNachEndung(*auftrag_.zuschnittplan)) {
+            fehler("Der Zuschnittplan " + inZeichen(*auftrag_.zuschnittplan) +
+                   " braucht die Endung .pdf oder .svg");
         }
     }
 
@@ -324,6 +377,7 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
 
 std::string hilfetext() {
     return R"(Aufruf: rosette-export [Optionen] D N hM hA αt αr
+       rosette-export --entwurf DATEI.rosette [Optionen]
 
 Schreibt die Ausgaben einer Rosette ohne Fenster. Die sechs Zahlen sind die
 Eingaben des Fensters, in seiner Reihenfolge und mit seinen Grenzen:
@@ -336,6 +390,10 @@ Eingaben des Fensters, in seiner Reihenfolge und mit seinen Grenzen:
 Als Dezimalzeichen gelten Komma und Punkt.
 
 Optionen:
+  --entwurf DATEI         ein Entwurf des Fensters (.rosette): seine Eingaben
+                          statt der sechs Zahlen, seine Farben im Grundriss und
+                          auf dem ersten Blatt, seine Wahl für die Blätter;
+                          Nahtzugabe, Papier und Querformat hier gehen vor
   --bericht DATEI         der Bericht, Byte für Byte wie „Schablonen“ ihn als
                           rotor.txt schreibt
   --pdf DATEI             die Schablonen in wahrer Größe als PDF zum Drucken
@@ -355,6 +413,18 @@ Optionen:
   --grundriss DATEI       das Bild des Grundrisses, wie das Fenster es zeigt
                           Bilder: PNG oder SVG nach der Endung .png oder .svg
   --doppelt               PNG-Bilder in doppelter Größe (1584 × 1146 Pixel)
+  --modell3d DATEI.obj    die genähte Rosette als 3D-Modell (Wavefront OBJ, in
+                          cm, ein Objekt je Ring) und daneben DATEI.mtl mit
+                          einem Material je Stoff, die Farben aus --entwurf
+  --stoffbedarf DATEI     wie viel von jedem Stoff zu kaufen ist: Teile, Länge
+                          des Zuschnittplans, zu kaufende Länge, Verschnitt;
+                          als Text, als CSV bei der Endung .csv
+  --zuschnittplan DATEI   die Zuschnittpläne jedes Stoffs, PDF (Maßstab 1:10
+                          auf A4) oder SVG (1:1) nach der Endung .pdf oder .svg
+  --stoffbreite CM        eine Breite für jeden Stoff, 20 bis 300 (Vorgabe:
+                          die Breite des Stoffs im Entwurf, sonst 110)
+  --einlaufzugabe PROZENT zur Länge für das Einlaufen, 0 bis 20 (Vorgabe 0)
+  --ohne-fadenlauf        die Teile frei drehen statt im Fadenlauf legen
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen
@@ -365,6 +435,9 @@ geschrieben werden konnte; 2 bei unzulässigen Eingaben oder falschem Aufruf.
 Beispiel:
   rosette-export --bericht rotor.txt --pdf schablonen.pdf \
       --grundriss grundriss.png 60 3 5 15 35 35
+  rosette-export --entwurf stern.rosette --grundriss stern.png --pdf stern.pdf
+  rosette-export --entwurf stern.rosette --stoffbedarf stoffe.txt \
+      --zuschnittplan zuschnitt.pdf --stoffbreite 140
 )";
 }
 

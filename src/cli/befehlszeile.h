@@ -13,21 +13,36 @@
 
 namespace rosette {
 
-// What one call of rosette-export asks for: the six field texts and the files to write.
+// What one call of rosette-export asks for: the six field texts, or the design file that holds
+// them, and the files to write.
 struct Exportauftrag {
     Feldtexte felder;
+    // A design file: its inputs, colours and sheet choices stand for the six numbers; the
+    // options given here override its sheet choices.
+    std::optional<std::string> entwurf;
     std::optional<std::string> bericht;
     std::optional<std::string> pdf;
     std::optional<std::string> svg;
     std::optional<std::string> schablonenbild;
     std::optional<std::string> grundriss;
-    std::optional<double> nahtzugabe; // centimetres, given in `einheit`; none: the default
-    Papierformat papier = Papierformat::a4;
-    Ausrichtung ausrichtung = Ausrichtung::hochformat;
-    Fadenlauf fadenlauf = Fadenlauf::knickkante;
-    Ringauswahl ringe;                             // whether each ring exists is told later
-    Masseinheit einheit = Masseinheit::zentimeter; // of the sheets and of the allowance given
+    // The sewn rosette as a 3D model (.obj), with its material file beside it (.mtl).
+    std::optional<std::string> modell3d;
+    std::optional<std::string> stoffbedarf;   // text table, or CSV for a name ending in .csv
+    std::optional<std::string> zuschnittplan; // PDF or SVG by the ending
+    // Each none unless given: then the design's choice, or the sheets' default.
+    std::optional<double> nahtzugabe; // centimetres, given in the unit of --einheit (else cm)
+    std::optional<Papierformat> papier;
+    std::optional<Ausrichtung> ausrichtung;
+    std::optional<Fadenlauf> fadenlauf;
+    std::optional<Masseinheit> einheit; // of the sheets and of the allowance given
+    std::optional<Ringauswahl> ringe;   // whether each ring exists is told later
     bool doppelt = false; // PNG pictures at twice the surface's size
+    // For the fabric requirement and the cutting layout: one width for every fabric (none: each
+    // fabric's own from the design, else 110 cm), the shrinkage allowance in percent, and
+    // whether the pieces may turn freely.
+    std::optional<double> stoffbreite;
+    std::optional<double> einlaufzugabe;
+    bool ohneFadenlauf = false;
 };
 
 // "--help": the usage is printed and nothing else happens.

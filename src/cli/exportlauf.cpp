@@ -1,12 +1,17 @@
 #include "exportlauf.h"
 
 #include "bogen/bogen.h"
+#include "datei/entwurfsdatei.h"
+#include "entwurf/grundrissbild.h"
 #include "export/bilddatei.h"
 #include "export/bogen_pdf.h"
 #include "export/bogen_svg.h"
+#include "modell3d/entwurfsstoffe.h"
+#include "modell3d/modelldatei.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
 #include "schriftpruefung.h"
+#include "stoffausgabe.h"
 #include "templates/schablonen_zeichnung.h"
 #include "ui/schriften.h"
 
@@ -19,6 +24,13 @@ namespace rosette {
 
 namespace {
 
+// What a call works from: the design file's, or the six numbers with nothing coloured, with
+// the sheet choices the call gives over those of the design.
+struct Grundlage {
+    Entwurf entwurf;
+    Bogenwahl bogen;
+};
+
 // The outputs of one call, composed before the first file is written.
 struct Ergebnisse {
     std::string bericht;
@@ -26,13 +38,37 @@ struct Ergebnisse {
     Zeichnung grundriss;
     std::vector<Blatt> bogen;
     std::optional<Blatt> leinwand;
+    std::optional<Modelldateien> modell;
+    std::optional<Stoffausgaben> stoff;
 };
 
-Zuschnittoptionen zuschnittoptionen(const Exportauftrag& auftrag) {
-    const double vorgabe = auftrag.einheit == Masseinheit::zoll
+// The call's choices over the design's. Without a design, a maker who counts in inches is
+// given the allowance of 1/4 in rather than 0.75 cm.
+Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
+    const Masseinheit einheit = auftrag.einheit.value_or(entwurf.einheit);
+    const double vorgabe = !auftrag.entwurf && einheit == Masseinheit::zoll
                                ? inZentimetern(nahtzugabeStandardZoll, Masseinheit::zoll)
-                               : nahtzugabeStandard;
-    return {auftrag.nahtzugabe.value_or(vorgabe), auftrag.fadenlauf, auftrag.einheit};
+                               : entwurf.nahtzugabe;
+    return {auftrag.papier.value_or(entwurf.papier),
+            auftrag.ausrichtung.value_or(entwurf.ausrichtung),
+            auftrag.nahtzugabe.value_or(vorgabe),
+            auftrag.fadenlauf.value_or(entwurf.fadenlauf),
+            auftrag.ringe.value_or(entwurf.ringe),
+            einheit};
+}
+
+std::variant<Grundlage, Lesefehler> grundlage(const Exportauftrag& auftrag) {
+    if (!auftrag.entwurf) {
+        Entwurf entwurf{auftrag.felder, {}, {}, {}};
+        return Grundlage{entwurf, bogenwahl(auftrag, entwurf.bogen)};
+    }
+    Entwurfsergebnis gelesen = leseEntwurf(*auftrag.entwurf);
+    if (auto* fehler = std::get_if<Lesefehler>(&gelesen)) {
+        return *fehler;
+    }
+    Entwurf& entwurf = std::get<Entwurf>(gelesen);
+    const Bogenwahl bogen = bogenwahl(auftrag, entwurf.bogen);
+    return Grundlage{std::move(entwurf), bogen};
 }
 
 // The window's drawing after "Schablonen" and after "Grundriss": what the commands draw on the
@@ -43,27 +79,27 @@ Zeichnung schablonenbild(const Rosette& r) {
     return alsZeichnung(aufzeichnung);
 }
 
-Zeichnung grundrissbild(const Rosette& r) {
+Zeichnung grundrissbild(const Rosette& r, const Planfaerbung& plan) {
     Aufzeichnung aufzeichnung = leereAufzeichnung(fensterschrift());
     zeichneGrundrissbild(aufzeichnung, r.grundriss);
-    return alsZeichnung(aufzeichnung);
+    return gefaerbtesGrundrissbild(alsZeichnung(aufzeichnung), plan, aufzeichnung.zeilenhoehe());
 }
 
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
+                                        const Grundlage& v, const Planfaerbung& plan,
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
-        const Zuschnittoptionen zuschnitt = zuschnittoptionen(auftrag);
-        const Bogenoptionen optionen{seite(auftrag.papier, auftrag.ausrichtung),
-                                     zuschnitt.nahtzugabe, zuschnitt.fadenlauf, auftrag.ringe,
-                                     auftrag.einheit};
-        Bogenergebnis bogen = erstelleBogen(r, optionen);
+        const Bogenoptionen optionen =
+            bogenoptionen(v.bogen, seite(v.bogen.papier, v.bogen.ausrichtung));
+        Bogenergebnis bogen = erstelleBogen(r, optionen, {gefaerbterGrundriss(plan)});
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
             return *fehler;
         }
         ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
     }
     if (auftrag.svg) {
-        Leinwandergebnis leinwand = erstelleLeinwand(r, zuschnittoptionen(auftrag), auftrag.ringe);
+        Leinwandergebnis leinwand =
+            erstelleLeinwand(r, zuschnittoptionen(bogenoptionen(v.bogen, {})), v.bogen.ringe);
         if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
             return *fehler;
         }
@@ -72,11 +108,31 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
     return std::nullopt;
 }
 
-std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r) {
+// The sewn rosette in the design's fabrics, for --modell3d.
+std::optional<Modelldateien> modell(const Exportauftrag& auftrag, const Rosette& r,
+                                    const Entwurf& e) {
+    if (!auftrag.modell3d) {
+        return std::nullopt;
+    }
+    return modelldateien(*auftrag.modell3d, baueModell(r), flaechenstoffe(r, e.stoffe, e.faerbung));
+}
+
+// The faces are cut out only when something is coloured: the plain outputs need none.
+std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r,
+                                               const Grundlage& v) {
+    const Entwurf& e = v.entwurf;
+    const std::vector<Flaeche> flaechen =
+        ungefaerbt(e.faerbung) ? std::vector<Flaeche>{} : grundrissFlaechen(r.grundriss);
+    const Planfaerbung plan{r.grundriss, flaechen, e.stoffe, e.faerbung};
     Ergebnisse ergebnisse;
-    if (auto fehler = legeBoegenAn(auftrag, r, ergebnisse)) {
+    if (auto fehler = legeBoegenAn(auftrag, r, v, plan, ergebnisse)) {
         return *fehler;
     }
+    auto stoff = berechneStoffausgaben(auftrag, r, e, v.bogen);
+    if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&stoff)) {
+        return Bogenfehler{fehler->meldung};
+    }
+    ergebnisse.stoff = std::move(std::get<std::optional<Stoffausgaben>>(stoff));
     if (auftrag.bericht) {
         ergebnisse.bericht = erstelleBericht(r);
     }
@@ -84,8 +140,9 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
         ergebnisse.schablonen = schablonenbild(r);
     }
     if (auftrag.grundriss) {
-        ergebnisse.grundriss = grundrissbild(r);
+        ergebnisse.grundriss = grundrissbild(r, plan);
     }
+    ergebnisse.modell = modell(auftrag, r, e);
     return ergebnisse;
 }
 
@@ -121,6 +178,12 @@ public:
         }
     }
 
+    void modell(const std::optional<Modelldateien>& dateien) {
+        if (dateien) {
+            melde(speichereModell(schreiber_, *dateien));
+        }
+    }
+
     Ausgang ausgang() const { return fehlgeschlagen_ ? Ausgang::schreibfehler : Ausgang::erfolg; }
 
 private:
@@ -145,12 +208,18 @@ Bildvorlage fensterbild() {
 }
 
 Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::ostream& fehler) {
-    const Rosettenergebnis eingabe = rosetteAus(auftrag.felder);
+    const auto gelesen = grundlage(auftrag);
+    if (const auto* unlesbar = std::get_if<Lesefehler>(&gelesen)) {
+        fehler << unlesbar->meldung << '\n';
+        return Ausgang::abgelehnt;
+    }
+    const Grundlage& v = std::get<Grundlage>(gelesen);
+    const Rosettenergebnis eingabe = rosetteAus(v.entwurf.eingaben);
     if (const auto* abgelehnt = std::get_if<Eingabefehler>(&eingabe)) {
         fehler << abgelehnt->meldung << '\n';
         return Ausgang::abgelehnt;
     }
-    auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe));
+    auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe), v);
     if (const auto* unmoeglich = std::get_if<Bogenfehler>(&berechnet)) {
         fehler << unmoeglich->meldung << '\n';
         return Ausgang::abgelehnt;
@@ -163,6 +232,10 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
     lauf.svg(auftrag.svg, ergebnisse.leinwand);
     lauf.bild(auftrag.schablonenbild, ergebnisse.schablonen, groesse);
     lauf.bild(auftrag.grundriss, ergebnisse.grundriss, groesse);
+    lauf.modell(ergebnisse.modell);
+    if (ergebnisse.stoff && !schreibeStoffausgaben(auftrag, *ergebnisse.stoff, schreiber, fehler)) {
+        return Ausgang::schreibfehler;
+    }
     return lauf.ausgang();
 }
 

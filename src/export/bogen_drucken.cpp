@@ -68,9 +68,10 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
 }
 
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            Bogenoptionen optionen) {
+                                            Bogenoptionen optionen,
+                                            const Bogenbeigaben& beigaben) {
     optionen.seite = seiteDesDruckers(drucker);
-    const Bogenergebnis bogen = erstelleBogen(rosette, optionen);
+    const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }

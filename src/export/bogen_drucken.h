@@ -26,9 +26,11 @@ Seite seiteDesDruckers(const QPrinter& drucker);
 std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter);
 
 // Lays the templates out for the printer's page (whatever page `optionen` names) and prints
-// them; on failure, the German message for the user (the page is too small, the seam
-// allowance out of range, a ring list naming a ring there is not, the printer failed).
+// them, the first sheet with what `beigaben` brings (a design's coloured plan); on failure, the
+// German message for the user (the page is too small, the seam allowance out of range, a ring
+// list naming a ring there is not, the printer failed).
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            Bogenoptionen optionen);
+                                            Bogenoptionen optionen,
+                                            const Bogenbeigaben& beigaben = {});
 
 } // namespace rosette

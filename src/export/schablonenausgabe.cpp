@@ -6,8 +6,9 @@
 namespace rosette {
 
 Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
-                                      const Rosette& rosette, const Bogenoptionen& optionen) {
-    const Bogenergebnis bogen = erstelleBogen(rosette, optionen);
+                                      const Rosette& rosette, const Bogenoptionen& optionen,
+                                      const Bogenbeigaben& beigaben) {
+    const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }

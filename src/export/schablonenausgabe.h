@@ -20,9 +20,11 @@ struct Schablonenablage {
 // or why the file cannot be written.
 using Ablageergebnis = std::variant<Schablonenablage, std::string>;
 
-// The templates at true size as a PDF file, all sheets in order.
+// The templates at true size as a PDF file, all sheets in order, with what `beigaben` brings
+// (a design's coloured plan on the first sheet).
 Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
-                                      const Rosette& rosette, const Bogenoptionen& optionen);
+                                      const Rosette& rosette, const Bogenoptionen& optionen,
+                                      const Bogenbeigaben& beigaben = {});
 
 // The chosen templates side by side at true size as one SVG canvas in millimetres.
 Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,

@@ -10,6 +10,8 @@
 #include <QPolygonF>
 #include <QString>
 
+#include <optional>
+
 namespace rosette {
 
 namespace {
@@ -21,6 +23,11 @@ struct Lauf {
     Einheit einheit;
     Massstab m;
     const QFont& fensterschrift;
+    // Kept from line to line: the corners' buffer, and the pen of the last stroke, which a
+    // drawing of many pieces with the same edges would otherwise build anew for each.
+    QPolygonF zug;
+    std::optional<Strich> letzterStrich;
+    QPen letzterStift;
 
     QPointF aufsGeraet(Zeichenpunkt p) const { return {p.x * m.x, p.y * m.y}; }
 };
@@ -46,11 +53,20 @@ QPen stift(const Strich& s, const Lauf& lauf) {
     return stift;
 }
 
-void male(const Lauf& lauf, const Linienzug& l) {
+const QPen& stiftFuer(const Strich& s, Lauf& lauf) {
+    if (lauf.letzterStrich != s) {
+        lauf.letzterStift = stift(s, lauf);
+        lauf.letzterStrich = s;
+    }
+    return lauf.letzterStift;
+}
+
+void male(Lauf& lauf, const Linienzug& l) {
     if (!endlich(l)) {
         return; // a line without finite ends is left out of every output
     }
-    QPolygonF zug;
+    QPolygonF& zug = lauf.zug;
+    zug.clear();
     for (const Zeichenpunkt& p : l.punkte) {
         zug << lauf.aufsGeraet(p);
     }
@@ -63,7 +79,7 @@ void male(const Lauf& lauf, const Linienzug& l) {
     if (!l.strich) {
         return;
     }
-    maler.setPen(stift(*l.strich, lauf));
+    maler.setPen(stiftFuer(*l.strich, lauf));
     maler.setBrush(Qt::NoBrush);
     if (l.geschlossen) {
         maler.drawPolygon(zug);
@@ -74,7 +90,7 @@ void male(const Lauf& lauf, const Linienzug& l) {
     }
 }
 
-void male(const Lauf& lauf, const Text& t) {
+void male(Lauf& lauf, const Text& t) {
     const GesetzterText gesetzt =
         setzeText(t, lauf.einheit, lauf.fensterschrift, *lauf.maler.device(), lauf.m.y);
     const Zeichenpunkt anfang = grundlinienanfang(t, gesetzt.mass);
@@ -84,7 +100,7 @@ void male(const Lauf& lauf, const Text& t) {
                         QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
 }
 
-void male(const Lauf& lauf, const Gruppe& gruppe) {
+void male(Lauf& lauf, const Gruppe& gruppe) {
     for (const Element& element : gruppe.elemente) {
         std::visit([&](const auto& e) { male(lauf, e); }, element);
     }
@@ -108,8 +124,13 @@ void spieleAb(QPainter& maler, const Zeichnung& zeichnung, const QFont& fensters
         maler.setRenderHint(QPainter::Antialiasing);
         maler.setRenderHint(QPainter::TextAntialiasing);
     }
-    const Lauf lauf{maler, zeichnung.einheit, massstabFuer(zeichnung.einheit, *maler.device()),
-                    fensterschrift};
+    Lauf lauf{maler,
+              zeichnung.einheit,
+              massstabFuer(zeichnung.einheit, *maler.device()),
+              fensterschrift,
+              {},
+              {},
+              {}};
     male(lauf, zeichnung.inhalt);
     maler.restore();
 }

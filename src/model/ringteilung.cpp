@@ -12,7 +12,7 @@ Ringteilung ringteilung(const Eingabedaten& daten) {
     t.hoeheSchabloneMitte = daten.hoeheMitte / std::cos(daten.winkelTang / kappa());
     for (int i = 1; i <= maxRinge && i <= daten.anzahlRinge; ++i) {
         t.ringe = i;
-        t.segmente[i] = 6 * i;
+        t.segmente[i] = segmenteImRing(i);
         t.breite[i] = (daten.durchmesser / 2) / daten.anzahlRinge;
         t.radius[i] = t.radius[i - 1] + t.breite[i];
         t.segmentwinkel[i] = 360.0 / t.segmente[i];

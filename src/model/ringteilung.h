@@ -11,11 +11,16 @@ namespace rosette {
 inline constexpr int maxRinge = 10;
 template <typename T> using Ringtabelle = std::array<T, maxRinge + 1>;
 
+// Ring i is sewn from 6 * i segments, whatever the other inputs.
+constexpr int segmenteImRing(int ring) {
+    return 6 * ring;
+}
+
 // The layout of the rings that both commands share: ring i = 1 … ringe (while i <= N).
 struct Ringteilung {
     int ringe = 0;                       // the rings that exist: the whole numbers i <= N
     double radiusGesamt = 0;             // R = D / 2
-    Ringtabelle<int> segmente{};         // 6 * i
+    Ringtabelle<int> segmente{};         // segmenteImRing(i)
     Ringtabelle<double> breite{};        // (D / 2) / N, the same for every ring
     Ringtabelle<double> radius{};        // outer radius, summed ring by ring from 0
     Ringtabelle<double> segmentwinkel{}; // 360 / segmente, degrees

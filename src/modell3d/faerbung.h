@@ -13,10 +13,7 @@
 namespace rosette {
 
 // The colour of a face that no fabric has been chosen for.
-inline constexpr Farbe ungefaerbt{160, 160, 160};
-
-// Reads "#rrggbb" (hexadecimal digits in either case); anything else is no colour.
-std::optional<Farbe> leseFarbe(std::string_view text);
+inline constexpr Farbe ungefaerbtesGrau{160, 160, 160};
 
 // A fabric the faces are cut from: its name as the maker gave it, and its colour.
 struct Material {

@@ -12,15 +12,14 @@ namespace {
 
 constexpr std::string_view grauName = "ungefaerbt";
 
-// Umlauts and sharp s as UTF-8, and how they are spelt out.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> umschrift{{
-    {"\xC3\xA4", "ae"},
-    {"\xC3\xB6", "oe"},
-    {"\xC3\xBC", "ue"},
-    {"\xC3\x84", "Ae"},
-    {"\xC3\x96", "Oe"},
-    {"\xC3\x9C", "Ue"},
-    {"\xC3\x9F", "ss"},
+// Umlauts and sharp s as UTF-8, and how they are spelt out; the accented letters of fabric
+// names such as "Rosé" or "Crêpe" lose their accent.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> umschrift{{
+    {"\xC3\xA4", "ae"}, {"\xC3\xB6", "oe"}, {"\xC3\xBC", "ue"}, {"\xC3\x84", "Ae"},
+    {"\xC3\x96", "Oe"}, {"\xC3\x9C", "Ue"}, {"\xC3\x9F", "ss"}, {"\xC3\xA0", "a"},
+    {"\xC3\xA1", "a"},  {"\xC3\xA2", "a"},  {"\xC3\xA7", "c"},  {"\xC3\xA8", "e"},
+    {"\xC3\xA9", "e"},  {"\xC3\xAA", "e"},  {"\xC3\x89", "E"},  {"\xC3\xB1", "n"},
+    {"\xC3\xB3", "o"},  {"\xC3\xB4", "o"},  {"\xC3\xAD", "i"},
 }};
 
 bool erlaubt(char c) {
@@ -178,7 +177,7 @@ std::string materialienAlsMtl(const Modell3d& modell, const Flaechenstoffe& faer
         material(namen[k], faerbung.materialien[k].farbe);
     }
     if (hatUngefaerbte(modell, faerbung)) {
-        material(namen.back(), ungefaerbt);
+        material(namen.back(), ungefaerbtesGrau);
     }
     return text;
 }

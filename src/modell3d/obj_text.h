@@ -20,7 +20,7 @@ std::string materialienAlsMtl(const Modell3d& modell, const Flaechenstoffe& faer
 
 // The names the two files give the materials, index for index with faerbung.materialien,
 // followed by the name of the grey material: letters, digits, '_', '-' and '.', umlauts
-// spelt out, every other character '_', no name twice.
+// spelt out and common accents dropped, every other character '_', no name twice.
 std::vector<std::string> materialnamen(const Flaechenstoffe& faerbung);
 
 } // namespace rosette

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace rosette {
@@ -81,6 +82,19 @@ Abbruchschutz::Abbruchschutz(int ordner, const char* name) {
 Abbruchschutz::~Abbruchschutz() {
     geschuetzt.scharf = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+Abbruchaufschub::Abbruchaufschub() {
+    sigset_t abbruch;
+    sigemptyset(&abbruch);
+    for (const int signal : abbruchsignale) {
+        sigaddset(&abbruch, signal);
+    }
+    ::pthread_sigmask(SIG_BLOCK, &abbruch, &vorher_);
+}
+
+Abbruchaufschub::~Abbruchaufschub() {
+    ::pthread_sigmask(SIG_SETMASK, &vorher_, nullptr);
 }
 
 } // namespace rosette

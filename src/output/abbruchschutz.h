@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csignal>
+
 namespace rosette {
 
 // While one exists, the file it names is removed when the program is ended by SIGTERM, SIGHUP or
@@ -15,6 +17,20 @@ public:
     ~Abbruchschutz();
     Abbruchschutz(const Abbruchschutz&) = delete;
     Abbruchschutz& operator=(const Abbruchschutz&) = delete;
+};
+
+// Holds back SIGTERM, SIGHUP and SIGINT while it exists; one that arrives meanwhile is delivered
+// when it ends. Creating a file and guarding it happen under it, so that no signal can end the
+// program in between and leave the file behind unguarded.
+class Abbruchaufschub {
+public:
+    Abbruchaufschub();
+    ~Abbruchaufschub();
+    Abbruchaufschub(const Abbruchaufschub&) = delete;
+    Abbruchaufschub& operator=(const Abbruchaufschub&) = delete;
+
+private:
+    sigset_t vorher_;
 };
 
 } // namespace rosette

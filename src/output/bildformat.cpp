@@ -29,4 +29,18 @@ std::optional<Bildformat> bildformatNachEndung(const std::string& pfad) {
     return std::nullopt;
 }
 
+std::optional<Planformat> planformatNachEndung(const std::string& pfad) {
+    if (endetMit(pfad, ".pdf")) {
+        return Planformat::pdf;
+    }
+    if (endetMit(pfad, ".svg")) {
+        return Planformat::svg;
+    }
+    return std::nullopt;
+}
+
+bool istCsvDatei(const std::string& pfad) {
+    return endetMit(pfad, ".csv");
+}
+
 } // namespace rosette

@@ -92,6 +92,7 @@ void raeumeVerwaisteAuf(int ordner) {
 Zwischendatei::Zwischendatei(int ordner, mode_t modus) : ordner_(ordner) {
     for (int nummer = 0; nummer < namensversuche; ++nummer) {
         name_ = zwischenname(nummer);
+        const Abbruchaufschub aufschub;
         fd_ = ::openat(ordner_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
         if (fd_ >= 0) {
             angelegt_ = true;

@@ -1,6 +1,7 @@
 #include "grundriss_flaechen.h"
 
 #include "grundriss_kanten.h"
+#include "model/kreiszahl.h"
 #include "streckennetz.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@ namespace rosette {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> empfehlung{
+constexpr std::array<std::string_view, empfehlungszeilen> empfehlung{
     "E M P F E H L U N G !!",
     "Dieses Bild ins Programm",
     "\"Paint\" übertragen und",
@@ -21,9 +21,9 @@ constexpr std::array<std::string_view, 4> empfehlung{
 // other.
 void druckeEmpfehlung(Zeichenflaeche& flaeche) {
     flaeche.setzeFett(true);
-    flaeche.setzePosition(20.0f, 215.0f);
+    flaeche.setzePosition(empfehlungLinks, empfehlungOben);
     for (const std::string_view zeile : empfehlung) {
-        flaeche.setzePosition(20.0f, std::nullopt);
+        flaeche.setzePosition(empfehlungLinks, std::nullopt);
         flaeche.druckeZeile(zeile);
     }
 }

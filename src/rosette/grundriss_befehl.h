@@ -5,6 +5,11 @@
 
 namespace rosette {
 
+// Where the advice stands below the buttons: the top left of its first line, and its lines.
+inline constexpr float empfehlungLinks = 20.0f;
+inline constexpr float empfehlungOben = 215.0f;
+inline constexpr int empfehlungszeilen = 4;
+
 // The "Grundriss" command on the fields as the caller read them: blank the status line, show
 // the refusal or clear the surface and draw the plan view with its advice (bold stays on
 // afterwards).

@@ -113,17 +113,6 @@ std::string alsKennung(std::string_view name) {
     return kennung.empty() ? "_" : kennung;
 }
 
-std::string hex(const Farbe& f) {
-    constexpr char ziffern[] = "0123456789abcdef";
-    std::string text = "#";
-    for (const int anteil : {f.rot, f.gruen, f.blau}) {
-        const int wert = anteil < 0 ? 0 : anteil > 255 ? 255 : anteil;
-        text += ziffern[wert / 16];
-        text += ziffern[wert % 16];
-    }
-    return text;
-}
-
 // Writes one drawing; every length goes through `zahl`, which turns the drawing's unit into the
 // file's.
 class Svgtext {
@@ -175,7 +164,7 @@ private:
         if (vorlage_.hintergrund) {
             text_ += " <rect" + attribut("x", zahl(s.links)) + attribut("y", zahl(s.oben)) +
                      attribut("width", zahl(s.breite)) + attribut("height", zahl(s.hoehe)) +
-                     attribut("fill", hex(*vorlage_.hintergrund)) + "/>\n";
+                     attribut("fill", alsHex(*vorlage_.hintergrund)) + "/>\n";
         }
     }
 
@@ -219,13 +208,14 @@ private:
         }
         text_ += einzug + (l.geschlossen ? "<polygon" : "<polyline") + attribut("points", punkte);
         // On every element rather than inherited, as some plotter programs read no inheritance.
-        text_ += attribut("fill", l.fuellung ? hex(*l.fuellung) : "none");
+        text_ += attribut("fill", l.fuellung ? alsHex(*l.fuellung) : "none");
         text_ += l.strich ? strich(*l.strich) : attribut("stroke", "none");
         text_ += "/>\n";
     }
 
     std::string strich(const Strich& s) const {
-        std::string a = attribut("stroke", hex(s.farbe)) + attribut("stroke-width", zahl(s.breite));
+        std::string a =
+            attribut("stroke", alsHex(s.farbe)) + attribut("stroke-width", zahl(s.breite));
         std::string striche;
         for (const double laenge : strichmuster(s.art, einheit_)) {
             striche += (striche.empty() ? "" : " ") + zahl(laenge);
@@ -262,7 +252,7 @@ private:
                      attribut("lengthAdjust", "spacingAndGlyphs");
         }
         if (t.farbe != Farbe{}) {
-            text_ += attribut("fill", hex(t.farbe));
+            text_ += attribut("fill", alsHex(t.farbe));
         }
         text_ += ">" + xmlText(t.text) + "</text>\n";
     }

@@ -138,11 +138,24 @@ Markenplan markenplan(int ring, int segmente, const std::vector<Nahtzeile>& zeil
 }
 
 std::vector<std::string> zuschnittliste(const Markenplan& plan) {
+    std::vector<int> alle;
+    for (const Markentyp& typ : plan.typen) {
+        alle.insert(alle.end(), typ.segmente.begin(), typ.segmente.end());
+    }
+    return zuschnittliste(plan, alle);
+}
+
+std::vector<std::string> zuschnittliste(const Markenplan& plan, const std::vector<int>& segmente) {
     std::vector<std::string> zeilen;
     for (std::size_t t = 0; t < plan.typen.size(); ++t) {
         const Markentyp& typ = plan.typen[t];
-        zeilen.push_back("Typ " + std::to_string(t + 1) + ": " +
-                         std::to_string(typ.segmente.size()) + "×" + buchstabenliste(plan, typ));
+        const auto anzahl = std::count_if(typ.segmente.begin(), typ.segmente.end(), [&](int s) {
+            return std::find(segmente.begin(), segmente.end(), s) != segmente.end();
+        });
+        if (anzahl > 0) {
+            zeilen.push_back("Typ " + std::to_string(t + 1) + ": " + std::to_string(anzahl) + "×" +
+                             buchstabenliste(plan, typ));
+        }
     }
     if (plan.typen.size() > 1) {
         zeilen.push_back(reihenfolge(plan.typDesSegments));

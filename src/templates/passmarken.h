@@ -44,4 +44,8 @@ Markenplan markenplan(int ring, int segmente, const std::vector<Nahtzeile>& zeil
 // where there is more than one type the order in which they follow each other from segment 1.
 std::vector<std::string> zuschnittliste(const Markenplan& plan);
 
+// The cut list of a template cut for only these segments (from 1): the types among them with
+// their counts there, numbered as in the whole ring's list, and the order of all types.
+std::vector<std::string> zuschnittliste(const Markenplan& plan, const std::vector<int>& segmente);
+
 } // namespace rosette

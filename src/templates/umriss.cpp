@@ -43,4 +43,17 @@ Zeichenpunkt nachInnen(const Eckenzug& p, std::size_t i) {
     return konvex ? mitte : Zeichenpunkt{-mitte.x, -mitte.y};
 }
 
+Zeichenpunkt schwerpunkt(const Eckenzug& p) {
+    double sx = 0, sy = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Zeichenpunkt& a = p[i];
+        const Zeichenpunkt& b = p[(i + 1) % p.size()];
+        const double kreuz = a.x * b.y - b.x * a.y;
+        sx += (a.x + b.x) * kreuz;
+        sy += (a.y + b.y) * kreuz;
+    }
+    const double sechsfach = 6 * vorzeichenbehafteteFlaeche(p);
+    return {sx / sechsfach, sy / sechsfach};
+}
+
 } // namespace rosette

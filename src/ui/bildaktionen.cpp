@@ -1,6 +1,7 @@
 #include "bildaktionen.h"
 
 #include "form1.h"
+#include "meldungsanzeige.h"
 #include "statusleiste.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPalette>
 
 namespace rosette {
@@ -101,6 +103,23 @@ void Bildaktionen::speichere(Bildformat format, Bildgroesse groesse) {
     } else {
         emit gespeichert(*pfad, dateigroesse(*pfad));
     }
+}
+
+Bildaktionen* bildaktionenMitStatusleiste(QMainWindow& fenster, QWidget& ansicht,
+                                          std::function<Zeichnung()> zeichnung,
+                                          std::function<Bildvorlage()> vorlage,
+                                          Statusleiste& leiste, Meldungsanzeige& meldungen,
+                                          Bilddialoge& dialoge, Dateischreiber& schreiber) {
+    Bildquelle quelle{&ansicht, std::move(zeichnung), std::move(vorlage),
+                      [&fenster, &leiste, &meldungen](const std::string& text) {
+                          const QString meldung = QString::fromStdString(text);
+                          leiste.zeige(meldung);
+                          meldungen.zeige(fenster, meldung);
+                      }};
+    auto* bilder = new Bildaktionen(std::move(quelle), dialoge, schreiber, &fenster);
+    QObject::connect(bilder, &Bildaktionen::gespeichert, &leiste, &Statusleiste::dateiGespeichert);
+    QObject::connect(bilder, &Bildaktionen::kopiert, &leiste, &Statusleiste::bildKopiert);
+    return bilder;
 }
 
 } // namespace rosette

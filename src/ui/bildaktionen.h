@@ -11,10 +11,13 @@
 class QAction;
 class QEvent;
 class QLineEdit;
+class QMainWindow;
 
 namespace rosette {
 
 class Form1;
+class Meldungsanzeige;
+class Statusleiste;
 
 // What a picture is taken of: the widget that shows it and asks the dialogs, the drawing it
 // shows, how that drawing is painted there, and where a failure is told.
@@ -68,5 +71,14 @@ private:
     QAction* alsPng_ = nullptr;
     QAction* alsSvg_ = nullptr;
 };
+
+// The picture commands of a window of its own beside the main window: taken of `ansicht`'s
+// drawing, a failure told in the window's status bar and in a message, a written file and a
+// copy announced in the status bar. The actions belong to `fenster`.
+Bildaktionen* bildaktionenMitStatusleiste(QMainWindow& fenster, QWidget& ansicht,
+                                          std::function<Zeichnung()> zeichnung,
+                                          std::function<Bildvorlage()> vorlage,
+                                          Statusleiste& leiste, Meldungsanzeige& meldungen,
+                                          Bilddialoge& dialoge, Dateischreiber& schreiber);
 
 } // namespace rosette

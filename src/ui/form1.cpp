@@ -162,6 +162,23 @@ Feldtexte Form1::feldtexte() const {
     return texte;
 }
 
+void Form1::setzeFeldtexte(const Feldtexte& texte) {
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        eingabefelder_[i]->setText(QString::fromStdString(texte[i]));
+    }
+}
+
+void Form1::setzeGrundrisszusatz(const Grundrisszusatz* zusatz) {
+    zusatz_ = zusatz;
+    update();
+}
+
+void Form1::leereFlaeche() {
+    aufzeichnung_.loeschen();
+    gezeigt_.reset();
+    update();
+}
+
 void Form1::setzeStatus(std::string_view text) {
     const QString zeile = alsQString(text);
     statuszeile_->setFont(
@@ -176,15 +193,18 @@ void Form1::zeigeMeldung(std::string_view text) {
 }
 
 Zeichnung Form1::zeichnung() const {
-    Zeichnung z = alsZeichnung(aufzeichnung_);
-    fuegeNummernHinzu(z);
-    return z;
+    Zeichnung bild = alsZeichnung(aufzeichnung_);
+    if (zusatz_ != nullptr && gezeigt_) {
+        bild = zusatz_->mitZusatz(bild);
+    }
+    fuegeNummernHinzu(bild);
+    return bild;
 }
 
 // Over the plan view only, and over the one the surface shows, whatever the fields say now.
 void Form1::fuegeNummernHinzu(Zeichnung& z) const {
-    if (nummernZeigen_ && gezeigterGrundriss_) {
-        fuegeHinzu(z, grundrissnummern(*gezeigterGrundriss_));
+    if (nummernZeigen_ && gezeigt_) {
+        fuegeHinzu(z, grundrissnummern(*gezeigt_));
     }
 }
 
@@ -211,17 +231,18 @@ void Form1::paintEvent(QPaintEvent* /*ereignis*/) {
 
 // The surface no longer shows a plan view from the moment the command clears it.
 void Form1::cmdRechnen_Click() {
-    gezeigterGrundriss_.reset();
     schablonenBefehl(rosetteAus(feldtexte()), *this, schreiber_, berichtsort_);
+    gezeigt_.reset(); // the command clears the surface, also when it refuses
     update();
 }
 
-// A refused input leaves the plan view that was there, and its numbers.
+// A refusal leaves the surface as it was, and with it the plan it shows and its numbers.
 void Form1::cmdgrundr_Click() {
     Rosettenergebnis eingabe = rosetteAus(feldtexte());
     grundrissBefehl(eingabe, *this);
     if (auto* rosette = std::get_if<Rosette>(&eingabe)) {
-        gezeigterGrundriss_ = std::move(*rosette);
+        gezeigt_ = std::move(*rosette);
+        emit grundrissGezeigt();
     }
     update();
 }

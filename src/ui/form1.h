@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +19,15 @@ class QPushButton;
 namespace rosette {
 
 class Meldungsanzeige;
+
+// What the main window shows with the plan view beyond what "Grundriss" draws: the design's
+// colours under its lines and what goes with them.
+class Grundrisszusatz {
+public:
+    virtual ~Grundrisszusatz() = default;
+    // `bild`, the surface's drawing of the plan view, as the window shows it.
+    virtual Zeichnung mitZusatz(const Zeichnung& bild) const = 0;
+};
 
 // The program's one window: six input fields, a status line, three buttons, and behind them
 // the drawing surface on which the two commands draw. It only forwards: the click handlers
@@ -48,8 +59,22 @@ public:
     // that it draws the plan view exactly as "Grundriss" does.
     void zeigeNummern(bool an);
     bool zeigtNummern() const { return nummernZeigen_; }
+    // Sets the six fields as if they had been typed.
+    void setzeFeldtexte(const Feldtexte& texte);
+
+    // The plan view the surface shows since "Grundriss" drew it; none once "Schablonen" has
+    // cleared it.
+    const GrundrissWerte* gezeigterGrundriss() const {
+        return gezeigt_ ? &gezeigt_->grundriss : nullptr;
+    }
+    // What the window adds to a plan view it shows; none: the drawing alone.
+    void setzeGrundrisszusatz(const Grundrisszusatz* zusatz);
+    // Clears the surface, as it is at start.
+    void leereFlaeche();
 
 signals:
+    // "Grundriss" has drawn a plan view.
+    void grundrissGezeigt();
     // What the window did besides its drawing and its status line, for the bar below it:
     // every message it showed, the file a command wrote and a folder made for it, or that a
     // command drew without writing a file.
@@ -77,11 +102,12 @@ private:
     Dateischreiber& schreiber_;
     Meldungsanzeige& meldungen_;
     Aufzeichnung aufzeichnung_;
+    std::optional<Rosette> gezeigt_; // the rosette whose plan view the surface shows
+    const Grundrisszusatz* zusatz_ = nullptr;
     Berichtsort berichtsort_;
     std::array<QLineEdit*, 6> eingabefelder_{};
     QLabel* statuszeile_ = nullptr;
     bool schriftGeprueft_ = false;
-    std::optional<Rosette> gezeigterGrundriss_; // the rosette whose plan view the surface shows
     bool nummernZeigen_ = false;
 };
 

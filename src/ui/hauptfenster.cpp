@@ -1,15 +1,24 @@
 #include "hauptfenster.h"
 
+#include "ansicht3dfenster.h"
 #include "bildaktionen.h"
+#include "entwurfsaktionen.h"
 #include "form1.h"
+#include "gestaltung.h"
+#include "modellaktionen.h"
 #include "schablonenaktionen.h"
 #include "statusleiste.h"
+#include "stoffbedarfsaktionen.h"
+#include "stoffpalette.h"
 #include "uebersichtsfenster.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace rosette {
 
@@ -19,21 +28,71 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
 
 Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen,
                            Schablonendialoge& dialoge, Bilddialoge& bilddialoge)
+    : Hauptfenster(schreiber, meldungen, dialoge, bilddialoge, qtEntwurfsdialoge_, nullptr) {}
+
+Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen,
+                           Schablonendialoge& dialoge, Bilddialoge& bilddialoge,
+                           Entwurfsdialoge& entwurfsdialoge, QSettings* einstellungen)
     : form1_(new Form1(schreiber, meldungen)) {
     setCentralWidget(form1_); // the window owns it from here
     setWindowTitle(form1_->windowTitle());
     schablonen_ = new Schablonenaktionen(*form1_, dialoge, schreiber);
     bilder_ = new Bildaktionen(*form1_, bilddialoge, schreiber);
+    erzeugeEntwurf(schreiber, entwurfsdialoge, einstellungen);
     erzeugeDateimenue();
+    erzeugeBearbeitenmenue();
     erzeugeStatusleiste(meldungen);
+    erzeugeStoffbedarf(schreiber);
+    meldeEntwurfInDerStatusleiste();
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
+    erzeugeAnsicht3d(meldungen, bilddialoge, schreiber);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
+}
+
+// The palette stands right of the client area, which keeps its size and its controls.
+void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& dialoge,
+                                  QSettings* einstellungen) {
+    palette_ = new Stoffpalette(this);
+    addDockWidget(Qt::RightDockWidgetArea, palette_);
+    gestaltung_ = new Gestaltung(*form1_, *palette_, dialoge);
+    entwurf_ = new Entwurfsaktionen(*this, *form1_, *gestaltung_, *schablonen_, dialoge, schreiber,
+                                    einstellungen);
+    schablonen_->setzeGrundrissquelle(
+        [this](const Rosette& rosette) { return gestaltung_->grundrissFuer(rosette); });
+}
+
+void Hauptfenster::erzeugeBearbeitenmenue() {
+    QMenu* bearbeiten = menue(QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
+    bearbeiten->addAction(gestaltung_->rueckgaengig());
+    bearbeiten->addAction(gestaltung_->wiederholen());
+}
+
+void Hauptfenster::meldeEntwurfInDerStatusleiste() {
+    connect(entwurf_, &Entwurfsaktionen::gespeichert, statusleiste_,
+            &Statusleiste::dateiGespeichert);
+    connect(entwurf_, &Entwurfsaktionen::geoeffnet, statusleiste_, [this](const QString& pfad) {
+        statusleiste_->zeige(vollerPfad(pfad) + QStringLiteral(" geöffnet"));
+    });
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
+    if (entwurf_->darfSchliessen()) {
+        ereignis->accept();
+    } else {
+        ereignis->ignore();
+    }
 }
 
 void Hauptfenster::erzeugeDateimenue() {
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("mnuDatei"));
+    datei->addAction(entwurf_->neu());
+    datei->addAction(entwurf_->oeffnen());
+    datei->addMenu(entwurf_->zuletzt());
+    datei->addAction(entwurf_->speichern());
+    datei->addAction(entwurf_->speichernUnter());
+    datei->addSeparator();
     datei->addAction(schablonen_->drucken());
     datei->addAction(schablonen_->alsPdf());
     datei->addAction(schablonen_->alsSvg());
@@ -83,6 +142,17 @@ void Hauptfenster::fuegeOrdnerbefehlEin() {
     datei->insertSeparator(beenden);
 }
 
+void Hauptfenster::erzeugeStoffbedarf(Dateischreiber& schreiber) {
+    stoffbedarf_ = new Stoffbedarfsaktionen(*form1_, *gestaltung_, *schablonen_, schreiber);
+    QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
+    const QList<QAction*> aktionen = datei->actions();
+    const auto svg = aktionen.indexOf(schablonen_->alsSvg());
+    QAction* danach = svg >= 0 && svg + 1 < aktionen.size() ? aktionen[svg + 1] : nullptr;
+    datei->insertActions(danach, {stoffbedarf_->stoffbedarf(), stoffbedarf_->zuschnittplan()});
+    connect(stoffbedarf_, &Stoffbedarfsaktionen::gespeichert, statusleiste_,
+            &Statusleiste::dateiGespeichert);
+}
+
 void Hauptfenster::erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
                                             Dateischreiber& schreiber) {
     baueUebersicht_ = [this, &meldungen, &bilddialoge, &schreiber] {
@@ -108,6 +178,39 @@ void Hauptfenster::erzeugeAnsichtsmenue() {
     nummern->setCheckable(true);
     nummern->setChecked(form1_->zeigtNummern());
     connect(nummern, &QAction::toggled, form1_, &Form1::zeigeNummern);
+}
+
+void Hauptfenster::erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                                    Dateischreiber& schreiber) {
+    modell_ = new Modellaktionen(*form1_, *gestaltung_, qtModelldialoge_, schreiber);
+    connect(modell_, &Modellaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
+    fuegeModellbefehlEin();
+    baueAnsicht3d_ = [this, &meldungen, &bilddialoge, &schreiber] {
+        return new Ansicht3dFenster(*form1_, *gestaltung_, *modell_, meldungen, bilddialoge,
+                                    schreiber, this);
+    };
+    auto* zeigen = new QAction(QStringLiteral("3D-Ansicht"), this);
+    zeigen->setObjectName(QStringLiteral("aktAnsicht3d"));
+    connect(zeigen, &QAction::triggered, this, [this] { ansicht3d().zeigeUndHoleNachVorn(); });
+    QMenu* ansicht = menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
+    ansicht->insertAction(ansicht->findChild<QAction*>(QStringLiteral("aktNummern")), zeigen);
+    palette_->fuegeBefehlHinzu(zeigen, "cmdAnsicht3d");
+}
+
+// After the pictures of the window, among the other files the rosette is saved as.
+void Hauptfenster::fuegeModellbefehlEin() {
+    QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
+    const QList<QAction*> aktionen = datei->actions();
+    const auto bild = std::find(aktionen.begin(), aktionen.end(), bilder_->alsSvg());
+    QAction* danach = bild != aktionen.end() && bild + 1 != aktionen.end() ? *(bild + 1) : nullptr;
+    datei->insertAction(danach, modell_->alsObj());
+}
+
+Ansicht3dFenster& Hauptfenster::ansicht3d() {
+    if (ansicht3d_ == nullptr) {
+        ansicht3d_ = baueAnsicht3d_();
+    }
+    return *ansicht3d_;
 }
 
 } // namespace rosette

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "bilddialoge.h"
+#include "entwurfsdialoge.h"
+#include "modelldialoge.h"
 #include "output/dateischreiber.h"
 
 #include <QMainWindow>
@@ -8,15 +10,22 @@
 #include <functional>
 
 class QMenu;
+class QSettings;
 
 namespace rosette {
 
+class Ansicht3dFenster;
 class Bildaktionen;
+class Entwurfsaktionen;
 class Form1;
+class Gestaltung;
 class Meldungsanzeige;
+class Modellaktionen;
 class Schablonenaktionen;
 class Schablonendialoge;
 class Statusleiste;
+class Stoffbedarfsaktionen;
+class Stoffpalette;
 class Uebersichtsfenster;
 
 // The program's top-level window: the menu bar above Form1, whose client area keeps its size
@@ -30,16 +39,36 @@ public:
     Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge);
     Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge,
                  Bilddialoge& bilddialoge);
+    // With the design dialogs of its own choosing, and settings that keep the designs opened
+    // last from run to run (none: for this run only).
+    Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen, Schablonendialoge& dialoge,
+                 Bilddialoge& bilddialoge, Entwurfsdialoge& entwurfsdialoge,
+                 QSettings* einstellungen);
 
     Form1& form1() const { return *form1_; }
     Schablonenaktionen& schablonenaktionen() const { return *schablonen_; }
     Bildaktionen& bildaktionen() const { return *bilder_; }
+    Entwurfsaktionen& entwurfsaktionen() const { return *entwurf_; }
+    Gestaltung& gestaltung() const { return *gestaltung_; }
+    Stoffpalette& stoffpalette() const { return *palette_; }
     Statusleiste& statusleiste() const { return *statusleiste_; }
+    Stoffbedarfsaktionen& stoffbedarfsaktionen() const { return *stoffbedarf_; }
     // The overview window, made the first time it is asked for.
     Uebersichtsfenster& uebersicht();
+    Modellaktionen& modellaktionen() const { return *modell_; }
+    // The 3D view's window, made the first time it is asked for.
+    Ansicht3dFenster& ansicht3d();
+
+protected:
+    // Closing, also by "Ende" and "Beenden", asks first about unsaved changes to the design.
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    void erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& dialoge,
+                        QSettings* einstellungen);
     void erzeugeDateimenue();
+    void erzeugeBearbeitenmenue();
+    void meldeEntwurfInDerStatusleiste();
     // The bar below the client area, told what the commands and the saves did, and the item
     // that opens the folder of the last file written.
     void erzeugeStatusleiste(Meldungsanzeige& meldungen);
@@ -49,15 +78,31 @@ private:
     void erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
                                   Dateischreiber& schreiber);
     QMenu* menue(const QString& titel, const QString& name);
+    // "Datei" → "Stoffbedarf …" and "Zuschnittplan speichern …", after the templates' items.
+    void erzeugeStoffbedarf(Dateischreiber& schreiber);
     void erzeugeAnsichtsmenue();
+    // "Ansicht" → "3D-Ansicht" and the button beside the plan that open the 3D view in a window
+    // of its own, made only then; "Datei" → "3D-Modell als OBJ speichern …".
+    void erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                          Dateischreiber& schreiber);
+    void fuegeModellbefehlEin();
 
     Bilddialogfenster qtBilddialoge_;
+    Entwurfsdialogfenster qtEntwurfsdialoge_;
+    Modelldialogfenster qtModelldialoge_;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
     Bildaktionen* bilder_ = nullptr;
+    Stoffpalette* palette_ = nullptr;
+    Gestaltung* gestaltung_ = nullptr;
+    Entwurfsaktionen* entwurf_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Uebersichtsfenster* uebersicht_ = nullptr;
+    Stoffbedarfsaktionen* stoffbedarf_ = nullptr;
     std::function<Uebersichtsfenster*()> baueUebersicht_;
+    Modellaktionen* modell_ = nullptr;
+    Ansicht3dFenster* ansicht3d_ = nullptr;
+    std::function<Ansicht3dFenster*()> baueAnsicht3d_;
 };
 
 } // namespace rosette

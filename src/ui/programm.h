@@ -7,7 +7,10 @@
 #include "schablonendialoge.h"
 
 #include <QObject>
+#include <QSettings>
 #include <QTranslator>
+
+#include <optional>
 
 namespace rosette {
 
@@ -19,6 +22,9 @@ public:
     // Shows the window. The German translation of Qt's own texts (the OK button, the fields'
     // context menu) is installed once the first frame is painted, off the path to it.
     void zeige();
+    // Opens the design file once the window stands on the screen; a file that cannot be
+    // opened is told over the empty window.
+    void oeffneNachDemStart(const QString& pfad);
     Form1& fenster() { return hauptfenster_.form1(); }
     Hauptfenster& hauptfenster() { return hauptfenster_; }
 
@@ -27,12 +33,17 @@ protected:
 
 private:
     void ladeUebersetzung();
+    void nachDemErstenBild();
 
     Dateisystemschreiber schreiber_;
     Meldungsfenster meldungen_;
     Schablonendialogfenster dialoge_;
+    Bilddialogfenster bilddialoge_;
+    Entwurfsdialogfenster entwurfsdialoge_;
+    QSettings einstellungen_; // the designs opened last
     QTranslator uebersetzung_;
     Hauptfenster hauptfenster_;
+    std::optional<QString> startentwurf_;
 };
 
 } // namespace rosette

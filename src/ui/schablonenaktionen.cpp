@@ -16,21 +16,17 @@ QString blaetter(std::size_t anzahl) {
     return anzahl == 1 ? QStringLiteral("1 Blatt") : QStringLiteral("%1 Blätter").arg(anzahl);
 }
 
-QString papiername(const Schablonenoptionen& o) {
+QString papiertext(const Schablonenoptionen& o) {
     const QString name = o.papier == Papierformat::a3       ? QStringLiteral("A3")
                          : o.papier == Papierformat::usLetter ? QStringLiteral("US Letter")
                                                               : QStringLiteral("A4");
     return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;
 }
 
-Bogenoptionen bogenoptionen(const Schablonenoptionen& o, const Seite& seite) {
-    return {seite, o.nahtzugabe, o.fadenlauf, o.ringe, o.einheit};
-}
-
 // "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
 QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen, const QString& papier,
                   const Abbruchfrage& abbrechen) {
-    const Blattzahl zahl = zaehleBlaetter(rosette, optionen, Steuerung{abbrechen, {}});
+    const Blattzahl zahl = zaehleBlaetter(rosette, optionen, {}, Steuerung{abbrechen, {}});
     if (const auto* n = std::get_if<int>(&zahl)) {
         return blaetter(static_cast<std::size_t>(*n)) + QLatin1Char(' ') + papier;
     }
@@ -88,7 +84,7 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
     if (ziel == Schablonenziel::pdf) {
         hinweis.blattzahl = [&rosette](const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
             return blattzahl(rosette, bogenoptionen(o, seite(o.papier, o.ausrichtung)),
-                             papiername(o), abbrechen);
+                             papiertext(o), abbrechen);
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
@@ -100,9 +96,23 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
     }
     const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_, hinweis);
     if (gewaehlt) {
-        optionen_ = *gewaehlt;
+        setzeOptionen(*gewaehlt);
     }
     return gewaehlt;
+}
+
+void Schablonenaktionen::setzeOptionen(const Schablonenoptionen& optionen) {
+    if (optionen != optionen_) {
+        optionen_ = optionen;
+        emit optionenGeaendert();
+    }
+}
+
+std::optional<Zeichnung> Schablonenaktionen::grundriss(const Rosette& rosette) const {
+    if (!grundrissquelle_) {
+        return std::nullopt;
+    }
+    return grundrissquelle_(rosette);
 }
 
 std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
@@ -135,8 +145,8 @@ void Schablonenaktionen::drucke() {
     if (!optionen || !dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
-    if (const auto fehler =
-            druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}))) {
+    if (const auto fehler = druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}),
+                                             {grundriss(*rosette)})) {
         fenster_.zeigeMeldung(*fehler);
     } else {
         emit gedruckt(drucker.printerName());
@@ -151,7 +161,7 @@ void Schablonenaktionen::speichereAlsPdf() {
         const Bogenoptionen bogen =
             bogenoptionen(*optionen, seite(optionen->papier, optionen->ausrichtung));
         melde(*pfad, Schablonenziel::pdf,
-              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen));
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, {grundriss(*rosette)}));
     }
 }
 

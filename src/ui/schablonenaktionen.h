@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -35,7 +36,17 @@ public:
     void speichereAlsPdf();
     void speichereAlsSvg();
 
+    // The choices offered next; a design brings its own.
+    const Schablonenoptionen& optionen() const { return optionen_; }
+    void setzeOptionen(const Schablonenoptionen& optionen);
+
+    // The plan of the first sheet as a design colours it; unset, the sheets show it plain.
+    using Grundrissquelle = std::function<Zeichnung(const Rosette&)>;
+    void setzeGrundrissquelle(Grundrissquelle quelle) { grundrissquelle_ = std::move(quelle); }
+
 signals:
+    // The choices offered next have changed.
+    void optionenGeaendert();
     // After a file was written: its path and the number of its sheets ("12 Blätter") or, for
     // the one canvas of an SVG, its size.
     void gespeichert(const QString& pfad, const QString& umfang);
@@ -51,11 +62,13 @@ private:
                                                     const QPrinter* drucker = nullptr);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
     void melde(const std::string& pfad, Schablonenziel ziel, const Ablageergebnis& ergebnis);
+    std::optional<Zeichnung> grundriss(const Rosette& rosette) const;
 
     Form1& fenster_;
     Schablonendialoge& dialoge_;
     Dateischreiber& schreiber_;
     Schablonenoptionen optionen_; // the last choice, offered again for the rest of the run
+    Grundrissquelle grundrissquelle_;
     QAction* drucken_ = nullptr;
     QAction* alsPdf_ = nullptr;
     QAction* alsSvg_ = nullptr;

@@ -30,8 +30,6 @@ constexpr double nahtzugabeSchrittZoll = 0.125; // an eighth of an inch
 // The choices in the order the lists show them.
 constexpr Papierformat papiere[] = {Papierformat::a4, Papierformat::a3, Papierformat::usLetter};
 constexpr Ausrichtung ausrichtungen[] = {Ausrichtung::hochformat, Ausrichtung::querformat};
-constexpr Fadenlauf fadenlaeufe[] = {Fadenlauf::knickkante, Fadenlauf::unterkante};
-constexpr Masseinheit einheiten[] = {Masseinheit::zentimeter, Masseinheit::zoll};
 
 template <typename T, std::size_t n> int stelle(const T (&liste)[n], T wert) {
     return static_cast<int>(std::find(liste, liste + n, wert) - liste);
@@ -155,7 +153,7 @@ struct Optionsfelder {
     QLabel* blaetter = nullptr;
     QPushButton* ok = nullptr;
 
-    Masseinheit gewaehlteEinheit() const { return einheiten[einheit->currentIndex()]; }
+    Masseinheit gewaehlteEinheit() const { return masseinheiten[einheit->currentIndex()]; }
 
     // The options as the fields show them; a ring list that cannot be read keeps the one
     // suggested, and ringfehler says so.
@@ -251,7 +249,7 @@ Schablonendialogfenster::frageOptionen(QWidget& fenster, Schablonenziel ziel,
     auto* form = new QFormLayout(&dialog);
     Optionsfelder f;
     f.einheit = erzeugeAuswahl(dialog, "cboEinheit", {"cm", "Zoll"},
-                               stelle(einheiten, vorschlag.einheit));
+                               stelle(masseinheiten, vorschlag.einheit));
     form->addRow(QStringLiteral("Maße in:"), f.einheit);
     f.zugabe = erzeugeNahtzugabe(dialog, vorschlag.nahtzugabe, vorschlag.einheit);
     form->addRow(QStringLiteral("Nahtzugabe:"), f.zugabe);

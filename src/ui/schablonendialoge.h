@@ -1,9 +1,6 @@
 #pragma once
 
-#include "bogen/masseinheit.h"
-#include "bogen/ringauswahl.h"
-#include "bogen/seite.h"
-#include "bogen/zuschnitt.h"
+#include "bogen/bogenwahl.h"
 
 #include <QString>
 
@@ -19,17 +16,8 @@ namespace rosette {
 // Where the templates at true size go.
 enum class Schablonenziel { drucker, pdf, svg };
 
-// What the maker chooses before the templates are printed or saved; the paper only counts for
-// a PDF, as a printer brings its own and an SVG is one canvas.
-struct Schablonenoptionen {
-    Papierformat papier = Papierformat::a4;
-    Ausrichtung ausrichtung = Ausrichtung::hochformat;
-    double nahtzugabe = nahtzugabeStandard; // centimetres, whatever unit the sheets count in
-    Fadenlauf fadenlauf = Fadenlauf::knickkante;
-    Ringauswahl ringe = {};
-    Masseinheit einheit = Masseinheit::zentimeter;
-    friend bool operator==(const Schablonenoptionen&, const Schablonenoptionen&) = default;
-};
+// What the maker chooses before the templates are printed or saved; a design keeps it.
+using Schablonenoptionen = Bogenwahl;
 
 // Stops the work it is handed to when it says so.
 using Abbruchfrage = std::function<bool()>;

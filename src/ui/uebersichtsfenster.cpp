@@ -36,16 +36,9 @@ Uebersichtsfenster::Uebersichtsfenster(Form1& form, Meldungsanzeige& meldungen,
     statusleiste_ = new Statusleiste(meldungen, this);
     setStatusBar(statusleiste_);
     statusleiste_->zeige(bedienung);
-    Bildquelle quelle{flaeche_, [this] { return flaeche_->zeichnung(); },
-                      [this] { return flaeche_->bildvorlage(); },
-                      [this, &meldungen](const std::string& text) {
-                          const QString meldung = QString::fromStdString(text);
-                          statusleiste_->zeige(meldung);
-                          meldungen.zeige(*this, meldung);
-                      }};
-    bilder_ = new Bildaktionen(std::move(quelle), dialoge, schreiber, this);
-    connect(bilder_, &Bildaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
-    connect(bilder_, &Bildaktionen::kopiert, statusleiste_, &Statusleiste::bildKopiert);
+    bilder_ = bildaktionenMitStatusleiste(
+        *this, *flaeche_, [this] { return flaeche_->zeichnung(); },
+        [this] { return flaeche_->bildvorlage(); }, *statusleiste_, meldungen, dialoge, schreiber);
     erzeugeMenues();
     folgeDenFeldern();
     resize(anfangsgroesse);

@@ -1,4 +1,6 @@
 #include "bogen/bogen.h"
+#include "planview/grundriss.h"
+#include "rosette/grundriss_nummern.h"
 
 #include "stuetze/testgeometrie.h"
 
@@ -289,6 +291,43 @@ TEST(Uebersicht, EverySheetHasTheLegend) {
             << "the notch on its line, the arrow in three";
     }
     EXPECT_EQ(texte(leinwand(Eingabedaten{}), Blattebene::legende).size(), 5u);
+}
+
+// A design's colours come onto the sheet with the plan: its fills first, then the lines. The
+// fill here is a square whose corners touch the outer plan circle at 0, 90, 180 and 270
+// degrees, so that both must reach across the same width in the copy.
+TEST(Uebersicht, TheDesignsColoursGoUnderTheLinesOfThePlanCopy) {
+    const Rosette r = berechneRosette(Eingabedaten{});
+    const Farbe rot{200, 30, 30};
+    const Linienzug raute{{{675, 300}, {450, 525}, {225, 300}, {450, 75}}, true, std::nullopt, rot};
+    Zeichnung plan{Einheit::pixel, {}};
+    plan.inhalt.gruppen.push_back({"Färbung", {raute}, {}});
+    plan.inhalt.gruppen.push_back(
+        {"Grundriss", grundrissZeichnung(r.grundriss).inhalt.elemente, {}});
+    const Blatt b =
+        std::get<std::vector<Blatt>>(erstelleBogen(r, {seite(Papierformat::a4), 0.75}, {plan})).at(0);
+    const std::vector<const Linienzug*> kopie = linien(b, Blattebene::grundriss);
+    ASSERT_GE(kopie.size(), 2u);
+    const Linienzug& fuellung = *kopie.front();
+    EXPECT_EQ(fuellung.fuellung, rot);
+    EXPECT_FALSE(fuellung.strich.has_value());
+    EXPECT_TRUE(fuellung.geschlossen);
+    std::size_t strecken = 0;
+    double links = INFINITY, rechts = -INFINITY;
+    for (std::size_t i = 1; i < kopie.size(); ++i) {
+        EXPECT_FALSE(kopie[i]->fuellung.has_value());
+        strecken += kopie[i]->punkte.size() - 1;
+        for (const Blattpunkt& p : kopie[i]->punkte) {
+            links = std::min(links, p.x);
+            rechts = std::max(rechts, p.x);
+        }
+    }
+    std::size_t pfeil = 0; // the numbers' arrow of the counting direction comes with the copy
+    fuerJedenLinienzug(grundrissnummern(r),
+                       [&](const Linienzug& l) { pfeil += l.punkte.size() - 1; });
+    EXPECT_EQ(strecken, 558u + pfeil);
+    EXPECT_NEAR(fuellung.punkte[2].x, links, 1e-9);
+    EXPECT_NEAR(fuellung.punkte[0].x, rechts, 1e-6);
 }
 
 } // namespace

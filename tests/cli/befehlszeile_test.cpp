@@ -27,6 +27,12 @@ Exportauftrag auftrag(const std::vector<std::string>& argumente) {
                                                         : Exportauftrag{};
 }
 
+std::string aufruffehler(const std::vector<std::string>& argumente) {
+    const Befehlszeile zeile = leseBefehlszeile(argumente);
+    const auto* fehler = std::get_if<Aufruffehler>(&zeile);
+    return fehler != nullptr ? fehler->meldung : "(kein Fehler)";
+}
+
 TEST(Befehlszeile, OptionenMitWertDahinterOderNachGleichheitszeichen) {
     const Exportauftrag a = auftrag(mit({"--bericht", "r.txt", "--pdf=s.pdf", "--svg", "s.svg",
                                          "--schablonenbild=b.png", "--grundriss", "g.SVG"}));
@@ -52,11 +58,72 @@ TEST(Befehlszeile, PapierNahtzugabeUndDoppelteGroesse) {
     EXPECT_EQ(a.nahtzugabe, 1.5);
     EXPECT_TRUE(a.doppelt);
     EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--papier=A3"})).papier, Papierformat::a3);
-    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf"})).papier, Papierformat::a4);
+    // Not given, they are left to the design or the sheets' defaults.
+    EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).papier);
+    EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).ausrichtung);
     EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).nahtzugabe);
 }
 
+TEST(Befehlszeile, EinEntwurfStattDerSechsZahlen) {
+    const Exportauftrag a = auftrag({"--entwurf", "stern.rosette", "--grundriss", "g.png"});
+    EXPECT_EQ(a.entwurf, "stern.rosette");
+    EXPECT_EQ(a.grundriss, "g.png");
+    EXPECT_EQ(auftrag({"--pdf=s.pdf", "--entwurf=-e.rosette", "--quer"}).entwurf, "-e.rosette");
+    EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).entwurf);
+}
+
+TEST(Befehlszeile, EinEntwurfMitZahlenIstEinFalscherAufruf) {
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {mit({"--entwurf", "e.rosette", "--pdf", "s.pdf"}),
+         "Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben 6 Zahlen)"},
+        {{"--entwurf", "e.rosette", "--pdf", "s.pdf", "60"},
+         "Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben 1 Zahl)"},
+        {{"--entwurf", "e.rosette"},
+         "Keine Ausgabe gewählt (--bericht, --pdf, --svg, --schablonenbild, --grundriss, "
+         "--modell3d, --stoffbedarf, --zuschnittplan)"},
+        {{"--entwurf", "", "--pdf", "s.pdf"}, "Die Option „--entwurf“ nennt keinen Dateinamen"},
+        {{"--entwurf"}, "Der Option „--entwurf“ fehlt ihr Wert"},
+        {{"--entwurf", "e.rosette", "--pdf", "./e.rosette"},
+         "Die Optionen „--entwurf“ und „--pdf“ nennen dieselbe Datei „e.rosette“ (auch als "
+         "„./e.rosette“)"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        EXPECT_EQ(aufruffehler(fall.argumente), fall.meldung);
+    }
+}
+
 // A file name is taken as it stands, even one that begins with a minus sign.
+// The model file needs its ending, from which the material file's name is made; that file is
+// an output too, and no other may name it.
+TEST(Befehlszeile, DasModellUndSeineMaterialdatei) {
+    EXPECT_EQ(auftrag(mit({"--modell3d", "r.obj"})).modell3d, "r.obj");
+    EXPECT_EQ(auftrag(mit({"--modell3d=R.OBJ"})).modell3d, "R.OBJ");
+    EXPECT_EQ(auftrag({"--entwurf", "e.rosette", "--modell3d", "r.obj"}).modell3d, "r.obj");
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {mit({"--modell3d", "r.stl"}), "Das 3D-Modell „r.stl“ braucht die Endung .obj"},
+        {mit({"--modell3d", ".obj"}), "Das 3D-Modell „.obj“ braucht die Endung .obj"},
+        {mit({"--modell3d", "r.obj", "--bericht", "r.mtl"}),
+         "Die Optionen „--bericht“ und „--modell3d“ nennen dieselbe Datei „r.mtl“"},
+        {mit({"--modell3d", "r.obj", "--svg", "r.obj"}),
+         "Die Optionen „--svg“ und „--modell3d“ nennen dieselbe Datei „r.obj“"},
+        {{"--entwurf", "r.mtl", "--modell3d", "./r.obj"},
+         "Die Optionen „--entwurf“ und „--modell3d“ nennen dieselbe Datei „r.mtl“ (auch als "
+         "„./r.mtl“)"},
+        {{"--modell3d"}, "Der Option „--modell3d“ fehlt ihr Wert"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        EXPECT_EQ(aufruffehler(fall.argumente), fall.meldung);
+    }
+}
+
 TEST(Befehlszeile, DateinameDarfMitMinusBeginnen) {
     EXPECT_EQ(auftrag(mit({"--bericht", "-r.txt"})).bericht, "-r.txt");
     EXPECT_EQ(auftrag(mit({"--bericht", "--"})).bericht, "--");
@@ -85,12 +152,6 @@ TEST(Befehlszeile, SchalterNehmenKeinenWert) {
     EXPECT_EQ(std::get<Aufruffehler>(zeile).meldung, "Die Option „--quer“ nimmt keinen Wert");
 }
 
-std::string aufruffehler(const std::vector<std::string>& argumente) {
-    const Befehlszeile zeile = leseBefehlszeile(argumente);
-    const auto* fehler = std::get_if<Aufruffehler>(&zeile);
-    return fehler != nullptr ? fehler->meldung : "(kein Fehler)";
-}
-
 TEST(Befehlszeile, EinLeererDateinameIstEinFalscherAufruf) {
     for (const char* option : {"--bericht", "--pdf", "--svg", "--schablonenbild", "--grundriss"}) {
         SCOPED_TRACE(option);
@@ -103,7 +164,8 @@ TEST(Befehlszeile, EinLeererDateinameIstEinFalscherAufruf) {
 
 // The allowance is checked as it is read, whether or not sheets are written.
 TEST(Befehlszeile, FadenlaufKnickkanteOderUnterkante) {
-    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf"})).fadenlauf, Fadenlauf::knickkante);
+    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf"})).fadenlauf, std::nullopt)
+        << "the design's or the fold";
     EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--fadenlauf", "unterkante"})).fadenlauf,
               Fadenlauf::unterkante);
     EXPECT_EQ(auftrag(mit({"--svg=s.svg", "--fadenlauf=Knickkante"})).fadenlauf,
@@ -133,6 +195,62 @@ TEST(Befehlszeile, NahtzugabeNurZwischenNullUndZwei) {
                                           : std::string("Die Nahtzugabe „") + fall.wert +
                                                 "“ liegt nicht zwischen 0 und 2 cm");
     }
+}
+
+// The fabric requirement and the cutting layout are outputs of their own, with the width, the
+// shrinkage and the free turns as their options.
+TEST(Befehlszeile, StoffbedarfUndZuschnittplan) {
+    const Exportauftrag a =
+        auftrag(mit({"--stoffbedarf", "s.csv", "--zuschnittplan=z.SVG", "--stoffbreite", "140,5",
+                     "--einlaufzugabe=3", "--ohne-fadenlauf"}));
+    EXPECT_EQ(a.stoffbedarf, "s.csv");
+    EXPECT_EQ(a.zuschnittplan, "z.SVG");
+    EXPECT_EQ(a.stoffbreite, 140.5);
+    EXPECT_EQ(a.einlaufzugabe, 3);
+    EXPECT_TRUE(a.ohneFadenlauf);
+    const Exportauftrag b = auftrag(mit({"--zuschnittplan", "z.pdf"}));
+    EXPECT_EQ(b.stoffbedarf, std::nullopt);
+    EXPECT_EQ(b.stoffbreite, std::nullopt);
+    EXPECT_EQ(b.einlaufzugabe, std::nullopt);
+    EXPECT_FALSE(b.ohneFadenlauf);
+    EXPECT_NE(hilfetext().find("--stoffbreite CM"), std::string::npos);
+}
+
+TEST(Befehlszeile, StoffbreiteUndEinlaufzugabeInIhrenGrenzen) {
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {{"--stoffbreite", "20"}, "(kein Fehler)"},
+        {{"--stoffbreite", "300"}, "(kein Fehler)"},
+        {{"--stoffbreite", "19,99"}, "Die Stoffbreite „19,99“ liegt nicht zwischen 20 und 300 cm"},
+        {{"--stoffbreite", "300.5"}, "Die Stoffbreite „300.5“ liegt nicht zwischen 20 und 300 cm"},
+        {{"--stoffbreite", "breit"}, "Die Stoffbreite „breit“ ist keine Zahl"},
+        {{"--einlaufzugabe", "0"}, "(kein Fehler)"},
+        {{"--einlaufzugabe", "20"}, "(kein Fehler)"},
+        {{"--einlaufzugabe", "-1"}, "Die Einlaufzugabe „-1“ liegt nicht zwischen 0 und 20 %"},
+        {{"--einlaufzugabe", "21"}, "Die Einlaufzugabe „21“ liegt nicht zwischen 0 und 20 %"},
+        {{"--ohne-fadenlauf=ja"}, "Die Option „--ohne-fadenlauf“ nimmt keinen Wert"},
+        {{"--stoffbreite"}, "Der Option „--stoffbreite“ fehlt ihr Wert"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        std::vector<std::string> argumente{"--stoffbedarf", "s.txt"};
+        argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+        if (f.argumente.back() != "--stoffbreite") {
+            argumente.insert(argumente.end(), sechs.begin(), sechs.end());
+        }
+        EXPECT_EQ(aufruffehler(argumente), f.meldung);
+    }
+}
+
+TEST(Befehlszeile, DerZuschnittplanIstEinPdfOderEinSvg) {
+    EXPECT_EQ(aufruffehler(mit({"--zuschnittplan", "plan.PDF"})), "(kein Fehler)");
+    EXPECT_EQ(aufruffehler(mit({"--zuschnittplan", "plan.png"})),
+              "Der Zuschnittplan „plan.png“ braucht die Endung .pdf oder .svg");
+    EXPECT_EQ(aufruffehler(mit({"--stoffbedarf", "s.svg", "--zuschnittplan", "./s.svg"})),
+              "Die Optionen „--stoffbedarf“ und „--zuschnittplan“ nennen dieselbe Datei „s.svg“ "
+              "(auch als „./s.svg“)");
 }
 
 // A folder of the test's own as the working folder, with a file, a link to it, a hard link,

@@ -1,6 +1,7 @@
 #include "programmlauf.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,16 @@ std::optional<Programmlauf> starteExportAlsBenutzer(const QStringList& argumente
     if (!kannAlsNiemandLaufen()) {
         return std::nullopt;
     }
+    // The test's own runtime folder may lie where nobody cannot reach it, and Qt would say so
+    // on the error output that the tests read.
+    const QTemporaryDir laufzeit;
+    if (!laufzeit.isValid() ||
+        ::chown(laufzeit.path().toLocal8Bit().constData(), niemand, niemand) != 0) {
+        return std::nullopt;
+    }
+    QProcessEnvironment eigene = umgebung;
+    eigene.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+    prozess.setProcessEnvironment(eigene);
     return laufe(prozess, QStringLiteral("setpriv"), alsNiemand(befehl));
 }
 

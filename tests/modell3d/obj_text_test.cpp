@@ -151,17 +151,18 @@ TEST(ObjText, TheFilesAreasAreTheModelsAndUpPointsUp) {
 TEST(ObjText, MaterialNamesAreWhatObjNamesAllowAndNeverTwice) {
     Flaechenstoffe f;
     for (const char* name : {"Grün hell", "Grün hell", "", "Blau/Weiß", "Öl-Tuch 2.0", "ungefaerbt",
-                             "\xE2\x98\x85 Stern"}) {
+                             "\xE2\x98\x85 Stern", "Rosé", "Crêpe Écru"}) {
         f.materialien.push_back({name, {0, 0, 0}});
     }
     EXPECT_EQ(materialnamen(f),
               (std::vector<std::string>{"Gruen_hell", "Gruen_hell_2", "Stoff", "Blau_Weiss",
-                                        "Oel-Tuch_2.0", "ungefaerbt", "__Stern", "ungefaerbt_2"}));
+                                        "Oel-Tuch_2.0", "ungefaerbt", "__Stern", "Rose",
+                                        "Crepe_Ecru", "ungefaerbt_2"}));
 }
 
 TEST(ObjText, DiffuseColourFromTheFabric) {
     Flaechenstoffe f;
-    f.materialien = {{"Orange", *leseFarbe("#FF8000")}};
+    f.materialien = {{"Orange", *farbeAusHex("#FF8000")}};
     const Modell3d modell = baueModell(berechneRosette(Eingabedaten{}));
     EXPECT_NE(
         materialienAlsMtl(modell, f).find("newmtl Orange\nKa 0 0 0\nKd 1.0000 0.5020 0.0000\n"),
@@ -188,14 +189,6 @@ TEST(ObjText, NumbersDoNotFollowTheMachinesLocale) {
     EXPECT_FALSE(std::regex_search(mtl, dezimalkomma));
 }
 
-TEST(Farbe, ReadsHashAndSixHexDigits) {
-    EXPECT_EQ(leseFarbe("#00ff7F"), (Farbe{0, 255, 127}));
-    for (const char* falsch :
-         {"", "00ff7f", "#00ff7", "#00ff7f0", "#-1ff7f", "#gg0000", " #000000"}) {
-        EXPECT_FALSE(leseFarbe(falsch)) << falsch;
-    }
-}
-
 TEST(Farbe, UncolouredAndUnknownIndicesAreGrey) {
     const Modell3d modell = baueModell(berechneRosette(Eingabedaten{}));
     Flaechenstoffe f;
@@ -203,8 +196,8 @@ TEST(Farbe, UncolouredAndUnknownIndicesAreGrey) {
     f.zuordnung[{1, 1, Flaechenart::tangential}] = 0;
     f.zuordnung[{1, 1, Flaechenart::radial}] = 7;
     EXPECT_EQ(farbeVon(f, modell.flaechen[0]), (Farbe{255, 0, 0}));
-    EXPECT_EQ(farbeVon(f, modell.flaechen[1]), ungefaerbt);
-    EXPECT_EQ(farbeVon(f, modell.flaechen[2]), ungefaerbt);
+    EXPECT_EQ(farbeVon(f, modell.flaechen[1]), ungefaerbtesGrau);
+    EXPECT_EQ(farbeVon(f, modell.flaechen[2]), ungefaerbtesGrau);
 }
 
 } // namespace

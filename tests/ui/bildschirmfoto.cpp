@@ -1,15 +1,21 @@
 // Shows the real window on the current X display and takes screenshots with ImageMagick's
-// import: after "Schablonen" (with the status bar naming the report), after "Grundriss", and
-// of the template overview with a face height that falls towards the rim (60 3 20 3 45 45),
-// beside the main window whose own drawing runs off its top; then clicks "Ende". Run it under
-// xvfb-run with a screen that holds both windows side by side (see scripts/bildschirmfotos.sh);
-// not a ctest entry, since it needs a display.
+// import: after "Schablonen" (with the status bar naming the report), after "Grundriss", with
+// the design docs/stern.rosette opened, and of the template overview with a face height that
+// falls towards the rim (60 3 20 3 45 45), beside the main window whose own drawing runs off
+// its top, and of the 3D view with the design and with 100 10 20 75 45 15 coloured ring by
+// ring; then clicks "Ende". Run it under xvfb-run with a screen that holds both windows
+// side by side (see scripts/bildschirmfotos.sh); not a ctest entry, since it needs a display.
 
+#include "ui/ansicht3dfenster.h"
+#include "ui/entwurfsaktionen.h"
+#include "ui/gestaltung.h"
+#include "ui/hauptfenster.h"
 #include "ui/programm.h"
 #include "ui/uebersichtsfenster.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -40,21 +46,66 @@ void tippe(QWidget& fenster, const QStringList& texte) {
     }
 }
 
+// A quilter's colouring of every ring of a rosette: the tangential faces ring by ring in
+// turn, the radial faces in every second segment, the base linen.
+rosette::Gestaltung::Zustand ringweise(const rosette::Gestaltung::Zustand& vorher) {
+    using rosette::Flaechenart;
+    rosette::Gestaltung::Zustand zustand = vorher;
+    zustand.faerbung.clear();
+    const int tangential[] = {0, 1, 3, 2, 5, 0, 1, 3, 2, 5};
+    for (int ring = 1; ring <= 10; ++ring) {
+        auto& faerbung = zustand.faerbung[ring];
+        faerbung[Flaechenart::tangential] = {tangential[ring - 1]};
+        faerbung[Flaechenart::radial] = {ring % 2 == 0 ? 4 : 3, 1};
+        faerbung[Flaechenart::grund] = {4};
+    }
+    return zustand;
+}
+
+// The pictures change the design opened; whenever the window asks whether to save it (opening
+// it again, "Ende"), the changes are discarded, so that the run ends by itself.
+void verwirfWennGefragt(QObject& eltern) {
+    auto* wache = new QTimer(&eltern);
+    QObject::connect(wache, &QTimer::timeout, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box != nullptr && box->objectName() == QLatin1String("boxSichern")) {
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("cmdVerwerfen")),
+                              Qt::LeftButton);
+        }
+    });
+    wache->start(100);
+}
+
+// The 3D view beside the main window, taken by itself.
+bool knipse3d(rosette::Hauptfenster& haupt, const QString& datei) {
+    rosette::Ansicht3dFenster& ansicht = haupt.ansicht3d();
+    ansicht.move(haupt.frameGeometry().right() + 1, 0);
+    ansicht.zeigeUndHoleNachVorn();
+    return QTest::qWaitForWindowExposed(&ansicht) && knipse(ansicht, datei);
+}
+
 } // namespace
 
+// The application is given the program's name alone: the window would take the folder named
+// after it for a design file to open.
 int main(int argc, char* argv[]) {
-    QApplication anwendung(argc, argv);
+    int qtArgumente = 1;
+    QApplication anwendung(qtArgumente, argv);
     if (argc != 2) {
         std::fprintf(stderr, "Aufruf: %s <Zielordner der Bilder>\n", argv[0]);
         return 2;
     }
     const QDir ziel(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
-    // The report lands here, not in the source tree; the status bar names it.
+    // The report lands here, not in the source tree, and the design is opened from here, so
+    // that the status bar names no folder of the machine the pictures were taken on.
     QTemporaryDir arbeitsordner(QDir::tempPath() + QStringLiteral("/Rotor-XXXXXX"));
     QDir::setCurrent(arbeitsordner.path());
+    const QString entwurf = QDir::current().filePath(QStringLiteral("stern.rosette"));
+    QFile::copy(ziel.filePath(QStringLiteral("stern.rosette")), entwurf);
 
     rosette::Programm programm;
     programm.zeige();
+    verwirfWennGefragt(programm);
     bool erfolg = false;
     // The clicks run inside the event loop, as a user's would, so that "Ende" ends it.
     QTimer::singleShot(0, [&] {
@@ -64,6 +115,8 @@ int main(int argc, char* argv[]) {
         erfolg = knipse(haupt, ziel.filePath(QStringLiteral("schablonen.png"))) && erfolg;
         klicke(programm.fenster(), "cmdgrundr");
         erfolg = knipse(haupt, ziel.filePath(QStringLiteral("grundriss.png"))) && erfolg;
+        erfolg = programm.hauptfenster().entwurfsaktionen().oeffne(entwurf) && erfolg;
+        erfolg = knipse(haupt, ziel.filePath(QStringLiteral("faerbung.png"))) && erfolg;
 
         tippe(programm.fenster(), {"60", "3", "20", "3", "45", "45"});
         klicke(programm.fenster(), "cmdRechnen");
@@ -72,6 +125,18 @@ int main(int argc, char* argv[]) {
         uebersicht.zeigeUndHoleNachVorn();
         erfolg = QTest::qWaitForWindowExposed(&uebersicht) && erfolg;
         erfolg = knipse(uebersicht, ziel.filePath(QStringLiteral("uebersicht.png"))) && erfolg;
+        uebersicht.close();
+
+        erfolg = programm.hauptfenster().entwurfsaktionen().oeffne(entwurf) && erfolg;
+        erfolg =
+            knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d.png"))) &&
+            erfolg;
+        tippe(programm.fenster(), {"100", "10", "20", "75", "45", "15"});
+        rosette::Gestaltung& gestaltung = programm.hauptfenster().gestaltung();
+        gestaltung.beginne(ringweise(gestaltung.zustand()));
+        erfolg =
+            knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d_n10.png"))) &&
+            erfolg;
         klicke(programm.fenster(), "cmdEnde");
     });
     const int ende = QApplication::exec();

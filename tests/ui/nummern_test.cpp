@@ -69,24 +69,34 @@ protected:
 
 TEST_F(Nummernschalter, ImMenueAnsichtAusgeschaltet) {
     const QList<QAction*> leiste = haupt->menuBar()->actions();
-    ASSERT_EQ(leiste.size(), 2);
-    EXPECT_EQ(leiste[1]->text(), QStringLiteral("&Ansicht"));
-    EXPECT_TRUE(leiste[1]->menu()->actions().contains(&schalter()));
+    ASSERT_EQ(leiste.size(), 3);
+    EXPECT_EQ(leiste[2]->text(), QStringLiteral("&Ansicht"));
+    EXPECT_TRUE(leiste[2]->menu()->actions().contains(&schalter()));
     EXPECT_EQ(schalter().text(), QStringLiteral("Nummern zeigen"));
     EXPECT_TRUE(schalter().isCheckable());
     EXPECT_FALSE(schalter().isChecked());
     EXPECT_FALSE(form().zeigtNummern());
 }
 
+// Off, the window adds nothing of its own numbering: the plan view as "Grundriss" drew it, with
+// only what the palette adds to it (nothing coloured yet: its one line of advice).
 TEST_F(Nummernschalter, AusgeschaltetZeigtDasFensterGenauWasGrundrissZeichnet) {
     klickeIm("cmdgrundr");
-    EXPECT_EQ(form().zeichnung(), alsZeichnung(form().aufzeichnung()));
+    const Zeichnung z = form().zeichnung();
+    EXPECT_EQ(nummern(z), nullptr);
+    const Zeichnung befehl = alsZeichnung(form().aufzeichnung());
+    ASSERT_GE(z.inhalt.elemente.size(), befehl.inhalt.elemente.size());
+    EXPECT_TRUE(std::equal(befehl.inhalt.elemente.begin(), befehl.inhalt.elemente.end(),
+                           z.inhalt.elemente.begin()));
 }
 
 TEST_F(Nummernschalter, EingeschaltetKommenDieNummernUeberDenGezeigtenGrundriss) {
+    klickeIm("cmdgrundr");
+    const Zeichnung ausgeschaltet = form().zeichnung();
+    klickeIm("cmdRechnen");
     schalter().trigger();
     EXPECT_TRUE(form().zeigtNummern());
-    EXPECT_EQ(nummern(form().zeichnung()), nullptr) << "nothing shown yet to number";
+    EXPECT_EQ(nummern(form().zeichnung()), nullptr) << "nothing shown now to number";
     klickeIm("cmdgrundr");
     const Zeichnung mit = form().zeichnung();
     ASSERT_NE(nummern(mit), nullptr);
@@ -94,7 +104,7 @@ TEST_F(Nummernschalter, EingeschaltetKommenDieNummernUeberDenGezeigtenGrundriss)
     // The plan view under the numbers is the one "Grundriss" drew.
     Zeichnung ohne = mit;
     std::erase_if(ohne.inhalt.gruppen, [](const Gruppe& g) { return g.name == "Nummern"; });
-    EXPECT_EQ(ohne, alsZeichnung(form().aufzeichnung()));
+    EXPECT_EQ(ohne, ausgeschaltet);
     // Changed fields change nothing until "Grundriss" draws them; a refusal keeps the plan.
     tippeIm("txtEingabe02", QStringLiteral("10"));
     EXPECT_EQ(*nummern(form().zeichnung()), *nummern(mit));

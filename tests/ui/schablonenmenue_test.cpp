@@ -104,7 +104,7 @@ private:
     std::unique_ptr<Hauptfenster> haupt_;
 };
 
-// Between the menu bar and the status bar below it.
+// Between the menu bar and the status bar below it, with the fabric palette to its right.
 TEST_F(Schablonenmenue, ClientflaecheBleibt792Mal573UndDieSteuerelementeAnIhremPlatz) {
     const int menuehoehe = haupt().menuBar()->height();
     const int statushoehe = haupt().statusBar()->height();
@@ -112,10 +112,17 @@ TEST_F(Schablonenmenue, ClientflaecheBleibt792Mal573UndDieSteuerelementeAnIhremP
     EXPECT_GT(statushoehe, 0);
     EXPECT_EQ(form().size(), QSize(792, 573));
     EXPECT_EQ(form().mapTo(&haupt(), QPoint(0, 0)), QPoint(0, menuehoehe));
-    EXPECT_EQ(haupt().statusBar()->geometry(), QRect(0, menuehoehe + 573, 792, statushoehe));
-    EXPECT_EQ(haupt().size(), QSize(792, 573 + menuehoehe + statushoehe));
+    const QWidget* palette = haupt().findChild<QWidget*>(QStringLiteral("dckStoffe"));
+    ASSERT_NE(palette, nullptr);
+    EXPECT_GE(palette->geometry().left(), 792); // beyond the main window's splitter
+    EXPECT_EQ(palette->geometry().top(), menuehoehe);
+    const int breite = palette->geometry().right() + 1;
+    EXPECT_EQ(haupt().statusBar()->geometry(), QRect(0, menuehoehe + 573, breite, statushoehe));
+    EXPECT_EQ(haupt().size(), QSize(breite, 573 + menuehoehe + statushoehe));
     EXPECT_EQ(haupt().minimumSize(), haupt().maximumSize()) << "the window is not resizable";
-    EXPECT_EQ(haupt().windowTitle(), QStringLiteral("Eingabedaten_Rotor  Wendhaker"));
+    // Without a design file or changes the title is the program's own.
+    EXPECT_FALSE(haupt().isWindowModified());
+    EXPECT_EQ(haupt().windowTitle(), QStringLiteral("Eingabedaten_Rotor  Wendhaker[*]"));
     // The same controls in the same places as in the window without a menu bar.
     const auto ohneMenue = fenster().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(ohneMenue.size(), 17);
@@ -132,22 +139,34 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
     for (const QAction* aktion : haupt().menuBar()->actions()) {
         menues << aktion->menu();
     }
-    ASSERT_EQ(menues.size(), 2);
+    ASSERT_EQ(menues.size(), 3);
     EXPECT_EQ(menues[0]->title(), QStringLiteral("&Datei")); // shown "Datei", Alt+D opens it
-    EXPECT_EQ(menues[1]->title(), QStringLiteral("&Ansicht"));
+    EXPECT_EQ(menues[1]->title(), QStringLiteral("&Bearbeiten"));
+    EXPECT_EQ(menues[2]->title(), QStringLiteral("&Ansicht"));
     QStringList eintraege;
     for (const QAction* aktion : menues[0]->actions()) {
         eintraege << (aktion->isSeparator() ? QStringLiteral("—") : aktion->text());
     }
-    EXPECT_EQ(
-        eintraege,
-        (QStringList{QStringLiteral("Schablonen drucken …"),
-                     QStringLiteral("Schablonen als PDF speichern …"),
-                     QStringLiteral("Schablonen als SVG speichern …"), QStringLiteral("—"),
-                     QStringLiteral("Bild kopieren"), QStringLiteral("Bild als PNG speichern …"),
-                     QStringLiteral("Bild als SVG speichern …"), QStringLiteral("—"),
-                     QStringLiteral("Ordner der letzten Datei öffnen"), QStringLiteral("—"),
-                     QStringLiteral("Beenden")}));
+    EXPECT_EQ(eintraege, (QStringList{QStringLiteral("Neu"),
+                                      QStringLiteral("Öffnen …"),
+                                      QStringLiteral("Zuletzt geöffnet"),
+                                      QStringLiteral("Speichern"),
+                                      QStringLiteral("Speichern unter …"),
+                                      QStringLiteral("—"),
+                                      QStringLiteral("Schablonen drucken …"),
+                                      QStringLiteral("Schablonen als PDF speichern …"),
+                                      QStringLiteral("Schablonen als SVG speichern …"),
+                                      QStringLiteral("Stoffbedarf …"),
+                                      QStringLiteral("Zuschnittplan speichern …"),
+                                      QStringLiteral("—"),
+                                      QStringLiteral("Bild kopieren"),
+                                      QStringLiteral("Bild als PNG speichern …"),
+                                      QStringLiteral("Bild als SVG speichern …"),
+                                      QStringLiteral("3D-Modell als OBJ speichern …"),
+                                      QStringLiteral("—"),
+                                      QStringLiteral("Ordner der letzten Datei öffnen"),
+                                      QStringLiteral("—"),
+                                      QStringLiteral("Beenden")}));
     EXPECT_EQ(aktionen().drucken()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 

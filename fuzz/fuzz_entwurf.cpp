@@ -1,0 +1,47 @@
+// Arbitrary bytes as a design file: the reader either refuses them with one line that names
+// the file, or gives a design that fits its own inputs and comes back the same after being
+// written and read again.
+#include "datei/entwurfsdatei.h"
+#include "verlange.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace rosette::fuzz {
+
+namespace {
+
+constexpr const char* name = "f.rosette";
+
+void pruefeAbgelehnt(const Lesefehler& fehler) {
+    const std::string anfang = "Der Entwurf „f.rosette“ lässt sich nicht öffnen: ";
+    verlange(fehler.meldung.rfind(anfang, 0) == 0, "Meldung nennt die Datei nicht");
+    verlange(fehler.meldung.size() > anfang.size() + 1, "Meldung ohne Grund");
+    verlange(fehler.meldung.find('\n') == std::string::npos, "Meldung mit Zeilenumbruch");
+}
+
+void pruefeAngenommen(const Entwurf& entwurf) {
+    verlange(!pruefeEntwurf(entwurf), "angenommener Entwurf passt nicht zu seinen Eingaben");
+    verlange(normalisiert(entwurf.faerbung) == entwurf.faerbung, "Färbung nicht normalisiert");
+    const Entwurfsergebnis wieder =
+        entwurfAus(QByteArray::fromStdString(entwurfstext(entwurf)), name);
+    const auto* gleich = std::get_if<Entwurf>(&wieder);
+    verlange(gleich != nullptr, "geschriebener Entwurf wird abgelehnt");
+    verlange(*gleich == entwurf, "geschriebener Entwurf kommt anders zurück");
+}
+
+} // namespace
+
+} // namespace rosette::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    using namespace rosette;
+    const QByteArray inhalt(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
+    const Entwurfsergebnis ergebnis = entwurfAus(inhalt, fuzz::name);
+    if (const auto* fehler = std::get_if<Lesefehler>(&ergebnis)) {
+        fuzz::pruefeAbgelehnt(*fehler);
+    } else {
+        fuzz::pruefeAngenommen(std::get<Entwurf>(ergebnis));
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+#include "stoffausgabe.h"
+
+#include "export/bogen_pdf.h"
+#include "export/bogen_svg.h"
+#include "output/bildformat.h"
+#include "schriftpruefung.h"
+#include "stoffbedarf/bedarfstabelle.h"
+#include "stoffbedarf/planzeichnung.h"
+
+#include <ostream>
+
+namespace rosette {
+
+namespace {
+
+bool gemeldet(const std::optional<Schreibfehler>& fehler, std::ostream& aus) {
+    if (fehler) {
+        aus << fehler->meldung << '\n';
+    }
+    return fehler.has_value();
+}
+
+std::string bedarfstext(const std::string& pfad, const Stoffbedarf& bedarf, const Rosette& r,
+                        const Bogenwahl& bogen, const Stoffbedarfswahl& wahl) {
+    if (istCsvDatei(pfad)) {
+        return bedarfAlsCsv(bedarf);
+    }
+    return bedarfAlsText(bedarf, bedarfstitel(r.daten), bedarfsannahmen(bogen, wahl));
+}
+
+} // namespace
+
+Stoffbedarfswahl stoffbedarfswahl(const Exportauftrag& auftrag) {
+    return {auftrag.stoffbreite, auftrag.einlaufzugabe.value_or(0), !auftrag.ohneFadenlauf,
+            std::nullopt};
+}
+
+std::variant<std::optional<Stoffausgaben>, Stoffbedarfsfehler>
+berechneStoffausgaben(const Exportauftrag& auftrag, const Rosette& rosette, const Entwurf& entwurf,
+                      const Bogenwahl& bogen) {
+    if (!auftrag.stoffbedarf && !auftrag.zuschnittplan) {
+        return std::nullopt;
+    }
+    const Stoffbedarfswahl wahl = stoffbedarfswahl(auftrag);
+    Stofflagenergebnis e = legeStoffeAus(rosette, entwurf.stoffe, entwurf.faerbung, bogen, wahl);
+    if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&e)) {
+        return *fehler;
+    }
+    const Stofflagen& lagen = std::get<Stofflagen>(e);
+    const Stoffbedarf bedarf = stoffbedarf(lagen, wahl.einlaufzugabe);
+    Stoffausgaben a;
+    if (auftrag.stoffbedarf) {
+        a.bedarf = bedarfstext(*auftrag.stoffbedarf, bedarf, rosette, bogen, wahl);
+    }
+    if (auftrag.zuschnittplan) {
+        if (planformatNachEndung(*auftrag.zuschnittplan) == Planformat::svg) {
+            a.planLeinwand = zuschnittplanLeinwand(lagen, bedarf);
+        } else {
+            a.planBlaetter = zuschnittplanBlaetter(lagen, bedarf);
+        }
+    }
+    return a;
+}
+
+bool schreibeStoffausgaben(const Exportauftrag& auftrag, const Stoffausgaben& a,
+                           Dateischreiber& schreiber, std::ostream& fehler) {
+    bool alle = true;
+    if (auftrag.stoffbedarf) {
+        alle = !gemeldet(schreiber.schreibe(*auftrag.stoffbedarf, a.bedarf), fehler) && alle;
+    }
+    if (const auto& pfad = auftrag.zuschnittplan) {
+        if (a.planLeinwand) {
+            alle = !gemeldet(pruefeSchrift(*pfad, {&*a.planLeinwand, 1}), fehler) &&
+                   !gemeldet(schreibeBlattSvg(schreiber, *pfad, *a.planLeinwand, "Zuschnittplan"),
+                             fehler) &&
+                   alle;
+        } else {
+            alle = !gemeldet(pruefeSchrift(*pfad, a.planBlaetter), fehler) &&
+                   !gemeldet(schreibeBogenPdf(schreiber, *pfad, a.planBlaetter), fehler) && alle;
+        }
+    }
+    return alle;
+}
+
+} // namespace rosette

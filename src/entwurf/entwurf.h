@@ -1,0 +1,30 @@
+#pragma once
+
+#include "bogen/bogenwahl.h"
+#include "faerbung.h"
+#include "model/eingabedaten.h"
+#include "stoff.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rosette {
+
+// Everything a design file keeps: the six field texts exactly as typed, the palette, the
+// colouring of the plan view and the choices for the templates on paper.
+struct Entwurf {
+    Feldtexte eingaben = standardFeldtexte();
+    std::vector<Stoff> stoffe = standardstoffe();
+    Faerbung faerbung;
+    Bogenwahl bogen;
+    friend bool operator==(const Entwurf&, const Entwurf&) = default;
+};
+
+// Why a design does not fit its own inputs, in German: the first field's refusal as the field
+// gives it, a ring number beyond the rings the inputs give, a list longer than its ring's
+// segments, a fabric the palette does not hold, a seam allowance out of range or a fabric width
+// outside stoffbreiteMinimum … stoffbreiteMaximum. None for a design that fits.
+std::optional<std::string> pruefeEntwurf(const Entwurf& entwurf);
+
+} // namespace rosette

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "modell3d/ansicht3d.h"
+#include "modell3d/boden.h"
+#include "output/zeichnung.h"
+
+#include <vector>
+
+namespace rosette {
+
+// What the 3D view shows: the sewn rosette in its fabrics, and the base it is sewn onto, so
+// that what lies behind the rosette never shows through it.
+struct Ansichtsszene {
+    Szene3d rosette;
+    std::vector<Bodenstueck> boden;
+    std::vector<Farbe> bodenfarben; // one per base piece
+};
+
+// The base where nothing colours it: lighter than the grey of an uncoloured face, so that
+// those stand out against it.
+inline constexpr Farbe ungefaerbterBoden{214, 214, 210};
+
+Ansichtsszene ansichtsszene(const Rosette& rosette, const Flaechenstoffe& stoffe);
+
+// The view for one camera as a drawing of breite x hoehe pixels: the layer "Boden" with the
+// base pieces and the base's rim, then the layer "Rosette" with the pieces in painting order
+// (ansicht3d), each filled in its shaded colour and its face's outline drawn black over it.
+Zeichnung ansichtsbild(const Ansichtsszene& szene, const Kamera& kamera, int breite, int hoehe);
+
+} // namespace rosette

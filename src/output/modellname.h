@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace rosette {
+
+// Whether the path ends in ".obj", in any case: the name a 3D model file needs.
+bool hatObjEndung(const std::string& pfad);
+
+// The material file beside the model file: its ".obj" replaced by ".mtl", or ".mtl" added to a
+// name without that ending. Both count as outputs of the model.
+std::string materialdatei(const std::string& objPfad);
+
+} // namespace rosette

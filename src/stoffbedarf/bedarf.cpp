@@ -1,0 +1,55 @@
+#include "bedarf.h"
+
+#include <cmath>
+
+namespace rosette {
+
+namespace {
+
+// A layout's length is a sum of coordinates on a grid of 10^-4 cm in doubles; what lies a
+// rounding past a step of 10 cm (this many steps) is no reason to buy 10 cm more.
+constexpr double laengenrundung = 1e-9;
+
+double verschnitt(double stueckflaeche, double planflaeche) {
+    return planflaeche > 0 ? 100 * (1 - stueckflaeche / planflaeche) : 0;
+}
+
+std::optional<double> gemeinsameBreite(const std::vector<Stoffzeile>& zeilen) {
+    for (const Stoffzeile& z : zeilen) {
+        if (z.breite != zeilen.front().breite) {
+            return std::nullopt;
+        }
+    }
+    return zeilen.empty() ? std::nullopt : zeilen.front().breite;
+}
+
+} // namespace
+
+double kauflaenge(double laenge, double einlaufzugabe) {
+    const double mitEinlauf = laenge * (1 + einlaufzugabe / 100);
+    return std::ceil(mitEinlauf / kaufschritt - laengenrundung) * kaufschritt;
+}
+
+Stoffbedarf stoffbedarf(const Stofflagen& lagen, double einlaufzugabe) {
+    Stoffbedarf b;
+    b.einlaufzugabe = einlaufzugabe;
+    b.summe.name = "Summe";
+    double stuecke = 0;
+    double plan = 0;
+    for (const Stofflage& l : lagen) {
+        const double laenge = l.anordnung.laenge;
+        const double flaeche = (l.breite - 2 * webkante) * laenge;
+        b.stoffe.push_back({l.name, l.breite, l.anzahl(), laenge, kauflaenge(laenge, einlaufzugabe),
+                            verschnitt(l.stueckflaeche(), flaeche)});
+        b.summe.teile += l.anzahl();
+        b.summe.laenge += laenge;
+        b.summe.kaufen += b.stoffe.back().kaufen;
+        stuecke += l.stueckflaeche();
+        plan += flaeche;
+    }
+    b.summe.verschnitt = verschnitt(stuecke, plan);
+    b.summe.breite = gemeinsameBreite(b.stoffe);
+    return b;
+}
+
+} // namespace rosette

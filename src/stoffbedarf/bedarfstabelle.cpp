@@ -1,0 +1,126 @@
+#include "bedarfstabelle.h"
+
+#include "output/formatiere_zahl.h"
+#include "zahltext.h"
+
+#include <algorithm>
+
+namespace rosette {
+
+namespace {
+
+constexpr std::size_t spalten = 6;
+constexpr const char* spaltenabstand = "  ";
+
+// Characters, not bytes: a fabric's name may hold umlauts.
+std::size_t zeichenzahl(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string aufgefuellt(const std::string& text, std::size_t breite, bool rechts) {
+    const std::string luecke(breite - std::min(breite, zeichenzahl(text)), ' ');
+    return rechts ? luecke + text : text + luecke;
+}
+
+std::string meter(double cm) {
+    return mitKomma(cm / 100, "0.00") + " m";
+}
+
+std::vector<std::string> kopf() {
+    return {Bedarfsspalten::stoff,  Bedarfsspalten::breite, Bedarfsspalten::teile,
+            Bedarfsspalten::laenge, Bedarfsspalten::kaufen, Bedarfsspalten::verschnitt};
+}
+
+std::string tabellenzeile(const std::vector<std::string>& zellen,
+                          const std::vector<std::size_t>& breiten) {
+    std::string zeile;
+    for (std::size_t s = 0; s < spalten; ++s) {
+        zeile += (s > 0 ? spaltenabstand : "") + aufgefuellt(zellen[s], breiten[s], s > 0);
+    }
+    while (!zeile.empty() && zeile.back() == ' ') {
+        zeile.pop_back();
+    }
+    return zeile + "\n";
+}
+
+// A field with a comma, a quote or a line break is quoted, its quotes doubled.
+std::string csvFeld(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string feld = "\"";
+    for (const char c : text) {
+        feld += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+    return feld + "\"";
+}
+
+std::string csvZeile(const Stoffzeile& z) {
+    return csvFeld(z.name) + "," + (z.breite ? formatiereZahl(*z.breite, "0.##") : "") + "," +
+           std::to_string(z.teile) + "," + formatiereZahl(z.laenge, "0.0") + "," +
+           formatiereZahl(z.kaufen, "0") + "," + formatiereZahl(z.verschnitt, "0.0") + "\n";
+}
+
+std::string zahl(double wert) {
+    return mitKomma(wert, "0.##");
+}
+
+} // namespace
+
+std::vector<std::string> bedarfszellen(const Stoffzeile& z) {
+    return {z.name,
+            z.breite ? zahl(*z.breite) + " cm" : "",
+            std::to_string(z.teile),
+            meter(z.laenge),
+            meter(z.kaufen),
+            mitKomma(z.verschnitt, "0") + " %"};
+}
+
+std::string bedarfAlsText(const Stoffbedarf& bedarf, const std::string& titel,
+                          const std::string& annahmen) {
+    std::vector<std::vector<std::string>> zeilen{kopf()};
+    for (const Stoffzeile& z : bedarf.stoffe) {
+        zeilen.push_back(bedarfszellen(z));
+    }
+    zeilen.push_back(bedarfszellen(bedarf.summe));
+    std::vector<std::size_t> breiten(spalten, 0);
+    for (const auto& zellen : zeilen) {
+        for (std::size_t s = 0; s < spalten; ++s) {
+            breiten[s] = std::max(breiten[s], zeichenzahl(zellen[s]));
+        }
+    }
+    std::string text = titel + "\n" + annahmen + "\n\n";
+    for (const auto& zellen : zeilen) {
+        text += tabellenzeile(zellen, breiten);
+    }
+    return text;
+}
+
+std::string bedarfAlsCsv(const Stoffbedarf& bedarf) {
+    std::string text = "Stoff,Breite (cm),Teile,Länge des Plans (cm),Zu kaufen (cm),"
+                       "Verschnitt (%)\n";
+    for (const Stoffzeile& z : bedarf.stoffe) {
+        text += csvZeile(z);
+    }
+    return text + csvZeile(bedarf.summe);
+}
+
+std::string bedarfstitel(const Eingabedaten& d) {
+    std::string titel = "Stoffbedarf der Rosette";
+    for (const double wert :
+         {d.durchmesser, d.anzahlRinge, d.hoeheMitte, d.hoeheRand, d.winkelTang, d.winkelRad}) {
+        titel += " " + zahl(wert);
+    }
+    return titel;
+}
+
+std::string bedarfsannahmen(const Bogenwahl& bogen, const Stoffbedarfswahl& wahl) {
+    return "Nahtzugabe " + zahl(bogen.nahtzugabe) + " cm, " + zahl(schnittabstand) +
+           " cm zwischen den Teilen, " + zahl(webkante) + " cm Webkante je Seite, " +
+           (wahl.fadenlauf ? "im Fadenlauf" : "frei gedreht") + ", Einlaufzugabe " +
+           zahl(wahl.einlaufzugabe) + " %";
+}
+
+} // namespace rosette

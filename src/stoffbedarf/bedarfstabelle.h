@@ -1,0 +1,42 @@
+#pragma once
+
+#include "bedarf.h"
+#include "model/eingabedaten.h"
+
+#include <string>
+#include <vector>
+
+namespace rosette {
+
+// The columns of the fabric requirement, as every table of it heads them.
+struct Bedarfsspalten {
+    static constexpr const char* stoff = "Stoff";
+    static constexpr const char* breite = "Breite";
+    static constexpr const char* teile = "Teile";
+    static constexpr const char* laenge = "Länge des Plans";
+    static constexpr const char* kaufen = "Zu kaufen";
+    static constexpr const char* verschnitt = "Verschnitt";
+};
+
+// One line of the table as the maker reads it, German: "Stoff 1", "110 cm", "12", "0,53 m",
+// "0,60 m", "31 %".
+std::vector<std::string> bedarfszellen(const Stoffzeile& zeile);
+
+// The fabric requirement as UTF-8 text: a title line naming the rosette's inputs and what was
+// assumed (allowance, gap, selvedges, grainline, shrinkage), then the table in columns of
+// blanks with decimal commas, the total last; lines end in LF.
+std::string bedarfAlsText(const Stoffbedarf& bedarf, const std::string& titel,
+                          const std::string& annahmen);
+
+// The same table as CSV (comma-separated, decimal point, lengths in cm, a header line, the
+// total last), for a spreadsheet.
+std::string bedarfAlsCsv(const Stoffbedarf& bedarf);
+
+// "Stoffbedarf der Rosette 60 3 5 15 35 35": the six inputs as the report writes them.
+std::string bedarfstitel(const Eingabedaten& daten);
+
+// What the layouts assumed, in one German line: "Nahtzugabe 0,75 cm, 0,3 cm zwischen den
+// Teilen, 1 cm Webkante je Seite, im Fadenlauf, Einlaufzugabe 0 %".
+std::string bedarfsannahmen(const Bogenwahl& bogen, const Stoffbedarfswahl& wahl);
+
+} // namespace rosette

@@ -1,0 +1,15 @@
+#include "zahltext.h"
+
+#include "output/formatiere_zahl.h"
+
+#include <algorithm>
+
+namespace rosette {
+
+std::string mitKomma(double wert, std::string_view maske) {
+    std::string text = formatiereZahl(wert, maske);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+} // namespace rosette

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "bilddialoge.h"
+#include "output/dateischreiber.h"
+
+#include <QMainWindow>
+
+class QAction;
+
+namespace rosette {
+
+class Ansicht3dFlaeche;
+class Bildaktionen;
+class Form1;
+class Gestaltung;
+class Meldungsanzeige;
+class Modellaktionen;
+class Statusleiste;
+
+// "3D-Ansicht": a window of its own beside the main window, which keeps its fixed size,
+// showing the sewn rosette of the fields as they stand in the design's fabrics, turned in the
+// hand. It follows the fields as they are typed and the colouring as it is changed.
+class Ansicht3dFenster final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `gestaltung`, `meldungen`, `dialoge`, `schreiber` and `modell` must outlive the window;
+    // it closes with `form`'s window.
+    Ansicht3dFenster(Form1& form, const Gestaltung& gestaltung, Modellaktionen& modell,
+                     Meldungsanzeige& meldungen, Bilddialoge& dialoge, Dateischreiber& schreiber,
+                     QWidget* eltern);
+
+    // Shows the window and brings it forward.
+    void zeigeUndHoleNachVorn();
+
+    Ansicht3dFlaeche& flaeche() const { return *flaeche_; }
+    Statusleiste& statusleiste() const { return *statusleiste_; }
+    Bildaktionen& bildaktionen() const { return *bilder_; }
+    // "Startansicht": back to the view the window starts with.
+    QAction* startansicht() const { return startansicht_; }
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void erzeugeBildaktionen(Meldungsanzeige& meldungen, Bilddialoge& dialoge,
+                             Dateischreiber& schreiber);
+    void erzeugeMenues(Modellaktionen& modell);
+    void erzeugeWerkzeugleiste();
+    void folgeDerRosette();
+    void aktualisiere();
+    QAction* aktion(const QString& text, const char* name, const QKeySequence& taste);
+
+    Form1& form_;
+    const Gestaltung& gestaltung_;
+    Ansicht3dFlaeche* flaeche_ = nullptr;
+    Statusleiste* statusleiste_ = nullptr;
+    Bildaktionen* bilder_ = nullptr;
+    QAction* startansicht_ = nullptr;
+    QAction* groesser_ = nullptr;
+    QAction* kleiner_ = nullptr;
+};
+
+} // namespace rosette

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "entwurf/entwurf.h"
+#include "output/dateischreiber.h"
+#include "zuletztliste.h"
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QSettings;
+
+namespace rosette {
+
+class Entwurfsdialoge;
+class Form1;
+class Gestaltung;
+class Schablonenaktionen;
+
+// The design as a file: new, open, save, save as, the designs opened last, and the question
+// before unsaved changes would be lost. The design is what the window holds: the six fields,
+// the palette and colouring of `gestaltung`, the sheet choices of `schablonen`. The main
+// window's title names the design and marks unsaved changes.
+class Entwurfsaktionen final : public QObject {
+    Q_OBJECT
+
+public:
+    // All but `einstellungen` (none: the designs opened last are kept for this run only) must
+    // outlive the actions, which belong to `haupt`.
+    Entwurfsaktionen(QMainWindow& haupt, Form1& fenster, Gestaltung& gestaltung,
+                     Schablonenaktionen& schablonen, Entwurfsdialoge& dialoge,
+                     Dateischreiber& schreiber, QSettings* einstellungen);
+
+    QAction* neu() const { return neu_; }
+    QAction* oeffnen() const { return oeffnen_; }
+    QAction* speichern() const { return speichern_; }
+    QAction* speichernUnter() const { return speichernUnter_; }
+    QMenu* zuletzt() const { return zuletzt_; }
+
+    void beginneNeu();
+    void oeffne();
+    // Opens the file after asking about unsaved changes; a file that cannot be opened is told
+    // and changes nothing. Whether it was opened.
+    bool oeffne(const QString& pfad);
+    bool speichere();
+    bool speichereUnter();
+
+    // Whether the window may close: nothing unsaved, or saved or let go when asked.
+    bool darfSchliessen();
+    // Changes that closing would lose: to a design file, or a colouring yet unsaved. With no
+    // file and nothing coloured nothing counts, so "Ende" ends at once as before.
+    bool ungesichert() const;
+    // The design as saving would write it: its colouring held to the rings of its inputs.
+    Entwurf entwurf() const;
+    // The design file, empty while there is none.
+    const QString& datei() const { return datei_; }
+
+signals:
+    // After the design was written: its file and its size, for the status bar.
+    void gespeichert(const QString& pfad, const QString& umfang);
+    void geoeffnet(const QString& pfad);
+
+private:
+    QAction* erzeugeAktion(const QString& text, const char* name, const QKeySequence& taste,
+                           void (Entwurfsaktionen::*ausfuehren)());
+    void beobachteAenderungen();
+    bool fragtVorDemVerlieren();
+    bool schreibe(const QString& pfad);
+    void uebernimm(const Entwurf& entwurf, const QString& pfad);
+    QString name() const;
+    void zeigeTitel();
+    void zeigeZuletzt();
+
+    QMainWindow& haupt_;
+    Form1& fenster_;
+    Gestaltung& gestaltung_;
+    Schablonenaktionen& schablonen_;
+    Entwurfsdialoge& dialoge_;
+    Dateischreiber& schreiber_;
+    Zuletztliste zuletztliste_;
+    QString datei_;
+    Entwurf gespeichert_; // as last opened or saved: what "unsaved" is measured against
+    QAction* neu_ = nullptr;
+    QAction* oeffnen_ = nullptr;
+    QAction* speichern_ = nullptr;
+    QAction* speichernUnter_ = nullptr;
+    QMenu* zuletzt_ = nullptr;
+};
+
+} // namespace rosette

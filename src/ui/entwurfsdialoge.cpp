@@ -1,0 +1,86 @@
+#include "entwurfsdialoge.h"
+
+#include "meldungsanzeige.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace rosette {
+
+namespace {
+
+const QString dateifilter = QStringLiteral("Rosettenentwurf (*.rosette)");
+
+QString titel(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+Sicherungsfrage frageSichernImFenster(QWidget& fenster, const QString& name) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(programmtitel),
+                    QStringLiteral("Die Änderungen an „%1“ sind nicht gespeichert. Vorher "
+                                   "speichern?")
+                        .arg(name),
+                    QMessageBox::NoButton, &fenster);
+    box.setObjectName(QStringLiteral("boxSichern"));
+    QPushButton* speichern = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+    speichern->setObjectName(QStringLiteral("cmdSpeichern"));
+    QPushButton* verwerfen =
+        box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+    verwerfen->setObjectName(QStringLiteral("cmdVerwerfen"));
+    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    abbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
+    box.setDefaultButton(speichern);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == speichern) {
+        return Sicherungsfrage::speichern;
+    }
+    return box.clickedButton() == verwerfen ? Sicherungsfrage::verwerfen
+                                            : Sicherungsfrage::abbrechen;
+}
+
+std::optional<QString> Entwurfsdialogfenster::frageOeffnen(QWidget& fenster) {
+    QFileDialog dialog(&fenster, titel("Entwurf öffnen"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({dateifilter, QStringLiteral("Alle Dateien (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+// The ending is added when the user types a name without one, so the file is what it says.
+std::optional<QString> Entwurfsdialogfenster::frageSpeichern(QWidget& fenster,
+                                                             const QString& vorschlag) {
+    QFileDialog dialog(&fenster, titel("Entwurf speichern unter"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(dateifilter);
+    dialog.setDefaultSuffix(QStringLiteral("rosette"));
+    dialog.selectFile(vorschlag);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<Farbe> Entwurfsdialogfenster::frageFarbe(QWidget& fenster, const QString& name,
+                                                       const Farbe& bisher) {
+    const QColor farbe =
+        QColorDialog::getColor(QColor(bisher.rot, bisher.gruen, bisher.blau), &fenster,
+                               QStringLiteral("Farbe für „%1“").arg(name));
+    if (!farbe.isValid()) {
+        return std::nullopt;
+    }
+    return Farbe{farbe.red(), farbe.green(), farbe.blue()};
+}
+
+Sicherungsfrage Entwurfsdialogfenster::frageSichern(QWidget& fenster, const QString& name) {
+    return frageSichernImFenster(fenster, name);
+}
+
+} // namespace rosette

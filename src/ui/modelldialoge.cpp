@@ -1,0 +1,21 @@
+#include "modelldialoge.h"
+
+#include <QFileDialog>
+
+namespace rosette {
+
+// The ending is added when the user types a name without one, so that the material file
+// beside it gets the same name.
+std::optional<QString> Modelldialogfenster::frageObjDatei(QWidget& fenster) {
+    QFileDialog dialog(&fenster, QStringLiteral("3D-Modell als OBJ speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("3D-Modell, Wavefront OBJ (*.obj)"));
+    dialog.setDefaultSuffix(QStringLiteral("obj"));
+    dialog.selectFile(QStringLiteral("rosette.obj"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace rosette

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "entwurf/fuellen.h"
+#include "entwurf/stoff.h"
+
+#include <QDockWidget>
+
+#include <vector>
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace rosette {
+
+// The fabrics beside the drawing: the palette to colour with, the eraser, and how far a click
+// fills. It only shows and asks: every change of the palette goes out as a signal, and comes
+// back through zeigeStoffe once the design has taken it, so that undo sees it.
+class Stoffpalette final : public QDockWidget {
+    Q_OBJECT
+
+public:
+    explicit Stoffpalette(QWidget* eltern);
+
+    void zeigeStoffe(const std::vector<Stoff>& stoffe);
+
+    // Whether a click takes the colour off rather than filling.
+    bool radiert() const;
+    // The fabric a click fills with; none while the eraser is chosen or no fabric is.
+    Stoffwahl stoff() const;
+    Fuellbereich bereich() const;
+    // The fabric chosen in the list, eraser or not; -1 for none.
+    int gewaehlt() const;
+    void waehle(int index);
+
+    // A command that goes with the colouring, as a button at the foot of the palette.
+    QPushButton* fuegeBefehlHinzu(QAction* aktion, const char* name);
+
+signals:
+    void umbenennen(int index, const QString& name);
+    void umfaerben(int index);
+    void hinzufuegen();
+    void entfernen(int index);
+
+private:
+    QWidget* erzeugeStoffliste(QWidget& innen);
+    QWidget* erzeugeKnoepfe(QWidget& innen);
+    QWidget* erzeugeBereiche(QWidget& innen);
+    void aendere(QListWidgetItem* eintrag);
+    void passeKnoepfeAn();
+
+    QListWidget* liste_ = nullptr;
+    QPushButton* radierer_ = nullptr;
+    QPushButton* farbe_ = nullptr;
+    QPushButton* umbenennen_ = nullptr;
+    QPushButton* entfernen_ = nullptr;
+    QButtonGroup* bereiche_ = nullptr;
+    std::vector<Stoff> stoffe_;
+};
+
+} // namespace rosette

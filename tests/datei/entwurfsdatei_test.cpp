@@ -1,0 +1,322 @@
+#include "datei/entwurfsdatei.h"
+
+#include "entwurf/fuellen.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rosette {
+namespace {
+
+constexpr auto tang = Flaechenart::tangential;
+constexpr auto rad = Flaechenart::radial;
+
+// The example of the format's description, with its palette written out.
+const char* const beispiel = R"({"format": "rosette-entwurf", "version": 1,
+ "eingaben": ["60", "03", "05", "15", "35", "35"],
+ "stoffe": [{"name": "Stoff 1", "farbe": "#c0392b"}, {"name": "Stoff 2", "farbe": "#2980b9"},
+            {"name": "Leinen", "farbe": "#F5E6C8"}, {"name": "Stoff 4", "farbe": "#27ae60"}],
+ "faerbung": {"1": {"tangential": [0], "radial": [1]}, "2": {"tangential": [2, 3], "radial": [null]}},
+ "bogen": {"nahtzugabe": 0.75, "papier": "A4", "quer": false}}
+)";
+
+Entwurf gelesen(const QByteArray& text) {
+    Entwurfsergebnis e = entwurfAus(text, "t.rosette");
+    if (const auto* f = std::get_if<Lesefehler>(&e)) {
+        ADD_FAILURE() << f->meldung;
+        return {};
+    }
+    return std::get<Entwurf>(e);
+}
+
+std::string meldung(const QByteArray& text) {
+    Entwurfsergebnis e = entwurfAus(text, "t.rosette");
+    const auto* f = std::get_if<Lesefehler>(&e);
+    return f ? f->meldung : "angenommen";
+}
+
+TEST(Entwurfsdatei, DasBeispielWirdGelesen) {
+    const Entwurf e = gelesen(beispiel);
+    EXPECT_EQ(e.eingaben, (Feldtexte{"60", "03", "05", "15", "35", "35"}));
+    ASSERT_EQ(e.stoffe.size(), 4u);
+    EXPECT_EQ(e.stoffe[2], (Stoff{"Leinen", {0xf5, 0xe6, 0xc8}, std::nullopt}));
+    EXPECT_EQ(e.faerbung, (Faerbung{{1, {{tang, {0}}, {rad, {1}}}}, {2, {{tang, {2, 3}}}}}));
+    EXPECT_EQ(e.bogen, Bogenwahl{});
+}
+
+TEST(Entwurfsdatei, NurKopfUndEingabenSindPflicht) {
+    const Entwurf e = gelesen(
+        R"({"format": "rosette-entwurf", "version": 1, "eingaben": ["100", "10", "20", "75", "45", "15"]})");
+    EXPECT_EQ(e.eingaben[1], "10");
+    EXPECT_TRUE(e.stoffe.empty());
+    EXPECT_TRUE(e.faerbung.empty());
+    EXPECT_EQ(e.bogen, Bogenwahl{});
+}
+
+TEST(Entwurfsdatei, EinGespeicherterEntwurfKommtGleichZurueck) {
+    Entwurf e;
+    e.eingaben = {" 100,5", "10", "20", "75", "45", "15"};
+    e.stoffe.push_back({"Blau \"dunkel\" – äöü ß\tmit Tab", {1, 2, 3}, 142.5});
+    e.faerbung = gefuellt({}, {10, 7, tang}, Fuellbereich::flaeche, 12);
+    e.faerbung = gefuellt(e.faerbung, {3, 1, rad}, Fuellbereich::jedeDritte, 0);
+    e.faerbung = gefuellt(e.faerbung, {1, 1, rad}, Fuellbereich::ganzerRing, 5);
+    e.bogen = {Papierformat::usLetter, Ausrichtung::querformat, 1.25};
+    const std::string text = entwurfstext(e);
+    EXPECT_EQ(gelesen(QByteArray::fromStdString(text)), e);
+    EXPECT_NE(text.find("\"format\": \"rosette-entwurf\""), std::string::npos);
+    EXPECT_NE(text.find("\"papier\": \"Letter\""), std::string::npos);
+    EXPECT_NE(text.find("ring"), 0u);
+}
+
+TEST(Entwurfsdatei, DieFaerbungWirdKurzGeschrieben) {
+    Entwurf e;
+    e.faerbung = {{2, {{tang, Stoffliste(12, 3)}, {rad, {std::nullopt}}}}};
+    const std::string text = entwurfstext(e);
+    EXPECT_EQ(gelesen(QByteArray::fromStdString(text)).faerbung, (Faerbung{{2, {{tang, {3}}}}}));
+    EXPECT_EQ(text.find("radial"), std::string::npos);
+}
+
+QByteArray mit(const char* ersetzt, const char* durch) {
+    QByteArray text(beispiel);
+    EXPECT_TRUE(text.contains(ersetzt)) << ersetzt;
+    return text.replace(ersetzt, durch);
+}
+
+// A file of only the header and the inputs, and one entry more.
+QByteArray mitKopf(const char* eintrag) {
+    return QByteArray(R"({"format": "rosette-entwurf", "version": 1, )"
+                      R"("eingaben": ["60", "03", "05", "15", "35", "35"], )") +
+           eintrag + "}";
+}
+
+// Every refusal names the file and says what is wrong, so that the maker can mend it.
+// The grainline is kept with the sheet choices; a file without it takes the fold.
+TEST(Entwurfsdatei, DerFadenlaufGehoertZurBogenwahl) {
+    EXPECT_EQ(gelesen(beispiel).bogen.fadenlauf, Fadenlauf::knickkante);
+    EXPECT_EQ(gelesen(mit("false}", R"(false, "fadenlauf": "unterkante"})")).bogen.fadenlauf,
+              Fadenlauf::unterkante);
+}
+
+// A fabric's width is kept where the maker gave one, the edges of the range included, and left
+// out of the file where not.
+TEST(Entwurfsdatei, DieStoffbreiteIstEinEintragDesStoffs) {
+    const Entwurf e = gelesen(mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": 140.5,)"));
+    EXPECT_EQ(e.stoffe[2].breite, 140.5);
+    EXPECT_EQ(e.stoffe[1].breite, std::nullopt);
+    Entwurf rand;
+    rand.stoffe[0].breite = stoffbreiteMinimum;
+    rand.stoffe[1].breite = stoffbreiteMaximum;
+    rand.stoffe[2].breite = 112.25;
+    const std::string text = entwurfstext(rand);
+    EXPECT_EQ(gelesen(QByteArray::fromStdString(text)), rand);
+    EXPECT_EQ(entwurfstext(Entwurf{}).find("breite"), std::string::npos);
+}
+
+TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
+    const std::string vorn = "Der Entwurf „t.rosette“ lässt sich nicht öffnen: ";
+    const QByteArray ganz(beispiel);
+    const struct {
+        const char* name;
+        QByteArray text;
+        std::string grund;
+    } faelle[] = {
+        {"leer", "", "die Datei ist leer."},
+        {"nur Leerraum", " \n\t", "die Datei ist leer."},
+        {"kein JSON", "Stoff 1 = rot",
+         "die Datei ist kein JSON (bei Byte 1: ein Wert ist falsch geschrieben)."},
+        {"Doppelpunkt fehlt", R"({"format" "rosette-entwurf"})",
+         "die Datei ist kein JSON (bei Byte 11: nach einem Namen fehlt der Doppelpunkt)."},
+        {"Komma fehlt", R"(["a" "b"])",
+         "die Datei ist kein JSON (bei Byte 6: zwischen zwei Werten fehlt das Komma)."},
+        {"abgeschnitten", ganz.left(100), "die Datei bricht nach 100 Bytes ab, mitten im JSON."},
+        {"abgeschnitten im Text", ganz.left(20),
+         "die Datei bricht nach 20 Bytes ab, mitten im JSON."},
+        {"Rest dahinter", ganz + "{}",
+         "die Datei ist kein JSON (bei Byte 449: nach dem Ende stehen noch Zeichen)."},
+        {"eine Liste", "[1, 2]", "die Datei hält eine Liste statt eines Entwurfs."},
+        {"anderes Format", mit("rosette-entwurf", "rosette-muster"),
+         "„format“ ist „rosette-muster“ statt „rosette-entwurf“."},
+        {"ohne Format", mit(R"("format": "rosette-entwurf", )", ""),
+         "„format“ fehlt, es ist kein Entwurf."},
+        {"Format kein Text", mit(R"("rosette-entwurf")", "1"), "„format“ ist kein Text."},
+        {"neuere Version", mit(R"("version": 1)", R"("version": 2)"),
+         "der Entwurf hat Version 2, dieses Programm liest nur Version 1."},
+        {"Version 0", mit(R"("version": 1)", R"("version": 0)"), "eine Version 0 gibt es nicht."},
+        {"Version als Text", mit(R"("version": 1)", R"("version": "1")"),
+         "„version“ ist keine ganze Zahl."},
+        {"Version gebrochen", mit(R"("version": 1)", R"("version": 1.5)"),
+         "„version“ ist keine ganze Zahl."},
+        {"ohne Version", mit(R"("version": 1,)", ""), "„version“ fehlt."},
+        {"unbekannter Eintrag", mit(R"("version": 1,)", R"("version": 1, "farben": [],)"),
+         "„farben“ gehört nicht zu einem Entwurf."},
+        {"ohne Eingaben", mit(R"("eingaben": ["60", "03", "05", "15", "35", "35"],)", ""),
+         "„eingaben“ fehlt."},
+        {"Eingaben kein Feld",
+         mit(R"(["60", "03", "05", "15", "35", "35"])", R"("60 3 5 15 35 35")"),
+         "„eingaben“ ist keine Liste von sechs Texten."},
+        {"fünf Eingaben", mit(R"("05", )", ""), "„eingaben“ nennt 5 statt sechs Texte."},
+        {"Eingabe als Zahl", mit(R"("05")", "5"), "„eingaben[2]“ ist kein Text."},
+        {"Feld abgelehnt", mit(R"("03")", R"("11")"), "unzulässige Anzahl Ringe."},
+        {"Höhe am Rand abgelehnt", mit(R"("15", "35")", R"("80", "35")"),
+         "Unzulässiger Wert für Höhe am Aussenrand."},
+        {"Stoffe keine Liste", mitKopf(R"("stoffe": 3)"), "„stoffe“ ist keine Liste."},
+        {"Stoff ohne Farbe", mit(R"(, "farbe": "#c0392b")", ""), "„stoffe[0].farbe“ fehlt."},
+        {"Stoff ohne Namen", mit(R"("name": "Stoff 1", )", ""), "„stoffe[0].name“ fehlt."},
+        {"Name als Zahl", mit(R"("Stoff 1")", "1"), "„stoffe[0].name“ ist kein Text."},
+        {"Name mit halbem UTF-16-Paar", mit(R"("Stoff 1")", R"("Stoff \ud800")"),
+         "„stoffe[0].name“ ist kein Text."},
+        {"Farbe ohne Raute", mit("#c0392b", "c0392b"),
+         "„stoffe[0].farbe“ ist „c0392b“, keine Farbe der Form #rrggbb."},
+        {"Farbe zu kurz", mit("#2980b9", "#298b9"),
+         "„stoffe[1].farbe“ ist „#298b9“, keine Farbe der Form #rrggbb."},
+        {"Farbe als Name", mit("#2980b9", "blau"),
+         "„stoffe[1].farbe“ ist „blau“, keine Farbe der Form #rrggbb."},
+        {"Farbe als Zahl", mit(R"("#2980b9")", "2980"), "„stoffe[1].farbe“ ist kein Text."},
+        {"Stoff kein Objekt", mit(R"({"name": "Stoff 4", "farbe": "#27ae60"})", R"("Stoff 4")"),
+         "„stoffe[3]“ ist kein Objekt mit Name und Farbe."},
+        {"Stoff mit fremdem Eintrag",
+         mit(R"("name": "Leinen",)", R"("name": "Leinen", "preis": 3,)"),
+         "„stoffe[2].preis“ gehört nicht zu einem Entwurf."},
+        {"Breite zu schmal", mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": 19.5,)"),
+         "„stoffe[2].breite“ liegt nicht zwischen 20 und 300 cm."},
+        {"Breite zu groß", mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": 300.5,)"),
+         "„stoffe[2].breite“ liegt nicht zwischen 20 und 300 cm."},
+        {"Breite als Text", mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": "110",)"),
+         "„stoffe[2].breite“ ist keine Zahl."},
+        {"Breite null", mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": null,)"),
+         "„stoffe[2].breite“ ist keine Zahl."},
+        {"Stoffnummer zu groß", mit("[2, 3]", "[2, 4]"),
+         "die Liste für Ring 2, tangential nennt Stoff 4, die Palette hat aber nur die Stoffe 0 "
+         "bis 3."},
+        {"Stoffnummer negativ", mit("[2, 3]", "[2, -1]"),
+         "die Liste für Ring 2, tangential nennt Stoff -1, die Palette hat aber nur die Stoffe 0 "
+         "bis 3."},
+        {"Stoffnummer gebrochen", mit("[2, 3]", "[2, 3.5]"),
+         "„faerbung.2.tangential[1]“ ist weder eine Stoffnummer noch null."},
+        {"Stoffnummer als Text", mit("[2, 3]", R"([2, "3"])"),
+         "„faerbung.2.tangential[1]“ ist weder eine Stoffnummer noch null."},
+        {"Stoffnummer riesig", mit("[2, 3]", "[2, 1e300]"),
+         "„faerbung.2.tangential[1]“ ist weder eine Stoffnummer noch null."},
+        {"Ring außerhalb", mit(R"("2": {)", R"("4": {)"),
+         "die Färbung nennt Ring 4, die Eingaben ergeben aber die Ringe 1 bis 3."},
+        {"Ring 0", mit(R"("2": {)", R"("0": {)"),
+         "die Färbung nennt Ring 0, die Eingaben ergeben aber die Ringe 1 bis 3."},
+        {"Ring mit Null vorn", mit(R"("2": {)", R"("02": {)"),
+         "„faerbung.02“: „02“ ist keine Ringnummer."},
+        {"Ring als Wort", mit(R"("2": {)", R"("zwei": {)"),
+         "„faerbung.zwei“: „zwei“ ist keine Ringnummer."},
+        {"Ring negativ", mit(R"("2": {)", R"("-2": {)"),
+         "„faerbung.-2“: „-2“ ist keine Ringnummer."},
+        {"Liste zu lang", mit("[2, 3]", "[0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0]"),
+         "die Liste für Ring 2, tangential hat 13 Einträge, der Ring aber nur 12 Segmente."},
+        {"Fläche unbekannt", mit(R"("radial": [null])", R"("oben": [null])"),
+         "„faerbung.2.oben“ ist keine Fläche (tangential, radial oder grund)."},
+        {"Liste keine Liste", mit(R"("radial": [1])", R"("radial": 1)"),
+         "„faerbung.1.radial“ ist keine Liste von Stoffnummern."},
+        {"Ring kein Objekt", mit(R"({"tangential": [0], "radial": [1]})", "[0]"),
+         "„faerbung.1“ ist kein Objekt mit den Flächen des Rings."},
+        {"Färbung kein Objekt", mitKopf(R"("faerbung": [])"),
+         "„faerbung“ ist kein Objekt mit Ringnummern."},
+        {"Nahtzugabe zu groß", mit("0.75", "2.5"),
+         "Die Nahtzugabe muss zwischen 0 und 2 cm liegen."},
+        {"Nahtzugabe als Text", mit("0.75", R"("0,75")"), "„bogen.nahtzugabe“ ist keine Zahl."},
+        {"Papier unbekannt", mit(R"("A4")", R"("A5")"),
+         "„bogen.papier“ ist „A5“ statt „A4“, „A3“ oder „Letter“."},
+        {"Papier klein geschrieben", mit(R"("A4")", R"("a4")"),
+         "„bogen.papier“ ist „a4“ statt „A4“, „A3“ oder „Letter“."},
+        {"quer als Text", mit("false", R"("nein")"), "„bogen.quer“ ist weder true noch false."},
+        {"Fadenlauf unbekannt", mit("false}", R"(false, "fadenlauf": "schraeg"})"),
+         "„bogen.fadenlauf“ ist „schraeg“ statt „knickkante“ oder „unterkante“."},
+        {"Bogen kein Objekt", mit(R"({"nahtzugabe": 0.75, "papier": "A4", "quer": false})", "1"),
+         "„bogen“ ist kein Objekt."},
+        {"kein UTF-8", mit("Leinen", "Lein\xff"),
+         "die Datei ist kein JSON (bei Byte 215: ein Text ist kein gültiges UTF-8)."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(meldung(fall.text), vorn + fall.grund);
+    }
+}
+
+TEST(Entwurfsdatei, EinGroesseresFormatMitFremdenEintraegenNenntSeineVersion) {
+    EXPECT_EQ(meldung(R"({"format": "rosette-entwurf", "version": 7, "neu": 1})"),
+              "Der Entwurf „t.rosette“ lässt sich nicht öffnen: der Entwurf hat Version 7, "
+              "dieses Programm liest nur Version 1.");
+}
+
+class Entwurfsdateien : public ::testing::Test {
+protected:
+    std::string pfad(const char* name) const { return ordner.filePath(name).toStdString(); }
+    void schreibe(const char* name, const QByteArray& inhalt) const {
+        QFile f(ordner.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    std::string lesefehler(const std::string& p) const {
+        const Entwurfsergebnis e = leseEntwurf(p);
+        const auto* f = std::get_if<Lesefehler>(&e);
+        return f ? f->meldung : "angenommen";
+    }
+    QTemporaryDir ordner;
+};
+
+TEST_F(Entwurfsdateien, EineDateiWirdGelesenUndDerPfadGenannt) {
+    schreibe("gut.rosette", beispiel);
+    EXPECT_TRUE(std::holds_alternative<Entwurf>(leseEntwurf(pfad("gut.rosette"))));
+    schreibe("schlecht.rosette", "{");
+    EXPECT_EQ(lesefehler(pfad("schlecht.rosette")),
+              "Der Entwurf „" + pfad("schlecht.rosette") +
+                  "“ lässt sich nicht öffnen: die Datei bricht nach 1 Bytes ab, mitten im JSON.");
+}
+
+TEST_F(Entwurfsdateien, WasKeineLesbareDateiIstWirdAbgelehnt) {
+    ASSERT_EQ(::mkfifo(pfad("rohr").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string pfad;
+        std::string grund;
+    } faelle[] = {
+        {"fehlt", pfad("fehlt.rosette"), "die Datei gibt es nicht."},
+        {"Ordner", ordner.path().toStdString(), "unter diesem Namen steht ein Ordner."},
+        {"benannte Röhre ohne Schreiber", pfad("rohr"), "das ist keine gewöhnliche Datei."},
+        {"Gerät", "/dev/zero", "das ist keine gewöhnliche Datei."},
+        {"Ordner im Pfad fehlt", pfad("weg/x.rosette"), "die Datei gibt es nicht."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(lesefehler(fall.pfad),
+                  "Der Entwurf „" + fall.pfad + "“ lässt sich nicht öffnen: " + fall.grund);
+    }
+}
+
+// A sparse file of 100 MB takes no room on disk; were it read whole, the test would take
+// seconds and 100 MB of memory. Its size alone refuses it.
+TEST_F(Entwurfsdateien, HundertMegabyteWerdenNachDerGroesseAbgelehnt) {
+    const std::string gross = pfad("gross.rosette");
+    const int datei = ::open(gross.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(datei, 0);
+    ASSERT_EQ(::ftruncate(datei, 100LL << 20), 0);
+    ::close(datei);
+    const auto anfang = std::chrono::steady_clock::now();
+    EXPECT_EQ(lesefehler(gross), "Der Entwurf „" + gross +
+                                     "“ lässt sich nicht öffnen: die Datei ist mit 100 MB zu "
+                                     "groß für einen Entwurf (höchstens 1 MB).");
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(100));
+    // One byte over the bound is refused too, one byte under it is read (and is no JSON).
+    schreibe("knapp.rosette", QByteArray(entwurfHoechstgroesse + 1, ' '));
+    EXPECT_NE(lesefehler(pfad("knapp.rosette")).find("zu groß"), std::string::npos);
+    schreibe("passt.rosette", QByteArray(entwurfHoechstgroesse, ' '));
+    EXPECT_NE(lesefehler(pfad("passt.rosette")).find("die Datei ist leer"), std::string::npos);
+}
+
+} // namespace
+} // namespace rosette
