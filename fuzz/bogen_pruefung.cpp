@@ -34,21 +34,31 @@ void pruefeBlatt(const Blatt& b, const char* was) {
     verlange(quadrat, "Bogen: Blatt ohne Pruefquadrat");
 }
 
+// Every ring's template lies on the canvas, and the page its corner 1 lies on is printed.
+void pruefeLeinwand(const Rosette& r, const Leinwandplan& plan) {
+    std::set<int> ringe;
+    for (const Leinwandteil& t : plan.teile) {
+        ringe.insert(t.ring);
+        const int spalte = static_cast<int>(std::floor(t.verschiebung.x / plan.kachel.schrittX()));
+        const int reihe = static_cast<int>(std::floor(t.verschiebung.y / plan.kachel.schrittY()));
+        verlange(plan.istBelegt(reihe, spalte), "Bogen: Schablone auf keiner gedruckten Seite");
+    }
+    verlange(static_cast<int>(ringe.size()) == r.teilung.ringe, "Bogen: Ring ohne Blatt");
+}
+
 } // namespace
 
 void pruefeBogen(const Rosette& r) {
-    const Bogenergebnis bogen = erstelleBogen(r, {seite(Papierformat::a4), nahtzugabeStandard});
-    const auto* blaetter = std::get_if<std::vector<Blatt>>(&bogen);
-    verlange(blaetter != nullptr, "Bogen: gueltige Eingabe nicht auslegbar");
-    verlange(!blaetter->empty() && !blaetter->front().kachel, "Bogen: keine Uebersicht vorn");
-    std::set<int> ringe;
-    for (const Blatt& b : *blaetter) {
+    const auto bogen = entwerfeBogen(r, {seite(Papierformat::a4), nahtzugabeStandard});
+    const auto* entwurf = std::get_if<Bogen>(&bogen);
+    verlange(entwurf != nullptr, "Bogen: gueltige Eingabe nicht auslegbar");
+    const std::vector<Blatt>& blaetter = entwurf->blaetter;
+    verlange(!blaetter.empty() && !blaetter.front().kachel, "Bogen: keine Uebersicht vorn");
+    for (const Blatt& b : blaetter) {
         pruefeBlatt(b, "Bogen: Blatt nicht in Zentimetern");
-        if (b.kachel) {
-            ringe.insert(b.kachel->ring);
-        }
+        verlange(!b.kachel || !b.kachel->name.empty(), "Bogen: Seite ohne Namen");
     }
-    verlange(static_cast<int>(ringe.size()) == r.teilung.ringe, "Bogen: Ring ohne Blatt");
+    pruefeLeinwand(r, entwurf->leinwand);
 
     const Leinwandergebnis leinwand =
         erstelleLeinwand(r, {nahtzugabeStandard, Fadenlauf::unterkante});

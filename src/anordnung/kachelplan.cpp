@@ -310,15 +310,17 @@ std::vector<Lagenform> lagenformen(const Leinwandauftrag& a, const Teil& t, bool
     return formen;
 }
 
+// A piece is one form in the coarse and in the fine run, so that the fine run finds the
+// no-fit polygons of the coarse turns made.
 std::vector<Einheit> einheiten(const Leinwandauftrag& a, const std::vector<Teilform>& formen,
-                               bool grob, NfpSpeicher& nfps) {
+                               bool grob, const std::vector<int>& formnummern) {
     const std::vector<double> drehungen = grob ? grobeDrehungen(a.drehungen) : a.drehungen;
     std::vector<Einheit> e;
     for (std::size_t i = 0; i < a.teile.size(); ++i) {
         const Teil& t = a.teile[i];
         e.push_back(t.lagen.empty()
-                        ? einheit(nfps.neueForm(), {{i, 0, {0, 0}}}, formen, drehungen)
-                        : einheitInLagen(nfps.neueForm(), i, lagenformen(a, t, grob)));
+                        ? einheit(formnummern[i], {{i, 0, {0, 0}}}, formen, drehungen)
+                        : einheitInLagen(formnummern[i], i, lagenformen(a, t, grob)));
     }
     return e;
 }
@@ -360,8 +362,12 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
         formen.push_back(teilform(t.umriss, a.abstand));
         stuecke += static_cast<std::size_t>(std::max(0, t.anzahl));
     }
-    const std::vector<Einheit> grob = einheiten(a, formen, true, nfps);
-    const std::vector<Einheit> fein = einheiten(a, formen, false, nfps);
+    std::vector<int> formnummern;
+    for (std::size_t i = 0; i < a.teile.size(); ++i) {
+        formnummern.push_back(nfps.neueForm());
+    }
+    const std::vector<Einheit> grob = einheiten(a, formen, true, formnummern);
+    const std::vector<Einheit> fein = einheiten(a, formen, false, formnummern);
     const std::vector<Einheit> freiraum = freiraumeinheiten(a, nfps);
     const std::vector<Weg> alle = wege(wenigsteSpalten(a), !freiraum.empty());
     Fortschritt fortschritt(steuerung, stuecke * (alle.size() + wiederholteWege));

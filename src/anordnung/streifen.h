@@ -31,7 +31,7 @@ public:
                    std::size_t lageBewegt);
 
     // A form number no unit has yet: the cache knows a unit by its form and turn only, so two
-    // units with different outlines must never share one.
+    // units with different outlines in the same turn must never share one.
     int neueForm() { return naechsteForm_++; }
 
 private:
