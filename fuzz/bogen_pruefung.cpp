@@ -34,8 +34,17 @@ void pruefeBlatt(const Blatt& b, const char* was) {
     verlange(quadrat, "Bogen: Blatt ohne Pruefquadrat");
 }
 
-// Every ring's template lies on the canvas, and the page its corner 1 lies on is printed.
-void pruefeLeinwand(const Rosette& r, const Leinwandplan& plan) {
+// One ring, picked by the diameter: laying out all ten rings of a rosette with long thin pieces
+// takes the sanitized build many seconds, three of the defaults half a second, one a tenth; and
+// the ring choice is worth fuzzing too.
+Ringauswahl stichprobe(const Rosette& r) {
+    const int n = r.teilung.ringe;
+    const auto stelle = static_cast<long long>(std::floor(r.daten.durchmesser * 10));
+    return {{1 + static_cast<int>(stelle % n)}};
+}
+
+// Every chosen ring's template lies on the canvas, and the page its corner 1 lies on is printed.
+void pruefeLeinwand(const Ringauswahl& auswahl, const Leinwandplan& plan) {
     std::set<int> ringe;
     for (const Leinwandteil& t : plan.teile) {
         ringe.insert(t.ring);
@@ -43,13 +52,17 @@ void pruefeLeinwand(const Rosette& r, const Leinwandplan& plan) {
         const int reihe = static_cast<int>(std::floor(t.verschiebung.y / plan.kachel.schrittY()));
         verlange(plan.istBelegt(reihe, spalte), "Bogen: Schablone auf keiner gedruckten Seite");
     }
-    verlange(static_cast<int>(ringe.size()) == r.teilung.ringe, "Bogen: Ring ohne Blatt");
+    verlange(std::vector<int>(ringe.begin(), ringe.end()) == auswahl.ringe,
+             "Bogen: gewaehlter Ring ohne Blatt");
 }
 
 } // namespace
 
 void pruefeBogen(const Rosette& r) {
-    const auto bogen = entwerfeBogen(r, {seite(Papierformat::a4), nahtzugabeStandard});
+    const Ringauswahl auswahl = stichprobe(r);
+    const auto bogen =
+        entwerfeBogen(r, {seite(Papierformat::a4), nahtzugabeStandard, Fadenlauf::knickkante,
+                          auswahl});
     const auto* entwurf = std::get_if<Bogen>(&bogen);
     verlange(entwurf != nullptr, "Bogen: gueltige Eingabe nicht auslegbar");
     const std::vector<Blatt>& blaetter = entwurf->blaetter;
@@ -58,7 +71,7 @@ void pruefeBogen(const Rosette& r) {
         pruefeBlatt(b, "Bogen: Blatt nicht in Zentimetern");
         verlange(!b.kachel || !b.kachel->name.empty(), "Bogen: Seite ohne Namen");
     }
-    pruefeLeinwand(r, entwurf->leinwand);
+    pruefeLeinwand(auswahl, entwurf->leinwand);
 
     const Leinwandergebnis leinwand =
         erstelleLeinwand(r, {nahtzugabeStandard, Fadenlauf::unterkante});
