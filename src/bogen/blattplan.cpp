@@ -59,6 +59,12 @@ void zeichneSeite(Zeichnung& z, const Leinwandplan& plan, const Abbildung& a, in
     zeichne(z, Blattebene::karte, name);
 }
 
+// The ring's number, and a part's letter: "2", "2a", "2b".
+std::string kartenname(const Leinwandteil& t) {
+    const char* teil = t.art == Stueckart::teilA ? "a" : t.art == Stueckart::teilB ? "b" : "";
+    return std::to_string(t.ring) + teil;
+}
+
 void zeichneTeil(Zeichnung& z, const Leinwandteil& t, const Abbildung& a) {
     Polygon umriss;
     for (const Blattpunkt& p : t.zuschnitt.schnitt.front()) {
@@ -70,7 +76,7 @@ void zeichneTeil(Zeichnung& z, const Leinwandteil& t, const Abbildung& a) {
     const Rechteck r = umgebendesRechteck({umriss});
     if (std::min(r.breite, r.hoehe) >= kleinsteTeilgroesse) {
         zeichne(z, Blattebene::karte,
-                blatttext({r.links + r.breite / 2, r.oben + r.hoehe / 2}, std::to_string(t.ring),
+                blatttext({r.links + r.breite / 2, r.oben + r.hoehe / 2}, kartenname(t),
                           groesseRing, true, Anker::mitte));
     }
 }

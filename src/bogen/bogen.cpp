@@ -41,16 +41,62 @@ struct Entwurf {
     std::vector<Blatt> uebersicht;
 };
 
-std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o, const Leinwandfeld& feld,
-                                const Steuerung& steuerung) {
-    Planergebnis plan = planeLeinwand(r, gewaehlteRinge(o.ringe, r.teilung.ringe),
-                                      zuschnittoptionen(o), feld, steuerung);
+// The pieces of the chosen rings: those the caller names for a ring, else its whole template.
+std::vector<Schablonenstueck> gewaehlteStuecke(const Rosette& r, const Ringauswahl& ringe,
+                                               const std::vector<Schablonenstueck>& stuecke) {
+    std::vector<Schablonenstueck> gewaehlt;
+    for (const int ring : gewaehlteRinge(ringe, r.teilung.ringe)) {
+        const std::size_t vorher = gewaehlt.size();
+        std::copy_if(stuecke.begin(), stuecke.end(), std::back_inserter(gewaehlt),
+                     [ring](const Schablonenstueck& s) { return s.ring == ring; });
+        if (gewaehlt.size() == vorher) {
+            gewaehlt.push_back({ring, Stueckart::ganz, {}});
+        }
+    }
+    return gewaehlt;
+}
+
+std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o,
+                                const std::vector<Schablonenstueck>& stuecke,
+                                const Leinwandfeld& feld, const Steuerung& steuerung) {
+    Planergebnis plan = planeLeinwand(r, stuecke, zuschnittoptionen(o), feld, steuerung);
     if (std::holds_alternative<Abgebrochen>(plan)) {
         return std::nullopt;
     }
     Entwurf e{std::move(std::get<Leinwandplan>(plan)), {}, {}};
     const Seitenaufteilung aufteilung = teileAuf(o.seite, o.einheit);
     e.kacheln = kachelblaetter(e.plan, o.seite, aufteilung, o.einheit);
+    return e;
+}
+
+// Where the templates leave a page no blank paper for its test square, they are laid out anew
+// around room kept free where the square covered least, the rooms of every try kept for the
+// next, until every page has blank paper for it or the tries run out. The best layout is
+// taken: never one that prints more pages, else the one with fewest squares over the
+// templates. None if the caller stopped it.
+std::optional<Entwurf> mitPruefplaetzen(const Rosette& r, const Bogenoptionen& o,
+                                        const std::vector<Schablonenstueck>& stuecke,
+                                        Leinwandfeld f, const Steuerung& steuerung) {
+    std::optional<Entwurf> e = leinwand(r, o, stuecke, f, steuerung);
+    const Entwurf* letzter = e ? &*e : nullptr;
+    std::optional<Entwurf> neu;
+    for (int versuch = 0;
+         letzter && !letzter->kacheln.ohnePruefplatz.empty() && versuch < freiraumversuche;
+         ++versuch) {
+        for (const Seitenfreiraum& seite : letzter->kacheln.ohnePruefplatz) {
+            f.frei.push_back(seite);
+        }
+        neu = leinwand(r, o, stuecke, f, steuerung);
+        if (!neu) {
+            return std::nullopt;
+        }
+        letzter = &*neu;
+        if (neu->plan.anzahlBelegt() <= e->plan.anzahlBelegt() &&
+            neu->kacheln.ohnePruefplatz.size() < e->kacheln.ohnePruefplatz.size()) {
+            e = std::move(neu);
+            letzter = &*e;
+        }
+    }
     return e;
 }
 
@@ -61,39 +107,17 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
         return *fehler;
     }
     const Rechteck feld = teileAuf(o.seite, o.einheit).feld;
-    Leinwandfeld f{feld.breite, feld.hoehe, {}};
-    std::optional<Entwurf> e = leinwand(r, o, f, steuerung);
-    // Where the templates leave a page no blank paper for its test square, they are laid out
-    // anew around room kept free where the square covered least, the rooms of every try kept
-    // for the next, until every page has blank paper for it or the tries run out. The best
-    // layout is taken: never one that prints more pages, else the one with fewest squares
-    // over the templates.
-    const Entwurf* letzter = e ? &*e : nullptr;
-    std::optional<Entwurf> neu;
-    for (int versuch = 0;
-         letzter && !letzter->kacheln.ohnePruefplatz.empty() && versuch < freiraumversuche;
-         ++versuch) {
-        for (const Seitenfreiraum& seite : letzter->kacheln.ohnePruefplatz) {
-            f.frei.push_back(seite);
-        }
-        neu = leinwand(r, o, f, steuerung);
-        if (!neu) {
-            return Abgebrochen{};
-        }
-        letzter = &*neu;
-        if (neu->plan.anzahlBelegt() <= e->plan.anzahlBelegt() &&
-            neu->kacheln.ohnePruefplatz.size() < e->kacheln.ohnePruefplatz.size()) {
-            e = std::move(neu);
-            letzter = &*e;
-        }
-    }
+    std::optional<Entwurf> e =
+        mitPruefplaetzen(r, o, gewaehlteStuecke(r, o.ringe, beigaben.stuecke),
+                         {feld.breite, feld.hoehe, {}}, steuerung);
     if (!e) {
         return Abgebrochen{};
     }
     const std::string ringe = o.ringe.alle() ? std::string() : ringauswahlText(o.ringe);
     const Zeichnung* grundriss = beigaben.grundriss ? &*beigaben.grundriss : nullptr;
-    e->uebersicht =
-        uebersichtsblaetter(r, {o.nahtzugabe, o.einheit, ringe, &e->plan, grundriss}, o.seite);
+    const Blatttabelle* tabelle = beigaben.stofftabelle ? &*beigaben.stofftabelle : nullptr;
+    e->uebersicht = uebersichtsblaetter(
+        r, {o.nahtzugabe, o.einheit, ringe, &e->plan, grundriss, tabelle}, o.seite);
     return std::move(*e);
 }
 
@@ -172,7 +196,8 @@ Blattzahl zaehleBlaetter(const Rosette& rosette, const Bogenoptionen& optionen,
 }
 
 Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptionen& optionen,
-                                  const Ringauswahl& ringe) {
+                                  const Ringauswahl& ringe,
+                                  const std::vector<Schablonenstueck>& stuecke) {
     if (auto fehler = pruefeNahtzugabe(optionen.nahtzugabe)) {
         return *fehler;
     }
@@ -182,8 +207,8 @@ Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptione
     Zeichnung zeichnung = blattzeichnung();
     double x = leinwandRand;
     double unten = leinwandRand;
-    for (const int ring : gewaehlteRinge(ringe, rosette.teilung.ringe)) {
-        const Zuschnitt z = zuschnitt(rosette, ring, optionen);
+    for (const Schablonenstueck& stueck : gewaehlteStuecke(rosette, ringe, stuecke)) {
+        const Zuschnitt z = zuschnittDes(rosette, stueck, optionen);
         const Rechteck umfang = umgebendesRechteck(belegteFlaechen(z));
         Zeichnung teil = z.zeichnung;
         verschiebe(teil, x - umfang.links, leinwandRand - umfang.oben);

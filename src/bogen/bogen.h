@@ -5,6 +5,7 @@
 #include "blatt.h"
 #include "bogenwahl.h"
 #include "leinwandplan.h"
+#include "uebersicht.h"
 #include "masseinheit.h"
 #include "ringauswahl.h"
 #include "rosette/rosette.h"
@@ -28,9 +29,13 @@ struct Bogenoptionen {
 
 // What the sheets show that only the caller has, handed in as plain values: the plan view of
 // the first sheet as a design colours it, in the window's pixels (none: the rosette's plain
-// plan).
+// plan); the pieces a colouring cuts, where a ring's segments are cut in two parts from two
+// fabrics (a chosen ring none of them names is printed as its whole template); and a table for
+// the first sheet, the fabric requirement.
 struct Bogenbeigaben {
     std::optional<Zeichnung> grundriss;
+    std::vector<Schablonenstueck> stuecke;
+    std::optional<Blatttabelle> stofftabelle;
 };
 
 // The sheets of a maker's choice on that page.
@@ -72,8 +77,10 @@ Blattzahl zaehleBlaetter(const Rosette& rosette, const Bogenoptionen& optionen,
 
 // The chosen templates side by side on one canvas at 1:1, top-aligned and 2 cm apart, with the
 // test square and the legend below them: the page an SVG is written from, in centimetres; or
-// the refusal of the allowance or the ring list.
+// the refusal of the allowance or the ring list. A ring `stuecke` names is given as those
+// pieces, as on the sheets.
 Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptionen& optionen = {},
-                                  const Ringauswahl& ringe = {});
+                                  const Ringauswahl& ringe = {},
+                                  const std::vector<Schablonenstueck>& stuecke = {});
 
 } // namespace rosette

@@ -169,24 +169,25 @@ Umriss raumDes(const Zuschnitt& z) {
     return flaeche(huelle) <= huellzuschlag * flaeche(raum) ? huelle : raum;
 }
 
-Zuschnitt gesetzt(const Rosette& r, int ring, const Zuschnittoptionen& o, double drehung,
-                  const Rechteck& feld, std::vector<Rechteck> sperren = {}) {
-    return zuschnitt(r, ring, o, {drehung, feld, std::move(sperren), true});
+Zuschnitt gesetzt(const Rosette& r, const Schablonenstueck& stueck, const Zuschnittoptionen& o,
+                  double drehung, const Rechteck& feld, std::vector<Rechteck> sperren = {}) {
+    return zuschnittDes(r, stueck, o, {drehung, feld, std::move(sperren), true});
 }
 
 // A template and the room it takes at every measured turn, which are used only if one of them
 // needs room beside the cutting line.
 struct Vorlage {
-    int ring = 0;
+    Schablonenstueck stueck;
     Teil teil;
     std::vector<Teillage> gemessen;
 };
 
-Vorlage vorlage(const Rosette& r, int ring, const Zuschnittoptionen& o, const Rechteck& feld) {
-    Vorlage v{ring, {"Ring " + std::to_string(ring), {}, 1}, {}};
+Vorlage vorlage(const Rosette& r, const Schablonenstueck& stueck, const Zuschnittoptionen& o,
+                const Rechteck& feld) {
+    Vorlage v{stueck, {stueckname(stueck.ring, stueck.art), {}, 1}, {}};
     bool daneben = false;
     for (const double d : drehungenInSchritten(messschritt)) {
-        const Zuschnitt z = gesetzt(r, ring, o, d, feld);
+        const Zuschnitt z = gesetzt(r, stueck, o, d, feld);
         if (d == 0) {
             v.teil.umriss = alsUmriss(z.schnitt.front());
         }
@@ -220,7 +221,7 @@ bool beschraenkeAufGemessene(std::vector<Vorlage>& vorlagen, const Kachelplan& p
     bool beschraenkt = false;
     for (const Platzierung& p : plan.anordnung.platzierungen) {
         Vorlage& v = vorlagen[p.teil];
-        if (v.teil.lagen.empty() && !gesetzt(r, v.ring, o, p.drehung, feld).aussen.empty()) {
+        if (v.teil.lagen.empty() && !gesetzt(r, v.stueck, o, p.drehung, feld).aussen.empty()) {
             v.teil.lagen = v.gemessen;
             beschraenkt = true;
         }
@@ -528,13 +529,14 @@ std::optional<Kachelplan> lege(const Lauf& l, std::vector<Vorlage>& vorlagen) {
 // The template at `ort` with its texts set clear of the strips where it can.
 Leinwandteil gesetzterTeil(const Lauf& l, const Vorlage& v, double drehung, Blattpunkt ort,
                            const std::vector<Rechteck>& streifen) {
-    Zuschnitt z = gesetzt(l.rosette, v.ring, l.optionen, drehung, l.feld, imTeil(streifen, ort));
+    Zuschnitt z =
+        gesetzt(l.rosette, v.stueck, l.optionen, drehung, l.feld, imTeil(streifen, ort));
     if (!bleibtImRaum(z, v, drehung)) {
         // Stepping out of the overlaps would take a text beside the template where no room
         // was kept for it: it stays where the layout counted it.
-        z = gesetzt(l.rosette, v.ring, l.optionen, drehung, l.feld);
+        z = gesetzt(l.rosette, v.stueck, l.optionen, drehung, l.feld);
     }
-    return {v.ring, drehung, ort, std::move(z), std::nullopt};
+    return {v.stueck.ring, v.stueck.art, drehung, ort, std::move(z), std::nullopt};
 }
 
 int texteImStreifen(const Leinwandteil& t, const std::vector<Rechteck>& streifen) {
@@ -589,7 +591,7 @@ Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Ka
     for (const Platzierung& p : k.anordnung.platzierungen) {
         const Vorlage& v = vorlagen[p.teil];
         gelegt.raeume.push_back(platziert(umrissIn(v.teil, p.drehung), p));
-        const Zuschnitt z = gesetzt(l.rosette, v.ring, l.optionen, p.drehung, l.feld);
+        const Zuschnitt z = gesetzt(l.rosette, v.stueck, l.optionen, p.drehung, l.feld);
         for (const Rechteck& t : textkaesten(z, p.drehung)) {
             gelegt.texte.push_back(verschoben(t, {p.verschiebung.x, p.verschiebung.y}));
         }
@@ -691,16 +693,32 @@ std::vector<std::vector<Polygon>> belegteFlaechenAufDerLeinwand(const Leinwandpl
     return alle;
 }
 
-Planergebnis planeLeinwand(const Rosette& rosette, const std::vector<int>& ringe,
+std::vector<Schablonenstueck> ganzeSchablonen(const std::vector<int>& ringe) {
+    std::vector<Schablonenstueck> stuecke;
+    for (const int ring : ringe) {
+        stuecke.push_back({ring, Stueckart::ganz, {}});
+    }
+    return stuecke;
+}
+
+Zuschnitt zuschnittDes(const Rosette& rosette, const Schablonenstueck& stueck,
+                       const Zuschnittoptionen& optionen, const Zuschnittlage& lage) {
+    if (stueck.art == Stueckart::ganz && stueck.segmente.empty()) {
+        return zuschnitt(rosette, stueck.ring, optionen, lage);
+    }
+    return stueckzuschnitt(rosette, stueck.ring, stueck.art, stueck.segmente, optionen, lage);
+}
+
+Planergebnis planeLeinwand(const Rosette& rosette, const std::vector<Schablonenstueck>& stuecke,
                            const Zuschnittoptionen& optionen, const Leinwandfeld& feld,
                            const Steuerung& steuerung) {
     const Lauf l{rosette, optionen, {0, 0, feld.breite, feld.hoehe}, feld, steuerung};
     std::vector<Vorlage> vorlagen;
-    for (const int ring : ringe) {
+    for (const Schablonenstueck& stueck : stuecke) {
         if (steuerung.abbrechen && steuerung.abbrechen()) {
             return Abgebrochen{};
         }
-        vorlagen.push_back(vorlage(rosette, ring, optionen, l.feld));
+        vorlagen.push_back(vorlage(rosette, stueck, optionen, l.feld));
     }
     const std::optional<Kachelplan> k = lege(l, vorlagen);
     if (!k) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anordnung/kachelplan.h"
+#include "schablonenteil.h"
 #include "zuschnitt.h"
 
 #include <optional>
@@ -15,6 +16,7 @@ namespace rosette {
 // on `etikett`.
 struct Leinwandteil {
     int ring = 0;
+    Stueckart art = Stueckart::ganz;
     double drehung = 0;
     Blattpunkt verschiebung;
     Zuschnitt zuschnitt; // in the template's own frame, corner 1 at the origin
@@ -68,10 +70,26 @@ struct Leinwandfeld {
     std::vector<Seitenfreiraum> frei;
 };
 
-// Lays the templates of the rings (ascending, each from 1 … rosette.teilung.ringe) on a canvas
-// of pages, as few pages as the layout finds, a small template sharing a page with others; the
+// One template to lay on the canvas: a ring's whole template, or one of its parts, cut for these
+// segments (numbers from 1; none: every segment of the ring).
+struct Schablonenstueck {
+    int ring = 0;
+    Stueckart art = Stueckart::ganz;
+    std::vector<int> segmente;
+    friend bool operator==(const Schablonenstueck&, const Schablonenstueck&) = default;
+};
+
+// The whole template of each of the rings.
+std::vector<Schablonenstueck> ganzeSchablonen(const std::vector<int>& ringe);
+
+// The piece drawn at 1:1 as the sheets draw it (see zuschnitt and stueckzuschnitt).
+Zuschnitt zuschnittDes(const Rosette& rosette, const Schablonenstueck& stueck,
+                       const Zuschnittoptionen& optionen, const Zuschnittlage& lage = {});
+
+// Lays the pieces (of rings from 1 … rosette.teilung.ringe, in ring order) on a canvas of
+// pages, as few pages as the layout finds, a small piece sharing a page with others; the
 // allowance one that pruefeNahtzugabe accepted. The caller's Steuerung may stop it.
-Planergebnis planeLeinwand(const Rosette& rosette, const std::vector<int>& ringe,
+Planergebnis planeLeinwand(const Rosette& rosette, const std::vector<Schablonenstueck>& stuecke,
                            const Zuschnittoptionen& optionen, const Leinwandfeld& feld,
                            const Steuerung& steuerung = {});
 

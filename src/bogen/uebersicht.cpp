@@ -289,6 +289,12 @@ std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichts
     if (angaben.leinwand != nullptr) {
         unten = setzeBlattplan(erstes.zeichnung, *angaben.leinwand, kopf, feld) + abstand;
     }
+    if (const Blatttabelle* t = angaben.stofftabelle) {
+        Zeichnung tabelle = t->zeichnung;
+        verschiebe(tabelle, feld.links - t->kasten.links, unten - t->kasten.oben);
+        fuegeHinzu(erstes.zeichnung, tabelle);
+        unten += t->kasten.hoehe + abstand;
+    }
     std::vector<Blatt> blaetter =
         tabellenblaetter(erstes, unten, feld, quadrat, nahttabellenzeilen(rosette.nahtzeilen));
     if (blaetter.size() > 1) {

@@ -12,6 +12,7 @@
 #include "rosette/rosette.h"
 #include "schriftpruefung.h"
 #include "stoffausgabe.h"
+#include "stoffbedarf/bogenbeigaben.h"
 #include "templates/schablonen_zeichnung.h"
 #include "ui/schriften.h"
 
@@ -91,7 +92,9 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
             bogenoptionen(v.bogen, seite(v.bogen.papier, v.bogen.ausrichtung));
-        Bogenergebnis bogen = erstelleBogen(r, optionen, {gefaerbterGrundriss(plan)});
+        Bogenbeigaben beigaben = stoffbeigaben(r, v.entwurf, v.bogen, stoffbedarfswahl(auftrag));
+        beigaben.grundriss = gefaerbterGrundriss(plan);
+        Bogenergebnis bogen = erstelleBogen(r, optionen, beigaben);
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
             return *fehler;
         }
@@ -99,7 +102,8 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
     }
     if (auftrag.svg) {
         Leinwandergebnis leinwand =
-            erstelleLeinwand(r, zuschnittoptionen(bogenoptionen(v.bogen, {})), v.bogen.ringe);
+            erstelleLeinwand(r, zuschnittoptionen(bogenoptionen(v.bogen, {})), v.bogen.ringe,
+                             schablonenstuecke(r, v.entwurf.faerbung));
         if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
             return *fehler;
         }

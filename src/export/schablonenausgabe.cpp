@@ -21,8 +21,9 @@ Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::stri
 
 Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,
                                       const Rosette& rosette, const Zuschnittoptionen& optionen,
-                                      const Ringauswahl& ringe) {
-    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, optionen, ringe);
+                                      const Ringauswahl& ringe,
+                                      const std::vector<Schablonenstueck>& stuecke) {
+    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, optionen, ringe, stuecke);
     if (const auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
         return fehler->meldung;
     }

@@ -26,9 +26,11 @@ Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::stri
                                       const Rosette& rosette, const Bogenoptionen& optionen,
                                       const Bogenbeigaben& beigaben = {});
 
-// The chosen templates side by side at true size as one SVG canvas in millimetres.
+// The chosen templates side by side at true size as one SVG canvas in millimetres, a ring that
+// `stuecke` names as those pieces.
 Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,
                                       const Rosette& rosette, const Zuschnittoptionen& optionen,
-                                      const Ringauswahl& ringe = {});
+                                      const Ringauswahl& ringe = {},
+                                      const std::vector<Schablonenstueck>& stuecke = {});
 
 } // namespace rosette

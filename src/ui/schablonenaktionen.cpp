@@ -24,9 +24,10 @@ QString papiertext(const Schablonenoptionen& o) {
 }
 
 // "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
-QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen, const QString& papier,
+QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
+                  const Bogenbeigaben& beigaben, const QString& papier,
                   const Abbruchfrage& abbrechen) {
-    const Blattzahl zahl = zaehleBlaetter(rosette, optionen, {}, Steuerung{abbrechen, {}});
+    const Blattzahl zahl = zaehleBlaetter(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
     if (const auto* n = std::get_if<int>(&zahl)) {
         return blaetter(static_cast<std::size_t>(*n)) + QLatin1Char(' ') + papier;
     }
@@ -70,7 +71,9 @@ std::optional<Rosette> Schablonenaktionen::pruefeFelder() {
 
 // The dialog warns while the allowance is too wide for some ring's pieces, refuses a ring the
 // rosette does not have and counts the pages the choice prints: on the paper chosen for a PDF,
-// on the printer's page for a print, none for the one canvas of an SVG.
+// on the printer's page for a print, none for the one canvas of an SVG. A design's pieces and
+// fabric table are taken once, before the dialog opens: neither changes with the choices but
+// for the table's figures, and the count runs away from the window, where the design is not.
 std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenziel ziel,
                                                                     const Rosette& rosette,
                                                                     const QPrinter* drucker) {
@@ -82,16 +85,17 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
         return fehler ? QString::fromStdString(fehler->meldung) : QString();
     };
     if (ziel == Schablonenziel::pdf) {
-        hinweis.blattzahl = [&rosette](const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
-            return blattzahl(rosette, bogenoptionen(o, seite(o.papier, o.ausrichtung)),
+        hinweis.blattzahl = [&rosette, b = beigaben(rosette, optionen_)](
+                                const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
+            return blattzahl(rosette, bogenoptionen(o, seite(o.papier, o.ausrichtung)), b,
                              papiertext(o), abbrechen);
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
         const QString papier = drucker->pageLayout().pageSize().name();
-        hinweis.blattzahl = [&rosette, s, papier](const Schablonenoptionen& o,
-                                                  const Abbruchfrage& abbrechen) {
-            return blattzahl(rosette, bogenoptionen(o, s), papier, abbrechen);
+        hinweis.blattzahl = [&rosette, s, papier, b = beigaben(rosette, optionen_)](
+                                const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
+            return blattzahl(rosette, bogenoptionen(o, s), b, papier, abbrechen);
         };
     }
     const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_, hinweis);
@@ -108,11 +112,9 @@ void Schablonenaktionen::setzeOptionen(const Schablonenoptionen& optionen) {
     }
 }
 
-std::optional<Zeichnung> Schablonenaktionen::grundriss(const Rosette& rosette) const {
-    if (!grundrissquelle_) {
-        return std::nullopt;
-    }
-    return grundrissquelle_(rosette);
+Bogenbeigaben Schablonenaktionen::beigaben(const Rosette& rosette,
+                                           const Schablonenoptionen& optionen) const {
+    return beigabenquelle_ ? beigabenquelle_(rosette, optionen) : Bogenbeigaben{};
 }
 
 std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
@@ -146,7 +148,7 @@ void Schablonenaktionen::drucke() {
         return;
     }
     if (const auto fehler = druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}),
-                                             {grundriss(*rosette)})) {
+                                             beigaben(*rosette, *optionen))) {
         fenster_.zeigeMeldung(*fehler);
     } else {
         emit gedruckt(drucker.printerName());
@@ -161,7 +163,8 @@ void Schablonenaktionen::speichereAlsPdf() {
         const Bogenoptionen bogen =
             bogenoptionen(*optionen, seite(optionen->papier, optionen->ausrichtung));
         melde(*pfad, Schablonenziel::pdf,
-              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, {grundriss(*rosette)}));
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen,
+                                     beigaben(*rosette, *optionen)));
     }
 }
 
@@ -173,7 +176,7 @@ void Schablonenaktionen::speichereAlsSvg() {
         melde(*pfad, Schablonenziel::svg,
               speichereSchablonenSvg(schreiber_, *pfad, *rosette,
                                      {optionen->nahtzugabe, optionen->fadenlauf, optionen->einheit},
-                                     optionen->ringe));
+                                     optionen->ringe, beigaben(*rosette, *optionen).stuecke));
     }
 }
 
