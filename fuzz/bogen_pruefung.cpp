@@ -60,9 +60,8 @@ void pruefeLeinwand(const Ringauswahl& auswahl, const Leinwandplan& plan) {
 
 void pruefeBogen(const Rosette& r) {
     const Ringauswahl auswahl = stichprobe(r);
-    const auto bogen =
-        entwerfeBogen(r, {seite(Papierformat::a4), nahtzugabeStandard, Fadenlauf::knickkante,
-                          auswahl});
+    const auto bogen = entwerfeBogen(
+        r, {seite(Papierformat::a4), nahtzugabeStandard, Fadenlauf::knickkante, auswahl});
     const auto* entwurf = std::get_if<Bogen>(&bogen);
     verlange(entwurf != nullptr, "Bogen: gueltige Eingabe nicht auslegbar");
     const std::vector<Blatt>& blaetter = entwurf->blaetter;

@@ -32,7 +32,7 @@ struct Einheitslage {
     double drehung = 0;
     std::vector<Polygon> huellteile;
     Rahmen huelle;
-    rosette::Kasten umriss;       // around the cutting lines, centimetres
+    rosette::Kasten umriss;      // around the cutting lines, centimetres
     std::vector<Umriss> umrisse; // every member's outline as it lies, centimetres
 };
 

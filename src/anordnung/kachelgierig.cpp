@@ -137,7 +137,8 @@ cInt tiefsteKante(const Streifen& s) {
     return t;
 }
 
-void pruefeLage(const Einheit& e, std::size_t lage, const Raster& raster, Streifen& s, const Belegung& b, Wahl& beste) {
+void pruefeLage(const Einheit& e, std::size_t lage, const Raster& raster, Streifen& s,
+                const Belegung& b, Wahl& beste) {
     const std::optional<Spielraum> raum = spielraum(e.lagen[lage], s.breite());
     if (!raum) {
         return;
@@ -175,7 +176,8 @@ void pruefeLage(const Einheit& e, std::size_t lage, const Raster& raster, Streif
 } // namespace
 
 std::optional<std::vector<Streifen::Gelegt>>
-legeAufKacheln(const std::vector<const Einheit*>& folge, const Raster& raster, Streifen& streifen, Fortschritt& fortschritt) {
+legeAufKacheln(const std::vector<const Einheit*>& folge, const Raster& raster, Streifen& streifen,
+               Fortschritt& fortschritt) {
     Belegung belegung(raster);
     for (const Einheit* e : folge) {
         Wahl beste;

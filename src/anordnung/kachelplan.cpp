@@ -274,8 +274,8 @@ std::vector<Einheit> freiraumeinheiten(const Leinwandauftrag& a, NfpSpeicher& nf
     std::vector<Einheit> e;
     for (const Seitenfreiraum& f : a.freiraeume) {
         const Kasten& k = f.kasten;
-        const Umriss u{{k.links, k.oben}, {k.rechts, k.oben}, {k.rechts, k.unten},
-                       {k.links, k.unten}};
+        const Umriss u{
+            {k.links, k.oben}, {k.rechts, k.oben}, {k.rechts, k.unten}, {k.links, k.unten}};
         e.push_back(einheitInLagen(nfps.neueForm(), a.teile.size(), {{0, teilform(u, 0)}}));
     }
     return e;
@@ -318,9 +318,8 @@ std::vector<Einheit> einheiten(const Leinwandauftrag& a, const std::vector<Teilf
     std::vector<Einheit> e;
     for (std::size_t i = 0; i < a.teile.size(); ++i) {
         const Teil& t = a.teile[i];
-        e.push_back(t.lagen.empty()
-                        ? einheit(formnummern[i], {{i, 0, {0, 0}}}, formen, drehungen)
-                        : einheitInLagen(formnummern[i], i, lagenformen(a, t, grob)));
+        e.push_back(t.lagen.empty() ? einheit(formnummern[i], {{i, 0, {0, 0}}}, formen, drehungen)
+                                    : einheitInLagen(formnummern[i], i, lagenformen(a, t, grob)));
     }
     return e;
 }

@@ -12,7 +12,8 @@ namespace {
 // A unit's turn in thousandths of a degree: units of one form may hold different choices of
 // turns (a coarse and a fine run), and share a no-fit polygon wherever they take the same one.
 std::uint64_t schluessel(int form, const Einheitslage& lage) {
-    const auto tausendstel = static_cast<std::uint64_t>(std::llround(normiert(lage.drehung) * 1000));
+    const auto tausendstel =
+        static_cast<std::uint64_t>(std::llround(normiert(lage.drehung) * 1000));
     return (static_cast<std::uint64_t>(form) << 32) | tausendstel;
 }
 
@@ -86,9 +87,9 @@ std::optional<Punkt> tiefsterPunkt(const ClipperLib::Paths& flaechen) {
 
 const Nfp& NfpSpeicher::nfp(const Einheit& fest, std::size_t lageFest, const Einheit& bewegt,
                             std::size_t lageBewegt) {
-    auto [it, neu] = speicher_.try_emplace(
-        Schluessel{schluessel(fest.form, fest.lagen[lageFest]),
-                   schluessel(bewegt.form, bewegt.lagen[lageBewegt])});
+    auto [it, neu] =
+        speicher_.try_emplace(Schluessel{schluessel(fest.form, fest.lagen[lageFest]),
+                                         schluessel(bewegt.form, bewegt.lagen[lageBewegt])});
     if (neu) {
         it->second = berechneNfp(fest.lagen[lageFest], bewegt.lagen[lageBewegt]);
     }

@@ -80,8 +80,7 @@ std::vector<Zeile> umbrochen(const std::vector<Zeile>& zeilen, double breite) {
 
 Beschriftung::Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, const Zuschnittlage& lage)
     : zuschnitt_(zuschnitt), nahtzugabe_(nahtzugabe), drehung_(lage.drehung), feld_(lage.feld),
-      absetzen_(lage.etikettAbsetzen),
-      frei_(gedrehtesPolygon(zuschnitt.naht, lage.drehung)) {
+      absetzen_(lage.etikettAbsetzen), frei_(gedrehtesPolygon(zuschnitt.naht, lage.drehung)) {
     for (const Rechteck& streifen : lage.sperren) {
         frei_.sperre(streifen);
     }

@@ -41,16 +41,15 @@ void zeichneSeite(Zeichnung& z, const Leinwandplan& plan, const Abbildung& a, in
     if (!gedruckt) {
         umriss.strich->farbe = grauLeer;
         Linienzug kreuz1 = blattlinie({lo, ru}, Linienart::durchgezogen, breiteSeite);
-        Linienzug kreuz2 = blattlinie({{ru.x, lo.y}, {lo.x, ru.y}}, Linienart::durchgezogen,
-                                      breiteSeite);
+        Linienzug kreuz2 =
+            blattlinie({{ru.x, lo.y}, {lo.x, ru.y}}, Linienart::durchgezogen, breiteSeite);
         kreuz1.strich->farbe = grauLeer;
         kreuz2.strich->farbe = grauLeer;
         zeichne(z, Blattebene::karte, kreuz1);
         zeichne(z, Blattebene::karte, kreuz2);
     }
     zeichne(z, Blattebene::karte, umriss);
-    const double groesse =
-        std::min(groessterName, 0.35 * std::min(ru.x - lo.x, ru.y - lo.y));
+    const double groesse = std::min(groessterName, 0.35 * std::min(ru.x - lo.x, ru.y - lo.y));
     Text name = blatttext({(lo.x + ru.x) / 2, (lo.y + ru.y) / 2}, kachelname(r, s), groesse,
                           gedruckt, Anker::mitte);
     if (!gedruckt) {
@@ -71,8 +70,7 @@ void zeichneTeil(Zeichnung& z, const Leinwandteil& t, const Abbildung& a) {
         const Blattpunkt g = gedreht(p, t.drehung);
         umriss.push_back(a({g.x + t.verschiebung.x, g.y + t.verschiebung.y}));
     }
-    zeichne(z, Blattebene::karte,
-            blattlinie(umriss, Linienart::durchgezogen, breiteSchnitt, true));
+    zeichne(z, Blattebene::karte, blattlinie(umriss, Linienart::durchgezogen, breiteSchnitt, true));
     const Rechteck r = umgebendesRechteck({umriss});
     if (std::min(r.breite, r.hoehe) >= kleinsteTeilgroesse) {
         zeichne(z, Blattebene::karte,

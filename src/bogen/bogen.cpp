@@ -141,9 +141,10 @@ Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& o) {
     return {o.nahtzugabe, o.fadenlauf, o.einheit};
 }
 
-std::variant<Bogen, Bogenfehler, Abgebrochen>
-entwerfeBogen(const Rosette& rosette, const Bogenoptionen& optionen, const Bogenbeigaben& beigaben,
-              const Steuerung& steuerung) {
+std::variant<Bogen, Bogenfehler, Abgebrochen> entwerfeBogen(const Rosette& rosette,
+                                                            const Bogenoptionen& optionen,
+                                                            const Bogenbeigaben& beigaben,
+                                                            const Steuerung& steuerung) {
     auto entwurf = entwirf(rosette, optionen, beigaben, steuerung);
     if (auto* fehler = std::get_if<Bogenfehler>(&entwurf)) {
         return *fehler;

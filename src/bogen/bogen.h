@@ -5,11 +5,11 @@
 #include "blatt.h"
 #include "bogenwahl.h"
 #include "leinwandplan.h"
-#include "uebersicht.h"
 #include "masseinheit.h"
 #include "ringauswahl.h"
 #include "rosette/rosette.h"
 #include "seite.h"
+#include "uebersicht.h"
 #include "zuschnitt.h"
 
 #include <optional>
@@ -33,9 +33,9 @@ struct Bogenoptionen {
 // fabrics (a chosen ring none of them names is printed as its whole template); and a table for
 // the first sheet, the fabric requirement.
 struct Bogenbeigaben {
-    std::optional<Zeichnung> grundriss;
-    std::vector<Schablonenstueck> stuecke;
-    std::optional<Blatttabelle> stofftabelle;
+    std::optional<Zeichnung> grundriss = {};
+    std::vector<Schablonenstueck> stuecke = {};
+    std::optional<Blatttabelle> stofftabelle = {};
 };
 
 // The sheets of a maker's choice on that page.

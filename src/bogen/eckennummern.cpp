@@ -57,8 +57,8 @@ bool setzeEckeInnen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blattp
         return false;
     }
     const Rechteck k = Beschriftung::kasten(zeile, {});
-    if (const auto ausweg = b.frei().sucheMitte(*imStreifen, k.breite, k.hoehe, randEckennummer,
-                                                weitesterAusweg)) {
+    if (const auto ausweg =
+            b.frei().sucheMitte(*imStreifen, k.breite, k.hoehe, randEckennummer, weitesterAusweg)) {
         b.setze(zeile, *ausweg);
         b.fuehre(b.aufrecht(ecke), *ausweg);
         return true;

@@ -27,7 +27,9 @@ void Freiraum::nimm(int x0, int y0, int x1, int y1, std::vector<bool>& ziel) {
 }
 
 void Freiraum::sperre(const Rechteck& r, double rand) {
-    const auto zu = [&](double v, double a) { return static_cast<int>(std::floor((v - a) / zelle_)); };
+    const auto zu = [&](double v, double a) {
+        return static_cast<int>(std::floor((v - a) / zelle_));
+    };
     const int x0 = zu(r.links - rand, feld_.links);
     const int x1 = zu(r.rechts() + rand, feld_.links);
     const int y0 = zu(r.oben - rand, feld_.oben);
@@ -44,8 +46,8 @@ void Freiraum::sperreLinie(const Linienzug& linie, double rand) {
         const Blattpunkt a = p[i];
         const Blattpunkt b = p[(i + 1) % n];
         // Sampled at half a cell: every cell the line runs through is reached.
-        const int schritte =
-            std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / (zelle_ / 2))));
+        const int schritte = std::max(
+            1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / (zelle_ / 2))));
         for (int k = 0; k <= schritte; ++k) {
             const double t = static_cast<double>(k) / schritte;
             const Blattpunkt q{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
@@ -59,7 +61,9 @@ void Freiraum::meide(const Polygon& flaeche) {
 }
 
 void Freiraum::meide(const Rechteck& r) {
-    const auto zu = [&](double v, double a) { return static_cast<int>(std::floor((v - a) / zelle_)); };
+    const auto zu = [&](double v, double a) {
+        return static_cast<int>(std::floor((v - a) / zelle_));
+    };
     nimm(zu(r.links, feld_.links), zu(r.oben, feld_.oben), zu(r.rechts(), feld_.links),
          zu(r.unten(), feld_.oben), weich_);
 }

@@ -31,8 +31,7 @@ public:
     std::optional<Blattpunkt> suche(double breite, double hoehe, Blattpunkt wunsch) const;
     // Only where nothing is taken and nothing is second choice, or anywhere not taken.
     std::optional<Blattpunkt> sucheErsteWahl(double breite, double hoehe, Blattpunkt wunsch) const;
-    std::optional<Blattpunkt> sucheZweiteWahl(double breite, double hoehe,
-                                              Blattpunkt wunsch) const;
+    std::optional<Blattpunkt> sucheZweiteWahl(double breite, double hoehe, Blattpunkt wunsch) const;
     // The top-left corner of the box of that size over the fewest taken cells; none if the
     // field is smaller than the box.
     std::optional<Blattpunkt> wenigstBelegt(double breite, double hoehe) const;

@@ -1,11 +1,11 @@
 #include "kachelblaetter.h"
 
 #include "freiraum.h"
+#include "kachelung.h"
 #include "legende.h"
 #include "output/textschaetzung.h"
-#include "pruefquadrat.h"
-#include "kachelung.h"
 #include "polygone.h"
+#include "pruefquadrat.h"
 
 #include <algorithm>
 
@@ -114,7 +114,8 @@ Freiraum freiraum(const Blatt& b, const std::vector<Rechteck>& streifen,
             f.sperreLinie(l, freiraumrand);
         }
     });
-    fuerJedenText(b.zeichnung, [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), freiraumrand); });
+    fuerJedenText(b.zeichnung,
+                  [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), freiraumrand); });
     for (const Rechteck& s : streifen) {
         f.sperre(s);
     }
@@ -136,8 +137,7 @@ Rechteck rechteckAufsBlatt(const Rechteck& r, const Kachel& k) {
 // The test square with the legend where the field is blank, as near its lower left corner as
 // it can; else where it covers least, and then that box, from the page's top-left corner on
 // the canvas and grown by the gap to keep, is handed back as room to keep free.
-std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei,
-                                              Masseinheit einheit) {
+std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei, Masseinheit einheit) {
     const Kachel& k = *b.kachel;
     const double a = pruefblockHoehe(einheit);
     const Blattpunkt wunsch{k.feld.links, k.feld.unten() - a};

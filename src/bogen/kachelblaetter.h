@@ -25,5 +25,4 @@ struct Kachelbogen {
 Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
                            const Seitenaufteilung& aufteilung, Masseinheit einheit);
 
-
 } // namespace rosette

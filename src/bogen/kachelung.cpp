@@ -11,13 +11,13 @@ namespace rosette {
 namespace {
 
 constexpr double breiteMarke = 0.015;
-constexpr double halbeRaute = 0.25;      // half the diagonal of a mark's diamond
-constexpr double markenabstand = 8.0;    // between the marks of an edge, at most about
+constexpr double halbeRaute = 0.25;   // half the diagonal of a mark's diamond
+constexpr double markenabstand = 8.0; // between the marks of an edge, at most about
 constexpr double groesseMarkentext = 0.22;
-constexpr double nummernkreis = 0.2;     // radius of the ring around a mark's number
+constexpr double nummernkreis = 0.2; // radius of the ring around a mark's number
 constexpr int kreispunkte = 24;
 constexpr double groesseNachbar = 0.3;
-constexpr double abstandNachbar = 0.45;  // of a neighbour's name from the middle of its edge
+constexpr double abstandNachbar = 0.45; // of a neighbour's name from the middle of its edge
 constexpr double scherengroesse = 0.3;
 constexpr Farbe grauAbschnitt{232, 232, 232}; // the part of a strip that is cut away
 constexpr double mittelfrei = 1.5; // the middle of an edge is kept for the names and scissors
@@ -47,8 +47,7 @@ void linie(Zeichnung& z, std::vector<Blattpunkt> punkte, Linienart art, bool ges
 }
 
 void text(Zeichnung& z, Blattpunkt ort, std::string inhalt, double groesse, bool fett) {
-    zeichne(z, Blattebene::marken,
-            blatttext(ort, std::move(inhalt), groesse, fett, Anker::mitte));
+    zeichne(z, Blattebene::marken, blatttext(ort, std::move(inhalt), groesse, fett, Anker::mitte));
 }
 
 void raute(Zeichnung& z, Blattpunkt m) {
@@ -132,11 +131,11 @@ Rechteck abschnitt(const Ueberlappung& u) {
 }
 
 void schattiere(Zeichnung& z, const Rechteck& r) {
-    Linienzug l{{{r.links, r.oben}, {r.rechts(), r.oben}, {r.rechts(), r.unten()},
-                 {r.links, r.unten()}},
-                true,
-                std::nullopt,
-                grauAbschnitt};
+    Linienzug l{
+        {{r.links, r.oben}, {r.rechts(), r.oben}, {r.rechts(), r.unten()}, {r.links, r.unten()}},
+        true,
+        std::nullopt,
+        grauAbschnitt};
     zeichne(z, Blattebene::marken, l);
 }
 
@@ -170,11 +169,19 @@ std::vector<Ueberlappung> ueberlappungen(const Leinwandplan& plan) {
             }
             const Kasten f = kachelfeld(m, r, s);
             if (plan.istBelegt(r, s + 1)) {
-                alle.push_back({r, s, r, s + 1, true,
+                alle.push_back({r,
+                                s,
+                                r,
+                                s + 1,
+                                true,
                                 {f.rechts - m.ueberlappung, f.oben, m.ueberlappung, m.hoehe}});
             }
             if (plan.istBelegt(r + 1, s)) {
-                alle.push_back({r, s, r + 1, s, false,
+                alle.push_back({r,
+                                s,
+                                r + 1,
+                                s,
+                                false,
                                 {f.links, f.unten - m.ueberlappung, m.breite, m.ueberlappung}});
             }
         }

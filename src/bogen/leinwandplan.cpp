@@ -273,8 +273,7 @@ Verschobenes versetzt(const Kachelplan& k, const Gelegtes& g, Blattpunkt um) {
     Verschobenes v;
     v.belegt = belegteKacheln(raeume, k.kachel, k.spalten, v.reihen);
     v.seiten = static_cast<int>(std::count(v.belegt.begin(), v.belegt.end(), true));
-    const std::vector<Rechteck> streifen =
-        ueberlappungsstreifen(rasterplan(k, v.belegt, v.reihen));
+    const std::vector<Rechteck> streifen = ueberlappungsstreifen(rasterplan(k, v.belegt, v.reihen));
     for (const Rechteck& t : g.texte) {
         const Rechteck b = verschoben(t, um);
         v.texteImStreifen += std::any_of(streifen.begin(), streifen.end(),
@@ -342,8 +341,7 @@ bool darfRuecken(const Leinwandplan& plan, const Gelegtes& g, std::size_t i, Bla
         return false;
     }
     int reihen = 0;
-    const std::vector<bool> b =
-        belegteKacheln({alsUmriss(p)}, plan.kachel, plan.spalten, reihen);
+    const std::vector<bool> b = belegteKacheln({alsUmriss(p)}, plan.kachel, plan.spalten, reihen);
     for (int z = 0; z < reihen; ++z) {
         for (int s = 0; s < plan.spalten; ++s) {
             if (b[static_cast<std::size_t>(z * plan.spalten + s)] && !plan.istBelegt(z, s)) {
@@ -369,8 +367,7 @@ double abstandZurStrecke(Blattpunkt p, Ebenenpunkt a, Ebenenpunkt b) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double l2 = dx * dx + dy * dy;
-    const double t =
-        l2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0);
+    const double t = l2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0);
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
@@ -430,9 +427,9 @@ Freiraum etikettraum(const Leinwandplan& plan, const Leinwandfeld& freiraum, int
     const double breite = plan.spalten * m.schrittX() + m.ueberlappung;
     const double hoehe = reihen * m.schrittY() + m.ueberlappung;
     Freiraum f({0, 0, breite, hoehe}, etikettzelle);
-    for (const Rechteck& r : {Rechteck{0, 0, breite, randDerLeinwand},
-                              Rechteck{0, 0, randDerLeinwand, hoehe},
-                              Rechteck{breite - randDerLeinwand, 0, randDerLeinwand, hoehe}}) {
+    for (const Rechteck& r :
+         {Rechteck{0, 0, breite, randDerLeinwand}, Rechteck{0, 0, randDerLeinwand, hoehe},
+          Rechteck{breite - randDerLeinwand, 0, randDerLeinwand, hoehe}}) {
         f.sperre(r);
     }
     for (int s = 1; s < plan.spalten && auchStreifen; ++s) {
@@ -447,7 +444,6 @@ Freiraum etikettraum(const Leinwandplan& plan, const Leinwandfeld& freiraum, int
             if (!plan.istBelegt(r, s)) {
                 f.meide(Rechteck{k.links, k.oben, k.breite(), k.hoehe()});
             }
-
         }
     }
     for (const Seitenfreiraum& s : freiraum.frei) {
@@ -484,7 +480,8 @@ Blattpunkt etikettplatz(const Leinwandplan& plan, const Leinwandfeld& frei, std:
     if (!ecke) {
         ecke = etikettraum(plan, frei, reihen, false).suche(kasten.breite, kasten.hoehe, wunsch);
     }
-    const Blattpunkt e = ecke.value_or(Blattpunkt{randDerLeinwand, reihen * plan.kachel.schrittY()});
+    const Blattpunkt e =
+        ecke.value_or(Blattpunkt{randDerLeinwand, reihen * plan.kachel.schrittY()});
     return {e.x - kasten.links, e.y - kasten.oben};
 }
 
@@ -529,8 +526,7 @@ std::optional<Kachelplan> lege(const Lauf& l, std::vector<Vorlage>& vorlagen) {
 // The template at `ort` with its texts set clear of the strips where it can.
 Leinwandteil gesetzterTeil(const Lauf& l, const Vorlage& v, double drehung, Blattpunkt ort,
                            const std::vector<Rechteck>& streifen) {
-    Zuschnitt z =
-        gesetzt(l.rosette, v.stueck, l.optionen, drehung, l.feld, imTeil(streifen, ort));
+    Zuschnitt z = gesetzt(l.rosette, v.stueck, l.optionen, drehung, l.feld, imTeil(streifen, ort));
     if (!bleibtImRaum(z, v, drehung)) {
         // Stepping out of the overlaps would take a text beside the template where no room
         // was kept for it: it stays where the layout counted it.
@@ -568,7 +564,8 @@ Leinwandteil setzeFrei(const Lauf& l, const Vorlage& v, double drehung, Blattpun
                 if (std::max(std::abs(x), std::abs(y)) != k || !darfRuecken(plan, gelegt, i, um)) {
                     continue; // only the ring k steps away
                 }
-                Leinwandteil t = gesetzterTeil(l, v, drehung, {ort.x + um.x, ort.y + um.y}, streifen);
+                Leinwandteil t =
+                    gesetzterTeil(l, v, drehung, {ort.x + um.x, ort.y + um.y}, streifen);
                 const int n = texteImStreifen(t, streifen);
                 if (n < wenigste) {
                     wenigste = n;
@@ -619,7 +616,8 @@ Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Ka
     for (std::size_t i = 0; i < k.anordnung.platzierungen.size(); ++i) {
         const Platzierung& p = k.anordnung.platzierungen[i];
         const Blattpunkt ort{p.verschiebung.x + um.x, p.verschiebung.y + um.y};
-        plan.teile.push_back(setzeFrei(l, vorlagen[p.teil], p.drehung, ort, streifen, gelegt, i, plan));
+        plan.teile.push_back(
+            setzeFrei(l, vorlagen[p.teil], p.drehung, ort, streifen, gelegt, i, plan));
     }
     zaehleSeiten(plan);
     setzeEtiketten(plan, l.freiraum);
@@ -662,8 +660,8 @@ Zeichnung leinwandzeichnung(const Leinwandplan& plan) {
         verschiebe(teil, t.verschiebung.x, t.verschiebung.y);
         fuegeHinzu(z, teil);
         if (const auto rahmen = etikettrahmenAufDerLeinwand(t)) {
-            Linienzug l = blattlinie(rechteck(*rahmen), Linienart::durchgezogen,
-                                     breiteFuehrungslinie, true);
+            Linienzug l =
+                blattlinie(rechteck(*rahmen), Linienart::durchgezogen, breiteFuehrungslinie, true);
             l.strich->farbe = farbeFuehrungslinie;
             zeichne(z, Blattebene::beschriftung, l);
             for (Text text : t.zuschnitt.etikett) {

@@ -75,7 +75,7 @@ struct Leinwandfeld {
 struct Schablonenstueck {
     int ring = 0;
     Stueckart art = Stueckart::ganz;
-    std::vector<int> segmente;
+    std::vector<int> segmente = {};
     friend bool operator==(const Schablonenstueck&, const Schablonenstueck&) = default;
 };
 

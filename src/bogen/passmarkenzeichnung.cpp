@@ -224,8 +224,8 @@ void setze(Beschriftung& b, const Buchstabenlage& l, bool draussen) {
 // A letter inside that lies in a strip set aside (where the pages of a canvas overlap) steps
 // to the nearest free place out of it, tied to its notch by a line; it stays if none is near.
 Buchstabenlage ausDemStreifen(const Beschriftung& b, Buchstabenlage l) {
-    const auto ausweg = b.frei().sucheMitte(l.mitte, l.kasten.breite, l.kasten.hoehe,
-                                            randBuchstabe, weitesterAusweg);
+    const auto ausweg = b.frei().sucheMitte(l.mitte, l.kasten.breite, l.kasten.hoehe, randBuchstabe,
+                                            weitesterAusweg);
     if (ausweg) {
         l.mitte = *ausweg;
         l.kasten = Beschriftung::kasten(l.zeile, l.mitte);

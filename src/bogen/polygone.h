@@ -34,8 +34,9 @@ bool ueberlappt(const std::vector<Polygon>& flaechen, const Rechteck& rechteck);
 std::vector<Linienzug> beschneide(const Linienzug& linie, const Rechteck& rechteck);
 
 // The area of the polygons with every gap narrower than twice `abstand` between and in them,
-// and every hole, filled: grown by `abstand` and shrunk back (with mitred corners, so straight edges stay
-// where they were). Texts set beside a template and the template become one area this way.
+// and every hole, filled: grown by `abstand` and shrunk back (with mitred corners, so straight
+// edges stay where they were). Texts set beside a template and the template become one area this
+// way.
 std::vector<Polygon> geschlossen(const std::vector<Polygon>& flaechen, double abstand);
 
 // The polygon without the corners that lie within `abstand` of the line through their

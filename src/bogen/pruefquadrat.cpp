@@ -30,8 +30,8 @@ Zeichnung pruefquadrat(Blattpunkt ecke, Masseinheit einheit) {
                                             groesseBeschriftung, true, Anker::mitte));
     const char* mass =
         einheit == Masseinheit::zoll ? bogentext::pruefquadratZoll : bogentext::pruefquadratMass;
-    quadrat.elemente.emplace_back(blatttext({x + a / 2, y + obenMass}, mass, groesseBeschriftung,
-                                            false, Anker::mitte));
+    quadrat.elemente.emplace_back(
+        blatttext({x + a / 2, y + obenMass}, mass, groesseBeschriftung, false, Anker::mitte));
     return z;
 }
 

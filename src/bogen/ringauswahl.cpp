@@ -37,7 +37,8 @@ std::optional<int> ringnummer(std::string_view t) {
 bool fuegeEintragHinzu(std::string_view eintrag, std::vector<int>& ringe) {
     const auto strich = eintrag.find('-');
     const auto von = ringnummer(eintrag.substr(0, strich));
-    const auto bis = strich == std::string_view::npos ? von : ringnummer(eintrag.substr(strich + 1));
+    const auto bis =
+        strich == std::string_view::npos ? von : ringnummer(eintrag.substr(strich + 1));
     if (!von || !bis || *bis < *von) {
         return false;
     }
@@ -79,7 +80,8 @@ std::optional<Ringauswahl> leseRingauswahl(std::string_view text) {
 
 std::string ringlistenfehler(std::string_view text) {
     return "Die Ringliste " + inAnfuehrungszeichen(text) +
-           " ist keine Liste von Ringen wie 1,3-5 oder \xE2\x80\x9E" "alle\xE2\x80\x9C";
+           " ist keine Liste von Ringen wie 1,3-5 oder \xE2\x80\x9E"
+           "alle\xE2\x80\x9C";
 }
 
 std::optional<Bogenfehler> pruefeRingauswahl(const Ringauswahl& auswahl, int ringe) {

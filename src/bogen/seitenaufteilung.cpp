@@ -79,9 +79,10 @@ void zeichneKopf(Zeichnung& zeichnung, const Rechteck& kopf, const std::string& 
             blatttext({x, y + (groesseName - groesseNummer) * 0.9}, nr, groesseNummer));
     const std::string hinweis = druckhinweis(einheit);
     const double h = breite(hinweis, groesseHinweis);
-    const Blattpunkt ort = hinweisDaneben(kopf.breite, einheit)
-                               ? Blattpunkt{kopf.rechts() - h, y + (groesseName - groesseHinweis) * 0.9}
-                               : Blattpunkt{kopf.links, y + zeilenhoehe};
+    const Blattpunkt ort =
+        hinweisDaneben(kopf.breite, einheit)
+            ? Blattpunkt{kopf.rechts() - h, y + (groesseName - groesseHinweis) * 0.9}
+            : Blattpunkt{kopf.links, y + zeilenhoehe};
     zeichne(zeichnung, Blattebene::pruefquadrat, blatttext(ort, hinweis, groesseHinweis));
 }
 

@@ -62,10 +62,10 @@ std::vector<Tabellenzeile> verkuerzteNahttabelle(const std::vector<Nahtzeile>& z
             tabelle.push_back(std::move(z));
         }
         if (n < p.size()) {
-            const std::string hinweis =
-                bogentext::wiederholtSich + std::to_string(p.size() / n - 1) +
-                bogentext::malNr1 + std::to_string(p[n].segmentInnen - p[0].segmentInnen) +
-                bogentext::nr2 + std::to_string(n) + ")";
+            const std::string hinweis = bogentext::wiederholtSich +
+                                        std::to_string(p.size() / n - 1) + bogentext::malNr1 +
+                                        std::to_string(p[n].segmentInnen - p[0].segmentInnen) +
+                                        bogentext::nr2 + std::to_string(n) + ")";
             tabelle.push_back({{spalteHinweis, hinweis}});
         }
     }

@@ -4,11 +4,11 @@
 #include "blattplan.h"
 #include "bogentexte.h"
 #include "grundriss_kopie.h"
-#include "tabellenauszug.h"
 #include "output/formatiere_zahl.h"
 #include "planview/grundriss.h"
 #include "rosette/grundriss_nummern.h"
 #include "seitenaufteilung.h"
+#include "tabellenauszug.h"
 #include "templates/nahttabelle.h"
 #include "zuschnitt.h"
 
@@ -182,8 +182,8 @@ std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
     for (int k = 0; k < rahmen && ab < zeilen.size(); ++k) {
         const double links = bereich.links + k * (tabellenbreite + abstand);
         const bool ueber = links < quadrat.rechts();
-        const double unten = ueber ? std::min(bereich.unten(), quadrat.oben - abstand)
-                                   : bereich.unten();
+        const double unten =
+            ueber ? std::min(bereich.unten(), quadrat.oben - abstand) : bereich.unten();
         const Rechteck r{links, bereich.oben, tabellenbreite, unten - bereich.oben};
         if (r.hoehe < mindestens) {
             continue;
@@ -198,8 +198,8 @@ std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
 // The note beside the map, broken to its width; returns the y below it.
 double zeichneZusammensetzen(Zeichnung& z, const Rechteck& r) {
     std::vector<Zeile> zeilen{{bogentext::zusammensetzen, groesseAngaben, true}};
-    for (const char* schritt : {bogentext::zusammensetzen1, bogentext::zusammensetzen2,
-                                bogentext::zusammensetzen3}) {
+    for (const char* schritt :
+         {bogentext::zusammensetzen1, bogentext::zusammensetzen2, bogentext::zusammensetzen3}) {
         zeilen.push_back({schritt, groesseHinweis, false});
     }
     double y = r.oben;
@@ -212,8 +212,8 @@ double zeichneZusammensetzen(Zeichnung& z, const Rechteck& r) {
 
 double hoeheZusammensetzen(double breite) {
     std::vector<Zeile> zeilen{{bogentext::zusammensetzen, groesseAngaben, true}};
-    for (const char* schritt : {bogentext::zusammensetzen1, bogentext::zusammensetzen2,
-                                bogentext::zusammensetzen3}) {
+    for (const char* schritt :
+         {bogentext::zusammensetzen1, bogentext::zusammensetzen2, bogentext::zusammensetzen3}) {
         zeilen.push_back({schritt, groesseHinweis, false});
     }
     return static_cast<double>(umbrochen(zeilen, breite).size()) * zeilenhoeheHinweis;
@@ -248,8 +248,9 @@ double setzeBlattplan(Zeichnung& z, const Leinwandplan& plan, const Kopfteil& ko
     if (l.breite >= kleinsteKartenbreite && l.hoehe - zeilenhoeheAngaben >= kleinsterBlattplan) {
         schreibe(z, l.links, l.oben, groesseAngaben, bogentext::blattplan, Blattebene::karte, true);
         const double y = l.oben + zeilenhoeheAngaben;
-        fuegeHinzu(z, blattplan(plan, blattplanrahmen(plan, {l.links, y}, l.breite,
-                                                      std::min(groessterBlattplan, l.unten() - y))));
+        fuegeHinzu(z,
+                   blattplan(plan, blattplanrahmen(plan, {l.links, y}, l.breite,
+                                                   std::min(groessterBlattplan, l.unten() - y))));
         return zeichneZusammensetzen(z, {feld.links, kopf.unten + abstand, feld.breite, 0});
     }
     return zeichneBlattplan(

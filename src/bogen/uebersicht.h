@@ -20,10 +20,10 @@ struct Blatttabelle {
 
 // What the first sheets tell beside the rosette's own figures.
 struct Uebersichtsangaben {
-    double nahtzugabe = 0;                             // centimetres
-    Masseinheit einheit = Masseinheit::zentimeter;     // of the allowance and the test square
-    std::string ringe;                                 // the rings printed, if not all of them
-    const Leinwandplan* leinwand = nullptr;            // the canvas the map shows
+    double nahtzugabe = 0;                         // centimetres
+    Masseinheit einheit = Masseinheit::zentimeter; // of the allowance and the test square
+    std::string ringe;                             // the rings printed, if not all of them
+    const Leinwandplan* leinwand = nullptr;        // the canvas the map shows
     // The plan view in the window's pixels, as a design colours it; none: the rosette's plain
     // plan.
     const Zeichnung* grundriss = nullptr;
@@ -31,8 +31,8 @@ struct Uebersichtsangaben {
 };
 
 // The sheets before the canvas: the six inputs, segment count and width of every ring, the
-// seam allowance, a small copy of the plan view with its ring and segment numbers, the map of the canvas's
-// pages with how they go together, a table the caller brings (the fabric requirement), and
+// seam allowance, a small copy of the plan view with its ring and segment numbers, the map of the
+// canvas's pages with how they go together, a table the caller brings (the fabric requirement), and
 // the seam table, which runs on to further sheets as long
 // as it needs; a long one gives each ring pair's rows up to where they repeat, where that saves
 // a sheet. On a page that pruefeSeite accepted; the headings are drawn by the caller.

@@ -148,8 +148,9 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
     const Polygon flaeche{z.naht[0], z.naht[1], z.naht[2], z.naht[3]};
     const Etikett etikett{bogentext::ring + std::to_string(ring), static_cast<int>(segmente.size()),
                           zuschnittliste(plan, segmente)};
-    setzeEtikett(b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-                 b.aufrecht(schwerpunkt(flaeche)));
+    setzeEtikett(
+        b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
+        b.aufrecht(schwerpunkt(flaeche)));
     beschrifteKnickkante(b, z.naht);
     zeichneFadenlauf(z, b, optionen.fadenlauf);
     return z;

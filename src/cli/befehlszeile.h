@@ -36,7 +36,7 @@ struct Exportauftrag {
     std::optional<Fadenlauf> fadenlauf;
     std::optional<Masseinheit> einheit; // of the sheets and of the allowance given
     std::optional<Ringauswahl> ringe;   // whether each ring exists is told later
-    bool doppelt = false; // PNG pictures at twice the surface's size
+    bool doppelt = false;               // PNG pictures at twice the surface's size
     // For the fabric requirement and the cutting layout: one width for every fabric (none: each
     // fabric's own from the design, else 110 cm), the shrinkage allowance in percent, and
     // whether the pieces may turn freely.

@@ -50,12 +50,10 @@ Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
     const double vorgabe = !auftrag.entwurf && einheit == Masseinheit::zoll
                                ? inZentimetern(nahtzugabeStandardZoll, Masseinheit::zoll)
                                : entwurf.nahtzugabe;
-    return {auftrag.papier.value_or(entwurf.papier),
-            auftrag.ausrichtung.value_or(entwurf.ausrichtung),
-            auftrag.nahtzugabe.value_or(vorgabe),
-            auftrag.fadenlauf.value_or(entwurf.fadenlauf),
-            auftrag.ringe.value_or(entwurf.ringe),
-            einheit};
+    return {
+        auftrag.papier.value_or(entwurf.papier), auftrag.ausrichtung.value_or(entwurf.ausrichtung),
+        auftrag.nahtzugabe.value_or(vorgabe),    auftrag.fadenlauf.value_or(entwurf.fadenlauf),
+        auftrag.ringe.value_or(entwurf.ringe),   einheit};
 }
 
 std::variant<Grundlage, Lesefehler> grundlage(const Exportauftrag& auftrag) {

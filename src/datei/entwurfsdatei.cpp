@@ -370,9 +370,8 @@ Grund liesBogen(const QJsonValue& wert, Bogenwahl& bogen) {
         return "„bogen“ ist kein Objekt";
     }
     const QJsonObject objekt = wert.toObject();
-    if (auto g =
-            unbekannteEintraege(objekt, "bogen",
-                                {"nahtzugabe", "papier", "quer", "fadenlauf", "ringe", "einheit"})) {
+    if (auto g = unbekannteEintraege(
+            objekt, "bogen", {"nahtzugabe", "papier", "quer", "fadenlauf", "ringe", "einheit"})) {
         return g;
     }
     if (const QJsonValue zugabe = objekt.value(QLatin1String("nahtzugabe"));

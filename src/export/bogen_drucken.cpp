@@ -68,8 +68,7 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
 }
 
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            Bogenoptionen optionen,
-                                            const Bogenbeigaben& beigaben) {
+                                            Bogenoptionen optionen, const Bogenbeigaben& beigaben) {
     optionen.seite = seiteDesDruckers(drucker);
     const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {

@@ -19,8 +19,8 @@ std::vector<Schablonenstueck> schablonenstuecke(const Rosette& rosette, const Fa
     return stuecke;
 }
 
-Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf,
-                            const Bogenwahl& bogen, const Stoffbedarfswahl& wahl) {
+Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, const Bogenwahl& bogen,
+                            const Stoffbedarfswahl& wahl) {
     Bogenbeigaben beigaben;
     if (ungefaerbt(entwurf.faerbung)) {
         return beigaben;

@@ -16,7 +16,7 @@ std::vector<Schablonenstueck> schablonenstuecke(const Rosette& rosette, const Fa
 // design with nothing coloured, whose sheets stay as the plain rosette's; no table where the
 // fabrics cannot be laid out (a piece wider than its fabric), which the fabric requirement
 // itself tells.
-Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf,
-                            const Bogenwahl& bogen, const Stoffbedarfswahl& wahl = {});
+Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, const Bogenwahl& bogen,
+                            const Stoffbedarfswahl& wahl = {});
 
 } // namespace rosette

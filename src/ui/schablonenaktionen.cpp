@@ -17,7 +17,7 @@ QString blaetter(std::size_t anzahl) {
 }
 
 QString papiertext(const Schablonenoptionen& o) {
-    const QString name = o.papier == Papierformat::a3       ? QStringLiteral("A3")
+    const QString name = o.papier == Papierformat::a3         ? QStringLiteral("A3")
                          : o.papier == Papierformat::usLetter ? QStringLiteral("US Letter")
                                                               : QStringLiteral("A4");
     return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;

@@ -2,19 +2,19 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QFutureWatcher>
-#include <QLineEdit>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>

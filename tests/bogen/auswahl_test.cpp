@@ -32,8 +32,8 @@ TEST(Ringauswahl, ReadsAllAndListsOfRingsAndRanges) {
 }
 
 TEST(Ringauswahl, RefusesWhatIsNoListOfRings) {
-    for (const char* text : {"0", "-1", "1,", ",1", "1,,2", "5-3", "1-", "a", "1;2", "1.5",
-                             "1 2", "1000", "99999999999999999999", "alle,1", "3-x"}) {
+    for (const char* text : {"0", "-1", "1,", ",1", "1,,2", "5-3", "1-", "a", "1;2", "1.5", "1 2",
+                             "1000", "99999999999999999999", "alle,1", "3-x"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(leseRingauswahl(text).has_value());
     }
@@ -54,8 +54,7 @@ TEST(Ringauswahl, WrittenAsTheDialogShowsIt) {
     EXPECT_EQ(ringauswahlText({}), "alle");
     EXPECT_EQ(ringauswahlText(*leseRingauswahl("1,3-5,7,8")), "1, 3–5, 7, 8");
     // What it writes it reads back.
-    EXPECT_EQ(leseRingauswahl("1,3-5,7,8")->ringe,
-              leseRingauswahl("1, 3-5, 7, 8")->ringe);
+    EXPECT_EQ(leseRingauswahl("1,3-5,7,8")->ringe, leseRingauswahl("1, 3-5, 7, 8")->ringe);
 }
 
 TEST(Masseinheit, LengthsInCentimetresOrInchesWithFractions) {

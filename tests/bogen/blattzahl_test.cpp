@@ -68,8 +68,8 @@ TEST_P(Blattzahlen, WithinTwiceTheBoundEachAndOnePointSixTimesItInAll) {
     int schranken = 0;
     for (const Eingabedaten& d : tabelle) {
         SCOPED_TRACE(text(d));
-        Bogenoptionen o{p.seite, inZentimetern(p.einheit == Masseinheit::zoll ? 0.25 : 0.75,
-                                               p.einheit)};
+        Bogenoptionen o{p.seite,
+                        inZentimetern(p.einheit == Masseinheit::zoll ? 0.25 : 0.75, p.einheit)};
         o.einheit = p.einheit;
         const std::vector<Blatt> b = testgeometrie::bogen(d, o);
         const int n = static_cast<int>(b.size());

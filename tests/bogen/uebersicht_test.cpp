@@ -126,8 +126,8 @@ std::vector<std::vector<std::string>> blattzeilen(const std::vector<Blatt>& blae
 // The rows a shortened table stands for: after the note "… wiederholt sich noch n-mal (Nr1 +
 // q, Nr2 + p)" the p rows before it again n times, their segment numbers on by q and p each
 // time, the first row of the pair written as every later row is.
-std::vector<std::vector<std::string>> ausgeschrieben(
-    const std::vector<std::vector<std::string>>& zeilen) {
+std::vector<std::vector<std::string>>
+ausgeschrieben(const std::vector<std::vector<std::string>>& zeilen) {
     std::vector<std::vector<std::string>> alle;
     std::size_t paaranfang = 0;
     for (const std::vector<std::string>& z : zeilen) {
@@ -305,7 +305,8 @@ TEST(Uebersicht, TheDesignsColoursGoUnderTheLinesOfThePlanCopy) {
     plan.inhalt.gruppen.push_back(
         {"Grundriss", grundrissZeichnung(r.grundriss).inhalt.elemente, {}});
     const Blatt b =
-        std::get<std::vector<Blatt>>(erstelleBogen(r, {seite(Papierformat::a4), 0.75}, {plan})).at(0);
+        std::get<std::vector<Blatt>>(erstelleBogen(r, {seite(Papierformat::a4), 0.75}, {plan}))
+            .at(0);
     const std::vector<const Linienzug*> kopie = linien(b, Blattebene::grundriss);
     ASSERT_GE(kopie.size(), 2u);
     const Linienzug& fuellung = *kopie.front();

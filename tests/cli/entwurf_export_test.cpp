@@ -132,8 +132,8 @@ int rotePunkteAufSeiteEins(const QString& ordner, const QString& pdf) {
 QString seitentext(const QString& ordner, const QString& pdf, int seite) {
     QProcess poppler;
     poppler.setWorkingDirectory(ordner);
-    poppler.start(QStringLiteral("pdftotext"), {"-f", QString::number(seite), "-l",
-                                               QString::number(seite), pdf, "-"});
+    poppler.start(QStringLiteral("pdftotext"),
+                  {"-f", QString::number(seite), "-l", QString::number(seite), pdf, "-"});
     if (!poppler.waitForFinished(60000) || poppler.exitCode() != 0) {
         return {};
     }

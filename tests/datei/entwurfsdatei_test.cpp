@@ -109,8 +109,7 @@ TEST(Entwurfsdatei, DerFadenlaufGehoertZurBogenwahl) {
 // The rings to print and the unit are sheet choices too, written only where chosen, so that a
 // file of every ring in centimetres reads and writes as before.
 TEST(Entwurfsdatei, RingeUndEinheitGehoerenZurBogenwahl) {
-    const Entwurf e =
-        gelesen(mit("false}", R"(false, "ringe": [1, 3], "einheit": "zoll"})"));
+    const Entwurf e = gelesen(mit("false}", R"(false, "ringe": [1, 3], "einheit": "zoll"})"));
     EXPECT_EQ(e.bogen.ringe, (Ringauswahl{{1, 3}}));
     EXPECT_EQ(e.bogen.einheit, Masseinheit::zoll);
     EXPECT_EQ(gelesen(QByteArray::fromStdString(entwurfstext(e))), e);
