@@ -34,21 +34,43 @@ void pruefeBlatt(const Blatt& b, const char* was) {
     verlange(quadrat, "Bogen: Blatt ohne Pruefquadrat");
 }
 
+// One ring, picked by the diameter: laying out all ten rings of a rosette with long thin pieces
+// takes the sanitized build many seconds, three of the defaults half a second, one a tenth; and
+// the ring choice is worth fuzzing too.
+Ringauswahl stichprobe(const Rosette& r) {
+    const int n = r.teilung.ringe;
+    const auto stelle = static_cast<long long>(std::floor(r.daten.durchmesser * 10));
+    return {{1 + static_cast<int>(stelle % n)}};
+}
+
+// Every chosen ring's template lies on the canvas, and the page its corner 1 lies on is printed.
+void pruefeLeinwand(const Ringauswahl& auswahl, const Leinwandplan& plan) {
+    std::set<int> ringe;
+    for (const Leinwandteil& t : plan.teile) {
+        ringe.insert(t.ring);
+        const int spalte = static_cast<int>(std::floor(t.verschiebung.x / plan.kachel.schrittX()));
+        const int reihe = static_cast<int>(std::floor(t.verschiebung.y / plan.kachel.schrittY()));
+        verlange(plan.istBelegt(reihe, spalte), "Bogen: Schablone auf keiner gedruckten Seite");
+    }
+    verlange(std::vector<int>(ringe.begin(), ringe.end()) == auswahl.ringe,
+             "Bogen: gewaehlter Ring ohne Blatt");
+}
+
 } // namespace
 
 void pruefeBogen(const Rosette& r) {
-    const Bogenergebnis bogen = erstelleBogen(r, {seite(Papierformat::a4), nahtzugabeStandard});
-    const auto* blaetter = std::get_if<std::vector<Blatt>>(&bogen);
-    verlange(blaetter != nullptr, "Bogen: gueltige Eingabe nicht auslegbar");
-    verlange(!blaetter->empty() && !blaetter->front().kachel, "Bogen: keine Uebersicht vorn");
-    std::set<int> ringe;
-    for (const Blatt& b : *blaetter) {
+    const Ringauswahl auswahl = stichprobe(r);
+    const auto bogen = entwerfeBogen(
+        r, {seite(Papierformat::a4), nahtzugabeStandard, Fadenlauf::knickkante, auswahl});
+    const auto* entwurf = std::get_if<Bogen>(&bogen);
+    verlange(entwurf != nullptr, "Bogen: gueltige Eingabe nicht auslegbar");
+    const std::vector<Blatt>& blaetter = entwurf->blaetter;
+    verlange(!blaetter.empty() && !blaetter.front().kachel, "Bogen: keine Uebersicht vorn");
+    for (const Blatt& b : blaetter) {
         pruefeBlatt(b, "Bogen: Blatt nicht in Zentimetern");
-        if (b.kachel) {
-            ringe.insert(b.kachel->ring);
-        }
+        verlange(!b.kachel || !b.kachel->name.empty(), "Bogen: Seite ohne Namen");
     }
-    verlange(static_cast<int>(ringe.size()) == r.teilung.ringe, "Bogen: Ring ohne Blatt");
+    pruefeLeinwand(auswahl, entwurf->leinwand);
 
     const Leinwandergebnis leinwand =
         erstelleLeinwand(r, {nahtzugabeStandard, Fadenlauf::unterkante});

@@ -3,10 +3,11 @@
 // valid call may lead to writing: it names at least one output, every output by a non-empty
 // name and each in a file of its own (a 3D model's material file among them) and none in the
 // design it reads, pictures with ".png" or ".svg", a model with ".obj", a cutting layout with
-// ".pdf" or ".svg", an allowance inside 0 … 2 cm, a fabric width inside 20 … 300 cm and a
-// shrinkage allowance inside 0 … 20 %. Every refusal is one line of valid UTF-8 without control
-// characters. The parser itself writes nothing: the folder is the same after every input, and
-// so is a second reading.
+// ".pdf" or ".svg", an allowance inside 0 … 2 cm (given in inches, up to 3/4 in), a ring list
+// naming rings from 1 ascending, a fabric width inside 20 … 300 cm and a shrinkage allowance
+// inside 0 … 20 %. Every refusal is one line of valid UTF-8 without control characters. The
+// parser itself writes nothing: the folder is the same after every input, and so is a second
+// reading.
 #include "cli/befehlszeile.h"
 #include "verlange.h"
 
@@ -175,6 +176,13 @@ void pruefeGueltig(const Exportauftrag& auftrag) {
         verlange(*auftrag.nahtzugabe >= 0 && *auftrag.nahtzugabe <= 2,
                  "gueltig mit einer Nahtzugabe ausserhalb 0 bis 2 cm");
     }
+    if (auftrag.ringe) {
+        const std::vector<int>& ringe = auftrag.ringe->ringe;
+        verlange(std::is_sorted(ringe.begin(), ringe.end()) &&
+                     std::adjacent_find(ringe.begin(), ringe.end()) == ringe.end() &&
+                     std::all_of(ringe.begin(), ringe.end(), [](int r) { return r >= 1; }),
+                 "gueltig mit einer Ringliste, die nicht aufsteigend Ringe ab 1 nennt");
+    }
     verlange(!auftrag.zuschnittplan || planendung(*auftrag.zuschnittplan),
              "gueltig mit einem Zuschnittplan ohne .pdf oder .svg");
     if (auftrag.stoffbreite) {
@@ -240,7 +248,9 @@ std::string zusammenfassung(const Befehlszeile& zeile) {
            zahl(auftrag.ausrichtung) + std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf) +
            "|" + std::to_string(auftrag.stoffbreite.value_or(-1)) + "|" +
            std::to_string(auftrag.einlaufzugabe.value_or(-1)) +
-           std::to_string(auftrag.ohneFadenlauf);
+           std::to_string(auftrag.ohneFadenlauf) + "|" +
+           (auftrag.ringe ? ringauswahlText(*auftrag.ringe) : std::string("-")) +
+           zahl(auftrag.einheit);
 }
 
 } // namespace

@@ -51,6 +51,9 @@ void pruefe(const Anordnungsauftrag& a) {
         if (t.anzahl < 0 || t.umriss.size() < 3 || !(flaeche(t.umriss) > 0)) {
             throw std::invalid_argument("piece without area or with a negative count");
         }
+        if (!t.lagen.empty()) {
+            throw std::invalid_argument("a strip of fabric takes no outlines per turn");
+        }
     }
 }
 

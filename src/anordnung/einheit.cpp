@@ -50,9 +50,17 @@ void fuegeMitgliedHinzu(Einheitslage& lage, const Mitglied& m, const Teilform& f
     for (const Umriss& teil : form.huellteile) {
         lage.huellteile.push_back(zuPolygon(bewegt(teil, p.drehung, p.verschiebung)));
     }
-    const rosette::Kasten k = umgebenderKasten(bewegt(form.umriss, p.drehung, p.verschiebung));
+    lage.umrisse.push_back(bewegt(form.umriss, p.drehung, p.verschiebung));
+    const rosette::Kasten k = umgebenderKasten(lage.umrisse.back());
     lage.umriss = {std::min(lage.umriss.links, k.links), std::min(lage.umriss.oben, k.oben),
                    std::max(lage.umriss.rechts, k.rechts), std::max(lage.umriss.unten, k.unten)};
+}
+
+void umschliesse(Einheitslage& lage) {
+    lage.huelle = rahmen(lage.huellteile.front());
+    for (const Polygon& p : lage.huellteile) {
+        lage.huelle = vereinigt(lage.huelle, rahmen(p));
+    }
 }
 
 Einheitslage einheitslage(double drehung, const std::vector<Mitglied>& mitglieder,
@@ -63,10 +71,7 @@ Einheitslage einheitslage(double drehung, const std::vector<Mitglied>& mitgliede
     for (const Mitglied& m : mitglieder) {
         fuegeMitgliedHinzu(lage, m, formen[m.teil]);
     }
-    lage.huelle = rahmen(lage.huellteile.front());
-    for (const Polygon& p : lage.huellteile) {
-        lage.huelle = vereinigt(lage.huelle, rahmen(p));
-    }
+    umschliesse(lage);
     return lage;
 }
 
@@ -78,6 +83,21 @@ Teilform teilform(const Umriss& umriss, double abstand) {
         f.huellteile.push_back(zuUmriss(teil));
     }
     return f;
+}
+
+Einheit einheitInLagen(int form, std::size_t teil, const std::vector<Lagenform>& lagen) {
+    const Mitglied m{teil, 0, {0, 0}};
+    Einheit e{form, {m}, {}, 0};
+    for (const Lagenform& l : lagen) {
+        Einheitslage lage;
+        lage.drehung = normiert(l.drehung);
+        lage.umriss = umgebenderKasten(Umriss{});
+        fuegeMitgliedHinzu(lage, m, l.form);
+        umschliesse(lage);
+        e.lagen.push_back(std::move(lage));
+        e.flaeche = std::max(e.flaeche, l.form.flaeche);
+    }
+    return e;
 }
 
 double normiert(double grad) {

@@ -32,7 +32,8 @@ struct Einheitslage {
     double drehung = 0;
     std::vector<Polygon> huellteile;
     Rahmen huelle;
-    rosette::Kasten umriss; // around the cutting lines, centimetres
+    rosette::Kasten umriss;      // around the cutting lines, centimetres
+    std::vector<Umriss> umrisse; // every member's outline as it lies, centimetres
 };
 
 // What is placed in one step: a single piece, or pieces fixed to each other (a pair turned end
@@ -47,6 +48,13 @@ struct Einheit {
 // The unit in every turn of `drehungen` at which all of its members take an allowed turn.
 Einheit einheit(int form, std::vector<Mitglied> mitglieder, const std::vector<Teilform>& formen,
                 const std::vector<double>& drehungen);
+
+// The unit of one piece that takes only the turns given, each with its own outline.
+struct Lagenform {
+    double drehung = 0;
+    Teilform form;
+};
+Einheit einheitInLagen(int form, std::size_t teil, const std::vector<Lagenform>& lagen);
 
 // The turn in 0 … 360 degrees.
 double normiert(double grad);

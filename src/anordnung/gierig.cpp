@@ -64,7 +64,7 @@ Anordnung alsAnordnung(const std::vector<Streifen::Gelegt>& gelegt, const std::v
         for (const Mitglied& m : g.einheit->mitglieder) {
             Platzierung p = platzierungDes(m, g.einheit->lagen[g.lage].drehung, ort);
             p.kopie = kopien[m.teil]++;
-            for (const Ebenenpunkt& q : platziert(teile[m.teil].umriss, p)) {
+            for (const Ebenenpunkt& q : platziert(umrissIn(teile[m.teil], p.drehung), p)) {
                 ergebnis.laenge = std::max(ergebnis.laenge, q.y);
             }
             ergebnis.platzierungen.push_back(p);

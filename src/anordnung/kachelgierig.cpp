@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -76,15 +77,9 @@ private:
     std::set<Zelle> belegt_;
 };
 
-// The unit's members' cutting lines with the unit's origin at (0, 0) in that turn.
-std::vector<Umriss> umrisseDer(const Einheit& e, std::size_t lage,
-                               const std::vector<Teilform>& formen) {
-    std::vector<Umriss> u;
-    for (const Mitglied& m : e.mitglieder) {
-        u.push_back(
-            platziert(formen[m.teil].umriss, platzierungDes(m, e.lagen[lage].drehung, {0, 0})));
-    }
-    return u;
+// The unit's members' outlines with the unit's origin at (0, 0) in that turn.
+const std::vector<Umriss>& umrisseDer(const Einheit& e, std::size_t lage) {
+    return e.lagen[lage].umrisse;
 }
 
 // Origins at which the unit's box starts just after a page or ends just before the next, the
@@ -135,13 +130,15 @@ struct Wahl {
 cInt tiefsteKante(const Streifen& s) {
     cInt t = 0;
     for (const Streifen::Gelegt& g : s.gelegt()) {
-        t = std::max(t, g.huelle.unten);
+        if (!g.hindernis) {
+            t = std::max(t, g.huelle.unten);
+        }
     }
     return t;
 }
 
-void pruefeLage(const Einheit& e, std::size_t lage, const std::vector<Teilform>& formen,
-                const Raster& raster, Streifen& s, const Belegung& b, Wahl& beste) {
+void pruefeLage(const Einheit& e, std::size_t lage, const Raster& raster, Streifen& s,
+                const Belegung& b, Wahl& beste) {
     const std::optional<Spielraum> raum = spielraum(e.lagen[lage], s.breite());
     if (!raum) {
         return;
@@ -166,7 +163,7 @@ void pruefeLage(const Einheit& e, std::size_t lage, const std::vector<Teilform>&
     if (kandidaten.empty()) { // the lowest free position always exists
         kandidaten.push_back(*s.tiefsteStelle(e, lage));
     }
-    const std::vector<Umriss> umrisse = umrisseDer(e, lage, formen);
+    const std::vector<Umriss>& umrisse = umrisseDer(e, lage);
     for (const Punkt& p : kandidaten) {
         const Ebenenpunkt um{zuZentimetern(p.X), zuZentimetern(p.Y)};
         const Guete g{b.neue(umrisse, um), um.y + l.umriss.unten, um.x + l.umriss.links};
@@ -179,24 +176,27 @@ void pruefeLage(const Einheit& e, std::size_t lage, const std::vector<Teilform>&
 } // namespace
 
 std::optional<std::vector<Streifen::Gelegt>>
-legeAufKacheln(const std::vector<const Einheit*>& folge, const std::vector<Teilform>& formen,
-               const Raster& raster, Streifen& streifen, Fortschritt& fortschritt) {
+legeAufKacheln(const std::vector<const Einheit*>& folge, const Raster& raster, Streifen& streifen,
+               Fortschritt& fortschritt) {
     Belegung belegung(raster);
     for (const Einheit* e : folge) {
         Wahl beste;
         for (std::size_t lage = 0; lage < e->lagen.size(); ++lage) {
-            pruefeLage(*e, lage, formen, raster, streifen, belegung, beste);
+            pruefeLage(*e, lage, raster, streifen, belegung, beste);
         }
         if (beste.guete != Wahl{}.guete) {
             streifen.lege(*e, beste.lage, beste.ort);
-            belegung.belege(umrisseDer(*e, beste.lage, formen),
+            belegung.belege(umrisseDer(*e, beste.lage),
                             {zuZentimetern(beste.ort.X), zuZentimetern(beste.ort.Y)});
         }
         if (!fortschritt.schritt()) {
             return std::nullopt;
         }
     }
-    return streifen.gelegt();
+    std::vector<Streifen::Gelegt> teile;
+    std::copy_if(streifen.gelegt().begin(), streifen.gelegt().end(), std::back_inserter(teile),
+                 [](const Streifen::Gelegt& g) { return !g.hindernis; });
+    return teile;
 }
 
 } // namespace rosette::ganzzahlig

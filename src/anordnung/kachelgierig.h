@@ -28,7 +28,7 @@ struct Raster {
 // positions and the points where its edge meets a page's edge are tried. The strip is the
 // canvas less its edge. None when the caller stops it.
 std::optional<std::vector<Streifen::Gelegt>>
-legeAufKacheln(const std::vector<const Einheit*>& folge, const std::vector<Teilform>& formen,
-               const Raster& raster, Streifen& streifen, Fortschritt& fortschritt);
+legeAufKacheln(const std::vector<const Einheit*>& folge, const Raster& raster, Streifen& streifen,
+               Fortschritt& fortschritt);
 
 } // namespace rosette::ganzzahlig

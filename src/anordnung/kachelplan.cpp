@@ -35,7 +35,7 @@ Platzierte platzierte(const Leinwandauftrag& a, const Anordnung& an, Ebenenpunkt
     Platzierte p;
     for (Platzierung q : an.platzierungen) {
         q.verschiebung = {q.verschiebung.x + um.x, q.verschiebung.y + um.y};
-        p.umrisse.push_back(platziert(a.teile[q.teil].umriss, q));
+        p.umrisse.push_back(platziert(umrissIn(a.teile[q.teil], q.drehung), q));
         p.kaesten.push_back(umgebenderKasten(p.umrisse.back()));
     }
     return p;
@@ -74,14 +74,26 @@ double leinwandbreite(const Kachelmass& m, int spalten) {
     return spalten * m.schrittX() + m.ueberlappung;
 }
 
+// The turns the piece may take.
+std::vector<double> drehungenDes(const Leinwandauftrag& a, const Teil& t) {
+    if (t.lagen.empty()) {
+        return a.drehungen;
+    }
+    std::vector<double> d;
+    for (const Teillage& l : t.lagen) {
+        d.push_back(l.drehung);
+    }
+    return d;
+}
+
 // The narrowest canvas every piece fits in some turn.
 int wenigsteSpalten(const Leinwandauftrag& a) {
     double breiteste = 0;
     for (const Teil& t : a.teile) {
         double schmalste = std::numeric_limits<double>::infinity();
-        for (double d : a.drehungen) {
+        for (double d : drehungenDes(a, t)) {
             Umriss u;
-            for (const Ebenenpunkt& p : t.umriss) {
+            for (const Ebenenpunkt& p : umrissIn(t, d)) {
                 u.push_back(gedreht(p, d));
             }
             schmalste = std::min(schmalste, umgebenderKasten(u).breite());
@@ -163,9 +175,6 @@ void pruefeVersaetze(const Leinwandauftrag& a, const Anordnung& an, int spalten,
     }
 }
 
-// How a plan is made: the canvas's width, the order of the pieces, and whether each piece is
-// laid where it brings the fewest pages into print, or the layout is made as short as it goes
-// and then moved against the page grid.
 // How a way lays the pieces: as short a strip as it goes, or each piece where it brings the
 // fewest pages into print.
 enum class Art { kurz, aufKacheln };
@@ -182,7 +191,7 @@ struct Weg {
 Anordnung angelegt(const Leinwandauftrag& a, Anordnung an) {
     Kasten k = umgebenderKasten(Umriss{});
     for (const Platzierung& p : an.platzierungen) {
-        const Kasten q = umgebenderKasten(platziert(a.teile[p.teil].umriss, p));
+        const Kasten q = umgebenderKasten(platziert(umrissIn(a.teile[p.teil], p.drehung), p));
         k = {std::min(k.links, q.links), std::min(k.oben, q.oben), std::max(k.rechts, q.rechts),
              std::max(k.unten, q.unten)};
     }
@@ -194,12 +203,25 @@ Anordnung angelegt(const Leinwandauftrag& a, Anordnung an) {
     return an;
 }
 
+// The room pages keep free, as units the pieces are laid around; the strip starts `rand`
+// inside the canvas's edge.
+void sperreFreiraeume(const Leinwandauftrag& a, const std::vector<Einheit>& frei,
+                      Streifen& streifen) {
+    for (std::size_t i = 0; i < frei.size(); ++i) {
+        const Seitenfreiraum& f = a.freiraeume[i];
+        streifen.sperre(frei[i], 0,
+                        {zuEinheiten(f.spalte * a.kachel.schrittX() - a.rand),
+                         zuEinheiten(f.reihe * a.kachel.schrittY() - a.rand)});
+    }
+}
+
 std::optional<std::vector<Streifen::Gelegt>> lege(const Leinwandauftrag& a, Weg w,
                                                   const std::vector<const Einheit*>& f,
-                                                  const std::vector<Teilform>& formen,
+                                                  const std::vector<Einheit>& frei,
                                                   Streifen& streifen, Fortschritt& fortschritt) {
     if (w.art == Art::aufKacheln) {
-        return legeAufKacheln(f, formen,
+        sperreFreiraeume(a, frei, streifen);
+        return legeAufKacheln(f,
                               {a.kachel.breite, a.kachel.hoehe, a.kachel.schrittX(),
                                a.kachel.schrittY(), a.rand, w.spalten},
                               streifen, fortschritt);
@@ -208,13 +230,13 @@ std::optional<std::vector<Streifen::Gelegt>> lege(const Leinwandauftrag& a, Weg 
 }
 
 // The best plan the way makes from these units; none when the caller stops it.
-std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Teilform>& formen,
-                             const std::vector<Einheit>& einheiten, Weg w, NfpSpeicher& nfps,
+std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Einheit>& einheiten,
+                             const std::vector<Einheit>& frei, Weg w, NfpSpeicher& nfps,
                              Fortschritt& fortschritt) {
     const double breite = leinwandbreite(a.kachel, w.spalten) - 2 * a.rand;
     const std::vector<const Einheit*> f = folge(a, einheiten, w.reihenfolge);
     Streifen streifen(breite, nfps);
-    const auto gelegt = lege(a, w, f, formen, streifen, fortschritt);
+    const auto gelegt = lege(a, w, f, frei, streifen, fortschritt);
     if (!gelegt) {
         return std::nullopt;
     }
@@ -233,16 +255,30 @@ std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Teilfor
 
 // Every way tried with a coarse choice of turns, then the best few again with every allowed
 // turn: most of a way's worth shows in the coarse run at a fraction of its time.
-std::vector<Weg> wege(int von) {
+std::vector<Weg> wege(int von, bool nurAufKacheln) {
     std::vector<Weg> w;
     for (int spalten = von; spalten <= von + weitereSpalten; ++spalten) {
         for (Reihenfolge r : reihenfolgen) {
             for (Art art : {Art::kurz, Art::aufKacheln}) {
-                w.push_back({spalten, r, art});
+                if (art == Art::aufKacheln || !nurAufKacheln) {
+                    w.push_back({spalten, r, art});
+                }
             }
         }
     }
     return w;
+}
+
+// Every box kept free as a unit of its own.
+std::vector<Einheit> freiraumeinheiten(const Leinwandauftrag& a, NfpSpeicher& nfps) {
+    std::vector<Einheit> e;
+    for (const Seitenfreiraum& f : a.freiraeume) {
+        const Kasten& k = f.kasten;
+        const Umriss u{
+            {k.links, k.oben}, {k.rechts, k.oben}, {k.rechts, k.unten}, {k.links, k.unten}};
+        e.push_back(einheitInLagen(nfps.neueForm(), a.teile.size(), {{0, teilform(u, 0)}}));
+    }
+    return e;
 }
 
 std::vector<double> grobeDrehungen(const std::vector<double>& drehungen) {
@@ -257,11 +293,33 @@ std::vector<double> grobeDrehungen(const std::vector<double>& drehungen) {
     return grob;
 }
 
+// The piece's own turns, each with the room it keeps clear then, the coarse ones or all.
+std::vector<Lagenform> lagenformen(const Leinwandauftrag& a, const Teil& t, bool grob) {
+    std::vector<double> drehungen;
+    for (const Teillage& l : t.lagen) {
+        drehungen.push_back(l.drehung);
+    }
+    std::sort(drehungen.begin(), drehungen.end());
+    if (grob) {
+        drehungen = grobeDrehungen(drehungen);
+    }
+    std::vector<Lagenform> formen;
+    for (double d : drehungen) {
+        formen.push_back({d, teilform(umrissIn(t, d), a.abstand)});
+    }
+    return formen;
+}
+
+// A piece is one form in the coarse and in the fine run, so that the fine run finds the
+// no-fit polygons of the coarse turns made.
 std::vector<Einheit> einheiten(const Leinwandauftrag& a, const std::vector<Teilform>& formen,
-                               const std::vector<double>& drehungen, NfpSpeicher& nfps) {
+                               bool grob, const std::vector<int>& formnummern) {
+    const std::vector<double> drehungen = grob ? grobeDrehungen(a.drehungen) : a.drehungen;
     std::vector<Einheit> e;
     for (std::size_t i = 0; i < a.teile.size(); ++i) {
-        e.push_back(einheit(nfps.neueForm(), {{i, 0, {0, 0}}}, formen, drehungen));
+        const Teil& t = a.teile[i];
+        e.push_back(t.lagen.empty() ? einheit(formnummern[i], {{i, 0, {0, 0}}}, formen, drehungen)
+                                    : einheitInLagen(formnummern[i], i, lagenformen(a, t, grob)));
     }
     return e;
 }
@@ -303,13 +361,18 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
         formen.push_back(teilform(t.umriss, a.abstand));
         stuecke += static_cast<std::size_t>(std::max(0, t.anzahl));
     }
-    const std::vector<Einheit> grob = einheiten(a, formen, grobeDrehungen(a.drehungen), nfps);
-    const std::vector<Einheit> fein = einheiten(a, formen, a.drehungen, nfps);
-    const std::vector<Weg> alle = wege(wenigsteSpalten(a));
+    std::vector<int> formnummern;
+    for (std::size_t i = 0; i < a.teile.size(); ++i) {
+        formnummern.push_back(nfps.neueForm());
+    }
+    const std::vector<Einheit> grob = einheiten(a, formen, true, formnummern);
+    const std::vector<Einheit> fein = einheiten(a, formen, false, formnummern);
+    const std::vector<Einheit> freiraum = freiraumeinheiten(a, nfps);
+    const std::vector<Weg> alle = wege(wenigsteSpalten(a), !freiraum.empty());
     Fortschritt fortschritt(steuerung, stuecke * (alle.size() + wiederholteWege));
     std::vector<std::pair<Kandidat, Weg>> ergebnisse;
     for (const Weg& w : alle) {
-        std::optional<Kandidat> k = plan(a, formen, grob, w, nfps, fortschritt);
+        std::optional<Kandidat> k = plan(a, grob, freiraum, w, nfps, fortschritt);
         if (!k) {
             return Abgebrochen{};
         }
@@ -322,7 +385,8 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
     // Beyond the best few only while none has laid every piece, which a coarse turn may miss.
     for (std::size_t i = 0;
          i < ergebnisse.size() && (i < wiederholteWege || beste.belegt == Kandidat{}.belegt); ++i) {
-        std::optional<Kandidat> k = plan(a, formen, fein, ergebnisse[i].second, nfps, fortschritt);
+        std::optional<Kandidat> k =
+            plan(a, fein, freiraum, ergebnisse[i].second, nfps, fortschritt);
         if (!k) {
             return Abgebrochen{};
         }

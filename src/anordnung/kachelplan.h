@@ -4,6 +4,7 @@
 #include "drehungen.h"
 #include "ergebnis.h"
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,14 @@ struct Kachelmass {
     double schrittY() const { return hoehe - ueberlappung; }
 };
 
+// A box of page (reihe, spalte), counted from the page's top-left corner on the canvas.
+struct Seitenfreiraum {
+    int reihe = 0;
+    int spalte = 0;
+    Kasten kasten;
+    friend bool operator==(const Seitenfreiraum&, const Seitenfreiraum&) = default;
+};
+
 // Pieces to lay out on one canvas that is printed page by page.
 struct Leinwandauftrag {
     std::vector<Teil> teile;
@@ -26,6 +35,9 @@ struct Leinwandauftrag {
     double abstand = 0.5; // least distance between two cutting lines, centimetres
     double rand = 0.25;   // least distance of a cutting line from the canvas's edge
     std::vector<double> drehungen = drehungenInSchritten(5);
+    // Boxes of pages no piece may cover: room kept for what a page must carry. The layout is
+    // then made on the page grid only, never moved against it.
+    std::vector<Seitenfreiraum> freiraeume;
 };
 
 // A layout on a canvas of pages. Page (reihe, spalte), both counted from 0, shows the canvas

@@ -9,8 +9,12 @@ namespace rosette::ganzzahlig {
 
 namespace {
 
-std::uint64_t schluessel(int form, std::size_t lage) {
-    return (static_cast<std::uint64_t>(form) << 32) | static_cast<std::uint64_t>(lage);
+// A unit's turn in thousandths of a degree: units of one form may hold different choices of
+// turns (a coarse and a fine run), and share a no-fit polygon wherever they take the same one.
+std::uint64_t schluessel(int form, const Einheitslage& lage) {
+    const auto tausendstel =
+        static_cast<std::uint64_t>(std::llround(normiert(lage.drehung) * 1000));
+    return (static_cast<std::uint64_t>(form) << 32) | tausendstel;
 }
 
 ClipperLib::Paths vereinigung(const std::vector<ClipperLib::Paths>& flaechen) {
@@ -83,8 +87,9 @@ std::optional<Punkt> tiefsterPunkt(const ClipperLib::Paths& flaechen) {
 
 const Nfp& NfpSpeicher::nfp(const Einheit& fest, std::size_t lageFest, const Einheit& bewegt,
                             std::size_t lageBewegt) {
-    auto [it, neu] = speicher_.try_emplace(
-        Schluessel{schluessel(fest.form, lageFest), schluessel(bewegt.form, lageBewegt)});
+    auto [it, neu] =
+        speicher_.try_emplace(Schluessel{schluessel(fest.form, fest.lagen[lageFest]),
+                                         schluessel(bewegt.form, bewegt.lagen[lageBewegt])});
     if (neu) {
         it->second = berechneNfp(fest.lagen[lageFest], bewegt.lagen[lageBewegt]);
     }
@@ -128,7 +133,7 @@ std::optional<Punkt> Streifen::tiefsteStelle(const Einheit& e, std::size_t lage)
     }
     const Einheitslage& l = e.lagen[lage];
     const cInt hoehe = std::max<cInt>(l.huelle.unten - l.huelle.oben, 1);
-    cInt& boden = boden_.try_emplace(schluessel(e.form, lage), raum->oben).first->second;
+    cInt& boden = boden_.try_emplace(schluessel(e.form, e.lagen[lage]), raum->oben).first->second;
     boden = std::max(boden, raum->oben);
     // Below the lowest widened outline every position is free, so the search ends there.
     for (;;) {
@@ -147,7 +152,13 @@ std::optional<Punkt> Streifen::tiefsteStelle(const Einheit& e, std::size_t lage)
 
 void Streifen::lege(const Einheit& e, std::size_t lage, Punkt ort) {
     const Rahmen huelle = ganzzahlig::verschoben(e.lagen[lage].huelle, ort);
-    gelegt_.push_back({&e, lage, ort, huelle});
+    gelegt_.push_back({&e, lage, ort, huelle, false});
+    tiefstes_ = std::max(tiefstes_, huelle.unten);
+}
+
+void Streifen::sperre(const Einheit& e, std::size_t lage, Punkt ort) {
+    const Rahmen huelle = ganzzahlig::verschoben(e.lagen[lage].huelle, ort);
+    gelegt_.push_back({&e, lage, ort, huelle, true});
     tiefstes_ = std::max(tiefstes_, huelle.unten);
 }
 

@@ -31,7 +31,7 @@ public:
                    std::size_t lageBewegt);
 
     // A form number no unit has yet: the cache knows a unit by its form and turn only, so two
-    // units with different outlines must never share one.
+    // units with different outlines in the same turn must never share one.
     int neueForm() { return naechsteForm_++; }
 
 private:
@@ -67,6 +67,7 @@ public:
         std::size_t lage = 0;
         Punkt ort;
         Rahmen huelle;
+        bool hindernis = false; // room kept free, not a piece
     };
 
     Streifen(double breite, NfpSpeicher& nfps) : breite_(breite), nfps_(nfps) {}
@@ -83,6 +84,8 @@ public:
                                    cInt von, cInt bis);
 
     void lege(const Einheit& e, std::size_t lage, Punkt ort);
+    // Keeps the unit's area free, as if a piece lay there, without it being one.
+    void sperre(const Einheit& e, std::size_t lage, Punkt ort);
 
     const std::vector<Gelegt>& gelegt() const { return gelegt_; }
 

@@ -80,7 +80,7 @@ std::vector<Zeile> umbrochen(const std::vector<Zeile>& zeilen, double breite) {
 
 Beschriftung::Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, const Zuschnittlage& lage)
     : zuschnitt_(zuschnitt), nahtzugabe_(nahtzugabe), drehung_(lage.drehung), feld_(lage.feld),
-      frei_(gedrehtesPolygon(zuschnitt.naht, lage.drehung)) {
+      absetzen_(lage.etikettAbsetzen), frei_(gedrehtesPolygon(zuschnitt.naht, lage.drehung)) {
     for (const Rechteck& streifen : lage.sperren) {
         frei_.sperre(streifen);
     }
@@ -129,6 +129,14 @@ void Beschriftung::setzeBlock(const std::vector<Zeile>& zeilen, Blattpunkt mitte
                 alsText(zeilen[k], zurueck(mitte), versatz));
     }
     frei_.belege(kastenUm(mitte, b.breite, b.hoehe));
+}
+
+void Beschriftung::setzeAbgesetzt(const std::vector<Zeile>& zeilen) {
+    const Blockmass b = blockmass(zeilen);
+    for (std::size_t k = 0; k < zeilen.size(); ++k) {
+        zuschnitt_.etikett.push_back(alsText(zeilen[k], {0, 0}, b.mitten[k] - b.hoehe / 2));
+    }
+    zuschnitt_.etikettkasten = kastenUm({0, 0}, b.breite, b.hoehe);
 }
 
 void Beschriftung::fuehre(Blattpunkt von, Blattpunkt bis) {

@@ -52,6 +52,9 @@ public:
     void fuehre(Blattpunkt von, Blattpunkt bis);
     // Notes a box set outside the cutting line, so that it comes on paper.
     void liegtAussen(const Rechteck& kasten);
+    // Whether a label without room inside is handed back apart, and handing it back.
+    bool etikettAbsetzen() const { return absetzen_; }
+    void setzeAbgesetzt(const std::vector<Zeile>& zeilen);
     // A line that found no room where it belongs and goes into the label instead.
     void nachtragen(std::string text) { nachtraege_.push_back(std::move(text)); }
     const std::vector<std::string>& nachtraege() const { return nachtraege_; }
@@ -61,6 +64,7 @@ private:
     double nahtzugabe_;
     double drehung_;
     std::optional<Rechteck> feld_;
+    bool absetzen_;
     Freiflaeche frei_;
     std::vector<Rechteck> aussenAufrecht_;
     std::vector<Polygon> schnittAufrecht_;

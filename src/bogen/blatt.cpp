@@ -24,6 +24,10 @@ std::string_view ebenenname(Blattebene ebene) {
         return "Fadenlauf";
     case Blattebene::legende:
         return "Legende";
+    case Blattebene::lineal:
+        return "Lineal";
+    case Blattebene::karte:
+        return "Blattplan";
     }
     return "";
 }

@@ -23,7 +23,9 @@ enum class Blattebene {
     grundriss,
     passmarken, // the notches where the seams of the ring outside land
     fadenlauf,
-    legende
+    legende,
+    lineal, // the ruler in every page's heading
+    karte   // the map of the canvas's pages on the first sheet
 };
 
 // The layer's name as the sheets' SVG names its group ("Schnittlinie", "Nahtlinie", …).
@@ -54,19 +56,18 @@ struct Seite {
     friend bool operator==(const Seite&, const Seite&) = default;
 };
 
-// Where a tile of a template sits: which piece it is, and how the template was placed on it.
+// A printed page of the canvas all templates lie on: where it lies in the grid of pages and
+// which part of the canvas it shows where on the sheet. A canvas point p is on the sheet at
+// p + (feld.links - ausschnitt.links, feld.oben - ausschnitt.oben).
 struct Kachel {
-    int ring = 0;
-    int reihe = 1;       // from 1, top to bottom
-    int spalte = 1;      // from 1, left to right
-    int nummer = 1;      // k of "Blatt k von m", counted over the tiles the ring has
-    int anzahl = 1;      // m
-    Blattpunkt ursprung; // where the template's corner 1 (its origin) lands on this sheet
-    int drehung = 0;     // degrees the template is turned about corner 1, clockwise on the sheet
-    Rechteck feld;       // the part of the sheet the template is drawn into
+    int reihe = 0;       // from 0, top to bottom
+    int spalte = 0;      // from 0, left to right
+    std::string name;    // "A1": the column's letter, the row from 1
+    Rechteck feld;       // the part of the sheet the canvas is drawn into
+    Rechteck ausschnitt; // the part of the canvas it shows, as large as the field
 };
 
-// One printed page: its paper, what is drawn on it, and for a template tile where it belongs.
+// One printed page: its paper, what is drawn on it, and for a page of the canvas where it lies.
 struct Blatt {
     Seite seite;
     Zeichnung zeichnung = blattzeichnung();

@@ -4,8 +4,13 @@ namespace rosette::bogentext {
 
 inline constexpr const char* druckhinweis =
     "Mit 100 % (tatsächliche Größe) drucken – das Prüfquadrat muss 5 cm messen.";
+inline constexpr const char* druckhinweisZoll =
+    "Mit 100 % (tatsächliche Größe) drucken – das Prüfquadrat muss 2 in messen.";
 inline constexpr const char* pruefquadrat = "Prüfquadrat";
 inline constexpr const char* pruefquadratMass = "5 cm × 5 cm";
+inline constexpr const char* pruefquadratZoll = "2 in × 2 in";
+inline constexpr const char* seite = "Seite ";
+inline constexpr const char* uebersicht = "Übersicht";
 inline constexpr const char* ring = "Ring ";
 inline constexpr const char* zuschneiden = "× zuschneiden";
 inline constexpr const char* nahtzugabe = "Nahtzugabe ";
@@ -28,6 +33,12 @@ inline constexpr const char* rechteSeite =
     "alle Teile mit der rechten Stoffseite nach oben zuschneiden";
 inline constexpr const char* zuSchmal = "Teil schmaler als 4 × Nahtzugabe – Nahtzugabe verringern?";
 
+// The names of a page's neighbours on the strips it shares with them.
+inline constexpr const char* pfeilRechts = "→ ";
+inline constexpr const char* pfeilLinks = "← ";
+inline constexpr const char* pfeilUnten = "↓ ";
+inline constexpr const char* pfeilOben = "↑ ";
+
 // The line kinds the legend of every sheet explains.
 inline constexpr const char* legendeSchnittlinie = "Schnittlinie";
 inline constexpr const char* legendeNahtlinie = "Nahtlinie";
@@ -48,5 +59,21 @@ inline constexpr const char* segmenteInRing = "Segmente in Ring NR.";
 inline constexpr const char* breiteDesRinges = "Breite des Ringes NR.";
 inline constexpr const char* naehte = "Lage  der  Nähte  beim  Zusammennähen der  Ringe";
 inline constexpr const char* stueck = " Stück";
+
+// The first sheet's additions: the rings printed, the map of the pages and how they go
+// together, and the shortened seam table.
+inline constexpr const char* gedruckteRinge = "Gedruckte Ringe: ";
+inline constexpr const char* blattplan = "Blattplan";
+inline constexpr const char* zusammensetzen = "Zusammensetzen";
+inline constexpr const char* zusammensetzen1 =
+    "1. An jeder Schere den grau getönten Rand bis zur gepunkteten Linie abschneiden.";
+inline constexpr const char* zusammensetzen2 =
+    "2. Das Blatt so auf seinen Nachbarn legen, dass die Rauten mit gleichem Namen und gleicher "
+    "Nummer (A1|B1 mit 1, 2, …) aufeinandertreffen, und festkleben.";
+inline constexpr const char* zusammensetzen3 =
+    "Durchgestrichene Felder bleiben leer und werden nicht gedruckt.";
+inline constexpr const char* wiederholtSich = "… wiederholt sich noch ";
+inline constexpr const char* malNr1 = "-mal (Nr1 + ";
+inline constexpr const char* nr2 = ", Nr2 + ";
 
 } // namespace rosette::bogentext

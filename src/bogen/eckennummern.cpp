@@ -2,6 +2,9 @@
 
 #include "templates/umriss.h"
 
+#include <optional>
+#include <string>
+
 namespace rosette {
 
 namespace {
@@ -12,6 +15,8 @@ constexpr double groesseEckennummer = 0.4;
 constexpr double abstaendeEckennummer[] = {0.55, 0.75, 1.0, 1.3};
 constexpr double randEckennummer = 0.02; // inside the sewing line
 constexpr double abstandAussen = 0.15;   // of a corner number set outside the cutting line
+// How far a corner number steps aside at most to leave a strip set aside.
+constexpr double weitesterAusweg = 3.0;
 
 // A corner number that finds no room inside stands outside along the bisector, beyond the
 // cutting line's mitre, tied to its corner by a line.
@@ -26,17 +31,40 @@ void setzeEckeAussen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blatt
     b.fuehre(e, {e.x + weit * u.x, e.y + weit * u.y});
 }
 
-bool setzeEckeInnen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blattpunkt innen) {
+// The first place along the bisector where the number is free: clear of the strips set aside
+// (where the pages of a canvas overlap), or if `sperren` says so, regardless of them.
+std::optional<Blattpunkt> eckenplatz(const Beschriftung& b, const Zeile& zeile, Blattpunkt ecke,
+                                     Blattpunkt innen, Sperren sperren) {
     for (const double abstand : abstaendeEckennummer) {
         const Blattpunkt mitte =
             b.aufrecht({ecke.x + abstand * innen.x, ecke.y + abstand * innen.y});
-        if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randEckennummer,
-                             Sperren::uebergehen)) {
-            b.setze(zeile, mitte);
-            return true;
+        if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randEckennummer, sperren)) {
+            return mitte;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+// By its corner; where that lies in a strip set aside, the nearest free place out of it, tied
+// to the corner by a line; in the strip only if nothing near is free.
+bool setzeEckeInnen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blattpunkt innen) {
+    if (const auto mitte = eckenplatz(b, zeile, ecke, innen, Sperren::meiden)) {
+        b.setze(zeile, *mitte);
+        return true;
+    }
+    const auto imStreifen = eckenplatz(b, zeile, ecke, innen, Sperren::uebergehen);
+    if (!imStreifen) {
+        return false;
+    }
+    const Rechteck k = Beschriftung::kasten(zeile, {});
+    if (const auto ausweg =
+            b.frei().sucheMitte(*imStreifen, k.breite, k.hoehe, randEckennummer, weitesterAusweg)) {
+        b.setze(zeile, *ausweg);
+        b.fuehre(b.aufrecht(ecke), *ausweg);
+        return true;
+    }
+    b.setze(zeile, *imStreifen);
+    return true;
 }
 
 } // namespace

@@ -25,9 +25,27 @@ constexpr double stellenEntlang[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
 constexpr double ersteTiefe = 0.15;
 constexpr double tiefenschritt = 0.15;
 constexpr int tiefen = 10;
+// A name set right beside a piece: its gap from the cutting line, and how finely its place
+// along the edges is tried.
+constexpr double abstandDicht = 0.15;
+constexpr double schrittDicht = 0.25;
+// A place in a strip set aside is taken only if none this much farther away is free.
+constexpr double umwegStreifen = 100;
 
-// Sets the line beside the line from corner a to corner b, on the side `innen` points to.
-bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e, Blattpunkt innen) {
+// Whether a box outside the piece keeps clear of its cutting line and of the texts set so far.
+bool frei(const Beschriftung& b, const Rechteck& k) {
+    const auto& schnitt = b.schnittAufrecht();
+    const auto& belegt = b.frei().belegt();
+    return std::none_of(schnitt.begin(), schnitt.end(),
+                        [&](const Polygon& s) { return beruehrt(k, s); }) &&
+           std::none_of(belegt.begin(), belegt.end(),
+                        [&](const Rechteck& t) { return zuNah(k, t, abstandDicht); });
+}
+
+// Sets the line beside the line from corner a to corner b, on the side `innen` points to,
+// clear of the strips set aside or, if `sperren` says so, regardless of them.
+bool setzeNebenMit(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e,
+                   Blattpunkt innen, Sperren sperren) {
     const Blattpunkt anfang = b.aufrecht(a);
     const Blattpunkt ende = b.aufrecht(e);
     const Blattpunkt n = b.aufrecht(innen);
@@ -37,8 +55,39 @@ bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e,
         for (const double f : stellenEntlang) {
             const Blattpunkt mitte{anfang.x + f * (ende.x - anfang.x) + tiefe * n.x,
                                    anfang.y + f * (ende.y - anfang.y) + tiefe * n.y};
-            if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randKantentext)) {
+            if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), randKantentext, sperren)) {
                 b.setze(zeile, mitte);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Beside the line clear of the strips set aside (where the pages of a canvas overlap) if it
+// can; else in one rather than away from its line.
+bool setzeNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e, Blattpunkt innen) {
+    return setzeNebenMit(b, zeile, a, e, innen, Sperren::meiden) ||
+           setzeNebenMit(b, zeile, a, e, innen, Sperren::uebergehen);
+}
+
+// Sets the line right outside the edge from corner a to corner b, beyond the allowance, where
+// the pieces lie close on a canvas; true if it found room.
+bool setzeAussenNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpunkt e,
+                      Blattpunkt innen) {
+    const Blattpunkt anfang = b.aufrecht(a);
+    const Blattpunkt ende = b.aufrecht(e);
+    const Blattpunkt n = b.aufrecht(innen);
+    const double weg =
+        b.nahtzugabe() + abstandDicht + reichweiteIn(Beschriftung::kasten(zeile, {}), n);
+    for (const bool auchImStreifen : {false, true}) {
+        for (const double f : stellenEntlang) {
+            const Blattpunkt mitte{anfang.x + f * (ende.x - anfang.x) - weg * n.x,
+                                   anfang.y + f * (ende.y - anfang.y) - weg * n.y};
+            const Rechteck k = Beschriftung::kasten(zeile, mitte);
+            if (frei(b, k) && (auchImStreifen || !b.frei().liegtInSperre(k))) {
+                b.setze(zeile, mitte);
+                b.liegtAussen(k);
                 return true;
             }
         }
@@ -59,7 +108,9 @@ std::size_t eckeNummer(const std::vector<int>& nummern, int nummer) {
 void setzeKnickkanteAussen(Beschriftung& b, const Zeile& zeile, const Polygon& naht) {
     const Blattpunkt u = b.aufrecht(einheit(naht[0], naht[3]));
     const Blattpunkt ecke = b.aufrecht(naht[3]);
-    const double weit = b.reichweite() + abstandAussen;
+    // On a canvas of many pieces a text beside one keeps close to it, so that it takes little
+    // room.
+    const double weit = b.reichweite() + (b.etikettAbsetzen() ? abstandDicht : abstandAussen);
     const double ru = reichweiteIn(Beschriftung::kasten(zeile, {}), u);
     const Blattpunkt mitte{ecke.x + (weit + ru) * u.x, ecke.y + (weit + ru) * u.y};
     b.setze(zeile, mitte);
@@ -128,11 +179,11 @@ Blattpunkt randpunkt(Blattpunkt mitte, const Blockmass& m, Blattpunkt p) {
 } // namespace
 
 std::vector<Zeile> etikettzeilen(const Etikett& etikett, const Polygon& naht, double nahtzugabe,
-                                 const std::vector<std::string>& nachtraege) {
+                                 Masseinheit einheit, const std::vector<std::string>& nachtraege) {
     std::vector<Zeile> zeilen{
         {etikett.name, groesseEtikett, true},
         {std::to_string(etikett.anzahl) + bogentext::zuschneiden, groesseEtikett},
-        {nahtzugabeText(nahtzugabe), groesseEtikett},
+        {nahtzugabeText(nahtzugabe, einheit), groesseEtikett},
         {bogentext::rechteSeite, groesseHinweis}};
     if (istZuSchmal(naht, nahtzugabe)) {
         zeilen.push_back({bogentext::zuSchmal, groesseHinweis, true});
@@ -154,7 +205,10 @@ void beschrifteKante(Beschriftung& b, const Polygon& naht, const std::vector<int
                      int bis, const std::string& text) {
     const Blattpunkt a = naht.at(eckeNummer(nummern, von));
     const Blattpunkt e = naht.at(eckeNummer(nummern, bis));
-    if (!setzeNeben(b, {text, groesseKantentext, false}, a, e, normaleNachInnen(naht, a, e))) {
+    const Zeile zeile{text, groesseKantentext, false};
+    const Blattpunkt innen = normaleNachInnen(naht, a, e);
+    if (!setzeNeben(b, zeile, a, e, innen) &&
+        !(b.etikettAbsetzen() && setzeAussenNeben(b, zeile, a, e, innen))) {
         b.nachtragen(kantenname(von, bis) + text);
     }
 }
@@ -182,20 +236,84 @@ void beschrifteKnickkante(Beschriftung& b, const Polygon& naht) {
     if (zurSechs.x * (naht[5].x - naht[0].x) + zurSechs.y * (naht[5].y - naht[0].y) < 0) {
         zurSechs = {-zurSechs.x, -zurSechs.y};
     }
-    if (!setzeNeben(b, zeile, naht[0], naht[3], zurSechs) &&
-        !setzeNeben(b, zeile, naht[0], naht[3], {-zurSechs.x, -zurSechs.y})) {
+    const Blattpunkt zurEins{-zurSechs.x, -zurSechs.y};
+    const auto neben = [&](Sperren s) {
+        return setzeNebenMit(b, zeile, naht[0], naht[3], zurSechs, s) ||
+               setzeNebenMit(b, zeile, naht[0], naht[3], zurEins, s);
+    };
+    if (!neben(Sperren::meiden) && !neben(Sperren::uebergehen)) {
         setzeKnickkanteAussen(b, zeile, naht);
     }
 }
 
-void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch) {
+namespace {
+
+// Inside where there is room; true if there was.
+bool setzeInnen(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch,
+                Sperren sperren = Sperren::meiden) {
     const Blockmass m = blockmass(zeilen);
-    if (const auto mitte = b.frei().sucheMitte(wunsch, m.breite, m.hoehe, randEtikett)) {
+    if (const auto mitte = b.frei().sucheMitte(wunsch, m.breite, m.hoehe, randEtikett,
+                                               std::numeric_limits<double>::infinity(), sperren)) {
         b.setzeBlock(zeilen, *mitte);
+        return true;
+    }
+    return false;
+}
+
+// The line right beside the cutting line, outside, as near `wunsch` as it goes: along every
+// edge of the sewing line, a little beyond the allowance, clear of the cutting line and of
+// the texts set before. False if nowhere is free.
+bool setzeDicht(Beschriftung& b, const Zeile& zeile, Blattpunkt wunsch) {
+    const Polygon& naht = b.nahtAufrecht();
+    const Rechteck kasten0 = Beschriftung::kasten(zeile, {});
+    std::optional<Blattpunkt> beste;
+    double naechste = INFINITY;
+    for (std::size_t i = 0; i < naht.size(); ++i) {
+        const Blattpunkt a = naht[i];
+        const Blattpunkt e = naht[(i + 1) % naht.size()];
+        const Blattpunkt n = normaleNachInnen(naht, a, e);
+        const double weg = b.nahtzugabe() + abstandDicht + reichweiteIn(kasten0, n);
+        const double laenge = std::hypot(e.x - a.x, e.y - a.y);
+        for (double t = 0; t <= laenge; t += schrittDicht) {
+            const Blattpunkt mitte{a.x + (e.x - a.x) * t / laenge - weg * n.x,
+                                   a.y + (e.y - a.y) * t / laenge - weg * n.y};
+            // Clear of the strips set aside first: one in a strip counts as farther away.
+            const Rechteck k = Beschriftung::kasten(zeile, mitte);
+            const double d = std::hypot(mitte.x - wunsch.x, mitte.y - wunsch.y) +
+                             (b.frei().liegtInSperre(k) ? umwegStreifen : 0);
+            if (d < naechste && frei(b, k)) {
+                naechste = d;
+                beste = mitte;
+            }
+        }
+    }
+    if (!beste) {
+        return false;
+    }
+    b.setze(zeile, *beste);
+    b.liegtAussen(Beschriftung::kasten(zeile, *beste));
+    return true;
+}
+
+} // namespace
+
+void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch) {
+    if (setzeInnen(b, zeilen, wunsch)) {
         return;
     }
+    std::vector<Zeile> aussen = zeilen;
+    if (b.etikettAbsetzen()) {
+        // Apart, and the piece says which ring it is, inside if it can.
+        b.setzeAbgesetzt(zeilen);
+        aussen = {zeilen.front()};
+        if (setzeInnen(b, aussen, wunsch) || setzeInnen(b, aussen, wunsch, Sperren::uebergehen) ||
+            setzeDicht(b, aussen.front(), wunsch)) {
+            return;
+        }
+    }
+    const Blockmass m = blockmass(aussen);
     const Blattpunkt mitte = besteSeite(b, m, wunsch);
-    b.setzeBlock(zeilen, mitte);
+    b.setzeBlock(aussen, mitte);
     b.liegtAussen(kastenUm(mitte, m.breite, m.hoehe));
     b.fuehre(wunsch, randpunkt(mitte, m, wunsch));
 }

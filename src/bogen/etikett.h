@@ -18,7 +18,7 @@ struct Etikett {
 // side up, a warning for a piece narrower than four allowances, the cut list and the lines that
 // found no room where they belong; the smaller lines broken to the width of the first ones.
 std::vector<Zeile> etikettzeilen(const Etikett& etikett, const Polygon& naht, double nahtzugabe,
-                                 const std::vector<std::string>& nachtraege);
+                                 Masseinheit einheit, const std::vector<std::string>& nachtraege);
 
 // Labels the edge of the sewing line from the corner numbered `von` to the one numbered `bis`
 // (`nummern` names the corners of `naht` in order) inside beside it; a text that finds no room

@@ -133,22 +133,35 @@ void Freiflaeche::sperre(const Rechteck& streifen) {
     gesperrt_.push_back(streifen);
 }
 
+bool Freiflaeche::liegtInSperre(const Rechteck& kasten) const {
+    return std::any_of(gesperrt_.begin(), gesperrt_.end(),
+                       [&](const Rechteck& s) { return zuNah(kasten, s, 0); });
+}
+
 std::optional<Blattpunkt> Freiflaeche::sucheMitte(Blattpunkt wunsch, double breite, double hoehe,
-                                                  double rand) const {
+                                                  double rand, double weitestens,
+                                                  Sperren sperren) const {
+    // Nearest first: the first that is free is the answer, mostly the wish itself, which is
+    // tried before the grid is laid out and sorted.
+    if (istFrei(kastenUm(wunsch, breite, hoehe), rand, sperren)) {
+        return wunsch;
+    }
     const Rechteck u = umgebendesRechteck({umriss_});
     const double schritt =
         std::max(kleinsterSuchschritt, std::max(u.breite, u.hoehe) / suchschritte);
-    std::vector<std::pair<double, Blattpunkt>> kandidaten{{0, wunsch}};
+    std::vector<std::pair<double, Blattpunkt>> kandidaten;
     for (double y = u.oben + hoehe / 2; y <= u.unten() - hoehe / 2; y += schritt) {
         for (double x = u.links + breite / 2; x <= u.rechts() - breite / 2; x += schritt) {
-            kandidaten.push_back({std::hypot(x - wunsch.x, y - wunsch.y), {x, y}});
+            const double abstand = std::hypot(x - wunsch.x, y - wunsch.y);
+            if (abstand <= weitestens) {
+                kandidaten.push_back({abstand, {x, y}});
+            }
         }
     }
-    // Nearest first: the first that is free is the answer, mostly the wish itself.
     std::stable_sort(kandidaten.begin(), kandidaten.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [abstand, mitte] : kandidaten) {
-        if (istFrei(kastenUm(mitte, breite, hoehe), rand)) {
+        if (istFrei(kastenUm(mitte, breite, hoehe), rand, sperren)) {
             return mitte;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "polygone.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,9 +38,14 @@ public:
     bool istFrei(const Rechteck& kasten, double rand, Sperren sperren = Sperren::meiden) const;
     void belege(const Rechteck& kasten);
     void sperre(const Rechteck& streifen);
-    // The centre nearest to `wunsch` where a box of that size is free; none without room.
-    std::optional<Blattpunkt> sucheMitte(Blattpunkt wunsch, double breite, double hoehe,
-                                         double rand) const;
+    // The centre nearest to `wunsch`, and at most `weitestens` from it, where a box of that
+    // size is free; none without room.
+    std::optional<Blattpunkt>
+    sucheMitte(Blattpunkt wunsch, double breite, double hoehe, double rand,
+               double weitestens = std::numeric_limits<double>::infinity(),
+               Sperren sperren = Sperren::meiden) const;
+    // Whether the box reaches into a strip set aside.
+    bool liegtInSperre(const Rechteck& kasten) const;
 
     const Polygon& umriss() const { return umriss_; }
     const std::vector<Rechteck>& belegt() const { return belegt_; }

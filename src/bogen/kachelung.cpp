@@ -1,5 +1,9 @@
 #include "kachelung.h"
 
+#include "bogentexte.h"
+#include "leinwandplan.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace rosette {
@@ -7,112 +11,201 @@ namespace rosette {
 namespace {
 
 constexpr double breiteMarke = 0.015;
-constexpr double halbeKreuzlaenge = 0.4;
+constexpr double halbeRaute = 0.25;   // half the diagonal of a mark's diamond
+constexpr double markenabstand = 8.0; // between the marks of an edge, at most about
+constexpr double groesseMarkentext = 0.22;
+constexpr double nummernkreis = 0.2; // radius of the ring around a mark's number
+constexpr int kreispunkte = 24;
+constexpr double groesseNachbar = 0.3;
+constexpr double abstandNachbar = 0.45; // of a neighbour's name from the middle of its edge
+constexpr double scherengroesse = 0.3;
+constexpr Farbe grauAbschnitt{232, 232, 232}; // the part of a strip that is cut away
+constexpr double mittelfrei = 1.5; // the middle of an edge is kept for the names and scissors
 
-int anzahlKacheln(double ausdehnung, double feld) {
-    if (ausdehnung <= feld) {
-        return 1;
+constexpr int buchstaben = 26;
+
+// A point of the strip by how far along it and how far across from its middle line.
+struct Streifenlage {
+    const Ueberlappung& u;
+    Blattpunkt punkt(double entlang, double quer) const {
+        const Rechteck& s = u.streifen;
+        if (u.senkrecht) {
+            return {s.links + s.breite / 2 + quer, entlang};
+        }
+        return {entlang, s.oben + s.hoehe / 2 + quer};
     }
-    return static_cast<int>(std::ceil((ausdehnung - ueberlappung) / (feld - ueberlappung)));
+    double anfang() const { return u.senkrecht ? u.streifen.oben : u.streifen.links; }
+    double ende() const { return u.senkrecht ? u.streifen.unten() : u.streifen.rechts(); }
+    // Along the strip, clear of the corner where it crosses a strip at right angles.
+    double erstes() const { return anfang() + ueberlappung; }
+    double letztes() const { return ende() - ueberlappung; }
+    double mitte() const { return (anfang() + ende()) / 2; }
+};
+
+void linie(Zeichnung& z, std::vector<Blattpunkt> punkte, Linienart art, bool geschlossen = false) {
+    zeichne(z, Blattebene::marken, blattlinie(std::move(punkte), art, breiteMarke, geschlossen));
 }
 
-// Where the first of `anzahl` windows starts so that the grid is centred on the extent.
-double rasteranfang(double anfang, double ausdehnung, double feld, int anzahl) {
-    const double spanne = anzahl * (feld - ueberlappung) + ueberlappung;
-    return anfang - (spanne - ausdehnung) / 2;
+void text(Zeichnung& z, Blattpunkt ort, std::string inhalt, double groesse, bool fett) {
+    zeichne(z, Blattebene::marken, blatttext(ort, std::move(inhalt), groesse, fett, Anker::mitte));
 }
 
-void marke(Zeichnung& z, Blattpunkt a, Blattpunkt b, Linienart art) {
-    zeichne(z, Blattebene::marken, blattlinie({a, b}, art, breiteMarke));
+void raute(Zeichnung& z, Blattpunkt m) {
+    const double h = halbeRaute;
+    Linienzug l = blattlinie({{m.x, m.y - h}, {m.x + h, m.y}, {m.x, m.y + h}, {m.x - h, m.y}},
+                             Linienart::durchgezogen, breiteMarke, true);
+    l.fuellung = Farbe{};
+    zeichne(z, Blattebene::marken, l);
 }
 
-void kreuz(Zeichnung& z, Blattpunkt m) {
-    const double h = halbeKreuzlaenge;
-    marke(z, {m.x - h, m.y}, {m.x + h, m.y}, Linienart::durchgezogen);
-    marke(z, {m.x, m.y - h}, {m.x, m.y + h}, Linienart::durchgezogen);
+void nummer(Zeichnung& z, Blattpunkt m, int n) {
+    std::vector<Blattpunkt> kreis;
+    for (int i = 0; i < kreispunkte; ++i) {
+        const double w = 2 * std::acos(-1.0) * i / kreispunkte;
+        kreis.push_back({m.x + nummernkreis * std::cos(w), m.y + nummernkreis * std::sin(w)});
+    }
+    linie(z, kreis, Linienart::durchgezogen, true);
+    text(z, m, std::to_string(n), groesseMarkentext, false);
 }
 
-// The strip where window a (left) and window b (right) overlap.
-void senkrechterStreifen(Zeichnung& z, const Rechteck& a, const Rechteck& b) {
-    const double x1 = b.links;
-    const double x2 = a.rechts();
-    marke(z, {x1, a.oben}, {x1, a.unten()}, Linienart::gepunktet);
-    marke(z, {x2, a.oben}, {x2, a.unten()}, Linienart::gepunktet);
-    for (int i = 1; i <= 3; ++i) {
-        kreuz(z, {(x1 + x2) / 2, a.oben + i * a.hoehe / 4});
+std::string paarname(const Ueberlappung& u) {
+    return kachelname(u.vornReihe, u.vornSpalte) + "|" + kachelname(u.hintenReihe, u.hintenSpalte);
+}
+
+// One numbered mark at `entlang`: the diamond on the middle line, the pair's names and the
+// number beside it, along a vertical strip below it, along a horizontal one right of it.
+void marke(Zeichnung& z, const Streifenlage& s, double entlang, int n) {
+    raute(z, s.punkt(entlang, 0));
+    const std::string name = paarname(s.u);
+    if (s.u.senkrecht) {
+        text(z, s.punkt(entlang + 0.55, 0), name, groesseMarkentext, false);
+        nummer(z, s.punkt(entlang + 0.95, 0), n);
+    } else {
+        text(z, s.punkt(entlang + 0.95, 0), name, groesseMarkentext, false);
+        nummer(z, s.punkt(entlang + 1.65, 0), n);
     }
 }
 
-// The strip where window a (above) and window b (below) overlap.
-void waagerechterStreifen(Zeichnung& z, const Rechteck& a, const Rechteck& b) {
-    const double y1 = b.oben;
-    const double y2 = a.unten();
-    marke(z, {a.links, y1}, {a.rechts(), y1}, Linienart::gepunktet);
-    marke(z, {a.links, y2}, {a.rechts(), y2}, Linienart::gepunktet);
-    for (int i = 1; i <= 3; ++i) {
-        kreuz(z, {a.links + i * a.breite / 4, (y1 + y2) / 2});
+// The marks' places: as many in each half of the edge as keep them about `markenabstand`
+// apart, spread evenly, the middle left free.
+std::vector<double> markenstellen(const Streifenlage& s) {
+    std::vector<double> stellen;
+    for (const auto& [von, bis] : {std::pair{s.erstes(), s.mitte() - mittelfrei},
+                                   std::pair{s.mitte() + mittelfrei, s.letztes() - 1.5}}) {
+        if (bis <= von) {
+            continue;
+        }
+        const int n = std::max(1, static_cast<int>(std::floor((bis - von) / markenabstand)));
+        for (int i = 0; i < n; ++i) {
+            stellen.push_back(von + (bis - von) * (i + 0.5) / n);
+        }
     }
+    return stellen;
+}
+
+// Two blades crossing at `mitte` and their rings behind, pointing along `richtung`.
+void schere(Zeichnung& z, Blattpunkt mitte, Blattpunkt richtung) {
+    const Blattpunkt quer{-richtung.y, richtung.x};
+    const auto p = [&](double entlang, double seitlich) {
+        return Blattpunkt{mitte.x + scherengroesse * (entlang * richtung.x + seitlich * quer.x),
+                          mitte.y + scherengroesse * (entlang * richtung.y + seitlich * quer.y)};
+    };
+    for (const double seite : {-1.0, 1.0}) {
+        linie(z, {p(-0.55, 0.3 * seite), p(1.0, -0.12 * seite)}, Linienart::durchgezogen);
+        std::vector<Blattpunkt> ring;
+        const Blattpunkt r = p(-0.75, 0.38 * seite);
+        for (int i = 0; i < kreispunkte; ++i) {
+            const double w = 2 * std::acos(-1.0) * i / kreispunkte;
+            ring.push_back({r.x + 0.22 * scherengroesse * std::cos(w),
+                            r.y + 0.22 * scherengroesse * std::sin(w)});
+        }
+        linie(z, ring, Linienart::durchgezogen, true);
+    }
+}
+
+// The half of the strip the page behind cuts away: towards its own edge.
+Rechteck abschnitt(const Ueberlappung& u) {
+    const Rechteck& s = u.streifen;
+    return u.senkrecht ? Rechteck{s.links, s.oben, s.breite / 2, s.hoehe}
+                       : Rechteck{s.links, s.oben, s.breite, s.hoehe / 2};
+}
+
+void schattiere(Zeichnung& z, const Rechteck& r) {
+    Linienzug l{
+        {{r.links, r.oben}, {r.rechts(), r.oben}, {r.rechts(), r.unten()}, {r.links, r.unten()}},
+        true,
+        std::nullopt,
+        grauAbschnitt};
+    zeichne(z, Blattebene::marken, l);
+}
+
+std::string nachbar(const Ueberlappung& u, bool hinten) {
+    using namespace bogentext;
+    if (hinten) {
+        return std::string(u.senkrecht ? pfeilLinks : pfeilOben) +
+               kachelname(u.vornReihe, u.vornSpalte);
+    }
+    return std::string(u.senkrecht ? pfeilRechts : pfeilUnten) +
+           kachelname(u.hintenReihe, u.hintenSpalte);
 }
 
 } // namespace
 
-std::vector<Kachelfenster> kachelraster(const Rechteck& umfang, double feldbreite,
-                                        double feldhoehe) {
-    const int spalten = anzahlKacheln(umfang.breite, feldbreite);
-    const int reihen = anzahlKacheln(umfang.hoehe, feldhoehe);
-    const double x0 = rasteranfang(umfang.links, umfang.breite, feldbreite, spalten);
-    const double y0 = rasteranfang(umfang.oben, umfang.hoehe, feldhoehe, reihen);
-    std::vector<Kachelfenster> raster;
-    for (int r = 0; r < reihen; ++r) {
-        for (int s = 0; s < spalten; ++s) {
-            const Rechteck a{x0 + s * (feldbreite - ueberlappung),
-                             y0 + r * (feldhoehe - ueberlappung), feldbreite, feldhoehe};
-            raster.push_back({r + 1, s + 1, a});
-        }
+std::string kachelname(int reihe, int spalte) {
+    std::string spaltenname;
+    for (int s = spalte + 1; s > 0; s = (s - 1) / buchstaben) {
+        spaltenname.insert(spaltenname.begin(), static_cast<char>('A' + (s - 1) % buchstaben));
     }
-    return raster;
+    return spaltenname + std::to_string(reihe + 1);
 }
 
-std::vector<Kachelfenster> belegteKacheln(const std::vector<Kachelfenster>& raster,
-                                          const std::vector<Polygon>& flaechen) {
-    std::vector<Kachelfenster> belegt;
-    for (const Kachelfenster& k : raster) {
-        if (ueberlappt(flaechen, k.ausschnitt)) {
-            belegt.push_back(k);
-        }
-    }
-    return belegt;
-}
-
-std::vector<Rechteck> ueberlappungen(const std::vector<Kachelfenster>& kacheln) {
-    std::vector<Rechteck> streifen;
-    for (const Kachelfenster& a : kacheln) {
-        for (const Kachelfenster& b : kacheln) {
-            const Rechteck& r = a.ausschnitt;
-            if (b.reihe == a.reihe && b.spalte == a.spalte + 1) {
-                streifen.push_back(
-                    {b.ausschnitt.links, r.oben, r.rechts() - b.ausschnitt.links, r.hoehe});
+std::vector<Ueberlappung> ueberlappungen(const Leinwandplan& plan) {
+    const Kachelmass& m = plan.kachel;
+    std::vector<Ueberlappung> alle;
+    for (int r = 0; r < plan.reihen; ++r) {
+        for (int s = 0; s < plan.spalten; ++s) {
+            if (!plan.istBelegt(r, s)) {
+                continue;
             }
-            if (b.spalte == a.spalte && b.reihe == a.reihe + 1) {
-                streifen.push_back(
-                    {r.links, b.ausschnitt.oben, r.breite, r.unten() - b.ausschnitt.oben});
+            const Kasten f = kachelfeld(m, r, s);
+            if (plan.istBelegt(r, s + 1)) {
+                alle.push_back({r,
+                                s,
+                                r,
+                                s + 1,
+                                true,
+                                {f.rechts - m.ueberlappung, f.oben, m.ueberlappung, m.hoehe}});
+            }
+            if (plan.istBelegt(r + 1, s)) {
+                alle.push_back({r,
+                                s,
+                                r + 1,
+                                s,
+                                false,
+                                {f.links, f.unten - m.ueberlappung, m.breite, m.ueberlappung}});
             }
         }
     }
-    return streifen;
+    return alle;
 }
 
-Zeichnung passmarken(const std::vector<Kachelfenster>& kacheln) {
+Zeichnung kantenmarken(const Ueberlappung& u, bool hinten) {
     Zeichnung z = blattzeichnung();
-    for (const Kachelfenster& a : kacheln) {
-        for (const Kachelfenster& b : kacheln) {
-            if (b.reihe == a.reihe && b.spalte == a.spalte + 1) {
-                senkrechterStreifen(z, a.ausschnitt, b.ausschnitt);
-            }
-            if (b.spalte == a.spalte && b.reihe == a.reihe + 1) {
-                waagerechterStreifen(z, a.ausschnitt, b.ausschnitt);
-            }
-        }
+    const Streifenlage s{u};
+    if (hinten) {
+        schattiere(z, abschnitt(u));
+    }
+    linie(z, {s.punkt(s.anfang(), 0), s.punkt(s.ende(), 0)}, Linienart::gepunktet);
+    int n = 0;
+    for (const double stelle : markenstellen(s)) {
+        marke(z, s, stelle, ++n);
+    }
+    const double seite = hinten ? 1 : -1;
+    text(z, s.punkt(s.mitte() + seite * abstandNachbar, 0), nachbar(u, hinten), groesseNachbar,
+         true);
+    if (hinten) {
+        const Blattpunkt entlang = u.senkrecht ? Blattpunkt{0, 1} : Blattpunkt{1, 0};
+        schere(z, s.punkt(s.mitte() - abstandNachbar, 0), entlang);
     }
     return z;
 }

@@ -6,10 +6,6 @@ namespace rosette {
 
 inline constexpr double legendenhoehe = 2.5;
 inline constexpr double legendenbreite = 4.0;
-// Where the legend stands from the test square's top-left corner: right of the square, below
-// the advice to print at 100 %.
-inline constexpr double legendeLinks = 5.5;
-inline constexpr double legendeOben = 0.8;
 
 // A small key to the line kinds of the templates, with its top-left corner at `ecke`: a piece of
 // each line beside its name (Schnittlinie, Nahtlinie, Knickkante, Passmarke, Fadenlauf), on a

@@ -18,6 +18,8 @@ constexpr double eckenfrei[] = {0.05, 0.8}; // room kept at the corners, first s
 constexpr int hoechsteReihen = 3;
 // A letter this close to straight inside its notch needs no line to it.
 constexpr double versatzOhneFuehrung = 0.05;
+// How far a letter steps aside at most to leave a strip set aside.
+constexpr double weitesterAusweg = 3.0;
 
 // One edge that carries marks: from the corner its positions count from, in the template's
 // frame, with the distance of every mark along it and how far its notch reaches inside the
@@ -209,15 +211,41 @@ std::vector<Buchstabenlage> aussen(const Beschriftung& b, const AufrechteKante& 
     return lagen;
 }
 
+void setze(Beschriftung& b, const Buchstabenlage& l, bool draussen) {
+    b.setze(l.zeile, l.mitte);
+    if (l.gefuehrt) {
+        b.fuehre(l.fuss, l.anschluss);
+    }
+    if (draussen) {
+        b.liegtAussen(l.kasten);
+    }
+}
+
+// A letter inside that lies in a strip set aside (where the pages of a canvas overlap) steps
+// to the nearest free place out of it, tied to its notch by a line; it stays if none is near.
+Buchstabenlage ausDemStreifen(const Beschriftung& b, Buchstabenlage l) {
+    const auto ausweg = b.frei().sucheMitte(l.mitte, l.kasten.breite, l.kasten.hoehe, randBuchstabe,
+                                            weitesterAusweg);
+    if (ausweg) {
+        l.mitte = *ausweg;
+        l.kasten = Beschriftung::kasten(l.zeile, l.mitte);
+        l.anschluss = l.mitte;
+        l.gefuehrt = true;
+    }
+    return l;
+}
+
 void setze(Beschriftung& b, const std::vector<Buchstabenlage>& lagen, bool draussen) {
+    std::vector<Buchstabenlage> imStreifen;
     for (const Buchstabenlage& l : lagen) {
-        b.setze(l.zeile, l.mitte);
-        if (l.gefuehrt) {
-            b.fuehre(l.fuss, l.anschluss);
+        if (!draussen && b.frei().liegtInSperre(l.kasten)) {
+            imStreifen.push_back(l);
+        } else {
+            setze(b, l, draussen);
         }
-        if (draussen) {
-            b.liegtAussen(l.kasten);
-        }
+    }
+    for (const Buchstabenlage& l : imStreifen) {
+        setze(b, ausDemStreifen(b, l), false);
     }
 }
 

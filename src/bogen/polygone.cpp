@@ -74,6 +74,19 @@ std::vector<Polygon> versetzeNachInnen(const Polygon& umriss, double abstand) {
     return versetzt(umriss, -abstand);
 }
 
+bool kommenNaeher(const Polygon& a, const Polygon& b, double abstand) {
+    ClipperLib::Clipper clipper;
+    for (const Polygon& f : versetzeNachAussen(a, abstand)) {
+        clipper.AddPath(zuPfad(f), ClipperLib::ptSubject, true);
+    }
+    clipper.AddPath(zuPfad(b), ClipperLib::ptClip, true);
+    ClipperLib::Paths schnitt;
+    clipper.Execute(ClipperLib::ctIntersection, schnitt, ClipperLib::pftNonZero,
+                    ClipperLib::pftNonZero);
+    return std::any_of(schnitt.begin(), schnitt.end(),
+                       [](const ClipperLib::Path& p) { return ClipperLib::Area(p) != 0; });
+}
+
 bool ueberlappt(const std::vector<Polygon>& flaechen, const Rechteck& rechteck) {
     ClipperLib::Clipper clipper;
     for (const Polygon& f : flaechen) {
@@ -124,6 +137,62 @@ Rechteck umgebendesRechteck(const std::vector<Polygon>& polygone) {
         }
     }
     return {links, oben, rechts - links, unten - oben};
+}
+
+std::vector<Polygon> geschlossen(const std::vector<Polygon>& flaechen, double abstand) {
+    ClipperLib::ClipperOffset wachsen(gehrungsgrenze);
+    for (const Polygon& f : flaechen) {
+        ClipperLib::Path pfad = zuPfad(f);
+        if (!ClipperLib::Orientation(pfad)) {
+            ClipperLib::ReversePath(pfad);
+        }
+        wachsen.AddPath(pfad, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    }
+    ClipperLib::Paths gross;
+    wachsen.Execute(gross, abstand * clipperEinheitenProZentimeter);
+    ClipperLib::ClipperOffset schrumpfen(gehrungsgrenze);
+    schrumpfen.AddPaths(gross, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths ergebnis;
+    schrumpfen.Execute(ergebnis, -abstand * clipperEinheitenProZentimeter);
+    std::vector<Polygon> polygone;
+    for (const ClipperLib::Path& pfad : ergebnis) {
+        if (ClipperLib::Orientation(pfad)) { // a hole inside is filled too
+            polygone.push_back(vonPfad(pfad));
+        }
+    }
+    return polygone;
+}
+
+Polygon vereinfacht(const Polygon& polygon, double abstand) {
+    ClipperLib::Path pfad = zuPfad(polygon);
+    ClipperLib::CleanPolygon(pfad, abstand * clipperEinheitenProZentimeter);
+    return pfad.size() >= 3 ? vonPfad(pfad) : polygon;
+}
+
+Polygon konvexeHuelle(std::vector<Blattpunkt> punkte) {
+    std::sort(punkte.begin(), punkte.end(), [](const Blattpunkt& a, const Blattpunkt& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    const auto kreuz = [](Blattpunkt o, Blattpunkt a, Blattpunkt b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    Polygon huelle(2 * punkte.size());
+    std::size_t k = 0;
+    // The lower chain left to right, then the upper one back (Andrew's monotone chain).
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+        while (k >= 2 && kreuz(huelle[k - 2], huelle[k - 1], punkte[i]) <= 0) {
+            --k;
+        }
+        huelle[k++] = punkte[i];
+    }
+    for (std::size_t i = punkte.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && kreuz(huelle[k - 2], huelle[k - 1], punkte[i]) <= 0) {
+            --k;
+        }
+        huelle[k++] = punkte[i];
+    }
+    huelle.resize(k > 1 ? k - 1 : k);
+    return huelle;
 }
 
 } // namespace rosette

@@ -59,8 +59,9 @@ Zuschnitt teilzuschnitt(const Rosette& r, int ring, Stueckart art, const std::ve
     Beschriftung b(z, optionen.nahtzugabe, lage);
     const Etikett etikett{stueckname(ring, art), static_cast<int>(segmente.size()),
                           beschrifteTeil(b, z, r, art, segmente)};
-    setzeEtikett(b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, b.nachtraege()),
-                 b.aufrecht(schwerpunkt(z.naht)));
+    setzeEtikett(
+        b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
+        b.aufrecht(schwerpunkt(z.naht)));
     zeichneFadenlauf(z, b, fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), optionen.fadenlauf));
     return z;
 }

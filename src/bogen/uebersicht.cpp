@@ -1,10 +1,14 @@
 #include "uebersicht.h"
 
+#include "beschriftung.h"
+#include "blattplan.h"
 #include "bogentexte.h"
 #include "grundriss_kopie.h"
 #include "output/formatiere_zahl.h"
+#include "planview/grundriss.h"
 #include "rosette/grundriss_nummern.h"
 #include "seitenaufteilung.h"
+#include "tabellenauszug.h"
 #include "templates/nahttabelle.h"
 #include "zuschnitt.h"
 
@@ -25,11 +29,17 @@ constexpr double breiteAngaben = 12.0; // what the input and ring lines need
 constexpr double groessterGrundriss = 7.0;
 constexpr double kleinsterGrundriss = 4.0;
 constexpr double abstand = 0.6;
+constexpr double groesseHinweis = 0.28;
+constexpr double zeilenhoeheHinweis = 0.42;
+constexpr double groessterBlattplan = 7.0; // the map's height at most
+constexpr double hinweisbreite = 6.5;      // of the note beside the map
+constexpr double kleinsteKartenbreite = 5.0;
+constexpr double kleinsterBlattplan = 3.0; // the map's height at least, between inputs and plan
 
 // The seam table keeps the report's columns: one column is a little wider than a digit.
-constexpr double spaltenbreite = 0.18;
-constexpr double groesseTabelle = 0.28;
-constexpr double zeilenhoeheTabelle = 0.4;
+constexpr double spaltenbreite = 0.162;
+constexpr double groesseTabelle = 0.252;
+constexpr double zeilenhoeheTabelle = 0.36;
 constexpr int letzteTabellenspalte = 59;
 constexpr double tabellenbreite = (letzteTabellenspalte - ersteTabellenspalte) * spaltenbreite;
 constexpr double tabellenkopfhoehe = 4 * zeilenhoeheTabelle;
@@ -41,7 +51,8 @@ void schreibe(Zeichnung& z, double x, double y, double groesse, std::string text
 }
 
 // The header lines of the report, in its order; returns the y below them.
-double zeichneEingaben(Zeichnung& z, const Eingabedaten& d, double nahtzugabe, Blattpunkt o) {
+double zeichneEingaben(Zeichnung& z, const Eingabedaten& d, const Uebersichtsangaben& a,
+                       Blattpunkt o) {
     using namespace bogentext;
     const std::string cm = zentimeter;
     const std::pair<const char*, std::string> zeilen[] = {
@@ -57,7 +68,11 @@ double zeichneEingaben(Zeichnung& z, const Eingabedaten& d, double nahtzugabe, B
         schreibe(z, o.x + wertspalte, y, groesseAngaben, wert);
         y += zeilenhoeheAngaben;
     }
-    schreibe(z, o.x, y, groesseAngaben, nahtzugabeText(nahtzugabe));
+    schreibe(z, o.x, y, groesseAngaben, nahtzugabeText(a.nahtzugabe, a.einheit));
+    if (!a.ringe.empty()) {
+        y += zeilenhoeheAngaben;
+        schreibe(z, o.x, y, groesseAngaben, bogentext::gedruckteRinge + a.ringe);
+    }
     return y + zeilenhoeheAngaben;
 }
 
@@ -79,24 +94,33 @@ double zeichneRinge(Zeichnung& z, const Ringteilung& t, Blattpunkt o) {
     return y;
 }
 
-// Title, inputs, rings and plan view; returns the y below all of them.
-double zeichneAngaben(Zeichnung& z, const Rosette& r, double nahtzugabe, const Rechteck& p,
-                      const Zeichnung& plan) {
+// Where the first sheet's top part ends, and the room it leaves between the inputs and the
+// plan view on a wide sheet.
+struct Kopfteil {
+    double unten = 0;
+    Rechteck luecke;
+};
+
+// Title, inputs, rings and plan view.
+Kopfteil zeichneAngaben(Zeichnung& z, const Rosette& r, const Uebersichtsangaben& a,
+                        const Rechteck& p) {
     const Eingabedaten& d = r.daten;
     schreibe(z, p.links, p.oben, groesseTitel, bogentext::titel, Blattebene::beschriftung, true);
     const double oben = p.oben + 2 * groesseTitel;
-    double y = zeichneEingaben(z, d, nahtzugabe, {p.links, oben});
+    double y = zeichneEingaben(z, d, a, {p.links, oben});
     y = zeichneRinge(z, r.teilung, {p.links, y + zeilenhoeheAngaben / 2});
-    Zeichnung grundriss = plan;
+    Zeichnung grundriss = a.grundriss ? *a.grundriss : grundrissZeichnung(r.grundriss);
     fuegeHinzu(grundriss, grundrissnummern(r));
     const double daneben = std::min(groessterGrundriss, p.breite - breiteAngaben);
     if (daneben >= kleinsterGrundriss) {
         fuegeHinzu(z, grundrissKopie(grundriss, {p.rechts() - daneben, oben}, daneben));
-        return std::max(y, oben + daneben);
+        const double unten = std::max(y, oben + daneben);
+        const double links = p.links + breiteAngaben + abstand;
+        return {unten, {links, p.oben, p.rechts() - daneben - abstand - links, unten - p.oben}};
     }
     const double darunter = std::min(groessterGrundriss, p.breite);
     fuegeHinzu(z, grundrissKopie(grundriss, {p.links, y + abstand}, darunter));
-    return y + abstand + darunter;
+    return {y + abstand + darunter, {}};
 }
 
 void schreibeZeile(Zeichnung& z, const Tabellenzeile& zeile, double links, double y) {
@@ -122,13 +146,14 @@ void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, const std::string& tit
 }
 
 // Fills one frame from row `ab` on, a blank row at its top left out; returns the next row.
+// A frame too low for its heading and a row stays empty.
 std::size_t fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabellenzeile>& zeilen,
                          std::size_t ab) {
     if (ab < zeilen.size() && zeilen[ab].empty()) {
         ++ab;
     }
-    const auto platz =
-        static_cast<std::size_t>(std::floor((r.hoehe - tabellenkopfhoehe) / zeilenhoeheTabelle));
+    const auto platz = static_cast<std::size_t>(
+        std::max(0.0, std::floor((r.hoehe - tabellenkopfhoehe) / zeilenhoeheTabelle)));
     const std::size_t ende = std::min(zeilen.size(), ab + platz);
     for (std::size_t i = ab; i < ende; ++i) {
         const double y =
@@ -138,50 +163,150 @@ std::size_t fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabe
     return ende;
 }
 
-// The table runs down side-by-side frames, as many as fit across the area; returns the next
-// row.
+// The table runs down side-by-side frames, as many as fit across the area; a frame above the
+// test square in the area's lower left corner ends above it. Returns the next row.
+//
+//   | frame 1 | frame 2 |
+//   |         |         |
+//   +---------+         |
+//   | square  |         |
 std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
-                          const std::vector<Tabellenzeile>& zeilen, std::size_t ab) {
-    if (bereich.hoehe < tabellenkopfhoehe + 2 * zeilenhoeheTabelle) {
-        return ab;
-    }
+                          const std::vector<Tabellenzeile>& zeilen, std::size_t ab,
+                          const Rechteck& quadrat) {
+    const double mindestens = tabellenkopfhoehe + 2 * zeilenhoeheTabelle;
     const int rahmen = std::max(
         1, static_cast<int>(std::floor((bereich.breite + abstand) / (tabellenbreite + abstand))));
-    std::string titel = bogentext::naehte;
-    if (ab > 0) {
-        titel += bogentext::fortsetzung;
-    }
+    const std::string titel = ab > 0 ? std::string(bogentext::naehte) + bogentext::fortsetzung
+                                     : std::string(bogentext::naehte);
+    bool erster = true;
     for (int k = 0; k < rahmen && ab < zeilen.size(); ++k) {
-        const Rechteck r{bereich.links + k * (tabellenbreite + abstand), bereich.oben,
-                         tabellenbreite, bereich.hoehe};
-        zeichneTabellenkopf(z, r, k == 0 ? titel : std::string());
+        const double links = bereich.links + k * (tabellenbreite + abstand);
+        const bool ueber = links < quadrat.rechts();
+        const double unten =
+            ueber ? std::min(bereich.unten(), quadrat.oben - abstand) : bereich.unten();
+        const Rechteck r{links, bereich.oben, tabellenbreite, unten - bereich.oben};
+        if (r.hoehe < mindestens) {
+            continue;
+        }
+        zeichneTabellenkopf(z, r, erster ? titel : std::string());
+        erster = false;
         ab = fuelleRahmen(z, r, zeilen, ab);
     }
     return ab;
 }
 
-} // namespace
+// The note beside the map, broken to its width; returns the y below it.
+double zeichneZusammensetzen(Zeichnung& z, const Rechteck& r) {
+    std::vector<Zeile> zeilen{{bogentext::zusammensetzen, groesseAngaben, true}};
+    for (const char* schritt :
+         {bogentext::zusammensetzen1, bogentext::zusammensetzen2, bogentext::zusammensetzen3}) {
+        zeilen.push_back({schritt, groesseHinweis, false});
+    }
+    double y = r.oben;
+    for (const Zeile& zeile : umbrochen(zeilen, r.breite)) {
+        schreibe(z, r.links, y, zeile.groesse, zeile.text, Blattebene::karte, zeile.fett);
+        y += zeilenhoeheHinweis;
+    }
+    return y;
+}
 
-std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, double nahtzugabe,
-                                       const Seite& seite, const Zeichnung& grundriss) {
-    const Seitenaufteilung aufteilung = teileAuf(seite);
-    const Rechteck& p = seite.druckbereich;
-    const double tabellenende = aufteilung.fuss.oben;
-    const std::vector<Tabellenzeile> zeilen = nahttabellenzeilen(rosette.nahtzeilen);
-    Blatt erstes{seite, blattzeichnung(), {}};
-    const double unten =
-        zeichneAngaben(erstes.zeichnung, rosette, nahtzugabe, p, grundriss) + abstand;
-    std::size_t ab = fuelleBereich(erstes.zeichnung,
-                                   {p.links, unten, p.breite, tabellenende - unten}, zeilen, 0);
+double hoeheZusammensetzen(double breite) {
+    std::vector<Zeile> zeilen{{bogentext::zusammensetzen, groesseAngaben, true}};
+    for (const char* schritt :
+         {bogentext::zusammensetzen1, bogentext::zusammensetzen2, bogentext::zusammensetzen3}) {
+        zeilen.push_back({schritt, groesseHinweis, false});
+    }
+    return static_cast<double>(umbrochen(zeilen, breite).size()) * zeilenhoeheHinweis;
+}
+
+// The map of the canvas with its heading, within `r` (its height the most it may take), and
+// beside it where there is room, else below it, how the pages go together; returns the y
+// below both.
+double zeichneBlattplan(Zeichnung& z, const Leinwandplan& plan, const Rechteck& r) {
+    schreibe(z, r.links, r.oben, groesseAngaben, bogentext::blattplan, Blattebene::karte, true);
+    const double y = r.oben + zeilenhoeheAngaben;
+    const bool daneben = r.breite - hinweisbreite - abstand >= kleinsterGrundriss;
+    const double breite = daneben ? r.breite - hinweisbreite - abstand : r.breite;
+    const double darunter = daneben ? 0 : hoeheZusammensetzen(breite) + abstand;
+    const double hoehe = std::min(groessterBlattplan, r.unten() - y - darunter);
+    const Rechteck rahmen = blattplanrahmen(plan, {r.links, y}, breite, hoehe);
+    fuegeHinzu(z, blattplan(plan, rahmen));
+    if (daneben) {
+        const double x = rahmen.rechts() + abstand;
+        return std::max(rahmen.unten(),
+                        zeichneZusammensetzen(z, {x, y, r.rechts() - x, rahmen.hoehe}));
+    }
+    return zeichneZusammensetzen(z, {r.links, rahmen.unten() + abstand, r.breite, 0});
+}
+
+// Where the map goes: between the inputs and the plan view where a sheet is wide enough to
+// hold it there, with how the pages go together below all across; else below them, the note
+// beside it. Returns the y below everything.
+double setzeBlattplan(Zeichnung& z, const Leinwandplan& plan, const Kopfteil& kopf,
+                      const Rechteck& feld) {
+    const Rechteck& l = kopf.luecke;
+    if (l.breite >= kleinsteKartenbreite && l.hoehe - zeilenhoeheAngaben >= kleinsterBlattplan) {
+        schreibe(z, l.links, l.oben, groesseAngaben, bogentext::blattplan, Blattebene::karte, true);
+        const double y = l.oben + zeilenhoeheAngaben;
+        fuegeHinzu(z,
+                   blattplan(plan, blattplanrahmen(plan, {l.links, y}, l.breite,
+                                                   std::min(groessterBlattplan, l.unten() - y))));
+        return zeichneZusammensetzen(z, {feld.links, kopf.unten + abstand, feld.breite, 0});
+    }
+    return zeichneBlattplan(
+        z, plan, {feld.links, kopf.unten, feld.breite, groessterBlattplan + zeilenhoeheAngaben});
+}
+
+// The table from row 0 on, on the first sheet below `unten` and on as many more as it needs.
+std::vector<Blatt> tabellenblaetter(Blatt erstes, double unten, const Rechteck& feld,
+                                    const Rechteck& quadrat,
+                                    const std::vector<Tabellenzeile>& zeilen) {
+    std::size_t ab =
+        fuelleBereich(erstes.zeichnung, {feld.links, unten, feld.breite, feld.unten() - unten},
+                      zeilen, 0, quadrat);
     std::vector<Blatt> blaetter{std::move(erstes)};
     while (ab < zeilen.size()) {
-        Blatt weiteres{seite, blattzeichnung(), {}};
-        ab = fuelleBereich(weiteres.zeichnung, {p.links, p.oben, p.breite, tabellenende - p.oben},
-                           zeilen, ab);
+        Blatt weiteres{blaetter.front().seite, blattzeichnung(), {}};
+        const std::size_t weiter = fuelleBereich(weiteres.zeichnung, feld, zeilen, ab, quadrat);
+        if (weiter == ab) {
+            break; // a field too low for a single row: the report has the rest
+        }
+        ab = weiter;
         blaetter.push_back(std::move(weiteres));
     }
+    return blaetter;
+}
+
+} // namespace
+
+std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichtsangaben& angaben,
+                                       const Seite& seite) {
+    const Rechteck feld = teileAuf(seite, angaben.einheit).feld;
+    const double h = pruefblockHoehe(angaben.einheit);
+    const Rechteck quadrat{feld.links, feld.unten() - h, pruefblockBreite(angaben.einheit), h};
+    Blatt erstes{seite, blattzeichnung(), {}};
+    const Kopfteil kopf = zeichneAngaben(erstes.zeichnung, rosette, angaben, feld);
+    double unten = kopf.unten + abstand;
+    if (angaben.leinwand != nullptr) {
+        unten = setzeBlattplan(erstes.zeichnung, *angaben.leinwand, kopf, feld) + abstand;
+    }
+    if (const Blatttabelle* t = angaben.stofftabelle) {
+        Zeichnung tabelle = t->zeichnung;
+        verschiebe(tabelle, feld.links - t->kasten.links, unten - t->kasten.oben);
+        fuegeHinzu(erstes.zeichnung, tabelle);
+        unten += t->kasten.hoehe + abstand;
+    }
+    std::vector<Blatt> blaetter =
+        tabellenblaetter(erstes, unten, feld, quadrat, nahttabellenzeilen(rosette.nahtzeilen));
+    if (blaetter.size() > 1) {
+        std::vector<Blatt> kurz = tabellenblaetter(erstes, unten, feld, quadrat,
+                                                   verkuerzteNahttabelle(rosette.nahtzeilen));
+        if (kurz.size() < blaetter.size()) {
+            blaetter = std::move(kurz);
+        }
+    }
     for (Blatt& b : blaetter) {
-        zeichneFuss(b.zeichnung, aufteilung);
+        fuegeHinzu(b.zeichnung, pruefblock({quadrat.links, quadrat.oben}, angaben.einheit));
     }
     return blaetter;
 }

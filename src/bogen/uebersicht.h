@@ -1,17 +1,42 @@
 #pragma once
 
 #include "blatt.h"
+#include "leinwandplan.h"
+#include "masseinheit.h"
 #include "rosette/rosette.h"
+
+#include <string>
 
 #include <vector>
 
 namespace rosette {
 
-// The sheets before the templates: the six inputs, segment count and width of every ring, the
-// seam allowance, a small copy of `grundriss` (the plan view in the window's pixels) with its
-// ring and segment numbers, and the seam table, which runs on to further sheets as long as it
-// needs, on a page that pruefeSeite accepted.
-std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, double nahtzugabe,
-                                       const Seite& seite, const Zeichnung& grundriss);
+// A table drawn for the first sheet with its top-left corner at the origin, in centimetres, and
+// the box it takes.
+struct Blatttabelle {
+    Zeichnung zeichnung;
+    Rechteck kasten;
+};
+
+// What the first sheets tell beside the rosette's own figures.
+struct Uebersichtsangaben {
+    double nahtzugabe = 0;                         // centimetres
+    Masseinheit einheit = Masseinheit::zentimeter; // of the allowance and the test square
+    std::string ringe;                             // the rings printed, if not all of them
+    const Leinwandplan* leinwand = nullptr;        // the canvas the map shows
+    // The plan view in the window's pixels, as a design colours it; none: the rosette's plain
+    // plan.
+    const Zeichnung* grundriss = nullptr;
+    const Blatttabelle* stofftabelle = nullptr; // below the map, if given
+};
+
+// The sheets before the canvas: the six inputs, segment count and width of every ring, the
+// seam allowance, a small copy of the plan view with its ring and segment numbers, the map of the
+// canvas's pages with how they go together, a table the caller brings (the fabric requirement), and
+// the seam table, which runs on to further sheets as long
+// as it needs; a long one gives each ring pair's rows up to where they repeat, where that saves
+// a sheet. On a page that pruefeSeite accepted; the headings are drawn by the caller.
+std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichtsangaben& angaben,
+                                       const Seite& seite);
 
 } // namespace rosette

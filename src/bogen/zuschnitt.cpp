@@ -69,11 +69,11 @@ std::optional<Bogenfehler> pruefeNahtzugabe(double nahtzugabe) {
     return Bogenfehler{"Die Nahtzugabe muss zwischen 0 und 2 cm liegen."};
 }
 
-std::string nahtzugabeText(double nahtzugabe) {
+std::string nahtzugabeText(double nahtzugabe, Masseinheit einheit) {
     if (nahtzugabe == 0) {
         return bogentext::ohneNahtzugabe;
     }
-    return bogentext::nahtzugabe + formatiereZahl(nahtzugabe, "0.0#") + bogentext::zentimeter;
+    return bogentext::nahtzugabe + laengentext(nahtzugabe, einheit);
 }
 
 double schmalsteBreite(const Polygon& naht) {
@@ -148,8 +148,9 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
     const Polygon flaeche{z.naht[0], z.naht[1], z.naht[2], z.naht[3]};
     const Etikett etikett{bogentext::ring + std::to_string(ring), static_cast<int>(segmente.size()),
                           zuschnittliste(plan, segmente)};
-    setzeEtikett(b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, b.nachtraege()),
-                 b.aufrecht(schwerpunkt(flaeche)));
+    setzeEtikett(
+        b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
+        b.aufrecht(schwerpunkt(flaeche)));
     beschrifteKnickkante(b, z.naht);
     zeichneFadenlauf(z, b, optionen.fadenlauf);
     return z;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blatt.h"
+#include "masseinheit.h"
 #include "polygone.h"
 #include "rosette/rosette.h"
 
@@ -14,6 +15,10 @@ namespace rosette {
 inline constexpr double nahtzugabeStandard = 0.75;
 inline constexpr double nahtzugabeMinimum = 0.0;
 inline constexpr double nahtzugabeMaximum = 2.0;
+// A maker who counts in inches is offered 1/4 in and chooses up to 3/4 in, the largest quarter
+// inch within 2 cm.
+inline constexpr double nahtzugabeStandardZoll = 0.25;
+inline constexpr double nahtzugabeMaximumZoll = 0.75;
 
 inline constexpr double breiteSchnittlinie = 0.03;
 inline constexpr double breiteNahtlinie = 0.02;
@@ -30,6 +35,7 @@ const char* fadenlaufname(Fadenlauf fadenlauf);
 struct Zuschnittoptionen {
     double nahtzugabe = nahtzugabeStandard; // centimetres, 0 … 2
     Fadenlauf fadenlauf = Fadenlauf::knickkante;
+    Masseinheit einheit = Masseinheit::zentimeter; // the allowance on the label
     friend bool operator==(const Zuschnittoptionen&, const Zuschnittoptionen&) = default;
 };
 
@@ -43,6 +49,11 @@ struct Zuschnitt {
     std::vector<Polygon> schnitt; // the cutting line, usually one polygon
     std::vector<Polygon> aussen;  // the boxes of texts set outside the cutting line
     double drehung = 0;
+    // The label's lines where it found no room inside and was to be set apart (see
+    // Zuschnittlage): upright, centred on the origin, and the box they fill; the template
+    // itself then shows only its ring's name. Empty otherwise.
+    std::vector<Text> etikett;
+    Rechteck etikettkasten;
 };
 
 // Everything of the template that must come on paper: the area inside the cutting line and
@@ -58,8 +69,9 @@ struct Bogenfehler {
 // The German refusal of an allowance outside 0 … 2 cm; none for one inside.
 std::optional<Bogenfehler> pruefeNahtzugabe(double nahtzugabe);
 
-// The allowance as the label shows it: "Nahtzugabe 0.75 cm", or "ohne Nahtzugabe" for 0.
-std::string nahtzugabeText(double nahtzugabe);
+// The allowance as the label shows it: "Nahtzugabe 0.75 cm" ("Nahtzugabe 1/4 in"), or "ohne
+// Nahtzugabe" for 0.
+std::string nahtzugabeText(double nahtzugabe, Masseinheit einheit = Masseinheit::zentimeter);
 
 // The narrowest width of a piece: the least distance between two of its edges that do not
 // meet at a corner.
@@ -79,10 +91,13 @@ std::string schmalhinweis(const std::vector<int>& ringe);
 // where known, in a field of that size (its corner does not count), which a label set outside
 // a small piece should keep it inside, and with strips no text may cover (where tiles overlap),
 // in the turned template's frame.
+// A label that finds no room inside the piece goes beside it, or, if `etikettAbsetzen`, is
+// handed back apart for the caller to put where there is room (on a canvas of many pieces).
 struct Zuschnittlage {
     double drehung = 0;
     std::optional<Rechteck> feld;
     std::vector<Rechteck> sperren;
+    bool etikettAbsetzen = false;
 };
 
 // The template of ring `ring` (1 … rosette.teilung.ringe) with an allowance that

@@ -39,9 +39,10 @@ std::string inZeichen(std::string_view text) {
     return inAnfuehrungszeichen(text);
 }
 
-// The range the refusal names; the sheets define it.
-static_assert(nahtzugabeMinimum == 0 && nahtzugabeMaximum == 2);
+// The ranges the refusal names; the sheets define them.
+static_assert(nahtzugabeMinimum == 0 && nahtzugabeMaximum == 2 && nahtzugabeMaximumZoll == 0.75);
 constexpr const char* nahtzugabeBereich = "zwischen 0 und 2 cm";
+constexpr const char* nahtzugabeBereichZoll = "zwischen 0 und 0,75 in";
 static_assert(einlaufzugabeMaximum == 20);
 constexpr const char* einlaufbereich = "zwischen 0 und 20 %";
 
@@ -80,6 +81,9 @@ public:
             return Hilfewunsch{};
         }
         if (!fehler_) {
+            pruefeNahtzugabe();
+        }
+        if (!fehler_) {
             pruefeVollstaendig();
         }
         if (fehler_) {
@@ -115,6 +119,10 @@ private:
             nahtzugabe(o);
         } else if (o.name == "--fadenlauf") {
             fadenlauf(o);
+        } else if (o.name == "--einheit") {
+            einheit(o);
+        } else if (o.name == "--ringe") {
+            ringe(o);
         } else if (!stoffoption(o) && !datei(o)) {
             unbekannt(o.name);
         }
@@ -202,18 +210,59 @@ private:
         }
     }
 
+    void einheit(const Optionstext& o) {
+        const auto name = wert(o);
+        if (!name) {
+            return;
+        }
+        const auto* eintrag = std::find_if(
+            std::begin(masseinheiten), std::end(masseinheiten),
+            [&name](Masseinheit e) { return gleichOhneGross(einheitsname(e), *name); });
+        if (eintrag == std::end(masseinheiten)) {
+            fehler("Unbekannte Einheit " + inZeichen(*name) + " (cm oder zoll)");
+        } else {
+            auftrag_.einheit = *eintrag;
+        }
+    }
+
+    void ringe(const Optionstext& o) {
+        const auto text = wert(o);
+        if (!text) {
+            return;
+        }
+        if (const auto auswahl = leseRingauswahl(*text)) {
+            auftrag_.ringe = *auswahl;
+        } else {
+            fehler(ringlistenfehler(*text));
+        }
+    }
+
+    // Read now, checked once every option is read, as the unit it counts in may follow it.
     void nahtzugabe(const Optionstext& o) {
         const auto text = wert(o);
         if (!text) {
             return;
         }
         auftrag_.nahtzugabe = leseZahl(*text);
+        nahtzugabeText_ = std::string(*text);
         if (!auftrag_.nahtzugabe) {
             fehler("Die Nahtzugabe " + inZeichen(*text) + " ist keine Zahl");
-        } else if (!(*auftrag_.nahtzugabe >= nahtzugabeMinimum &&
-                     *auftrag_.nahtzugabe <= nahtzugabeMaximum)) {
-            fehler("Die Nahtzugabe " + inZeichen(*text) + " liegt nicht " + nahtzugabeBereich);
         }
+    }
+
+    void pruefeNahtzugabe() {
+        if (!auftrag_.nahtzugabe) {
+            return;
+        }
+        const Masseinheit einheit = auftrag_.einheit.value_or(Masseinheit::zentimeter);
+        const bool zoll = einheit == Masseinheit::zoll;
+        const double hoechstens = zoll ? nahtzugabeMaximumZoll : nahtzugabeMaximum;
+        const double wert = *auftrag_.nahtzugabe;
+        if (!(wert >= nahtzugabeMinimum && wert <= hoechstens)) {
+            fehler("Die Nahtzugabe " + inZeichen(nahtzugabeText_) + " liegt nicht " +
+                   (zoll ? nahtzugabeBereichZoll : nahtzugabeBereich));
+        }
+        auftrag_.nahtzugabe = inZentimetern(wert, einheit);
     }
 
     // The value after "=", or else the next argument, whatever it begins with.
@@ -315,6 +364,7 @@ private:
     Exportauftrag auftrag_;
     std::vector<std::string> zahlen_;
     std::optional<Aufruffehler> fehler_;
+    std::string nahtzugabeText_;
     bool nurZahlen_ = false;
     bool hilfe_ = false;
 };
@@ -348,12 +398,17 @@ Optionen:
                           rotor.txt schreibt
   --pdf DATEI             die Schablonen in wahrer Größe als PDF zum Drucken
   --svg DATEI             die Schablonen in wahrer Größe als SVG
-  --nahtzugabe CM         Nahtzugabe um jede Schablone, 0 bis 2 (Vorgabe 0,75)
+  --nahtzugabe WERT       Nahtzugabe um jede Schablone, in cm 0 bis 2 (Vorgabe
+                          0,75), mit --einheit zoll in Zoll 0 bis 0,75
   --fadenlauf knickkante|unterkante
                           Fadenlaufpfeil parallel zur Knickkante 1–4 (Vorgabe)
                           oder zur Unterkante 1–2
   --papier A4|A3|Letter   Papierformat der PDF-Seiten (Vorgabe A4)
   --quer                  PDF-Seiten im Querformat
+  --ringe LISTE           nur die Schablonen dieser Ringe, z. B. 1,3-5
+                          (Vorgabe alle)
+  --einheit cm|zoll       Maße auf den Blättern, Lineal und Prüfquadrat in cm
+                          (Vorgabe) oder Zoll
   --schablonenbild DATEI  das Bild der Schablonen, wie das Fenster es zeigt
   --grundriss DATEI       das Bild des Grundrisses, wie das Fenster es zeigt
                           Bilder: PNG oder SVG nach der Endung .png oder .svg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bogen/masseinheit.h"
+#include "bogen/ringauswahl.h"
 #include "bogen/seite.h"
 #include "bogen/zuschnitt.h"
 #include "model/eingabedaten.h"
@@ -28,11 +30,13 @@ struct Exportauftrag {
     std::optional<std::string> stoffbedarf;   // text table, or CSV for a name ending in .csv
     std::optional<std::string> zuschnittplan; // PDF or SVG by the ending
     // Each none unless given: then the design's choice, or the sheets' default.
-    std::optional<double> nahtzugabe; // centimetres
+    std::optional<double> nahtzugabe; // centimetres, given in the unit of --einheit (else cm)
     std::optional<Papierformat> papier;
     std::optional<Ausrichtung> ausrichtung;
     std::optional<Fadenlauf> fadenlauf;
-    bool doppelt = false; // PNG pictures at twice the surface's size
+    std::optional<Masseinheit> einheit; // of the sheets and of the allowance given
+    std::optional<Ringauswahl> ringe;   // whether each ring exists is told later
+    bool doppelt = false;               // PNG pictures at twice the surface's size
     // For the fabric requirement and the cutting layout: one width for every fabric (none: each
     // fabric's own from the design, else 110 cm), the shrinkage allowance in percent, and
     // whether the pieces may turn freely.

@@ -12,6 +12,7 @@
 #include "rosette/rosette.h"
 #include "schriftpruefung.h"
 #include "stoffausgabe.h"
+#include "stoffbedarf/bogenbeigaben.h"
 #include "templates/schablonen_zeichnung.h"
 #include "ui/schriften.h"
 
@@ -42,11 +43,17 @@ struct Ergebnisse {
     std::optional<Stoffausgaben> stoff;
 };
 
+// The call's choices over the design's. Without a design, a maker who counts in inches is
+// given the allowance of 1/4 in rather than 0.75 cm.
 Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
-    return {auftrag.papier.value_or(entwurf.papier),
-            auftrag.ausrichtung.value_or(entwurf.ausrichtung),
-            auftrag.nahtzugabe.value_or(entwurf.nahtzugabe),
-            auftrag.fadenlauf.value_or(entwurf.fadenlauf)};
+    const Masseinheit einheit = auftrag.einheit.value_or(entwurf.einheit);
+    const double vorgabe = !auftrag.entwurf && einheit == Masseinheit::zoll
+                               ? inZentimetern(nahtzugabeStandardZoll, Masseinheit::zoll)
+                               : entwurf.nahtzugabe;
+    return {
+        auftrag.papier.value_or(entwurf.papier), auftrag.ausrichtung.value_or(entwurf.ausrichtung),
+        auftrag.nahtzugabe.value_or(vorgabe),    auftrag.fadenlauf.value_or(entwurf.fadenlauf),
+        auftrag.ringe.value_or(entwurf.ringe),   einheit};
 }
 
 std::variant<Grundlage, Lesefehler> grundlage(const Exportauftrag& auftrag) {
@@ -81,9 +88,11 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
                                         const Grundlage& v, const Planfaerbung& plan,
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
-        const Bogenoptionen optionen{seite(v.bogen.papier, v.bogen.ausrichtung), v.bogen.nahtzugabe,
-                                     v.bogen.fadenlauf};
-        Bogenergebnis bogen = erstelleBogen(r, optionen, gefaerbterGrundriss(plan));
+        const Bogenoptionen optionen =
+            bogenoptionen(v.bogen, seite(v.bogen.papier, v.bogen.ausrichtung));
+        Bogenbeigaben beigaben = stoffbeigaben(r, v.entwurf, v.bogen, stoffbedarfswahl(auftrag));
+        beigaben.grundriss = gefaerbterGrundriss(plan);
+        Bogenergebnis bogen = erstelleBogen(r, optionen, beigaben);
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
             return *fehler;
         }
@@ -91,7 +100,8 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
     }
     if (auftrag.svg) {
         Leinwandergebnis leinwand =
-            erstelleLeinwand(r, Zuschnittoptionen{v.bogen.nahtzugabe, v.bogen.fadenlauf});
+            erstelleLeinwand(r, zuschnittoptionen(bogenoptionen(v.bogen, {})), v.bogen.ringe,
+                             schablonenstuecke(r, v.entwurf.faerbung));
         if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
             return *fehler;
         }

@@ -330,6 +330,37 @@ Grund liesFadenlauf(const QJsonValue& wert, Fadenlauf& fadenlauf) {
            " statt „knickkante“ oder „unterkante“";
 }
 
+Grund liesEinheit(const QJsonValue& wert, Masseinheit& einheit) {
+    for (const Masseinheit e : masseinheiten) {
+        if (wert.toString() == QLatin1String(einheitsname(e))) {
+            einheit = e;
+            return std::nullopt;
+        }
+    }
+    return "„bogen.einheit“ ist " + (wert.isString() ? q(wert.toString()) : "kein Text") +
+           " statt „cm“ oder „zoll“";
+}
+
+// Ring numbers from 1, ascending, each once; whether the rosette has them is for the sheets to
+// say, as the inputs may change.
+Grund liesRinge(const QJsonValue& wert, Ringauswahl& auswahl) {
+    const std::string fehler = "„bogen.ringe“ ist keine aufsteigende Liste von Ringnummern ab 1";
+    if (!wert.isArray() || wert.toArray().isEmpty()) {
+        return fehler;
+    }
+    auswahl = {};
+    for (const QJsonValue& v : wert.toArray()) {
+        const double zahl = v.toDouble(-1);
+        const int ring = static_cast<int>(zahl);
+        if (!v.isDouble() || zahl != ring || ring < 1 ||
+            (!auswahl.ringe.empty() && ring <= auswahl.ringe.back())) {
+            return fehler;
+        }
+        auswahl.ringe.push_back(ring);
+    }
+    return std::nullopt;
+}
+
 Grund liesBogen(const QJsonValue& wert, Bogenwahl& bogen) {
     bogen = {};
     if (wert.isUndefined()) {
@@ -339,8 +370,8 @@ Grund liesBogen(const QJsonValue& wert, Bogenwahl& bogen) {
         return "„bogen“ ist kein Objekt";
     }
     const QJsonObject objekt = wert.toObject();
-    if (auto g =
-            unbekannteEintraege(objekt, "bogen", {"nahtzugabe", "papier", "quer", "fadenlauf"})) {
+    if (auto g = unbekannteEintraege(
+            objekt, "bogen", {"nahtzugabe", "papier", "quer", "fadenlauf", "ringe", "einheit"})) {
         return g;
     }
     if (const QJsonValue zugabe = objekt.value(QLatin1String("nahtzugabe"));
@@ -362,7 +393,17 @@ Grund liesBogen(const QJsonValue& wert, Bogenwahl& bogen) {
         bogen.ausrichtung = quer.toBool() ? Ausrichtung::querformat : Ausrichtung::hochformat;
     }
     if (const QJsonValue lauf = objekt.value(QLatin1String("fadenlauf")); !lauf.isUndefined()) {
-        return liesFadenlauf(lauf, bogen.fadenlauf);
+        if (auto g = liesFadenlauf(lauf, bogen.fadenlauf)) {
+            return g;
+        }
+    }
+    if (const QJsonValue ringe = objekt.value(QLatin1String("ringe")); !ringe.isUndefined()) {
+        if (auto g = liesRinge(ringe, bogen.ringe)) {
+            return g;
+        }
+    }
+    if (const QJsonValue einheit = objekt.value(QLatin1String("einheit")); !einheit.isUndefined()) {
+        return liesEinheit(einheit, bogen.einheit);
     }
     return std::nullopt;
 }
@@ -425,11 +466,24 @@ QJsonArray alsJson(const std::vector<Stoff>& stoffe) {
     return json;
 }
 
+// The ring list and the unit only where chosen, so that a design printed whole in
+// centimetres is written as it always was.
 QJsonObject alsJson(const Bogenwahl& bogen) {
-    return {{"nahtzugabe", bogen.nahtzugabe},
-            {"papier", QLatin1String(papiername(bogen.papier))},
-            {"quer", bogen.ausrichtung == Ausrichtung::querformat},
-            {"fadenlauf", QLatin1String(fadenlaufname(bogen.fadenlauf))}};
+    QJsonObject json{{"nahtzugabe", bogen.nahtzugabe},
+                     {"papier", QLatin1String(papiername(bogen.papier))},
+                     {"quer", bogen.ausrichtung == Ausrichtung::querformat},
+                     {"fadenlauf", QLatin1String(fadenlaufname(bogen.fadenlauf))}};
+    if (!bogen.ringe.alle()) {
+        QJsonArray ringe;
+        for (const int ring : bogen.ringe.ringe) {
+            ringe.append(ring);
+        }
+        json.insert(QStringLiteral("ringe"), ringe);
+    }
+    if (bogen.einheit != Masseinheit::zentimeter) {
+        json.insert(QStringLiteral("einheit"), QLatin1String(einheitsname(bogen.einheit)));
+    }
+    return json;
 }
 
 class Dateihalter {

@@ -68,12 +68,9 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
 }
 
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            const Zuschnittoptionen& zuschnitt,
-                                            const std::optional<Zeichnung>& grundriss) {
-    const Bogenoptionen optionen{seiteDesDruckers(drucker), zuschnitt.nahtzugabe,
-                                 zuschnitt.fadenlauf};
-    const Bogenergebnis bogen =
-        grundriss ? erstelleBogen(rosette, optionen, *grundriss) : erstelleBogen(rosette, optionen);
+                                            Bogenoptionen optionen, const Bogenbeigaben& beigaben) {
+    optionen.seite = seiteDesDruckers(drucker);
+    const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }

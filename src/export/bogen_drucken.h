@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bogen/blatt.h"
+#include "bogen/bogen.h"
 #include "bogen/zuschnitt.h"
 #include "rosette/rosette.h"
 
@@ -24,11 +25,12 @@ Seite seiteDesDruckers(const QPrinter& drucker);
 // naming the printer and what went wrong.
 std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter);
 
-// Lays the templates out for the printer's page and prints them, the first sheet with
-// `grundriss` as its plan if given; on failure, the German message for the user (the page is
-// too small, the seam allowance out of range, the printer failed).
-std::optional<std::string>
-druckeSchablonen(QPrinter& drucker, const Rosette& rosette, const Zuschnittoptionen& optionen,
-                 const std::optional<Zeichnung>& grundriss = std::nullopt);
+// Lays the templates out for the printer's page (whatever page `optionen` names) and prints
+// them, the first sheet with what `beigaben` brings (a design's coloured plan); on failure, the
+// German message for the user (the page is too small, the seam allowance out of range, a ring
+// list naming a ring there is not, the printer failed).
+std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
+                                            Bogenoptionen optionen,
+                                            const Bogenbeigaben& beigaben = {});
 
 } // namespace rosette

@@ -7,9 +7,8 @@ namespace rosette {
 
 Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
                                       const Rosette& rosette, const Bogenoptionen& optionen,
-                                      const std::optional<Zeichnung>& grundriss) {
-    const Bogenergebnis bogen =
-        grundriss ? erstelleBogen(rosette, optionen, *grundriss) : erstelleBogen(rosette, optionen);
+                                      const Bogenbeigaben& beigaben) {
+    const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }
@@ -21,8 +20,10 @@ Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::stri
 }
 
 Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,
-                                      const Rosette& rosette, const Zuschnittoptionen& optionen) {
-    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, optionen);
+                                      const Rosette& rosette, const Zuschnittoptionen& optionen,
+                                      const Ringauswahl& ringe,
+                                      const std::vector<Schablonenstueck>& stuecke) {
+    const Leinwandergebnis leinwand = erstelleLeinwand(rosette, optionen, ringe, stuecke);
     if (const auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
         return fehler->meldung;
     }

@@ -20,14 +20,17 @@ struct Schablonenablage {
 // or why the file cannot be written.
 using Ablageergebnis = std::variant<Schablonenablage, std::string>;
 
-// The templates at true size as a PDF file, all sheets in order, the first with `grundriss`
-// (the plan in the window's pixels) if given, else the plain plan.
+// The templates at true size as a PDF file, all sheets in order, with what `beigaben` brings
+// (a design's coloured plan on the first sheet).
 Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
                                       const Rosette& rosette, const Bogenoptionen& optionen,
-                                      const std::optional<Zeichnung>& grundriss = std::nullopt);
+                                      const Bogenbeigaben& beigaben = {});
 
-// All templates side by side at true size as one SVG canvas in millimetres.
+// The chosen templates side by side at true size as one SVG canvas in millimetres, a ring that
+// `stuecke` names as those pieces.
 Ablageergebnis speichereSchablonenSvg(Dateischreiber& schreiber, const std::string& pfad,
-                                      const Rosette& rosette, const Zuschnittoptionen& optionen);
+                                      const Rosette& rosette, const Zuschnittoptionen& optionen,
+                                      const Ringauswahl& ringe = {},
+                                      const std::vector<Schablonenstueck>& stuecke = {});
 
 } // namespace rosette

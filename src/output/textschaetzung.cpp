@@ -1,6 +1,7 @@
 #include "textschaetzung.h"
 
 #include <array>
+#include <string>
 
 namespace rosette {
 
@@ -17,22 +18,47 @@ constexpr std::array<int, 95> asciiBreiten{
     556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};     // 'p'…'~'
 
 // Outside ASCII the program writes umlauts, ß, ×, –, quotation marks and arrows; none is
-// wider than an em.
+// wider than an em. The arrows up and down that name a page's neighbours above and below are
+// half an em, and are counted so, lest every such name be taken a third wider than it is.
 constexpr int breiteAusserhalbAscii = 1000;
+struct Zeichenbreite {
+    char32_t zeichen;
+    int breite;
+};
+constexpr std::array<Zeichenbreite, 2> schmaleZeichen{{{U'\u2191', 500}, {U'\u2193', 500}}};
 constexpr double fettZuschlag = 1.1; // Arial Bold runs up to a tenth wider than regular
 constexpr double sicherheit = 1.02;  // rounding of the face's own metrics
 constexpr double oberlaenge = 0.906; // ascent and descent of the face in ems, rounded up
 constexpr double unterlaenge = 0.213;
 
-// Counts each UTF-8 sequence once, by its lead byte.
+// The code point of the UTF-8 sequence that starts at `i`, and where the next one starts.
+char32_t zeichenAb(const std::string& text, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(text[i++]);
+    const int folgebytes = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t z = folgebytes == 0 ? b : b & (0x3F >> folgebytes);
+    for (int k = 0; k < folgebytes && i < text.size(); ++k) {
+        z = (z << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    return z;
+}
+
+int breiteAusserhalb(char32_t z) {
+    for (const Zeichenbreite& s : schmaleZeichen) {
+        if (s.zeichen == z) {
+            return s.breite;
+        }
+    }
+    return breiteAusserhalbAscii;
+}
+
 double tausendstelEm(const std::string& text) {
     double summe = 0;
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b < 0x7F) {
-            summe += asciiBreiten[b - 0x20];
-        } else if (b >= 0xC0) {
-            summe += breiteAusserhalbAscii;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t z = zeichenAb(text, i);
+        if (z >= 0x20 && z < 0x7F) {
+            summe += asciiBreiten[z - 0x20];
+        } else if (z >= 0x80) {
+            summe += breiteAusserhalb(z);
         }
     }
     return summe;

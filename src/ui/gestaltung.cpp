@@ -5,6 +5,7 @@
 #include "entwurfsdialoge.h"
 #include "planview/grundriss_masse.h"
 #include "rosette/grundriss_befehl.h"
+#include "stoffbedarf/bogenbeigaben.h"
 #include "stoffpalette.h"
 
 #include <QAction>
@@ -227,6 +228,13 @@ Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {
     const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, zustand_.stoffe,
                             zustand_.faerbung};
     return gefaerbtesGrundrissbild(mitHinweis, plan, fenster_.aufzeichnung().zeilenhoehe());
+}
+
+Bogenbeigaben Gestaltung::bogenbeigabenFuer(const Rosette& rosette, const Bogenwahl& bogen) const {
+    Bogenbeigaben beigaben =
+        stoffbeigaben(rosette, {{}, zustand_.stoffe, zustand_.faerbung, bogen}, bogen);
+    beigaben.grundriss = grundrissFuer(rosette);
+    return beigaben;
 }
 
 Zeichnung Gestaltung::grundrissFuer(const Rosette& rosette) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bogen/bogen.h"
 #include "entwurf/faerbung.h"
 #include "entwurf/stoff.h"
 #include "form1.h"
@@ -54,6 +55,9 @@ public:
     Zeichnung mitZusatz(const Zeichnung& bild) const override;
     // The rosette's plan for the first sheet: coloured, or plain with nothing coloured.
     Zeichnung grundrissFuer(const Rosette& rosette) const;
+    // What the colouring adds to the sheets of these choices: the plan as it colours it, the
+    // pieces of segments cut from two fabrics, the fabric requirement for the first sheet.
+    Bogenbeigaben bogenbeigabenFuer(const Rosette& rosette, const Bogenwahl& bogen) const;
     // Gives the fabric at `index` of the palette that width, a step that can be undone.
     void setzeStoffbreite(int index, double breite);
 

@@ -58,8 +58,10 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
     gestaltung_ = new Gestaltung(*form1_, *palette_, dialoge);
     entwurf_ = new Entwurfsaktionen(*this, *form1_, *gestaltung_, *schablonen_, dialoge, schreiber,
                                     einstellungen);
-    schablonen_->setzeGrundrissquelle(
-        [this](const Rosette& rosette) { return gestaltung_->grundrissFuer(rosette); });
+    schablonen_->setzeBeigabenquelle(
+        [this](const Rosette& rosette, const Schablonenoptionen& optionen) {
+            return gestaltung_->bogenbeigabenFuer(rosette, optionen);
+        });
 }
 
 void Hauptfenster::erzeugeBearbeitenmenue() {

@@ -16,6 +16,27 @@ QString blaetter(std::size_t anzahl) {
     return anzahl == 1 ? QStringLiteral("1 Blatt") : QStringLiteral("%1 Blätter").arg(anzahl);
 }
 
+QString papiertext(const Schablonenoptionen& o) {
+    const QString name = o.papier == Papierformat::a3         ? QStringLiteral("A3")
+                         : o.papier == Papierformat::usLetter ? QStringLiteral("US Letter")
+                                                              : QStringLiteral("A4");
+    return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;
+}
+
+// "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
+QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
+                  const Bogenbeigaben& beigaben, const QString& papier,
+                  const Abbruchfrage& abbrechen) {
+    const Blattzahl zahl = zaehleBlaetter(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
+    if (const auto* n = std::get_if<int>(&zahl)) {
+        return blaetter(static_cast<std::size_t>(*n)) + QLatin1Char(' ') + papier;
+    }
+    if (const auto* fehler = std::get_if<Bogenfehler>(&zahl)) {
+        return QString::fromStdString(fehler->meldung);
+    }
+    return {};
+}
+
 } // namespace
 
 Schablonenaktionen::Schablonenaktionen(Form1& fenster, Schablonendialoge& dialoge,
@@ -48,12 +69,35 @@ std::optional<Rosette> Schablonenaktionen::pruefeFelder() {
     return std::move(std::get<Rosette>(eingabe));
 }
 
-// The dialog warns while the allowance is too wide for some ring's pieces.
+// The dialog warns while the allowance is too wide for some ring's pieces, refuses a ring the
+// rosette does not have and counts the pages the choice prints: on the paper chosen for a PDF,
+// on the printer's page for a print, none for the one canvas of an SVG. A design's pieces and
+// fabric table are taken once, before the dialog opens: neither changes with the choices but
+// for the table's figures, and the count runs away from the window, where the design is not.
 std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenziel ziel,
-                                                                    const Rosette& rosette) {
-    const Optionenhinweis hinweis = [&rosette](const Schablonenoptionen& o) {
+                                                                    const Rosette& rosette,
+                                                                    const QPrinter* drucker) {
+    Optionenhinweis hinweis = [&rosette](const Schablonenoptionen& o) {
         return QString::fromStdString(schmalhinweis(zuSchmaleRinge(rosette, o.nahtzugabe)));
     };
+    hinweis.ablehnung = [&rosette](const Schablonenoptionen& o) {
+        const auto fehler = pruefeRingauswahl(o.ringe, rosette.teilung.ringe);
+        return fehler ? QString::fromStdString(fehler->meldung) : QString();
+    };
+    if (ziel == Schablonenziel::pdf) {
+        hinweis.blattzahl = [&rosette, b = beigaben(rosette, optionen_)](
+                                const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
+            return blattzahl(rosette, bogenoptionen(o, seite(o.papier, o.ausrichtung)), b,
+                             papiertext(o), abbrechen);
+        };
+    } else if (drucker != nullptr) {
+        const Seite s = seiteDesDruckers(*drucker);
+        const QString papier = drucker->pageLayout().pageSize().name();
+        hinweis.blattzahl = [&rosette, s, papier, b = beigaben(rosette, optionen_)](
+                                const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
+            return blattzahl(rosette, bogenoptionen(o, s), b, papier, abbrechen);
+        };
+    }
     const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_, hinweis);
     if (gewaehlt) {
         setzeOptionen(*gewaehlt);
@@ -68,11 +112,9 @@ void Schablonenaktionen::setzeOptionen(const Schablonenoptionen& optionen) {
     }
 }
 
-std::optional<Zeichnung> Schablonenaktionen::grundriss(const Rosette& rosette) const {
-    if (!grundrissquelle_) {
-        return std::nullopt;
-    }
-    return grundrissquelle_(rosette);
+Bogenbeigaben Schablonenaktionen::beigaben(const Rosette& rosette,
+                                           const Schablonenoptionen& optionen) const {
+    return beigabenquelle_ ? beigabenquelle_(rosette, optionen) : Bogenbeigaben{};
 }
 
 std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
@@ -97,16 +139,16 @@ void Schablonenaktionen::melde(const std::string& pfad, Schablonenziel ziel,
 
 void Schablonenaktionen::drucke() {
     const auto rosette = pruefeFelder();
-    const auto optionen = rosette ? frageOptionen(Schablonenziel::drucker, *rosette) : std::nullopt;
-    if (!optionen) {
+    if (!rosette) {
         return;
     }
     QPrinter drucker(QPrinter::HighResolution);
-    if (!dialoge_.frageDrucker(fenster_, drucker)) {
+    const auto optionen = frageOptionen(Schablonenziel::drucker, *rosette, &drucker);
+    if (!optionen || !dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
-    if (const auto fehler = druckeSchablonen(
-            drucker, *rosette, {optionen->nahtzugabe, optionen->fadenlauf}, grundriss(*rosette))) {
+    if (const auto fehler = druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}),
+                                             beigaben(*rosette, *optionen))) {
         fenster_.zeigeMeldung(*fehler);
     } else {
         emit gedruckt(drucker.printerName());
@@ -118,10 +160,11 @@ void Schablonenaktionen::speichereAlsPdf() {
     const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
     if (pfad) {
-        const Bogenoptionen bogen{seite(optionen->papier, optionen->ausrichtung),
-                                  optionen->nahtzugabe, optionen->fadenlauf};
+        const Bogenoptionen bogen =
+            bogenoptionen(*optionen, seite(optionen->papier, optionen->ausrichtung));
         melde(*pfad, Schablonenziel::pdf,
-              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, grundriss(*rosette)));
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen,
+                                     beigaben(*rosette, *optionen)));
     }
 }
 
@@ -132,7 +175,8 @@ void Schablonenaktionen::speichereAlsSvg() {
     if (pfad) {
         melde(*pfad, Schablonenziel::svg,
               speichereSchablonenSvg(schreiber_, *pfad, *rosette,
-                                     {optionen->nahtzugabe, optionen->fadenlauf}));
+                                     {optionen->nahtzugabe, optionen->fadenlauf, optionen->einheit},
+                                     optionen->ringe, beigaben(*rosette, *optionen).stuecke));
     }
 }
 

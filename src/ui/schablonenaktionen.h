@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAction;
+class QPrinter;
 
 namespace rosette {
 
@@ -39,9 +40,11 @@ public:
     const Schablonenoptionen& optionen() const { return optionen_; }
     void setzeOptionen(const Schablonenoptionen& optionen);
 
-    // The plan of the first sheet as a design colours it; unset, the sheets show it plain.
-    using Grundrissquelle = std::function<Zeichnung(const Rosette&)>;
-    void setzeGrundrissquelle(Grundrissquelle quelle) { grundrissquelle_ = std::move(quelle); }
+    // What a design adds to the sheets of these choices: the plan of the first sheet as it
+    // colours it, its pieces and its fabric requirement; unset, the sheets are the plain
+    // rosette's.
+    using Beigabenquelle = std::function<Bogenbeigaben(const Rosette&, const Schablonenoptionen&)>;
+    void setzeBeigabenquelle(Beigabenquelle quelle) { beigabenquelle_ = std::move(quelle); }
 
 signals:
     // The choices offered next have changed.
@@ -56,16 +59,18 @@ private:
     QAction* erzeugeAktion(const QString& text, const char* name,
                            void (Schablonenaktionen::*ausfuehren)());
     std::optional<Rosette> pruefeFelder();
-    std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel, const Rosette& rosette);
+    // `drucker` is the printer whose page the count is for, or none for a PDF or an SVG.
+    std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel, const Rosette& rosette,
+                                                    const QPrinter* drucker = nullptr);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
     void melde(const std::string& pfad, Schablonenziel ziel, const Ablageergebnis& ergebnis);
-    std::optional<Zeichnung> grundriss(const Rosette& rosette) const;
+    Bogenbeigaben beigaben(const Rosette& rosette, const Schablonenoptionen& optionen) const;
 
     Form1& fenster_;
     Schablonendialoge& dialoge_;
     Dateischreiber& schreiber_;
     Schablonenoptionen optionen_; // the last choice, offered again for the rest of the run
-    Grundrissquelle grundrissquelle_;
+    Beigabenquelle beigabenquelle_;
     QAction* drucken_ = nullptr;
     QAction* alsPdf_ = nullptr;
     QAction* alsSvg_ = nullptr;

@@ -6,19 +6,26 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace rosette {
 
 namespace {
 
 constexpr double nahtzugabeSchritt = 0.25;
+constexpr double nahtzugabeSchrittZoll = 0.125; // an eighth of an inch
 
 // The choices in the order the lists show them.
 constexpr Papierformat papiere[] = {Papierformat::a4, Papierformat::a3, Papierformat::usLetter};
@@ -28,17 +35,30 @@ template <typename T, std::size_t n> int stelle(const T (&liste)[n], T wert) {
     return static_cast<int>(std::find(liste, liste + n, wert) - liste);
 }
 
-// The allowance as a German user writes it, "0,75 cm", whatever the machine's locale.
-QDoubleSpinBox* erzeugeNahtzugabe(QWidget& dialog, double wert) {
+// The allowance in the unit the sheets count in, as a German user writes it, "0,75 cm" or
+// "0,25 in", whatever the machine's locale; `zentimeter` is its value.
+void stelleEinheitEin(QDoubleSpinBox& feld, Masseinheit einheit, double zentimeter) {
+    const bool zoll = einheit == Masseinheit::zoll;
+    feld.setDecimals(zoll ? 3 : 2);
+    feld.setRange(nahtzugabeMinimum, zoll ? nahtzugabeMaximumZoll : nahtzugabeMaximum);
+    feld.setSingleStep(zoll ? nahtzugabeSchrittZoll : nahtzugabeSchritt);
+    feld.setSuffix(QString::fromLatin1(einheitszeichen(einheit)));
+    feld.setValue(inEinheit(zentimeter, einheit));
+}
+
+QDoubleSpinBox* erzeugeNahtzugabe(QWidget& dialog, double zentimeter, Masseinheit einheit) {
     auto* feld = new QDoubleSpinBox(&dialog);
     feld->setObjectName(QStringLiteral("spnNahtzugabe"));
     feld->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    feld->setRange(nahtzugabeMinimum, nahtzugabeMaximum);
-    feld->setDecimals(2);
-    feld->setSingleStep(nahtzugabeSchritt);
-    feld->setSuffix(QStringLiteral(" cm"));
     feld->setSpecialValueText(QStringLiteral("keine"));
-    feld->setValue(wert);
+    stelleEinheitEin(*feld, einheit, zentimeter);
+    return feld;
+}
+
+QLineEdit* erzeugeRinge(QWidget& dialog, const Ringauswahl& ringe) {
+    auto* feld = new QLineEdit(QString::fromStdString(ringauswahlText(ringe)), &dialog);
+    feld->setObjectName(QStringLiteral("txtRinge"));
+    feld->setPlaceholderText(QStringLiteral("alle, oder z. B. 1,3-5"));
     return feld;
 }
 
@@ -51,13 +71,14 @@ QComboBox* erzeugeAuswahl(QWidget& dialog, const char* name, const QStringList& 
     return auswahl;
 }
 
-void fuegeKnoepfeHinzu(QDialog& dialog, QFormLayout& form) {
+QDialogButtonBox* fuegeKnoepfeHinzu(QDialog& dialog, QFormLayout& form) {
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form.addRow(knoepfe);
+    return knoepfe;
 }
 
 QString titel(Schablonenziel ziel) {
@@ -72,22 +93,88 @@ QString titel(Schablonenziel ziel) {
     return QStringLiteral("Schablonen als SVG speichern");
 }
 
+// Counts the pages of the options as they stand on a worker thread, one count at a time: a
+// new count stops the one before, and the dialog waits for the last before it goes, as the
+// count reads what the dialog's caller owns.
+class Blattzaehlung {
+public:
+    using Zaehler = std::function<QString(const Schablonenoptionen&, const Abbruchfrage&)>;
+
+    Blattzaehlung(QLabel& anzeige, Zaehler zaehler)
+        : anzeige_(anzeige), zaehler_(std::move(zaehler)) {}
+    ~Blattzaehlung() { halte(); }
+    Blattzaehlung(const Blattzaehlung&) = delete;
+    Blattzaehlung& operator=(const Blattzaehlung&) = delete;
+
+    void zaehle(const Schablonenoptionen& optionen) {
+        halte();
+        auto abbruch = std::make_shared<std::atomic<bool>>(false);
+        abbruch_ = abbruch;
+        anzeige_.setText(QStringLiteral("Blätter werden gezählt …"));
+        anzeige_.setVisible(true);
+        auto* beobachter = new QFutureWatcher<QString>(&anzeige_);
+        QObject::connect(beobachter, &QFutureWatcherBase::finished, &anzeige_,
+                         [this, beobachter, abbruch] {
+                             if (!abbruch->load()) {
+                                 anzeige_.setText(beobachter->result());
+                                 anzeige_.setVisible(!beobachter->result().isEmpty());
+                             }
+                             beobachter->deleteLater();
+                         });
+        lauf_ = QtConcurrent::run([zaehler = zaehler_, optionen, abbruch] {
+            return zaehler(optionen, [abbruch] { return abbruch->load(); });
+        });
+        beobachter->setFuture(lauf_);
+    }
+
+private:
+    void halte() {
+        if (abbruch_) {
+            abbruch_->store(true);
+        }
+        lauf_.waitForFinished();
+    }
+
+    QLabel& anzeige_;
+    Zaehler zaehler_;
+    std::shared_ptr<std::atomic<bool>> abbruch_;
+    QFuture<QString> lauf_;
+};
+
 // The dialog's fields; paper and orientation only for a PDF.
 struct Optionsfelder {
     QDoubleSpinBox* zugabe = nullptr;
     QComboBox* fadenlauf = nullptr;
     QComboBox* papier = nullptr;
     QComboBox* ausrichtung = nullptr;
+    QLineEdit* ringe = nullptr;
+    QComboBox* einheit = nullptr;
     QLabel* hinweis = nullptr;
+    QLabel* blaetter = nullptr;
+    QPushButton* ok = nullptr;
 
+    Masseinheit gewaehlteEinheit() const { return masseinheiten[einheit->currentIndex()]; }
+
+    // The options as the fields show them; a ring list that cannot be read keeps the one
+    // suggested, and ringfehler says so.
     Schablonenoptionen gewaehlt(Schablonenoptionen vorschlag) const {
-        vorschlag.nahtzugabe = zugabe->value();
+        vorschlag.einheit = gewaehlteEinheit();
+        vorschlag.nahtzugabe = inZentimetern(zugabe->value(), vorschlag.einheit);
         vorschlag.fadenlauf = fadenlaeufe[fadenlauf->currentIndex()];
         if (papier != nullptr) {
             vorschlag.papier = papiere[papier->currentIndex()];
             vorschlag.ausrichtung = ausrichtungen[ausrichtung->currentIndex()];
         }
+        if (const auto auswahl = leseRingauswahl(ringe->text().toStdString())) {
+            vorschlag.ringe = *auswahl;
+        }
         return vorschlag;
+    }
+
+    QString ringfehler() const {
+        const std::string text = ringe->text().toStdString();
+        return leseRingauswahl(text) ? QString()
+                                     : QString::fromStdString(ringlistenfehler(text) + ".");
     }
 };
 
@@ -101,16 +188,30 @@ void fuegePapierHinzu(QDialog& dialog, QFormLayout& form, Optionsfelder& f,
     form.addRow(QStringLiteral("Ausrichtung:"), f.ausrichtung);
 }
 
-// The hint below the fields follows every change of them.
+// The hints below the fields follow every change of them: the warning or the refusal, which
+// keeps OK from being pressed, and the page count.
 void verbindeHinweis(const Optionsfelder& f, const Schablonenoptionen& vorschlag,
-                     const Optionenhinweis& hinweis) {
-    const auto aktualisiere = [f, vorschlag, hinweis] {
-        const QString text = hinweis ? hinweis(f.gewaehlt(vorschlag)) : QString();
+                     const Optionenhinweis& hinweis, Blattzaehlung* zaehlung) {
+    const auto aktualisiere = [f, vorschlag, hinweis, zaehlung] {
+        const Schablonenoptionen o = f.gewaehlt(vorschlag);
+        QString ablehnung = f.ringfehler();
+        if (ablehnung.isEmpty() && hinweis.ablehnung) {
+            ablehnung = hinweis.ablehnung(o);
+        }
+        const QString text = ablehnung.isEmpty() ? hinweis(o) : ablehnung;
         f.hinweis->setText(text);
         f.hinweis->setVisible(!text.isEmpty());
+        f.ok->setEnabled(ablehnung.isEmpty());
+        if (zaehlung != nullptr && ablehnung.isEmpty()) {
+            zaehlung->zaehle(o);
+        } else {
+            f.blaetter->clear();
+            f.blaetter->setVisible(false);
+        }
     };
     QObject::connect(f.zugabe, &QDoubleSpinBox::valueChanged, f.hinweis, aktualisiere);
-    for (QComboBox* auswahl : {f.fadenlauf, f.papier, f.ausrichtung}) {
+    QObject::connect(f.ringe, &QLineEdit::textChanged, f.hinweis, aktualisiere);
+    for (QComboBox* auswahl : {f.fadenlauf, f.papier, f.ausrichtung, f.einheit}) {
         if (auswahl != nullptr) {
             QObject::connect(auswahl, &QComboBox::currentIndexChanged, f.hinweis, aktualisiere);
         }
@@ -118,9 +219,20 @@ void verbindeHinweis(const Optionsfelder& f, const Schablonenoptionen& vorschlag
     aktualisiere();
 }
 
-QLabel* erzeugeHinweis(QDialog& dialog) {
+// The allowance keeps its length when the unit changes; only how it is written changes.
+void verbindeEinheit(const Optionsfelder& f) {
+    auto vorige = std::make_shared<Masseinheit>(f.gewaehlteEinheit());
+    QObject::connect(f.einheit, &QComboBox::currentIndexChanged, f.zugabe, [f, vorige] {
+        const double zentimeter = inZentimetern(f.zugabe->value(), *vorige);
+        *vorige = f.gewaehlteEinheit();
+        const QSignalBlocker still(f.zugabe);
+        stelleEinheitEin(*f.zugabe, *vorige, zentimeter);
+    });
+}
+
+QLabel* erzeugeHinweis(QDialog& dialog, const char* name) {
     auto* hinweis = new QLabel(&dialog);
-    hinweis->setObjectName(QStringLiteral("lblHinweis"));
+    hinweis->setObjectName(QString::fromLatin1(name));
     hinweis->setWordWrap(true);
     hinweis->setTextFormat(Qt::PlainText);
     return hinweis;
@@ -136,19 +248,31 @@ Schablonendialogfenster::frageOptionen(QWidget& fenster, Schablonenziel ziel,
     dialog.setWindowTitle(titel(ziel));
     auto* form = new QFormLayout(&dialog);
     Optionsfelder f;
-    f.zugabe = erzeugeNahtzugabe(dialog, vorschlag.nahtzugabe);
+    f.einheit = erzeugeAuswahl(dialog, "cboEinheit", {"cm", "Zoll"},
+                               stelle(masseinheiten, vorschlag.einheit));
+    form->addRow(QStringLiteral("Maße in:"), f.einheit);
+    f.zugabe = erzeugeNahtzugabe(dialog, vorschlag.nahtzugabe, vorschlag.einheit);
     form->addRow(QStringLiteral("Nahtzugabe:"), f.zugabe);
     f.fadenlauf = erzeugeAuswahl(dialog, "cboFadenlauf",
                                  {"parallel zur Knickkante 1–4", "parallel zur Unterkante 1–2"},
                                  stelle(fadenlaeufe, vorschlag.fadenlauf));
     form->addRow(QStringLiteral("Fadenlauf:"), f.fadenlauf);
+    f.ringe = erzeugeRinge(dialog, vorschlag.ringe);
+    form->addRow(QStringLiteral("Ringe:"), f.ringe);
     if (ziel == Schablonenziel::pdf) {
         fuegePapierHinzu(dialog, *form, f, vorschlag);
     }
-    f.hinweis = erzeugeHinweis(dialog);
+    f.hinweis = erzeugeHinweis(dialog, "lblHinweis");
     form->addRow(f.hinweis);
-    verbindeHinweis(f, vorschlag, hinweis);
-    fuegeKnoepfeHinzu(dialog, *form);
+    f.blaetter = erzeugeHinweis(dialog, "lblBlaetter");
+    form->addRow(f.blaetter);
+    f.ok = fuegeKnoepfeHinzu(dialog, *form)->button(QDialogButtonBox::Ok);
+    std::optional<Blattzaehlung> zaehlung;
+    if (hinweis.blattzahl) {
+        zaehlung.emplace(*f.blaetter, hinweis.blattzahl);
+    }
+    verbindeEinheit(f);
+    verbindeHinweis(f, vorschlag, hinweis, zaehlung ? &*zaehlung : nullptr);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

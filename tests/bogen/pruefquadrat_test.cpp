@@ -49,7 +49,7 @@ TEST(Pruefquadrat, OnEverySheetInsideThePrintableArea) {
     for (const Papierfall& f : papiere) {
         SCOPED_TRACE(f.name);
         const std::vector<Blatt> blaetter = bogen(Eingabedaten{}, {f.seite, 0.75});
-        ASSERT_GE(blaetter.size(), 4u);
+        ASSERT_GE(blaetter.size(), 2u) << "the first sheet and a page of the canvas";
         for (const Blatt& b : blaetter) {
             EXPECT_EQ(b.seite, f.seite);
             pruefeQuadrat(b);

@@ -105,7 +105,8 @@ std::vector<std::vector<std::string>> blattzeilen(const std::vector<Blatt>& blae
         std::sort(rahmen.begin(), rahmen.end());
         std::vector<std::tuple<std::size_t, double, double, std::string>> zellen;
         for (const Text* t : texte(b, Blattebene::nahttabelle)) {
-            if (std::isdigit(static_cast<unsigned char>(t->text[0]))) {
+            if (std::isdigit(static_cast<unsigned char>(t->text[0])) ||
+                t->text.rfind("…", 0) == 0) {
                 const auto r = std::upper_bound(rahmen.begin(), rahmen.end(), t->ort.x);
                 zellen.emplace_back(r - rahmen.begin(), t->ort.y, t->ort.x, t->text);
             }
@@ -122,29 +123,75 @@ std::vector<std::vector<std::string>> blattzeilen(const std::vector<Blatt>& blae
     return zeilen;
 }
 
+// The rows a shortened table stands for: after the note "… wiederholt sich noch n-mal (Nr1 +
+// q, Nr2 + p)" the p rows before it again n times, their segment numbers on by q and p each
+// time, the first row of the pair written as every later row is.
+std::vector<std::vector<std::string>>
+ausgeschrieben(const std::vector<std::vector<std::string>>& zeilen) {
+    std::vector<std::vector<std::string>> alle;
+    std::size_t paaranfang = 0;
+    for (const std::vector<std::string>& z : zeilen) {
+        if (z.front().rfind("…", 0) != 0) {
+            if (z.size() == 8) {
+                paaranfang = alle.size();
+            }
+            alle.push_back(z);
+            continue;
+        }
+        std::istringstream hinweis(z.front());
+        std::string wort;
+        int n = 0, q = 0, p = 0;
+        std::vector<int> zahlen;
+        while (hinweis >> wort) {
+            if (std::isdigit(static_cast<unsigned char>(wort[0]))) {
+                zahlen.push_back(std::stoi(wort));
+            }
+        }
+        EXPECT_EQ(zahlen.size(), 3u) << z.front();
+        n = zahlen.at(0);
+        q = zahlen.at(1);
+        p = zahlen.at(2);
+        const std::vector<std::vector<std::string>> block(alle.begin() + paaranfang, alle.end());
+        EXPECT_EQ(block.size(), static_cast<std::size_t>(p));
+        for (int k = 1; k <= n; ++k) {
+            for (const std::vector<std::string>& r : block) {
+                const bool erste = r.size() == 8;
+                std::string unten = erste ? r[7] : r[3];
+                if (unten.find('.') == std::string::npos) {
+                    unten += ".0";
+                }
+                alle.push_back({std::to_string(std::stoi(erste ? r[2] : r[0]) + k * q),
+                                std::to_string(std::stoi(erste ? r[3] : r[1]) + k * p),
+                                erste ? r[5] : r[2], unten});
+            }
+        }
+    }
+    return alle;
+}
+
 TEST(Uebersicht, SeamTableHasTheReportsRows) {
     struct Fall {
         const char* name;
         Eingabedaten daten;
         Seite seite;
         std::size_t zeilen;
-        std::size_t mindestBlaetter;
+        std::size_t blaetter; // the table shortened where it repeats, so that it takes few
     };
     const Fall faelle[] = {
         {"Standard A4", Eingabedaten{}, seite(Papierformat::a4), 30, 1},
-        {"N 10 A4", Eingabedaten{500, 10, 5, 75, 35, 35}, seite(Papierformat::a4), 324, 3},
+        {"N 10 A4", Eingabedaten{500, 10, 5, 75, 35, 35}, seite(Papierformat::a4), 324, 2},
         {"N 10 A4 quer", Eingabedaten{500, 10, 5, 75, 35, 35},
-         seite(Papierformat::a4, Ausrichtung::querformat), 324, 3},
-        {"N 10 A3", Eingabedaten{100, 10, 20, 75, 45, 15}, seite(Papierformat::a3), 324, 2},
-        {"N 10 Letter", Eingabedaten{15, 10, 1, 75, 15, 45}, seite(Papierformat::usLetter), 324, 3},
+         seite(Papierformat::a4, Ausrichtung::querformat), 324, 2},
+        {"N 10 A3", Eingabedaten{100, 10, 20, 75, 45, 15}, seite(Papierformat::a3), 324, 1},
+        {"N 10 Letter", Eingabedaten{15, 10, 1, 75, 15, 45}, seite(Papierformat::usLetter), 324, 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const std::vector<Blatt> blaetter = uebersicht(f.daten, f.seite);
-        EXPECT_GE(blaetter.size(), f.mindestBlaetter);
+        EXPECT_EQ(blaetter.size(), f.blaetter);
         const auto soll = berichtszeilen(f.daten);
         ASSERT_EQ(soll.size(), f.zeilen);
-        EXPECT_EQ(blattzeilen(blaetter), soll);
+        EXPECT_EQ(ausgeschrieben(blattzeilen(blaetter)), soll);
     }
 }
 
@@ -258,7 +305,8 @@ TEST(Uebersicht, TheDesignsColoursGoUnderTheLinesOfThePlanCopy) {
     plan.inhalt.gruppen.push_back(
         {"Grundriss", grundrissZeichnung(r.grundriss).inhalt.elemente, {}});
     const Blatt b =
-        std::get<std::vector<Blatt>>(erstelleBogen(r, {seite(Papierformat::a4), 0.75}, plan)).at(0);
+        std::get<std::vector<Blatt>>(erstelleBogen(r, {seite(Papierformat::a4), 0.75}, {plan}))
+            .at(0);
     const std::vector<const Linienzug*> kopie = linien(b, Blattebene::grundriss);
     ASSERT_GE(kopie.size(), 2u);
     const Linienzug& fuellung = *kopie.front();

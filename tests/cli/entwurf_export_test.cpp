@@ -128,24 +128,61 @@ int rotePunkteAufSeiteEins(const QString& ordner, const QString& pdf) {
     return rot;
 }
 
+// The text Poppler finds on one page of a PDF.
+QString seitentext(const QString& ordner, const QString& pdf, int seite) {
+    QProcess poppler;
+    poppler.setWorkingDirectory(ordner);
+    poppler.start(QStringLiteral("pdftotext"),
+                  {"-f", QString::number(seite), "-l", QString::number(seite), pdf, "-"});
+    if (!poppler.waitForFinished(60000) || poppler.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(poppler.readAllStandardOutput());
+}
+
 TEST_F(Entwurfsexport, BoegenNachDerWahlDesEntwurfsUndDerBefehlszeile) {
     const Programmlauf lauf = starte({"--entwurf", "e.rosette", "--pdf", "s.pdf"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     const QByteArray pdf = datei("s.pdf");
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 1191.000000 842.000000]")) << "A3 landscape";
     EXPECT_GT(rotePunkteAufSeiteEins(ordner.path(), "s.pdf"), 20);
+    EXPECT_TRUE(seitentext(ordner.path(), "s.pdf", 1).contains("Nahtzugabe 1.5 cm"));
 
     const Programmlauf a4 = starte(
         {"--entwurf", "e.rosette", "--pdf", "a4.pdf", "--papier", "A4", "--nahtzugabe", "0"});
     ASSERT_EQ(a4.status, 0) << a4.fehler.toStdString();
     EXPECT_TRUE(datei("a4.pdf").contains("/MediaBox [0 0 842.000000 595.000000]"))
         << "A4, still landscape";
-    // Without an allowance the sheets are the same as those of the six numbers.
+    EXPECT_TRUE(seitentext(ordner.path(), "a4.pdf", 1).contains("ohne Nahtzugabe"));
     const Programmlauf zahlen =
         starte(QStringList{"--pdf", "z.pdf", "--quer", "--nahtzugabe", "0"} + standard);
     ASSERT_EQ(zahlen.status, 0);
-    EXPECT_EQ(pdfSeiten(datei("a4.pdf")), pdfSeiten(datei("z.pdf")));
     EXPECT_EQ(rotePunkteAufSeiteEins(ordner.path(), "z.pdf"), 0);
+}
+
+// Ring 3's radial faces alternate blue and uncoloured over uncoloured tangential faces: its
+// even segments are cut in two parts, which the sheets print in place of its template, and the
+// first sheet tells how much fabric to buy. The six numbers alone print neither.
+TEST_F(Entwurfsexport, GeteilteSchablonenUndDerStoffbedarfAufDenBoegen) {
+    ASSERT_EQ(starte({"--entwurf", "e.rosette", "--pdf", "s.pdf"}).status, 0);
+    ASSERT_EQ(starte(QStringList{"--pdf", "z.pdf"} + standard).status, 0);
+    QString alles;
+    QString nurZahlen;
+    for (int seite = 1; seite <= pdfSeiten(datei("s.pdf")); ++seite) {
+        alles += seitentext(ordner.path(), "s.pdf", seite);
+    }
+    for (int seite = 1; seite <= pdfSeiten(datei("z.pdf")); ++seite) {
+        nurZahlen += seitentext(ordner.path(), "z.pdf", seite);
+    }
+    const QString erste = seitentext(ordner.path(), "s.pdf", 1);
+    for (const char* text : {"Stoffbedarf", "Rot", "Blau", "ohne Farbe", "Summe"}) {
+        EXPECT_TRUE(erste.contains(QString::fromUtf8(text))) << text;
+    }
+    EXPECT_TRUE(alles.contains("Ring 3 Teil a")) << "the uncoloured tangential part";
+    EXPECT_TRUE(alles.contains("Ring 3 Teil b")) << "the blue radial part";
+    EXPECT_TRUE(alles.contains("9× zuschneiden"));
+    EXPECT_FALSE(nurZahlen.contains("Stoffbedarf"));
+    EXPECT_FALSE(nurZahlen.contains("Teil a"));
 }
 
 TEST_F(Entwurfsexport, EinUngefaerbterEntwurfGibtDasBildDerSechsZahlen) {

@@ -45,11 +45,12 @@ TEST(Referenzbild, GrundrissDesStandards) {
     erwarteGleichesBild(ordner.filePath("g.png"), QStringLiteral("grundriss_standard.png"));
 }
 
-// Ring 1 of a falling face height, the last of its four tiles: sewing and cutting lines, the
-// label with its cut list, a notch with its letter, an edge label, a corner number, the
-// overlap strips with their crosses, the grainline running on from the next tile, heading,
-// test square and legend.
-TEST(Referenzbild, KachelEinerSchabloneBei150Dpi) {
+// Page B2 of the canvas of a falling face height, pieces of all three rings on it: sewing,
+// cutting and fold lines, notches with their letters, an edge label, corner numbers, the
+// shaded overlap strips with their numbered marks, the neighbours' names and the scissors,
+// the grainline of a piece above running in, the heading with ruler, name and number, and
+// the test square with the legend on blank paper.
+TEST(Referenzbild, SeiteDerLeinwandBei150Dpi) {
     QTemporaryDir ordner;
     const Programmlauf lauf = starteExport({"--pdf", "s.pdf", "60", "3", "20", "3", "45", "45"},
                                            ordner.path(), ohneBildschirm());
@@ -60,7 +61,7 @@ TEST(Referenzbild, KachelEinerSchabloneBei150Dpi) {
                   {"-r", "150", "-f", "5", "-l", "5", "-singlefile", "-png", "s.pdf", "seite"});
     ASSERT_TRUE(poppler.waitForFinished(60000) && poppler.exitCode() == 0);
     erwarteGleichesBild(ordner.filePath("seite.png"),
-                        QStringLiteral("blatt5_60_3_20_3_45_45_a4_150dpi.png"));
+                        QStringLiteral("seite5_60_3_20_3_45_45_a4_150dpi.png"));
 }
 
 } // namespace

@@ -106,6 +106,20 @@ TEST(Entwurfsdatei, DerFadenlaufGehoertZurBogenwahl) {
               Fadenlauf::unterkante);
 }
 
+// The rings to print and the unit are sheet choices too, written only where chosen, so that a
+// file of every ring in centimetres reads and writes as before.
+TEST(Entwurfsdatei, RingeUndEinheitGehoerenZurBogenwahl) {
+    const Entwurf e = gelesen(mit("false}", R"(false, "ringe": [1, 3], "einheit": "zoll"})"));
+    EXPECT_EQ(e.bogen.ringe, (Ringauswahl{{1, 3}}));
+    EXPECT_EQ(e.bogen.einheit, Masseinheit::zoll);
+    EXPECT_EQ(gelesen(QByteArray::fromStdString(entwurfstext(e))), e);
+    EXPECT_EQ(gelesen(beispiel).bogen.ringe, Ringauswahl{});
+    EXPECT_EQ(gelesen(beispiel).bogen.einheit, Masseinheit::zentimeter);
+    const std::string ohne = entwurfstext(Entwurf{});
+    EXPECT_EQ(ohne.find("ringe"), std::string::npos);
+    EXPECT_EQ(ohne.find("einheit"), std::string::npos);
+}
+
 // A fabric's width is kept where the maker gave one, the edges of the range included, and left
 // out of the file where not.
 TEST(Entwurfsdatei, DieStoffbreiteIstEinEintragDesStoffs) {
@@ -236,6 +250,16 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
         {"quer als Text", mit("false", R"("nein")"), "„bogen.quer“ ist weder true noch false."},
         {"Fadenlauf unbekannt", mit("false}", R"(false, "fadenlauf": "schraeg"})"),
          "„bogen.fadenlauf“ ist „schraeg“ statt „knickkante“ oder „unterkante“."},
+        {"Ringe kein Feld", mit("false}", R"(false, "ringe": "1-3"})"),
+         "„bogen.ringe“ ist keine aufsteigende Liste von Ringnummern ab 1."},
+        {"Ringe absteigend", mit("false}", R"(false, "ringe": [3, 1]})"),
+         "„bogen.ringe“ ist keine aufsteigende Liste von Ringnummern ab 1."},
+        {"Ringe leer", mit("false}", R"(false, "ringe": []})"),
+         "„bogen.ringe“ ist keine aufsteigende Liste von Ringnummern ab 1."},
+        {"Ring 1,5", mit("false}", R"(false, "ringe": [1.5]})"),
+         "„bogen.ringe“ ist keine aufsteigende Liste von Ringnummern ab 1."},
+        {"Einheit unbekannt", mit("false}", R"(false, "einheit": "mm"})"),
+         "„bogen.einheit“ ist „mm“ statt „cm“ oder „zoll“."},
         {"Bogen kein Objekt", mit(R"({"nahtzugabe": 0.75, "papier": "A4", "quer": false})", "1"),
          "„bogen“ ist kein Objekt."},
         {"kein UTF-8", mit("Leinen", "Lein\xff"),

@@ -1,4 +1,5 @@
 #include "export/bogen_pdf.h"
+#include "leinwandmessung.h"
 #include "seitenraster.h"
 #include "stuetze/testgeometrie.h"
 
@@ -64,23 +65,13 @@ const Linienzug* linieDer(const Blatt& b, Blattebene ebene, Linienart art, bool 
     return nullptr;
 }
 
-// The sheet of the ring whose sewing line lies whole on it.
-std::size_t blattMitGanzerNaht(const std::vector<Blatt>& blaetter, int ring) {
-    for (std::size_t i = 0; i < blaetter.size(); ++i) {
-        const Blatt& b = blaetter[i];
-        if (b.kachel && b.kachel->ring == ring &&
-            linieDer(b, Blattebene::nahtlinie, Linienart::gestrichelt, true) != nullptr) {
-            return i;
-        }
-    }
-    throw std::logic_error("no sheet holds the whole sewing line");
-}
-
-// The corners of a closed outline, each where its two measured edges cross.
-std::vector<Blattpunkt> gemesseneEcken(const Seitenraster& raster, const Polygon& soll) {
+// The corners of a closed outline, each where its two measured edges cross; measured on one
+// page (a Seitenraster) or across the pages of the canvas (a Leinwandmessung).
+template <typename Messung>
+std::vector<Blattpunkt> gemesseneEcken(const Messung& messung, const Polygon& soll) {
     std::vector<Gerade> kanten;
     for (std::size_t i = 0; i < soll.size(); ++i) {
-        const auto g = raster.gerade(soll[i], soll[(i + 1) % soll.size()], suchweite);
+        const auto g = messung.gerade(soll[i], soll[(i + 1) % soll.size()], suchweite);
         if (!g) {
             ADD_FAILURE() << "edge " << i + 1 << " not found on the page";
             return {};
@@ -94,22 +85,29 @@ std::vector<Blattpunkt> gemesseneEcken(const Seitenraster& raster, const Polygon
     return ecken;
 }
 
-TEST_F(BogenPdf, TheTestSquareMeasuresFiveCentimetresOnEveryKindOfSheet) {
+TEST_F(BogenPdf, TheTestSquareMeasuresFiveCentimetresOrTwoInchesOnEveryKindOfSheet) {
     struct Fall {
         const char* name;
         Seite seite;
-        bool schablone; // a template tile rather than the first sheet
+        bool schablone; // a page of the canvas rather than the first sheet
+        Masseinheit einheit;
+        double seitenlaenge; // centimetres
     };
     const Fall faelle[] = {
-        {"A4, first sheet", seite(Papierformat::a4), false},
-        {"A4, template", seite(Papierformat::a4), true},
-        {"A3 landscape, template", seite(Papierformat::a3, Ausrichtung::querformat), true},
-        {"US Letter, template", seite(Papierformat::usLetter), true},
+        {"A4, first sheet", seite(Papierformat::a4), false, Masseinheit::zentimeter, 5.0},
+        {"A4, canvas", seite(Papierformat::a4), true, Masseinheit::zentimeter, 5.0},
+        {"A3 landscape, canvas", seite(Papierformat::a3, Ausrichtung::querformat), true,
+         Masseinheit::zentimeter, 5.0},
+        {"US Letter, canvas", seite(Papierformat::usLetter), true, Masseinheit::zentimeter, 5.0},
+        {"US Letter, inches, first sheet", seite(Papierformat::usLetter), false, Masseinheit::zoll,
+         5.08},
+        {"US Letter, inches, canvas", seite(Papierformat::usLetter), true, Masseinheit::zoll, 5.08},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const std::vector<Blatt> blaetter =
-            testgeometrie::bogen(Eingabedaten{}, {fall.seite, 0.75});
+        Bogenoptionen optionen{fall.seite, 0.75};
+        optionen.einheit = fall.einheit;
+        const std::vector<Blatt> blaetter = testgeometrie::bogen(Eingabedaten{}, optionen);
         const std::size_t k = fall.schablone ? 1 : 0; // the first tile follows the first sheet
         ASSERT_EQ(blaetter[k].kachel.has_value(), fall.schablone);
         const Linienzug* quadrat =
@@ -122,7 +120,8 @@ TEST_F(BogenPdf, TheTestSquareMeasuresFiveCentimetresOnEveryKindOfSheet) {
         ASSERT_EQ(ecken.size(), 4u);
         for (std::size_t i = 0; i < 4; ++i) {
             SCOPED_TRACE("side " + std::to_string(i + 1));
-            EXPECT_NEAR(testgeometrie::abstand(ecken[i], ecken[(i + 1) % 4]), 5.0, genauigkeit);
+            EXPECT_NEAR(testgeometrie::abstand(ecken[i], ecken[(i + 1) % 4]), fall.seitenlaenge,
+                        genauigkeit);
         }
     }
 }
@@ -139,14 +138,10 @@ TEST_F(BogenPdf, CornerOneToSixMeasuresTheRingWidth) {
         const double w = fall.daten.durchmesser / 2 / fall.daten.anzahlRinge;
         SCOPED_TRACE("D " + std::to_string(fall.daten.durchmesser) + ", ring " +
                      std::to_string(fall.ring));
-        const std::vector<Blatt> blaetter = testgeometrie::bogen(fall.daten, {});
-        const std::size_t k = blattMitGanzerNaht(blaetter, fall.ring);
-        const Linienzug& naht =
-            *linieDer(blaetter[k], Blattebene::nahtlinie, Linienart::gestrichelt, true);
-        const auto raster = Seitenraster::rendere(schreibe(blaetter), static_cast<int>(k) + 1,
-                                                  messDpi, umgebung(naht.punkte, messrand));
-        ASSERT_TRUE(raster.has_value());
-        const std::vector<Blattpunkt> ecken = gemesseneEcken(*raster, naht.punkte);
+        const Bogen bogen = testgeometrie::bogenMitLeinwand(fall.daten, {});
+        const Leinwandmessung messung(schreibe(bogen.blaetter), bogen, messDpi);
+        const std::vector<Blattpunkt> ecken =
+            gemesseneEcken(messung, testgeometrie::nahtAufDerLeinwand(bogen, fall.ring));
         ASSERT_EQ(ecken.size(), 6u);
         EXPECT_NEAR(testgeometrie::abstand(ecken[0], ecken[5]), w, genauigkeit);
     }
@@ -158,14 +153,10 @@ TEST_F(BogenPdf, TheCuttingLineLiesTheSeamAllowanceOutsideTheSewingLine) {
     constexpr double kuerzesteKante = 4.0;
     for (double zugabe : {0.3, 0.75, 2.0}) {
         SCOPED_TRACE("allowance " + std::to_string(zugabe));
-        const std::vector<Blatt> blaetter =
-            testgeometrie::bogen(Eingabedaten{}, {seite(Papierformat::a3), zugabe});
-        const std::size_t k = blattMitGanzerNaht(blaetter, 2);
-        const Polygon& naht =
-            linieDer(blaetter[k], Blattebene::nahtlinie, Linienart::gestrichelt, true)->punkte;
-        const auto raster = Seitenraster::rendere(schreibe(blaetter), static_cast<int>(k) + 1,
-                                                  messDpi, umgebung(naht, zugabe + messrand));
-        ASSERT_TRUE(raster.has_value());
+        const Bogen bogen =
+            testgeometrie::bogenMitLeinwand(Eingabedaten{}, {seite(Papierformat::a3), zugabe});
+        const Polygon naht = testgeometrie::nahtAufDerLeinwand(bogen, 2);
+        const Leinwandmessung messung(schreibe(bogen.blaetter), bogen, messDpi);
         int gemessen = 0;
         for (std::size_t i = 0; i < naht.size(); ++i) {
             const Blattpunkt a = naht[i];
@@ -180,9 +171,9 @@ TEST_F(BogenPdf, TheCuttingLineLiesTheSeamAllowanceOutsideTheSewingLine) {
             if (testgeometrie::liegtImPolygon({mitte.x + 0.01 * n.x, mitte.y + 0.01 * n.y}, naht)) {
                 n = {-n.x, -n.y};
             }
-            const auto nahtkante = raster->gerade(a, b, suchweite);
+            const auto nahtkante = messung.gerade(a, b, suchweite);
             const auto schnittkante =
-                raster->gerade({a.x + zugabe * n.x, a.y + zugabe * n.y},
+                messung.gerade({a.x + zugabe * n.x, a.y + zugabe * n.y},
                                {b.x + zugabe * n.x, b.y + zugabe * n.y}, suchweite);
             ASSERT_TRUE(nahtkante && schnittkante);
             EXPECT_NEAR(abstand(schnittkante->punkt, *nahtkante), zugabe, genauigkeit);
@@ -229,51 +220,98 @@ TEST_F(BogenPdf, EveryPageHasItsSheetsPaperSize) {
 }
 
 // A template of D 500, N 3, hA 75 is far larger than A4. Every sheet is a page; laid over each
-// other the tiles show the whole cutting outline, each tile the part in its field; no page is
-// blank.
-TEST_F(BogenPdf, ALargeTemplateIsTiledAcrossPagesThatTogetherShowItsWholeOutline) {
+// other the pages show the whole cutting outline of every template, each page the part in its
+// field; no page of the canvas is blank.
+TEST_F(BogenPdf, LargeTemplatesAreTiledAcrossPagesThatTogetherShowTheirWholeOutlines) {
     // A sample of the outline counts as printed where the page is dark within this radius.
     constexpr double fangradius = 0.1;
     constexpr double dunkel = 0.3;
     constexpr double randFeld = 0.15; // samples this close to a field's edge may fall either way
-    const Eingabedaten daten{500, 3, 5, 75, 35, 35};
-    const std::vector<Blatt> blaetter = testgeometrie::bogen(daten, {});
-    const QString pdf = schreibe(blaetter);
-    ASSERT_EQ(seitenzahl(pdf), static_cast<int>(blaetter.size()));
-    const Rosette rosette = berechneRosette(daten);
-    for (int ring = 1; ring <= 3; ++ring) {
-        SCOPED_TRACE("ring " + std::to_string(ring));
-        const Zuschnitt z = zuschnitt(rosette, ring, {0.75});
-        const std::vector<Blattpunkt> proben = testgeometrie::randpunkte(z.schnitt.at(0), 0.5);
-        std::vector<bool> gesehen(proben.size(), false);
-        int kacheln = 0;
-        for (std::size_t k = 0; k < blaetter.size(); ++k) {
-            if (!blaetter[k].kachel || blaetter[k].kachel->ring != ring) {
-                continue;
-            }
-            ++kacheln;
-            const Kachel& kachel = *blaetter[k].kachel;
-            SCOPED_TRACE("Blatt " + std::to_string(kachel.nummer));
-            const auto raster = Seitenraster::rendere(pdf, static_cast<int>(k) + 1, uebersichtDpi);
-            ASSERT_TRUE(raster.has_value());
-            EXPECT_TRUE(raster->hatTinteIn(kachel.feld)) << "blank tile";
-            const Rechteck innen{kachel.feld.links + randFeld, kachel.feld.oben + randFeld,
-                                 kachel.feld.breite - 2 * randFeld,
-                                 kachel.feld.hoehe - 2 * randFeld};
-            for (std::size_t i = 0; i < proben.size(); ++i) {
-                const Blattpunkt gedreht = rosette::gedreht(proben[i], kachel.drehung);
-                const Blattpunkt auf{kachel.ursprung.x + gedreht.x, kachel.ursprung.y + gedreht.y};
+    const Bogen bogen = testgeometrie::bogenMitLeinwand(Eingabedaten{500, 3, 5, 75, 35, 35}, {});
+    const QString pdf = schreibe(bogen.blaetter);
+    ASSERT_EQ(seitenzahl(pdf), static_cast<int>(bogen.blaetter.size()));
+    std::vector<std::vector<Blattpunkt>> proben;
+    std::vector<std::vector<bool>> gesehen;
+    for (const Leinwandteil& t : bogen.leinwand.teile) {
+        proben.emplace_back();
+        for (const Blattpunkt& p : testgeometrie::randpunkte(t.zuschnitt.schnitt.at(0), 0.5)) {
+            proben.back().push_back(testgeometrie::aufDerLeinwand(p, t));
+        }
+        gesehen.emplace_back(proben.back().size(), false);
+    }
+    int seiten = 0;
+    for (std::size_t k = 0; k < bogen.blaetter.size(); ++k) {
+        if (!bogen.blaetter[k].kachel) {
+            continue;
+        }
+        ++seiten;
+        const Kachel& kachel = *bogen.blaetter[k].kachel;
+        SCOPED_TRACE(kachel.name);
+        const auto raster = Seitenraster::rendere(pdf, static_cast<int>(k) + 1, uebersichtDpi);
+        ASSERT_TRUE(raster.has_value());
+        EXPECT_TRUE(raster->hatTinteIn(kachel.feld)) << "blank page";
+        const Rechteck innen{kachel.feld.links + randFeld, kachel.feld.oben + randFeld,
+                             kachel.feld.breite - 2 * randFeld, kachel.feld.hoehe - 2 * randFeld};
+        for (std::size_t r = 0; r < proben.size(); ++r) {
+            for (std::size_t i = 0; i < proben[r].size(); ++i) {
+                const Blattpunkt auf = testgeometrie::aufsBlatt(proben[r][i], kachel);
                 if (testgeometrie::liegtIm(auf, innen)) {
                     ASSERT_GT(raster->dunkelsteTinte(auf, fangradius), dunkel)
-                        << "outline missing at (" << auf.x << ", " << auf.y << ")";
-                    gesehen[i] = true;
+                        << "outline of ring " << r + 1 << " missing at (" << auf.x << ", " << auf.y
+                        << ")";
+                    gesehen[r][i] = true;
                 }
             }
         }
-        EXPECT_GT(kacheln, 1);
-        for (std::size_t i = 0; i < proben.size(); ++i) {
-            EXPECT_TRUE(gesehen[i])
-                << "(" << proben[i].x << ", " << proben[i].y << ") of the outline is on no page";
+    }
+    EXPECT_GT(seiten, 3);
+    for (std::size_t r = 0; r < proben.size(); ++r) {
+        for (std::size_t i = 0; i < proben[r].size(); ++i) {
+            EXPECT_TRUE(gesehen[r][i]) << "ring " << r + 1 << ": (" << proben[r][i].x << ", "
+                                       << proben[r][i].y << ") of the outline is on no page";
+        }
+    }
+}
+
+// The ruler in every page's heading: its whole-unit ticks stand one centimetre (one inch)
+// apart on paper, measured from the first to the last tick Poppler draws.
+TEST_F(BogenPdf, TheRulerMeasuresTrueOnEveryPage) {
+    for (const Masseinheit einheit : {Masseinheit::zentimeter, Masseinheit::zoll}) {
+        SCOPED_TRACE(einheit == Masseinheit::zoll ? "inches" : "centimetres");
+        Bogenoptionen optionen{seite(Papierformat::a4), 0.75};
+        optionen.einheit = einheit;
+        const std::vector<Blatt> blaetter = testgeometrie::bogen(Eingabedaten{}, optionen);
+        const QString pdf = schreibe(blaetter);
+        for (int k : {1, static_cast<int>(blaetter.size())}) {
+            SCOPED_TRACE("page " + std::to_string(k));
+            // The longest ticks of the ruler: the whole units.
+            std::vector<const Linienzug*> ganze;
+            double laengste = 0;
+            for (const Linienzug* l : testgeometrie::linien(
+                     blaetter[static_cast<std::size_t>(k - 1)], Blattebene::lineal)) {
+                const double h = std::abs(l->punkte.back().y - l->punkte.front().y);
+                laengste = std::max(laengste, h);
+            }
+            for (const Linienzug* l : testgeometrie::linien(
+                     blaetter[static_cast<std::size_t>(k - 1)], Blattebene::lineal)) {
+                if (std::abs(std::abs(l->punkte.back().y - l->punkte.front().y) - laengste) <
+                    1e-9) {
+                    ganze.push_back(l);
+                }
+            }
+            ASSERT_GE(ganze.size(), 5u);
+            const Blattpunkt a = ganze.front()->punkte.front();
+            const Blattpunkt b = ganze.back()->punkte.front();
+            const double einheiten = static_cast<double>(ganze.size() - 1);
+            const auto raster = Seitenraster::rendere(pdf, k, messDpi,
+                                                      umgebung({a, b, {b.x, b.y + laengste}}, 0.5));
+            ASSERT_TRUE(raster.has_value());
+            // Each tick measured across, a little below the ruler's top line.
+            const Blattpunkt mitte{0, a.y + laengste * 0.8};
+            const auto anfang = raster->strichmitte({a.x, mitte.y}, {1, 0}, suchweite / 2);
+            const auto ende = raster->strichmitte({b.x, mitte.y}, {1, 0}, suchweite / 2);
+            ASSERT_TRUE(anfang && ende);
+            EXPECT_NEAR(ende->x - anfang->x, einheiten * inZentimetern(1, einheit), genauigkeit);
         }
     }
 }

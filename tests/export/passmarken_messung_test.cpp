@@ -6,6 +6,7 @@
 
 #include "export/bogen_pdf.h"
 #include "export/bogen_svg.h"
+#include "leinwandmessung.h"
 #include "seitenraster.h"
 #include "stuetze/svg_lesen.h"
 #include "stuetze/testgeometrie.h"
@@ -61,13 +62,13 @@ std::vector<double> stellen(const Rosette& r, int ring, bool oben) {
 // The worst difference of every notch of one edge from its mark's row, measured on the page:
 // the notch's centre line where it crosses the measured sewing edge, its distance from the
 // measured corner.
-double messeKante(const Seitenraster& raster, const Polygon& naht,
+double messeKante(const Leinwandmessung& messung, const Polygon& naht,
                   const std::vector<const Linienzug*>& kerben, int anfang, int ende, int nachbar,
                   const std::vector<double>& soll, int& gezaehlt) {
     const Blattpunkt a = naht[static_cast<std::size_t>(anfang - 1)];
     const Blattpunkt e = naht[static_cast<std::size_t>(ende - 1)];
-    const auto kante = raster.gerade(a, e, kantensuche);
-    const auto seite = raster.gerade(naht[static_cast<std::size_t>(nachbar - 1)], a, kantensuche);
+    const auto kante = messung.gerade(a, e, kantensuche);
+    const auto seite = messung.gerade(naht[static_cast<std::size_t>(nachbar - 1)], a, kantensuche);
     EXPECT_TRUE(kante && seite) << "edge from corner " << anfang << " not found";
     if (!kante || !seite) {
         return INFINITY;
@@ -81,7 +82,7 @@ double messeKante(const Seitenraster& raster, const Polygon& naht,
             continue; // a notch of the other edge
         }
         const double sollwert = soll.at(marke++);
-        const auto kerbe = raster.gerade(innen, k->punkte.back(), kerbensuche);
+        const auto kerbe = messung.gerade(innen, k->punkte.back(), kerbensuche);
         EXPECT_TRUE(kerbe.has_value()) << "a notch not found on the page";
         if (!kerbe) {
             continue;
@@ -92,15 +93,6 @@ double messeKante(const Seitenraster& raster, const Polygon& naht,
         ++gezaehlt;
     }
     return schlimmste;
-}
-
-const Linienzug* nahtlinie(const Blatt& b) {
-    for (const Linienzug* l : testgeometrie::linien(b, Blattebene::nahtlinie)) {
-        if (l->geschlossen) {
-            return l;
-        }
-    }
-    return nullptr;
 }
 
 class Passmarkenmessung : public ::testing::Test {
@@ -120,27 +112,28 @@ TEST_F(Passmarkenmessung, OnThePdfPageEveryNotchStandsAtItsSeamRow) {
     for (const Messfall& fall : messfaelle) {
         SCOPED_TRACE(fall.name);
         const Rosette r = berechneRosette(fall.daten);
-        const std::vector<Blatt> blaetter = testgeometrie::bogen(fall.daten, {});
-        std::size_t k = 0;
-        while (k < blaetter.size() &&
-               !(blaetter[k].kachel && blaetter[k].kachel->ring == fall.ring &&
-                 nahtlinie(blaetter[k]) != nullptr && blaetter[k].kachel->anzahl == 1)) {
-            ++k;
+        const Bogen bogen = testgeometrie::bogenMitLeinwand(fall.daten, {});
+        const Leinwandmessung messung(schreibe(bogen.blaetter), bogen, messDpi);
+        const Leinwandteil& teil = testgeometrie::teilDesRings(bogen, fall.ring);
+        const Polygon naht = testgeometrie::nahtAufDerLeinwand(bogen, fall.ring);
+        // The notches of this template where they lie on the canvas.
+        std::vector<Linienzug> aufDerLeinwand;
+        for (const Linienzug* l :
+             testgeometrie::linien(teil.zuschnitt.zeichnung, Blattebene::passmarken)) {
+            aufDerLeinwand.push_back(*l);
+            for (Blattpunkt& p : aufDerLeinwand.back().punkte) {
+                p = testgeometrie::aufDerLeinwand(p, teil);
+            }
         }
-        ASSERT_LT(k, blaetter.size()) << "the ring's template is not on one sheet";
-        const Polygon& naht = nahtlinie(blaetter[k])->punkte;
-        Rechteck um = umgebendesRechteck({naht});
-        um = {um.links - messrand, um.oben - messrand, um.breite + 2 * messrand,
-              um.hoehe + 2 * messrand};
-        const auto raster =
-            Seitenraster::rendere(schreibe(blaetter), static_cast<int>(k) + 1, messDpi, um);
-        ASSERT_TRUE(raster.has_value());
-        const auto kerben = testgeometrie::linien(blaetter[k], Blattebene::passmarken);
+        std::vector<const Linienzug*> kerben;
+        for (const Linienzug& l : aufDerLeinwand) {
+            kerben.push_back(&l);
+        }
         int gezaehlt = 0;
         const double unten =
-            messeKante(*raster, naht, kerben, 2, 1, 3, stellen(r, fall.ring, false), gezaehlt);
+            messeKante(messung, naht, kerben, 2, 1, 3, stellen(r, fall.ring, false), gezaehlt);
         const double oben =
-            messeKante(*raster, naht, kerben, 3, 4, 2, stellen(r, fall.ring, true), gezaehlt);
+            messeKante(messung, naht, kerben, 3, 4, 2, stellen(r, fall.ring, true), gezaehlt);
         EXPECT_EQ(gezaehlt, static_cast<int>(kerben.size()));
         EXPECT_EQ(kerben.size(), 2 * stellen(r, fall.ring, false).size());
         EXPECT_LE(unten, toleranz);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace rosette::testgeometrie {
@@ -75,12 +76,27 @@ inline std::vector<Blattpunkt> randpunkte(const Polygon& polygon, double schritt
     return punkte;
 }
 
-// A point of a tile sheet back in the template's drawing coordinates (corner 1 at the origin,
-// y down, not turned).
-inline Blattpunkt aufDieSchablone(Blattpunkt p, const Kachel& k) {
-    const double w = -k.drehung * (std::acos(-1.0) / 180);
-    const double x = p.x - k.ursprung.x;
-    const double y = p.y - k.ursprung.y;
+// A point of a page of the canvas on the canvas, and back.
+inline Blattpunkt aufDerLeinwand(Blattpunkt p, const Kachel& k) {
+    return {p.x - k.feld.links + k.ausschnitt.links, p.y - k.feld.oben + k.ausschnitt.oben};
+}
+
+inline Blattpunkt aufsBlatt(Blattpunkt p, const Kachel& k) {
+    return {p.x + k.feld.links - k.ausschnitt.links, p.y + k.feld.oben - k.ausschnitt.oben};
+}
+
+// A point of a template's own drawing (corner 1 at the origin, y down, not turned) on the
+// canvas, turned about its corner 1 clockwise and moved as it lies there; and back.
+inline Blattpunkt aufDerLeinwand(Blattpunkt p, const Leinwandteil& t) {
+    const double w = t.drehung * (std::acos(-1.0) / 180);
+    return {t.verschiebung.x + std::cos(w) * p.x - std::sin(w) * p.y,
+            t.verschiebung.y + std::sin(w) * p.x + std::cos(w) * p.y};
+}
+
+inline Blattpunkt aufDieSchablone(Blattpunkt p, const Leinwandteil& t) {
+    const double w = -t.drehung * (std::acos(-1.0) / 180);
+    const double x = p.x - t.verschiebung.x;
+    const double y = p.y - t.verschiebung.y;
     return {std::cos(w) * x - std::sin(w) * y, std::sin(w) * x + std::cos(w) * y};
 }
 
@@ -149,6 +165,30 @@ inline bool hatText(const Blatt& b, const std::string& text) {
 // The sheets and the canvas of inputs that can be laid out.
 inline std::vector<Blatt> bogen(const Eingabedaten& daten, const Bogenoptionen& optionen) {
     return std::get<std::vector<Blatt>>(erstelleBogen(berechneRosette(daten), optionen));
+}
+
+inline Bogen bogenMitLeinwand(const Eingabedaten& daten, const Bogenoptionen& optionen) {
+    return std::get<Bogen>(entwerfeBogen(berechneRosette(daten), optionen));
+}
+
+// The template of a ring as it lies on the canvas.
+inline const Leinwandteil& teilDesRings(const Bogen& bogen, int ring) {
+    for (const Leinwandteil& t : bogen.leinwand.teile) {
+        if (t.ring == ring) {
+            return t;
+        }
+    }
+    throw std::logic_error("the ring is not on the canvas");
+}
+
+// A ring's sewing line, corners 1 to 6, in canvas coordinates.
+inline Polygon nahtAufDerLeinwand(const Bogen& bogen, int ring) {
+    const Leinwandteil& t = teilDesRings(bogen, ring);
+    Polygon naht;
+    for (const Blattpunkt& p : t.zuschnitt.naht) {
+        naht.push_back(aufDerLeinwand(p, t));
+    }
+    return naht;
 }
 
 inline Blatt leinwand(const Eingabedaten& daten, double nahtzugabe = nahtzugabeStandard) {

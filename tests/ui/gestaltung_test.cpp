@@ -208,7 +208,8 @@ TEST_F(Gestaltungstest, EinKlickAufDenGrundrissNimmtDenFeldernDenFokus) {
 }
 
 // The window's pictures and sheets show the colours: the SVG by its groups, the PDF's first
-// sheet by the fabric's colour in its plan copy, rendered by Poppler.
+// sheet by the fabric's colour in its plan copy, rendered by Poppler, and by its fabric table
+// and the parts of segments cut from two fabrics.
 TEST_F(Gestaltungstest, BildUndBogenZeigenDieFarben) {
     zeigeGrundriss();
     waehleBereich("optRingsum");
@@ -243,6 +244,17 @@ TEST_F(Gestaltungstest, BildUndBogenZeigenDieFarben) {
         }
     }
     EXPECT_GT(rote, 20);
+
+    // Ring 3's tangential faces are coloured, its radial ones not: the sheets print its two
+    // parts, and the first tells the fabric to buy.
+    QProcess pdftext;
+    pdftext.setWorkingDirectory(ordner.path());
+    pdftext.start(QStringLiteral("pdftotext"), {"bogen.pdf", "-"});
+    ASSERT_TRUE(pdftext.waitForFinished(60000) && pdftext.exitCode() == 0);
+    const QString bogen = QString::fromUtf8(pdftext.readAllStandardOutput());
+    EXPECT_TRUE(bogen.contains("Stoffbedarf"));
+    EXPECT_TRUE(bogen.contains("Ring 3 Teil a"));
+    EXPECT_TRUE(bogen.contains("Ring 3 Teil b"));
 }
 
 QListWidget& liste(Stoffpalette& p) {

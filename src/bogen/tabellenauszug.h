@@ -1,0 +1,18 @@
+#pragma once
+
+#include "templates/nahttabelle.h"
+#include "templates/nahtzeile.h"
+
+#include <vector>
+
+namespace rosette {
+
+// The seam table shortened for the first sheets: the seams of a ring pair repeat every few
+// segments all round the rosette, so of every pair whose printed positions repeat exactly
+// only the rows up to the first repeat are given, and after them a line that says how often
+// they go on and by how much the segment numbers grow each time ("… wiederholt sich noch
+// 5-mal (Nr1 + 2, Nr2 + 3)"). A pair whose rounding spoils the repeat keeps all its rows; the
+// report always has every row.
+std::vector<Tabellenzeile> verkuerzteNahttabelle(const std::vector<Nahtzeile>& zeilen);
+
+} // namespace rosette

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bogen/bogen.h"
+#include "entwurf/entwurf.h"
+#include "stofflage.h"
+
+namespace rosette {
+
+// The pieces the sheets print for a colouring: every ring's pieces as stueckeDesRings cuts
+// them, the whole template where both faces of every segment share a fabric; none where
+// nothing is coloured, so that the sheets draw every whole template as ever.
+std::vector<Schablonenstueck> schablonenstuecke(const Rosette& rosette, const Faerbung& faerbung);
+
+// What a coloured design adds to its sheets: its pieces, and the fabric requirement on the
+// first sheet, laid out with the sheets' allowance and grainline and `wahl`. Nothing for a
+// design with nothing coloured, whose sheets stay as the plain rosette's; no table where the
+// fabrics cannot be laid out (a piece wider than its fabric), which the fabric requirement
+// itself tells.
+Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, const Bogenwahl& bogen,
+                            const Stoffbedarfswahl& wahl = {});
+
+} // namespace rosette
