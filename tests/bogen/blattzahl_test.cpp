@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -115,15 +116,25 @@ const Bisher bisher[] = {
     {{400, 10, 8, 25, 25, 35}, 39, 54}, {{500, 3, 20, 75, 15, 15}, 99, 112},
 };
 
-TEST(Blattzahlen, NeverMorePagesThanBefore) {
-    for (const Bisher& b : bisher) {
-        SCOPED_TRACE(text(b.daten));
-        EXPECT_LE(testgeometrie::bogen(b.daten, {}).size(), static_cast<std::size_t>(b.a4hoch));
-        const Seite quer = seite(Papierformat::usLetter, Ausrichtung::querformat);
-        EXPECT_LE(testgeometrie::bogen(b.daten, {quer}).size(),
-                  static_cast<std::size_t>(b.letterQuer));
-    }
+// One case per input, so that the slow layouts run side by side.
+class Bisherige : public ::testing::TestWithParam<Bisher> {};
+
+TEST_P(Bisherige, NeverMorePagesThanBefore) {
+    const Bisher& b = GetParam();
+    EXPECT_LE(testgeometrie::bogen(b.daten, {}).size(), static_cast<std::size_t>(b.a4hoch));
+    const Seite quer = seite(Papierformat::usLetter, Ausrichtung::querformat);
+    EXPECT_LE(testgeometrie::bogen(b.daten, {quer}).size(), static_cast<std::size_t>(b.letterQuer));
 }
+
+INSTANTIATE_TEST_SUITE_P(Blattzahlen, Bisherige, ::testing::ValuesIn(bisher), [](const auto& info) {
+    std::string name = text(info.param.daten);
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+});
 
 } // namespace
 } // namespace rosette
