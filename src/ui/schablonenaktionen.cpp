@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPrinter>
 
 namespace rosette {
@@ -112,9 +113,17 @@ void Schablonenaktionen::setzeOptionen(const Schablonenoptionen& optionen) {
     }
 }
 
+// A coloured design's fabrics are laid out for the table on the first sheet, which takes up
+// to a second for the largest rosettes: the pointer says so meanwhile.
 Bogenbeigaben Schablonenaktionen::beigaben(const Rosette& rosette,
                                            const Schablonenoptionen& optionen) const {
-    return beigabenquelle_ ? beigabenquelle_(rosette, optionen) : Bogenbeigaben{};
+    if (!beigabenquelle_) {
+        return {};
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Bogenbeigaben b = beigabenquelle_(rosette, optionen);
+    QGuiApplication::restoreOverrideCursor();
+    return b;
 }
 
 std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
