@@ -3,6 +3,7 @@
 #include "output/anfuehrung.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace rosette {
@@ -33,8 +34,11 @@ std::optional<int> ringnummer(std::string_view t) {
     return n >= 1 && n <= groessteRingnummer ? std::optional<int>(n) : std::nullopt;
 }
 
+// Which ring numbers a list names, each once however often the list repeats it.
+using Genannt = std::array<bool, groessteRingnummer + 1>;
+
 // "3" or "3-5" into the rings it names.
-bool fuegeEintragHinzu(std::string_view eintrag, std::vector<int>& ringe) {
+bool fuegeEintragHinzu(std::string_view eintrag, Genannt& genannt) {
     const auto strich = eintrag.find('-');
     const auto von = ringnummer(eintrag.substr(0, strich));
     const auto bis =
@@ -42,9 +46,7 @@ bool fuegeEintragHinzu(std::string_view eintrag, std::vector<int>& ringe) {
     if (!von || !bis || *bis < *von) {
         return false;
     }
-    for (int r = *von; r <= *bis; ++r) {
-        ringe.push_back(r);
-    }
+    std::fill(genannt.begin() + *von, genannt.begin() + *bis + 1, true);
     return true;
 }
 
@@ -63,18 +65,21 @@ std::optional<Ringauswahl> leseRingauswahl(std::string_view text) {
     if (istAlle(text)) {
         return Ringauswahl{};
     }
-    Ringauswahl auswahl;
+    Genannt genannt{};
     std::size_t anfang = 0;
     while (anfang <= text.size()) {
         const std::size_t komma = std::min(text.find(',', anfang), text.size());
-        if (!fuegeEintragHinzu(text.substr(anfang, komma - anfang), auswahl.ringe)) {
+        if (!fuegeEintragHinzu(text.substr(anfang, komma - anfang), genannt)) {
             return std::nullopt;
         }
         anfang = komma + 1;
     }
-    std::sort(auswahl.ringe.begin(), auswahl.ringe.end());
-    auswahl.ringe.erase(std::unique(auswahl.ringe.begin(), auswahl.ringe.end()),
-                        auswahl.ringe.end());
+    Ringauswahl auswahl;
+    for (int r = 1; r <= groessteRingnummer; ++r) {
+        if (genannt[static_cast<std::size_t>(r)]) {
+            auswahl.ringe.push_back(r);
+        }
+    }
     return auswahl;
 }
 

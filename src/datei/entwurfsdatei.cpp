@@ -350,13 +350,11 @@ Grund liesRinge(const QJsonValue& wert, Ringauswahl& auswahl) {
     }
     auswahl = {};
     for (const QJsonValue& v : wert.toArray()) {
-        const double zahl = v.toDouble(-1);
-        const int ring = static_cast<int>(zahl);
-        if (!v.isDouble() || zahl != ring || ring < 1 ||
-            (!auswahl.ringe.empty() && ring <= auswahl.ringe.back())) {
+        const std::optional<int> ring = ganzzahl(v);
+        if (!ring || *ring < 1 || (!auswahl.ringe.empty() && *ring <= auswahl.ringe.back())) {
             return fehler;
         }
-        auswahl.ringe.push_back(ring);
+        auswahl.ringe.push_back(*ring);
     }
     return std::nullopt;
 }

@@ -31,6 +31,20 @@ TEST(Ringauswahl, ReadsAllAndListsOfRingsAndRanges) {
     }
 }
 
+// A field holds 131,072 characters: a range repeated to fill it names every ring once, and
+// costs no more memory than the rings it names.
+TEST(Ringauswahl, AFieldFullOfRepeatedRangesNamesEachRingOnce) {
+    std::string text = "1-999";
+    while (text.size() < 131072 - 6) {
+        text += ",1-999";
+    }
+    const std::optional<Ringauswahl> a = leseRingauswahl(text);
+    ASSERT_TRUE(a.has_value());
+    ASSERT_EQ(a->ringe.size(), 999u);
+    EXPECT_EQ(a->ringe.front(), 1);
+    EXPECT_EQ(a->ringe.back(), 999);
+}
+
 TEST(Ringauswahl, RefusesWhatIsNoListOfRings) {
     for (const char* text : {"0", "-1", "1,", ",1", "1,,2", "5-3", "1-", "a", "1;2", "1.5", "1 2",
                              "1000", "99999999999999999999", "alle,1", "3-x"}) {
