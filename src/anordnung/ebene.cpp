@@ -15,6 +15,13 @@ Ebenenpunkt gedreht(Ebenenpunkt p, double grad) {
     return {c * p.x - s * p.y, s * p.x + c * p.y};
 }
 
+Umriss verschoben(Umriss umriss, Ebenenpunkt um) {
+    for (Ebenenpunkt& p : umriss) {
+        p = {p.x + um.x, p.y + um.y};
+    }
+    return umriss;
+}
+
 double flaeche(const Umriss& umriss) {
     double summe = 0;
     for (std::size_t i = 0; i < umriss.size(); ++i) {

@@ -30,6 +30,9 @@ struct Kasten {
 // +y), by the same formula as a sheet drawing is turned, so both agree to the last bit.
 Ebenenpunkt gedreht(Ebenenpunkt p, double grad);
 
+// The outline moved by `um`.
+Umriss verschoben(Umriss umriss, Ebenenpunkt um);
+
 // The enclosed area, whichever way round the outline runs.
 double flaeche(const Umriss& umriss);
 

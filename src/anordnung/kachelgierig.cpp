@@ -28,38 +28,28 @@ public:
 
     // The pages the unit would bring into print, its members' outlines moved by `um`.
     int neue(const std::vector<Umriss>& umrisse, Ebenenpunkt um) const {
-        std::set<Zelle> neu;
-        for (const Umriss& u : umrisse) {
-            Umriss v = u;
-            for (Ebenenpunkt& p : v) {
-                p = {p.x + um.x, p.y + um.y};
-            }
-            sammle(v, neu);
-        }
-        return static_cast<int>(neu.size());
+        return static_cast<int>(neueZellen(umrisse, um).size());
     }
 
     void belege(const std::vector<Umriss>& umrisse, Ebenenpunkt um) {
-        std::set<Zelle> neu;
-        for (const Umriss& u : umrisse) {
-            Umriss v = u;
-            for (Ebenenpunkt& p : v) {
-                p = {p.x + um.x, p.y + um.y};
-            }
-            sammle(v, neu);
-        }
+        const std::set<Zelle> neu = neueZellen(umrisse, um);
         belegt_.insert(neu.begin(), neu.end());
     }
 
 private:
+    std::set<Zelle> neueZellen(const std::vector<Umriss>& umrisse, Ebenenpunkt um) const {
+        std::set<Zelle> neu;
+        for (const Umriss& u : umrisse) {
+            sammle(verschoben(u, um), neu);
+        }
+        return neu;
+    }
+
     // Adds the pages the outline (strip coordinates) reaches into that are not yet printed.
     void sammle(const Umriss& u, std::set<Zelle>& neu) const {
         Kasten k = umgebenderKasten(u);
         k = {k.links + r_.rand, k.oben + r_.rand, k.rechts + r_.rand, k.unten + r_.rand};
-        Umriss v = u;
-        for (Ebenenpunkt& p : v) {
-            p = {p.x + r_.rand, p.y + r_.rand};
-        }
+        const Umriss v = verschoben(u, {r_.rand, r_.rand});
         const int r0 = std::max(0, static_cast<int>(std::floor(k.oben / r_.schrittY)) - 1);
         const int s0 = std::max(0, static_cast<int>(std::floor(k.links / r_.schrittX)) - 1);
         for (int r = r0; r * r_.schrittY < k.unten; ++r) {
