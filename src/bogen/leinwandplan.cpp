@@ -363,21 +363,15 @@ bool darfRuecken(const Leinwandplan& plan, const Gelegtes& g, std::size_t i, Bla
     return true;
 }
 
-double abstandZurStrecke(Blattpunkt p, Ebenenpunkt a, Ebenenpunkt b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    const double t = l2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
 // Inside the room or on its edge, up to the rounding.
 bool liegtImRaum(Blattpunkt p, const Umriss& raum) {
     if (imPolygon(p, alsPolygon(raum))) {
         return true;
     }
     for (std::size_t i = 0; i < raum.size(); ++i) {
-        if (abstandZurStrecke(p, raum[i], raum[(i + 1) % raum.size()]) < raumtoleranz) {
+        const Ebenenpunkt& a = raum[i];
+        const Ebenenpunkt& b = raum[(i + 1) % raum.size()];
+        if (abstandZurStrecke(p, {a.x, a.y}, {b.x, b.y}) < raumtoleranz) {
             return true;
         }
     }

@@ -195,4 +195,12 @@ Polygon konvexeHuelle(std::vector<Blattpunkt> punkte) {
     return huelle;
 }
 
+double abstandZurStrecke(Blattpunkt p, Blattpunkt a, Blattpunkt b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
 } // namespace rosette

@@ -12,6 +12,9 @@ using Polygon = std::vector<Blattpunkt>;
 // while a 500 cm rosette still stays far inside Clipper's fast 62-bit range.
 inline constexpr double clipperEinheitenProZentimeter = 1e6;
 
+// The distance from p to the nearest point of the segment a–b.
+double abstandZurStrecke(Blattpunkt p, Blattpunkt a, Blattpunkt b);
+
 // A mitred corner reaches at most this many offset distances from the outline before it is
 // cut off square, so a sharp corner does not grow a long spike of fabric.
 inline constexpr double gehrungsgrenze = 2.0;

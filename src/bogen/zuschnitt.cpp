@@ -35,14 +35,6 @@ void zeichneLinien(Zuschnitt& z) {
             blattlinie({z.naht[0], z.naht[3]}, Linienart::strichpunktiert, breiteNahtlinie));
 }
 
-double abstandZurStrecke(Blattpunkt p, Blattpunkt a, Blattpunkt b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    const double t = l2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
 // Two edges of a simple polygon that share no corner never cross, so their distance is that
 // of an end of one from the other.
 double abstandDerKanten(Blattpunkt a, Blattpunkt b, Blattpunkt c, Blattpunkt d) {

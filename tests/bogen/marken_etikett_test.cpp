@@ -67,7 +67,7 @@ std::vector<double> kerbenAuf(const Zuschnitt& z, int von, int bis) {
     for (const Linienzug* l : linien(z.zeichnung, Blattebene::passmarken)) {
         const Blattpunkt p = l->punkte.front();
         const Blattpunkt q = l->punkte.back();
-        if (abstandZurStrecke(p, a, b) < 0.5) {
+        if (testgeometrie::abstandZurStrecke(p, a, b) < 0.5) {
             const double t = schnitt(p, q, a, b);
             if (t >= 0 && t <= 1) {
                 stellen.push_back(t * abstand(a, b));
@@ -124,8 +124,8 @@ TEST_P(MarkenUndEtikett, NotchesCrossTheAllowanceSquareToTheirEdge) {
             EXPECT_TRUE(!liegtImPolygon(aussen, z.schnitt.at(0)) ||
                         abstand(innen, aussen) > GetParam().nahtzugabe + 0.2);
             const Blattpunkt k = einheitVon(innen, aussen);
-            const bool unten = abstandZurStrecke(innen, z.naht[0], z.naht[1]) <
-                               abstandZurStrecke(innen, z.naht[2], z.naht[3]);
+            const bool unten = testgeometrie::abstandZurStrecke(innen, z.naht[0], z.naht[1]) <
+                               testgeometrie::abstandZurStrecke(innen, z.naht[2], z.naht[3]);
             const Blattpunkt e =
                 unten ? einheitVon(z.naht[1], z.naht[0]) : einheitVon(z.naht[2], z.naht[3]);
             EXPECT_NEAR(k.x * e.x + k.y * e.y, 0, rechengenau);
@@ -249,8 +249,8 @@ TEST(MarkenUndEtikett, OnTheDefaultsEachEdgeLabelStandsBesideItsEdge) {
         const auto naechsteKante = [&](Blattpunkt p) {
             std::size_t beste = 0;
             for (std::size_t i = 1; i < 6; ++i) {
-                if (abstandZurStrecke(p, z.naht[i], z.naht[(i + 1) % 6]) <
-                    abstandZurStrecke(p, z.naht[beste], z.naht[(beste + 1) % 6])) {
+                if (testgeometrie::abstandZurStrecke(p, z.naht[i], z.naht[(i + 1) % 6]) <
+                    testgeometrie::abstandZurStrecke(p, z.naht[beste], z.naht[(beste + 1) % 6])) {
                     beste = i;
                 }
             }
@@ -263,10 +263,11 @@ TEST(MarkenUndEtikett, OnTheDefaultsEachEdgeLabelStandsBesideItsEdge) {
                 kanten.push_back(naechsteKante(t.ort));
             }
             if (t.text == "Knickkante 1–4") {
-                const double zurKnickkante = abstandZurStrecke(t.ort, z.naht[0], z.naht[3]);
+                const double zurKnickkante =
+                    testgeometrie::abstandZurStrecke(t.ort, z.naht[0], z.naht[3]);
                 for (std::size_t i = 0; i < 6; ++i) {
-                    EXPECT_LT(zurKnickkante,
-                              abstandZurStrecke(t.ort, z.naht[i], z.naht[(i + 1) % 6]));
+                    EXPECT_LT(zurKnickkante, testgeometrie::abstandZurStrecke(t.ort, z.naht[i],
+                                                                              z.naht[(i + 1) % 6]));
                 }
             }
         }

@@ -28,8 +28,8 @@ inline double abstandZurStrecke(Blattpunkt p, Blattpunkt a, Blattpunkt b) {
 inline double abstandZumRand(Blattpunkt p, const Polygon& polygon) {
     double kleinster = INFINITY;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        kleinster = std::min(kleinster,
-                             abstandZurStrecke(p, polygon[i], polygon[(i + 1) % polygon.size()]));
+        kleinster = std::min(kleinster, testgeometrie::abstandZurStrecke(
+                                            p, polygon[i], polygon[(i + 1) % polygon.size()]));
     }
     return kleinster;
 }
@@ -38,7 +38,7 @@ inline double abstandZumRand(Blattpunkt p, const Polygon& polygon) {
 inline double abstandZumZug(Blattpunkt p, const Polygon& zug) {
     double kleinster = INFINITY;
     for (std::size_t i = 0; i + 1 < zug.size(); ++i) {
-        kleinster = std::min(kleinster, abstandZurStrecke(p, zug[i], zug[i + 1]));
+        kleinster = std::min(kleinster, testgeometrie::abstandZurStrecke(p, zug[i], zug[i + 1]));
     }
     return kleinster;
 }
