@@ -6,6 +6,7 @@
 #include "freiraum.h"
 #include "kachelung.h"
 #include "output/textschaetzung.h"
+#include "umrisswandlung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,22 +44,6 @@ constexpr double huellzuschlag = 1.1;
 // take.
 constexpr double etikettzelle = 0.25;
 constexpr int reserveReihen = 1;
-
-Umriss alsUmriss(const Polygon& p) {
-    Umriss u;
-    for (const Blattpunkt& q : p) {
-        u.push_back({q.x, q.y});
-    }
-    return u;
-}
-
-Polygon alsPolygon(const Umriss& u) {
-    Polygon p;
-    for (const Ebenenpunkt& q : u) {
-        p.push_back({q.x, q.y});
-    }
-    return p;
-}
 
 Polygon rechteck(const Rechteck& r) {
     return {{r.links, r.oben}, {r.rechts(), r.oben}, {r.rechts(), r.unten()}, {r.links, r.unten()}};
