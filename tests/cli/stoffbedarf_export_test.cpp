@@ -2,6 +2,7 @@
 #include "bogen/schablonenteil.h"
 #include "programmlauf.h"
 #include "rosette/rosette.h"
+#include "stuetze/pdfseiten.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,18 +219,6 @@ TEST_F(Stoffexport, ImSvgIstJedesTeilEinPolygonInSeinerStoffgruppe) {
             EXPECT_TRUE(kongruent);
         }
     }
-}
-
-int seitenzahl(const QString& pdf) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0) {
-        return 0;
-    }
-    const auto treffer =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
-    return treffer.hasMatch() ? treffer.captured(1).toInt() : 0;
 }
 
 // At 1:10 an A4 page holds some 2.4 m of a strip: the defaults' layout on one page, D 500's

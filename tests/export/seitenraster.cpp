@@ -211,17 +211,6 @@ std::optional<Gerade> Seitenraster::gerade(Blattpunkt a, Blattpunkt b, double su
     return Gerade{schwer, {std::cos(winkel), std::sin(winkel)}};
 }
 
-int seitenzahl(const QString& pdf) {
-    QByteArray ausgabe;
-    if (!lauf(QStringLiteral("pdfinfo"), {pdf}, &ausgabe)) {
-        return 0;
-    }
-    const QRegularExpressionMatch treffer =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(ausgabe));
-    return treffer.hasMatch() ? treffer.captured(1).toInt() : 0;
-}
-
 std::optional<Blattpunkt> seitengroesse(const QString& pdf, int seite) {
     constexpr double zentimeterProPunkt = 2.54 / 72;
     QByteArray ausgabe;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bogen/blatt.h"
+#include "stuetze/pdfseiten.h"
 
 #include <QString>
 
@@ -51,9 +52,6 @@ private:
     int hoehe_ = 0;
     std::vector<std::uint8_t> grau_;
 };
-
-// The number of pages of a PDF by Poppler's pdfinfo; 0 if it cannot read the file.
-int seitenzahl(const QString& pdf);
 
 // The size of page `seite` (from 1) in centimetres, by Poppler's pdfinfo; none if unreadable.
 std::optional<Blattpunkt> seitengroesse(const QString& pdf, int seite);

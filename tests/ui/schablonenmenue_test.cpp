@@ -1,4 +1,5 @@
 #include "stuetze/fenstertest.h"
+#include "stuetze/pdfseiten.h"
 #include "stuetze/testgeometrie.h"
 
 #include "bogen/bogen.h"
@@ -55,18 +56,6 @@ public:
     std::vector<Schablonenoptionen> vorschlaege;
     std::vector<QString> hinweise; // what the dialog was to show for the options it returned
 };
-
-int seitenzahl(const QString& pdf) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0) {
-        return 0;
-    }
-    const auto treffer =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
-    return treffer.hasMatch() ? treffer.captured(1).toInt() : 0;
-}
 
 int blaetter(const Schablonenoptionen& o) {
     return static_cast<int>(

@@ -1,4 +1,5 @@
 #include "stuetze/hauptfenstertest.h"
+#include "stuetze/pdfseiten.h"
 
 #include "ui/statusleiste.h"
 
@@ -32,18 +33,6 @@ public:
 public slots:
     void oeffne(const QUrl& url) { geoeffnet.push_back(url); }
 };
-
-int seitenzahl(const QString& pdf) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0) {
-        return 0;
-    }
-    const auto treffer =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
-    return treffer.hasMatch() ? treffer.captured(1).toInt() : 0;
-}
 
 class Statuszeile : public Hauptfenstertest {
 protected:
