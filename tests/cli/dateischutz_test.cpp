@@ -1,5 +1,5 @@
+#include "exportordner.h"
 #include "model/eingabepruefung.h"
-#include "programmlauf.h"
 #include "rosette/rosette.h"
 #include "stuetze/schriftumgebung.h"
 
@@ -26,22 +26,12 @@ std::string standardbericht() {
 }
 
 // What a call of rosette-export may leave in its folder, and what must stay there.
-class Dateischutz : public ::testing::Test {
+class Dateischutz : public Exportordner {
 protected:
-    Programmlauf starte(const QStringList& argumente,
-                        const QProcessEnvironment& umgebung = ohneBildschirm()) {
-        return starteExport(argumente, ordner.path(), umgebung);
-    }
-    QString pfad(const QString& name) const { return ordner.filePath(name); }
-    QByteArray datei(const QString& name) const {
-        QFile f(pfad(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     void legeAn(const QString& name, const QByteArray& inhalt = alt) const {
-        QFile f(pfad(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
+        Exportordner::legeAn(name, inhalt);
     }
+    // Every entry, folders, links and devices too.
     QStringList dateien() const {
         return QDir(ordner.path())
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -52,8 +42,6 @@ protected:
         ::stat(pfad(name).toLocal8Bit().constData(), &info);
         return info.st_mode & 07777;
     }
-
-    QTemporaryDir ordner;
 };
 
 // As the fault was first seen: a shell lays out the name the program's first temporary file

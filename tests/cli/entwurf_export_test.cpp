@@ -1,7 +1,7 @@
 // rosette-export with a design file: its inputs, colours and sheet choices, and its refusals.
+#include "exportordner.h"
 #include "planview/grundriss_flaechen.h"
 #include "planview/grundriss_masse.h"
-#include "programmlauf.h"
 #include "rosette/rosette.h"
 
 #include <QDir>
@@ -24,26 +24,9 @@ const char* const entwurf = R"({"format": "rosette-entwurf", "version": 1,
  "faerbung": {"1": {"tangential": [0], "radial": [0], "grund": [0]}, "3": {"radial": [1, null]}},
  "bogen": {"nahtzugabe": 1.5, "papier": "A3", "quer": true}})";
 
-class Entwurfsexport : public ::testing::Test {
+class Entwurfsexport : public Exportordner {
 protected:
     void SetUp() override { legeAn("e.rosette", entwurf); }
-    void legeAn(const QString& name, const QByteArray& inhalt) {
-        QFile f(ordner.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-    Programmlauf starte(const QStringList& argumente) {
-        return starteExport(argumente, ordner.path(), ohneBildschirm());
-    }
-    QByteArray datei(const QString& name) const {
-        QFile f(ordner.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QStringList dateien() const {
-        return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
-
-    QTemporaryDir ordner;
 };
 
 // Where the window draws a point of the face well inside it.

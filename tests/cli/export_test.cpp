@@ -1,8 +1,8 @@
 #include "bogen/bogen.h"
 #include "export/bild.h"
 #include "export/bogen_svg.h"
+#include "exportordner.h"
 #include "model/eingabepruefung.h"
-#include "programmlauf.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/schablonen_befehl.h"
 #include "stuetze/svg_lesen.h"
@@ -48,21 +48,7 @@ Feldtexte felder(const QStringList& zahlen) {
 
 const QStringList standard{"60", "03", "05", "15", "35", "35"};
 
-class Exportprogramm : public ::testing::Test {
-protected:
-    Programmlauf starte(const QStringList& argumente) {
-        return starteExport(argumente, ordner.path(), ohneBildschirm());
-    }
-    QByteArray datei(const QString& name) const {
-        QFile f(ordner.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QStringList dateien() const {
-        return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
-
-    QTemporaryDir ordner;
-};
+using Exportprogramm = Exportordner;
 
 TEST_F(Exportprogramm, BerichtGleichtDemDerSchablonenByteFuerByte) {
     const QStringList eingaben[] = {

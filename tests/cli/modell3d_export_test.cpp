@@ -1,7 +1,7 @@
 // rosette-export --modell3d: the sewn rosette as a Wavefront OBJ file with its material file,
 // read back as a 3D program would read it.
+#include "exportordner.h"
 #include "model/ringteilung.h"
-#include "programmlauf.h"
 #include "templates/schablone.h"
 
 #include <QDir>
@@ -102,26 +102,14 @@ constexpr double abweichungStandard = 0.03;
 // Kd is written with four decimals.
 constexpr double vierStellen = 1e-4;
 
-class Modellexport : public ::testing::Test {
+class Modellexport : public Exportordner {
 protected:
-    Programmlauf starte(const QStringList& argumente) {
-        return starteExport(argumente, ordner.path(), ohneBildschirm());
-    }
-    QByteArray datei(const QString& name) const {
-        QFile f(ordner.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     Gelesen lies(const QString& obj, const QString& mtl) const {
         Gelesen g;
         leseObj(g, datei(obj));
         leseMtl(g, datei(mtl));
         return g;
     }
-    QStringList dateien() const {
-        return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
-
-    QTemporaryDir ordner;
 };
 
 // One object per ring, whose faces on the file's coordinates cover as much fabric as the ring's

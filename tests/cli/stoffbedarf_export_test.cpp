@@ -1,6 +1,6 @@
 // rosette-export's fabric requirement and cutting layout, run as the program.
 #include "bogen/schablonenteil.h"
-#include "programmlauf.h"
+#include "exportordner.h"
 #include "rosette/rosette.h"
 #include "stuetze/pdfseiten.h"
 
@@ -35,26 +35,7 @@ const char* const stern = R"({"format": "rosette-entwurf", "version": 1,
               "2": {"tangential": [2, 3], "radial": [1], "grund": [4]},
               "3": {"tangential": [0, 5, 5], "radial": [3], "grund": [4]}}})";
 
-class Stoffexport : public ::testing::Test {
-protected:
-    Programmlauf starte(const QStringList& argumente) {
-        return starteExport(argumente, ordner.path(), ohneBildschirm());
-    }
-    QByteArray datei(const QString& name) const {
-        QFile f(ordner.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void legeAn(const QString& name, const QByteArray& inhalt) const {
-        QFile f(ordner.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-    QStringList dateien() const {
-        return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
-
-    QTemporaryDir ordner;
-};
+using Stoffexport = Exportordner;
 
 // The text table: title, assumptions, columns with decimal commas, the total; as CSV with
 // points. The defaults' 36 pieces are all of uncoloured faces.
