@@ -25,13 +25,6 @@ namespace rosette {
 
 namespace {
 
-// What a call works from: the design file's, or the six numbers with nothing coloured, with
-// the sheet choices the call gives over those of the design.
-struct Grundlage {
-    Entwurf entwurf;
-    Bogenwahl bogen;
-};
-
 // The outputs of one call, composed before the first file is written.
 struct Ergebnisse {
     std::string bericht;
@@ -56,18 +49,15 @@ Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
         auftrag.ringe.value_or(entwurf.ringe),   einheit};
 }
 
-std::variant<Grundlage, Lesefehler> grundlage(const Exportauftrag& auftrag) {
-    if (!auftrag.entwurf) {
-        Entwurf entwurf{auftrag.felder, {}, {}, {}};
-        return Grundlage{entwurf, bogenwahl(auftrag, entwurf.bogen)};
+// What a call works from: the design file's, or the six numbers with nothing coloured, with
+// the sheet choices the call gives over those of the design.
+Entwurfsergebnis grundlage(const Exportauftrag& auftrag) {
+    Entwurfsergebnis gelesen =
+        auftrag.entwurf ? leseEntwurf(*auftrag.entwurf) : Entwurf{auftrag.felder, {}, {}, {}};
+    if (auto* entwurf = std::get_if<Entwurf>(&gelesen)) {
+        entwurf->bogen = bogenwahl(auftrag, entwurf->bogen);
     }
-    Entwurfsergebnis gelesen = leseEntwurf(*auftrag.entwurf);
-    if (auto* fehler = std::get_if<Lesefehler>(&gelesen)) {
-        return *fehler;
-    }
-    Entwurf& entwurf = std::get<Entwurf>(gelesen);
-    const Bogenwahl bogen = bogenwahl(auftrag, entwurf.bogen);
-    return Grundlage{std::move(entwurf), bogen};
+    return gelesen;
 }
 
 // The window's drawing after "Schablonen" and after "Grundriss": what the commands draw on the
@@ -78,21 +68,23 @@ Zeichnung schablonenbild(const Rosette& r) {
     return alsZeichnung(aufzeichnung);
 }
 
-Zeichnung grundrissbild(const Rosette& r, const Planfaerbung& plan) {
+// The faces are cut out only when something is coloured: the plain picture needs none.
+Zeichnung grundrissbild(const Rosette& r, const Entwurf& e) {
     Aufzeichnung aufzeichnung = leereAufzeichnung(fensterschrift());
     zeichneGrundrissbild(aufzeichnung, r.grundriss);
+    const std::vector<Flaeche> flaechen =
+        ungefaerbt(e.faerbung) ? std::vector<Flaeche>{} : grundrissFlaechen(r.grundriss);
+    const Planfaerbung plan{r.grundriss, flaechen, e.stoffe, e.faerbung};
     return gefaerbtesGrundrissbild(alsZeichnung(aufzeichnung), plan, aufzeichnung.zeilenhoehe());
 }
 
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
-                                        const Grundlage& v, const Planfaerbung& plan,
-                                        Ergebnisse& ergebnisse) {
+                                        const Entwurf& e, Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
-            bogenoptionen(v.bogen, seite(v.bogen.papier, v.bogen.ausrichtung));
-        Bogenbeigaben beigaben = stoffbeigaben(r, v.entwurf, v.bogen, stoffbedarfswahl(auftrag));
-        beigaben.grundriss = gefaerbterGrundriss(plan);
-        Bogenergebnis bogen = erstelleBogen(r, optionen, beigaben);
+            bogenoptionen(e.bogen, seite(e.bogen.papier, e.bogen.ausrichtung));
+        Bogenergebnis bogen =
+            erstelleBogen(r, optionen, entwurfsbeigaben(r, e, stoffbedarfswahl(auftrag)));
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
             return *fehler;
         }
@@ -100,8 +92,8 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
     }
     if (auftrag.svg) {
         Leinwandergebnis leinwand =
-            erstelleLeinwand(r, zuschnittoptionen(bogenoptionen(v.bogen, {})), v.bogen.ringe,
-                             schablonenstuecke(r, v.entwurf.faerbung));
+            erstelleLeinwand(r, zuschnittoptionen(bogenoptionen(e.bogen, {})), e.bogen.ringe,
+                             schablonenstuecke(r, e.faerbung));
         if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
             return *fehler;
         }
@@ -119,18 +111,13 @@ std::optional<Modelldateien> modell(const Exportauftrag& auftrag, const Rosette&
     return modelldateien(*auftrag.modell3d, baueModell(r), flaechenstoffe(r, e.stoffe, e.faerbung));
 }
 
-// The faces are cut out only when something is coloured: the plain outputs need none.
 std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r,
-                                               const Grundlage& v) {
-    const Entwurf& e = v.entwurf;
-    const std::vector<Flaeche> flaechen =
-        ungefaerbt(e.faerbung) ? std::vector<Flaeche>{} : grundrissFlaechen(r.grundriss);
-    const Planfaerbung plan{r.grundriss, flaechen, e.stoffe, e.faerbung};
+                                               const Entwurf& e) {
     Ergebnisse ergebnisse;
-    if (auto fehler = legeBoegenAn(auftrag, r, v, plan, ergebnisse)) {
+    if (auto fehler = legeBoegenAn(auftrag, r, e, ergebnisse)) {
         return *fehler;
     }
-    auto stoff = berechneStoffausgaben(auftrag, r, e, v.bogen);
+    auto stoff = berechneStoffausgaben(auftrag, r, e, e.bogen);
     if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&stoff)) {
         return Bogenfehler{fehler->meldung};
     }
@@ -142,7 +129,7 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
         ergebnisse.schablonen = schablonenbild(r);
     }
     if (auftrag.grundriss) {
-        ergebnisse.grundriss = grundrissbild(r, plan);
+        ergebnisse.grundriss = grundrissbild(r, e);
     }
     ergebnisse.modell = modell(auftrag, r, e);
     return ergebnisse;
@@ -215,13 +202,13 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
         fehler << unlesbar->meldung << '\n';
         return Ausgang::abgelehnt;
     }
-    const Grundlage& v = std::get<Grundlage>(gelesen);
-    const Rosettenergebnis eingabe = rosetteAus(v.entwurf.eingaben);
+    const Entwurf& entwurf = std::get<Entwurf>(gelesen);
+    const Rosettenergebnis eingabe = rosetteAus(entwurf.eingaben);
     if (const auto* abgelehnt = std::get_if<Eingabefehler>(&eingabe)) {
         fehler << abgelehnt->meldung << '\n';
         return Ausgang::abgelehnt;
     }
-    auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe), v);
+    auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe), entwurf);
     if (const auto* unmoeglich = std::get_if<Bogenfehler>(&berechnet)) {
         fehler << unmoeglich->meldung << '\n';
         return Ausgang::abgelehnt;

@@ -2,6 +2,7 @@
 
 #include "bedarf.h"
 #include "bedarfszeichnung.h"
+#include "entwurf/grundrissbild.h"
 #include "stuecke.h"
 
 namespace rosette {
@@ -34,6 +35,21 @@ Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, cons
             zeichneStoffbedarf(tabelle.zeichnung, stoffbedarf(*l, wahl.einlaufzugabe), {0, 0});
         beigaben.stofftabelle = std::move(tabelle);
     }
+    return beigaben;
+}
+
+// The faces are cut out only when something is coloured: the plain plan needs none.
+Zeichnung gefaerbterGrundrissDes(const Rosette& rosette, const Entwurf& entwurf) {
+    const std::vector<Flaeche> flaechen = ungefaerbt(entwurf.faerbung)
+                                              ? std::vector<Flaeche>{}
+                                              : grundrissFlaechen(rosette.grundriss);
+    return gefaerbterGrundriss({rosette.grundriss, flaechen, entwurf.stoffe, entwurf.faerbung});
+}
+
+Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
+                               const Stoffbedarfswahl& wahl) {
+    Bogenbeigaben beigaben = stoffbeigaben(rosette, entwurf, entwurf.bogen, wahl);
+    beigaben.grundriss = gefaerbterGrundrissDes(rosette, entwurf);
     return beigaben;
 }
 

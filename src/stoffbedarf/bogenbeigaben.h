@@ -19,4 +19,13 @@ std::vector<Schablonenstueck> schablonenstuecke(const Rosette& rosette, const Fa
 Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, const Bogenwahl& bogen,
                             const Stoffbedarfswahl& wahl = {});
 
+// Everything a design brings to its sheets, for the window and rosette-export alike: what
+// stoffbeigaben adds for the design's own sheet choices, and the first sheet's plan as the
+// design colours it (the plain plan where nothing is coloured).
+Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
+                               const Stoffbedarfswahl& wahl = {});
+
+// The plan of the first sheet: the rosette's plan view with the design's colours beneath.
+Zeichnung gefaerbterGrundrissDes(const Rosette& rosette, const Entwurf& entwurf);
+
 } // namespace rosette

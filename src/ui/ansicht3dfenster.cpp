@@ -2,15 +2,14 @@
 
 #include "ansicht3dflaeche.h"
 #include "bildaktionen.h"
+#include "entwurfsdokument.h"
 #include "form1.h"
-#include "gestaltung.h"
 #include "meldungsanzeige.h"
 #include "modellaktionen.h"
 #include "rosette/rosette.h"
 #include "statusleiste.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -28,10 +27,9 @@ const QString bedienung =
 
 } // namespace
 
-Ansicht3dFenster::Ansicht3dFenster(Form1& form, const Gestaltung& gestaltung,
-                                   Modellaktionen& modell, Meldungsanzeige& meldungen,
+Ansicht3dFenster::Ansicht3dFenster(Form1& form, Modellaktionen& modell, Meldungsanzeige& meldungen,
                                    Bilddialoge& dialoge, Dateischreiber& schreiber, QWidget* eltern)
-    : QMainWindow(eltern, Qt::Window), form_(form), gestaltung_(gestaltung) {
+    : QMainWindow(eltern, Qt::Window), dokument_(form.dokument()) {
     setObjectName(QStringLiteral("Ansicht3d"));
     setWindowTitle(QStringLiteral("3D-Ansicht"));
     flaeche_ = new Ansicht3dFlaeche(this);
@@ -100,28 +98,25 @@ void Ansicht3dFenster::erzeugeWerkzeugleiste() {
     leiste->addActions({startansicht_, groesser_, kleiner_});
 }
 
-// Every edit of a field and every change of the colouring redraws the view while it is open;
+// Every change of the inputs, the palette or the colouring redraws the view while it is open;
 // a closed one catches up when it is shown again.
 void Ansicht3dFenster::folgeDerRosette() {
-    const auto wennSichtbar = [this] {
-        if (isVisible()) {
+    const Entwurfsteile gezeigt =
+        Entwurfsteil::eingaben | Entwurfsteil::stoffe | Entwurfsteil::faerbung;
+    connect(&dokument_, &Entwurfsdokument::geaendert, this, [this, gezeigt](Entwurfsteile teile) {
+        if (isVisible() && (teile & gezeigt)) {
             aktualisiere();
         }
-    };
-    for (QLineEdit* feld : form_.findChildren<QLineEdit*>()) {
-        connect(feld, &QLineEdit::textChanged, this, wennSichtbar);
-    }
-    connect(&gestaltung_, &Gestaltung::geaendert, this, wennSichtbar);
+    });
 }
 
 void Ansicht3dFenster::aktualisiere() {
-    const Rosettenergebnis eingabe = rosetteAus(form_.feldtexte());
-    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
+    if (const auto* fehler = std::get_if<Eingabefehler>(&dokument_.rosette())) {
         flaeche_->zeigeHinweis(QString::fromStdString(fehler->meldung).trimmed());
         return;
     }
-    const Rosette& rosette = std::get<Rosette>(eingabe);
-    flaeche_->zeigeSzene(ansichtsszene(rosette, stoffeDerGestaltung(rosette, gestaltung_)));
+    const Rosette& rosette = *dokument_.gueltigeRosette();
+    flaeche_->zeigeSzene(ansichtsszene(rosette, stoffeDesEntwurfs(rosette, dokument_)));
 }
 
 void Ansicht3dFenster::showEvent(QShowEvent* ereignis) {

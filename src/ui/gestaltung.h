@@ -1,11 +1,7 @@
 #pragma once
 
-#include "bogen/bogen.h"
-#include "entwurf/faerbung.h"
-#include "entwurf/stoff.h"
 #include "form1.h"
 #include "planview/grundriss_flaechen.h"
-#include "rosette/rosette.h"
 
 #include <QObject>
 
@@ -13,68 +9,37 @@
 
 class QAction;
 class QPointF;
-class QUndoStack;
 
 namespace rosette {
 
 class Entwurfsdialoge;
-class Gestaltungsschritt;
+class Entwurfsdokument;
 class Stoffpalette;
 
-// The colouring of the plan view in the window: the palette and the colours of the faces,
-// every change of them a step that can be undone. A click on a face of the plan that the
-// window shows fills it as the palette says; the window paints the colours under the plan's
-// lines.
+// The colouring of the plan view in the window: the palette and the colours of the faces of
+// the design, every change of them a step of the design that can be undone. A click on a face
+// of the plan that the window shows fills it as the palette says; the window paints the
+// colours under the plan's lines.
 class Gestaltung final : public QObject, public Grundrisszusatz {
     Q_OBJECT
 
 public:
-    // The palette and the colouring together: what a step changes and undo restores.
-    struct Zustand {
-        std::vector<Stoff> stoffe;
-        Faerbung faerbung;
-        friend bool operator==(const Zustand&, const Zustand&) = default;
-    };
-
-    // Belongs to `fenster`; `dialoge` must outlive it.
+    // Belongs to `fenster`, whose design it colours; `dialoge` must outlive it.
     Gestaltung(Form1& fenster, Stoffpalette& palette, Entwurfsdialoge& dialoge);
-    ~Gestaltung() override;
 
-    const Zustand& zustand() const { return zustand_; }
-    // Starts over from `zustand`, with nothing to undo.
-    void beginne(Zustand zustand);
-
+    // "Rückgängig" and "Wiederholen" of the design's steps.
     QAction* rueckgaengig() const { return rueckgaengig_; }
     QAction* wiederholen() const { return wiederholen_; }
-    QUndoStack& stapel() const { return *stapel_; }
 
     // A click at `punkt` (the window's pixels): fills the face there as the palette says, if
     // the window shows the plan view and the point lies on a face. Whether one was hit.
     bool klicke(QPointF punkt);
 
     Zeichnung mitZusatz(const Zeichnung& bild) const override;
-    // The rosette's plan for the first sheet: coloured, or plain with nothing coloured.
-    Zeichnung grundrissFuer(const Rosette& rosette) const;
-    // What the colouring adds to the sheets of these choices: the plan as it colours it, the
-    // pieces of segments cut from two fabrics, the fabric requirement for the first sheet.
-    Bogenbeigaben bogenbeigabenFuer(const Rosette& rosette, const Bogenwahl& bogen) const;
-    // Gives the fabric at `index` of the palette that width, a step that can be undone.
-    void setzeStoffbreite(int index, double breite);
-
-signals:
-    // The palette or the colouring has changed, by a step or by its undoing.
-    void geaendert();
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    friend class Gestaltungsschritt;
-
     void verbindePalette();
-    void lassFelderRueckgaengigMachen();
-    void schritt(const QString& text, Zustand neu);
-    void stelleHer(const Zustand& zustand);
+    void folgeDemEntwurf();
     void zeigeFlaechen();
     bool hatStoff(int index) const;
     void umbenenne(int index, const QString& name);
@@ -83,12 +48,11 @@ private:
     void entferne(int index);
 
     Form1& fenster_;
+    Entwurfsdokument& dokument_;
     Stoffpalette& palette_;
     Entwurfsdialoge& dialoge_;
-    QUndoStack* stapel_ = nullptr;
     QAction* rueckgaengig_ = nullptr;
     QAction* wiederholen_ = nullptr;
-    Zustand zustand_;
     std::vector<Flaeche> flaechen_; // of the plan the window shows
 };
 

@@ -3,6 +3,7 @@
 #include "ansicht3dfenster.h"
 #include "bildaktionen.h"
 #include "entwurfsaktionen.h"
+#include "entwurfsdokument.h"
 #include "form1.h"
 #include "gestaltung.h"
 #include "modellaktionen.h"
@@ -33,7 +34,7 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
 Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen,
                            Schablonendialoge& dialoge, Bilddialoge& bilddialoge,
                            Entwurfsdialoge& entwurfsdialoge, QSettings* einstellungen)
-    : form1_(new Form1(schreiber, meldungen)) {
+    : dokument_(new Entwurfsdokument(this)), form1_(new Form1(*dokument_, schreiber, meldungen)) {
     setCentralWidget(form1_); // the window owns it from here
     setWindowTitle(form1_->windowTitle());
     schablonen_ = new Schablonenaktionen(*form1_, dialoge, schreiber);
@@ -56,12 +57,7 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
     palette_ = new Stoffpalette(this);
     addDockWidget(Qt::RightDockWidgetArea, palette_);
     gestaltung_ = new Gestaltung(*form1_, *palette_, dialoge);
-    entwurf_ = new Entwurfsaktionen(*this, *form1_, *gestaltung_, *schablonen_, dialoge, schreiber,
-                                    einstellungen);
-    schablonen_->setzeBeigabenquelle(
-        [this](const Rosette& rosette, const Schablonenoptionen& optionen) {
-            return gestaltung_->bogenbeigabenFuer(rosette, optionen);
-        });
+    entwurf_ = new Entwurfsaktionen(*this, *form1_, dialoge, schreiber, einstellungen);
 }
 
 void Hauptfenster::erzeugeBearbeitenmenue() {
@@ -145,7 +141,7 @@ void Hauptfenster::fuegeOrdnerbefehlEin() {
 }
 
 void Hauptfenster::erzeugeStoffbedarf(Dateischreiber& schreiber) {
-    stoffbedarf_ = new Stoffbedarfsaktionen(*form1_, *gestaltung_, *schablonen_, schreiber);
+    stoffbedarf_ = new Stoffbedarfsaktionen(*form1_, schreiber);
     QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
     const QList<QAction*> aktionen = datei->actions();
     const auto svg = aktionen.indexOf(schablonen_->alsSvg());
@@ -184,12 +180,11 @@ void Hauptfenster::erzeugeAnsichtsmenue() {
 
 void Hauptfenster::erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
                                     Dateischreiber& schreiber) {
-    modell_ = new Modellaktionen(*form1_, *gestaltung_, qtModelldialoge_, schreiber);
+    modell_ = new Modellaktionen(*form1_, qtModelldialoge_, schreiber);
     connect(modell_, &Modellaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
     fuegeModellbefehlEin();
     baueAnsicht3d_ = [this, &meldungen, &bilddialoge, &schreiber] {
-        return new Ansicht3dFenster(*form1_, *gestaltung_, *modell_, meldungen, bilddialoge,
-                                    schreiber, this);
+        return new Ansicht3dFenster(*form1_, *modell_, meldungen, bilddialoge, schreiber, this);
     };
     auto* zeigen = new QAction(QStringLiteral("3D-Ansicht"), this);
     zeigen->setObjectName(QStringLiteral("aktAnsicht3d"));

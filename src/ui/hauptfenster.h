@@ -17,6 +17,7 @@ namespace rosette {
 class Ansicht3dFenster;
 class Bildaktionen;
 class Entwurfsaktionen;
+class Entwurfsdokument;
 class Form1;
 class Gestaltung;
 class Meldungsanzeige;
@@ -46,6 +47,8 @@ public:
                  QSettings* einstellungen);
 
     Form1& form1() const { return *form1_; }
+    // The design the window works on.
+    Entwurfsdokument& dokument() const { return *dokument_; }
     Schablonenaktionen& schablonenaktionen() const { return *schablonen_; }
     Bildaktionen& bildaktionen() const { return *bilder_; }
     Entwurfsaktionen& entwurfsaktionen() const { return *entwurf_; }
@@ -90,6 +93,7 @@ private:
     Bilddialogfenster qtBilddialoge_;
     Entwurfsdialogfenster qtEntwurfsdialoge_;
     Modelldialogfenster qtModelldialoge_;
+    Entwurfsdokument* dokument_ = nullptr;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
     Bildaktionen* bilder_ = nullptr;

@@ -1,8 +1,10 @@
 #include "schablonenaktionen.h"
 
+#include "entwurfsdokument.h"
 #include "export/bogen_drucken.h"
 #include "form1.h"
 #include "statusleiste.h"
+#include "stoffbedarf/bogenbeigaben.h"
 
 #include <QAction>
 #include <QFile>
@@ -42,7 +44,8 @@ QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
 
 Schablonenaktionen::Schablonenaktionen(Form1& fenster, Schablonendialoge& dialoge,
                                        Dateischreiber& schreiber)
-    : QObject(&fenster), fenster_(fenster), dialoge_(dialoge), schreiber_(schreiber) {
+    : QObject(&fenster), fenster_(fenster), dokument_(fenster.dokument()), dialoge_(dialoge),
+      schreiber_(schreiber) {
     drucken_ = erzeugeAktion(QStringLiteral("Schablonen drucken …"), "aktSchablonenDrucken",
                              &Schablonenaktionen::drucke);
     drucken_->setShortcut(QKeySequence::Print);
@@ -58,16 +61,6 @@ QAction* Schablonenaktionen::erzeugeAktion(const QString& text, const char* name
     aktion->setObjectName(QString::fromLatin1(name));
     connect(aktion, &QAction::triggered, this, ausfuehren);
     return aktion;
-}
-
-// Checked before any dialog, so that nobody chooses a printer or a file only to be refused.
-std::optional<Rosette> Schablonenaktionen::pruefeFelder() {
-    Rosettenergebnis eingabe = rosetteAus(fenster_.feldtexte());
-    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
-        fenster_.zeigeAblehnung(*fehler);
-        return std::nullopt;
-    }
-    return std::move(std::get<Rosette>(eingabe));
 }
 
 // The dialog warns while the allowance is too wide for some ring's pieces, refuses a ring the
@@ -86,42 +79,32 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
         return fehler ? QString::fromStdString(fehler->meldung) : QString();
     };
     if (ziel == Schablonenziel::pdf) {
-        hinweis.blattzahl = [&rosette, b = beigaben(rosette, optionen_)](
-                                const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
+        hinweis.blattzahl = [&rosette, b = beigaben(rosette)](const Schablonenoptionen& o,
+                                                              const Abbruchfrage& abbrechen) {
             return blattzahl(rosette, bogenoptionen(o, seite(o.papier, o.ausrichtung)), b,
                              papiertext(o), abbrechen);
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
         const QString papier = drucker->pageLayout().pageSize().name();
-        hinweis.blattzahl = [&rosette, s, papier, b = beigaben(rosette, optionen_)](
+        hinweis.blattzahl = [&rosette, s, papier, b = beigaben(rosette)](
                                 const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
             return blattzahl(rosette, bogenoptionen(o, s), b, papier, abbrechen);
         };
     }
-    const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_, hinweis);
+    const auto gewaehlt =
+        dialoge_.frageOptionen(fenster_, ziel, dokument_.entwurf().bogen, hinweis);
     if (gewaehlt) {
-        setzeOptionen(*gewaehlt);
+        dokument_.setzeBogenwahl(*gewaehlt);
     }
     return gewaehlt;
 }
 
-void Schablonenaktionen::setzeOptionen(const Schablonenoptionen& optionen) {
-    if (optionen != optionen_) {
-        optionen_ = optionen;
-        emit optionenGeaendert();
-    }
-}
-
 // A coloured design's fabrics are laid out for the table on the first sheet, which takes up
 // to a second for the largest rosettes: the pointer says so meanwhile.
-Bogenbeigaben Schablonenaktionen::beigaben(const Rosette& rosette,
-                                           const Schablonenoptionen& optionen) const {
-    if (!beigabenquelle_) {
-        return {};
-    }
+Bogenbeigaben Schablonenaktionen::beigaben(const Rosette& rosette) const {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    Bogenbeigaben b = beigabenquelle_(rosette, optionen);
+    Bogenbeigaben b = entwurfsbeigaben(rosette, dokument_.entwurf());
     QGuiApplication::restoreOverrideCursor();
     return b;
 }
@@ -147,7 +130,7 @@ void Schablonenaktionen::melde(const std::string& pfad, Schablonenziel ziel,
 }
 
 void Schablonenaktionen::drucke() {
-    const auto rosette = pruefeFelder();
+    const auto rosette = fenster_.gepruefteRosette();
     if (!rosette) {
         return;
     }
@@ -157,7 +140,7 @@ void Schablonenaktionen::drucke() {
         return;
     }
     if (const auto fehler = druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}),
-                                             beigaben(*rosette, *optionen))) {
+                                             beigaben(*rosette))) {
         fenster_.zeigeMeldung(*fehler);
     } else {
         emit gedruckt(drucker.printerName());
@@ -165,27 +148,27 @@ void Schablonenaktionen::drucke() {
 }
 
 void Schablonenaktionen::speichereAlsPdf() {
-    const auto rosette = pruefeFelder();
+    const auto rosette = fenster_.gepruefteRosette();
     const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
     if (pfad) {
         const Bogenoptionen bogen =
             bogenoptionen(*optionen, seite(optionen->papier, optionen->ausrichtung));
         melde(*pfad, Schablonenziel::pdf,
-              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen,
-                                     beigaben(*rosette, *optionen)));
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, beigaben(*rosette)));
     }
 }
 
 void Schablonenaktionen::speichereAlsSvg() {
-    const auto rosette = pruefeFelder();
+    const auto rosette = fenster_.gepruefteRosette();
     const auto optionen = rosette ? frageOptionen(Schablonenziel::svg, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::svg) : std::nullopt;
     if (pfad) {
         melde(*pfad, Schablonenziel::svg,
               speichereSchablonenSvg(schreiber_, *pfad, *rosette,
                                      {optionen->nahtzugabe, optionen->fadenlauf, optionen->einheit},
-                                     optionen->ringe, beigaben(*rosette, *optionen).stuecke));
+                                     optionen->ringe,
+                                     schablonenstuecke(*rosette, dokument_.entwurf().faerbung)));
     }
 }
 

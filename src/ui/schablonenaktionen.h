@@ -8,7 +8,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -16,11 +15,13 @@ class QPrinter;
 
 namespace rosette {
 
+class Entwurfsdokument;
 class Form1;
 
 // The three commands that put the templates on paper at true size: print them, save them as
-// a PDF, save them as an SVG. Each reads the six fields as they stand and refuses them as
-// "Schablonen" does; none writes the report or touches the window's drawing.
+// a PDF, save them as an SVG. Each reads the window's design as it stands and refuses its
+// fields as "Schablonen" does; none writes the report or touches the window's drawing. The
+// choices made in their dialog go into the design.
 class Schablonenaktionen final : public QObject {
     Q_OBJECT
 
@@ -36,19 +37,7 @@ public:
     void speichereAlsPdf();
     void speichereAlsSvg();
 
-    // The choices offered next; a design brings its own.
-    const Schablonenoptionen& optionen() const { return optionen_; }
-    void setzeOptionen(const Schablonenoptionen& optionen);
-
-    // What a design adds to the sheets of these choices: the plan of the first sheet as it
-    // colours it, its pieces and its fabric requirement; unset, the sheets are the plain
-    // rosette's.
-    using Beigabenquelle = std::function<Bogenbeigaben(const Rosette&, const Schablonenoptionen&)>;
-    void setzeBeigabenquelle(Beigabenquelle quelle) { beigabenquelle_ = std::move(quelle); }
-
 signals:
-    // The choices offered next have changed.
-    void optionenGeaendert();
     // After a file was written: its path and the number of its sheets ("12 Blätter") or, for
     // the one canvas of an SVG, its size.
     void gespeichert(const QString& pfad, const QString& umfang);
@@ -58,19 +47,17 @@ signals:
 private:
     QAction* erzeugeAktion(const QString& text, const char* name,
                            void (Schablonenaktionen::*ausfuehren)());
-    std::optional<Rosette> pruefeFelder();
     // `drucker` is the printer whose page the count is for, or none for a PDF or an SVG.
     std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel, const Rosette& rosette,
                                                     const QPrinter* drucker = nullptr);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
     void melde(const std::string& pfad, Schablonenziel ziel, const Ablageergebnis& ergebnis);
-    Bogenbeigaben beigaben(const Rosette& rosette, const Schablonenoptionen& optionen) const;
+    Bogenbeigaben beigaben(const Rosette& rosette) const;
 
     Form1& fenster_;
+    Entwurfsdokument& dokument_;
     Schablonendialoge& dialoge_;
     Dateischreiber& schreiber_;
-    Schablonenoptionen optionen_; // the last choice, offered again for the rest of the run
-    Beigabenquelle beigabenquelle_;
     QAction* drucken_ = nullptr;
     QAction* alsPdf_ = nullptr;
     QAction* alsSvg_ = nullptr;

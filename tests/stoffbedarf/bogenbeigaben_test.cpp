@@ -157,5 +157,35 @@ TEST(Bogenbeigaben, TheFirstSheetCarriesTheFabricTable) {
     EXPECT_GT(gezaehlt, 10);
 }
 
+// What the window and rosette-export both print for a design: an uncoloured design's sheets are
+// the plain rosette's to the last line; a coloured one's first sheet copies the plan with its
+// colours, and its fabric table is laid out with the design's own allowance.
+TEST(Bogenbeigaben, ADesignBringsItsPlanAndItsOwnSheetChoices) {
+    const Rosette r = berechneRosette(Eingabedaten{});
+    const std::vector<Blatt> schlicht = std::get<std::vector<Blatt>>(erstelleBogen(r, {}));
+    const std::vector<Blatt> ungefaerbt =
+        std::get<std::vector<Blatt>>(erstelleBogen(r, {}, entwurfsbeigaben(r, Entwurf{})));
+    ASSERT_EQ(schlicht.size(), ungefaerbt.size());
+    for (std::size_t i = 0; i < schlicht.size(); ++i) {
+        EXPECT_EQ(schlicht[i].zeichnung, ungefaerbt[i].zeichnung) << "sheet " << i + 1;
+    }
+
+    Entwurf e = entwurfMit(geteilt);
+    e.bogen.nahtzugabe = 1.5;
+    const Bogenbeigaben b = entwurfsbeigaben(r, e);
+    ASSERT_TRUE(b.grundriss.has_value());
+    ASSERT_FALSE(b.grundriss->inhalt.gruppen.empty());
+    EXPECT_EQ(b.grundriss->inhalt.gruppen.front().name, "Färbung");
+    EXPECT_EQ(b.stuecke.size(), schablonenstuecke(r, geteilt).size());
+    ASSERT_TRUE(b.stofftabelle.has_value());
+    const auto tabelle = [&](double nahtzugabe) {
+        Bogenwahl wahl;
+        wahl.nahtzugabe = nahtzugabe;
+        return stoffbeigaben(r, e, wahl).stofftabelle->zeichnung;
+    };
+    EXPECT_EQ(b.stofftabelle->zeichnung, tabelle(1.5));
+    EXPECT_NE(b.stofftabelle->zeichnung, tabelle(0.75)) << "a wider allowance needs more fabric";
+}
+
 } // namespace
 } // namespace rosette

@@ -8,6 +8,7 @@
 
 #include "ui/ansicht3dfenster.h"
 #include "ui/entwurfsaktionen.h"
+#include "ui/entwurfsdokument.h"
 #include "ui/gestaltung.h"
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
@@ -48,9 +49,9 @@ void tippe(QWidget& fenster, const QStringList& texte) {
 
 // A quilter's colouring of every ring of a rosette: the tangential faces ring by ring in
 // turn, the radial faces in every second segment, the base linen.
-rosette::Gestaltung::Zustand ringweise(const rosette::Gestaltung::Zustand& vorher) {
+rosette::Gestaltungsstand ringweise(const rosette::Gestaltungsstand& vorher) {
     using rosette::Flaechenart;
-    rosette::Gestaltung::Zustand zustand = vorher;
+    rosette::Gestaltungsstand zustand = vorher;
     zustand.faerbung.clear();
     const int tangential[] = {0, 1, 3, 2, 5, 0, 1, 3, 2, 5};
     for (int ring = 1; ring <= 10; ++ring) {
@@ -132,8 +133,8 @@ int main(int argc, char* argv[]) {
             knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d.png"))) &&
             erfolg;
         tippe(programm.fenster(), {"100", "10", "20", "75", "45", "15"});
-        rosette::Gestaltung& gestaltung = programm.hauptfenster().gestaltung();
-        gestaltung.beginne(ringweise(gestaltung.zustand()));
+        rosette::Entwurfsdokument& dokument = programm.hauptfenster().dokument();
+        dokument.gestalte(QStringLiteral("Färben"), ringweise(dokument.gestaltung()));
         erfolg =
             knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d_n10.png"))) &&
             erfolg;

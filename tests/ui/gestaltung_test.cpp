@@ -69,7 +69,7 @@ TEST_F(Gestaltungstest, EinKlickFaerbtJeNachBereich) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.knopf);
-        gestaltung().beginne({standardstoffe(), {}});
+        dokument().beginne(Entwurf{}, QString());
         zeigeGrundriss();
         waehleBereich(fall.knopf);
         palette().waehle(0);
@@ -267,22 +267,22 @@ TEST_F(Gestaltungstest, DiePaletteHatZwoelfStoffeUndLaesstSichBearbeiten) {
     EXPECT_EQ(liste(palette()).item(0)->text(), QStringLiteral("Stoff 1"));
 
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffNeu"))->click();
-    ASSERT_EQ(gestaltung().zustand().stoffe.size(), 13u);
-    EXPECT_EQ(gestaltung().zustand().stoffe.back().name, "Stoff 13");
+    ASSERT_EQ(dokument().entwurf().stoffe.size(), 13u);
+    EXPECT_EQ(dokument().entwurf().stoffe.back().name, "Stoff 13");
     EXPECT_EQ(palette().gewaehlt(), 12);
 
     liste(palette()).item(12)->setText(QStringLiteral("Leinen natur"));
-    EXPECT_EQ(gestaltung().zustand().stoffe.back().name, "Leinen natur");
+    EXPECT_EQ(dokument().entwurf().stoffe.back().name, "Leinen natur");
     liste(palette()).item(12)->setText(QStringLiteral("  "));
-    EXPECT_EQ(gestaltung().zustand().stoffe.back().name, "Leinen natur") << "no empty names";
+    EXPECT_EQ(dokument().entwurf().stoffe.back().name, "Leinen natur") << "no empty names";
     EXPECT_EQ(liste(palette()).item(12)->text(), QStringLiteral("Leinen natur"));
 
     antworten.farbe = Farbe{1, 2, 3};
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffFarbe"))->click();
-    EXPECT_EQ(gestaltung().zustand().stoffe.back().farbe, (Farbe{1, 2, 3}));
+    EXPECT_EQ(dokument().entwurf().stoffe.back().farbe, (Farbe{1, 2, 3}));
     antworten.farbe.reset(); // the dialog cancelled
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffFarbe"))->click();
-    EXPECT_EQ(gestaltung().zustand().stoffe.back().farbe, (Farbe{1, 2, 3}));
+    EXPECT_EQ(dokument().entwurf().stoffe.back().farbe, (Farbe{1, 2, 3}));
 
     // Each edit is a step of its own.
     for (const char* text : {"Rückgängig: Stofffarbe ändern", "Rückgängig: Stoff umbenennen",
@@ -290,7 +290,7 @@ TEST_F(Gestaltungstest, DiePaletteHatZwoelfStoffeUndLaesstSichBearbeiten) {
         EXPECT_EQ(gestaltung().rueckgaengig()->text(), QString::fromUtf8(text));
         gestaltung().rueckgaengig()->trigger();
     }
-    EXPECT_EQ(gestaltung().zustand().stoffe, standardstoffe());
+    EXPECT_EQ(dokument().entwurf().stoffe, standardstoffe());
     EXPECT_EQ(liste(palette()).count(), 12);
 }
 
@@ -303,7 +303,7 @@ TEST_F(Gestaltungstest, EinEntfernterStoffNimmtSeineFarbenMit) {
     klickeAuf(flaeche(2, 1, tang));
     palette().waehle(3);
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
-    EXPECT_EQ(gestaltung().zustand().stoffe.size(), 11u);
+    EXPECT_EQ(dokument().entwurf().stoffe.size(), 11u);
     EXPECT_TRUE(gefaerbt(flaechen, faerbung(), 3).empty());
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), 6), ringsum(2, {tang})); // was fabric 7
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), std::nullopt, 1), ringsum(1, {tang, rad, grund}));
