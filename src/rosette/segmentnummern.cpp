@@ -83,6 +83,12 @@ Planort Segmentnummern::planort(const Flaechenort& ort) const {
     return {ort.ring, gezeichnet(ort.ring, ort.segment), ort.art};
 }
 
+Segmentnummern nummernAllerRinge() {
+    Eingabedaten daten;
+    daten.anzahlRinge = maxRinge;
+    return Segmentnummern(grundrissRingwerte(daten));
+}
+
 Flaechenort nahtort(const GrundrissWerte& werte, const Planort& ort) {
     return Segmentnummern(werte).nahtort(ort);
 }

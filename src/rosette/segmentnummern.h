@@ -74,6 +74,10 @@ private:
     std::vector<int> segmente_;
 };
 
+// The numberings of the plan as it is specified, for every ring a rosette can have: its start
+// angles, and so where each ring begins, depend on the ring's number alone, whatever the inputs.
+Segmentnummern nummernAllerRinge();
+
 // One face converted, for a single click; a loop over many faces builds Segmentnummern once.
 Flaechenort nahtort(const GrundrissWerte& werte, const Planort& ort);
 Planort planort(const GrundrissWerte& werte, const Flaechenort& ort);
