@@ -6,6 +6,7 @@
 #include "entwurfsdokument.h"
 #include "planview/grundriss_masse.h"
 #include "rosette/grundriss_befehl.h"
+#include "rosette/segmentnummern.h"
 #include "stoffpalette.h"
 
 #include <QAction>
@@ -106,7 +107,8 @@ bool Gestaltung::klicke(QPointF punkt) {
         fokus->clearFocus();
     }
     Gestaltungsstand neu = dokument_.gestaltung();
-    neu.faerbung = gefuellt(neu.faerbung, flaeche->ort(), palette_.bereich(), palette_.stoff());
+    neu.faerbung = gefuellt(neu.faerbung, nahtort(*werte, flaeche->ort()), palette_.bereich(),
+                            palette_.stoff());
     dokument_.gestalte(palette_.radiert() ? QStringLiteral("Radieren") : QStringLiteral("Färben"),
                        std::move(neu));
     return true;
