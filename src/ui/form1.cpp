@@ -98,6 +98,7 @@ Form1::Form1(Entwurfsdokument& dokument, Dateischreiber& schreiber, Meldungsanze
     setWindowTitle(alsQString(fenstertitel));
     setFont(fensterschrift());
     setFixedSize(flaecheBreite, flaecheHoehe);
+    setMouseTracking(true); // what lies under the pointer is told as it moves
     erzeugeSteuerelemente();
     legeFokusfolgeFest();
     verbindeKnoepfe();
@@ -218,6 +219,16 @@ void Form1::mousePressEvent(QMouseEvent* ereignis) {
         emit geklickt(ereignis->position());
     }
     QWidget::mousePressEvent(ereignis);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* ereignis) {
+    emit bewegt(ereignis->position());
+    QWidget::mouseMoveEvent(ereignis);
+}
+
+void Form1::leaveEvent(QEvent* ereignis) {
+    emit verlassen();
+    QWidget::leaveEvent(ereignis);
 }
 
 Feldtexte Form1::feldtexte() const {

@@ -94,10 +94,15 @@ signals:
     void ohneDateiBeendet();
     // A press of the left button on the surface, at `punkt` in the window's pixels.
     void geklickt(QPointF punkt);
+    // The pointer over the surface has moved to `punkt`, or has left the window.
+    void bewegt(QPointF punkt);
+    void verlassen();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void leaveEvent(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // The first time the window is shown, a missing font is told, once.
     void showEvent(QShowEvent* ereignis) override;

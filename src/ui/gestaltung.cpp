@@ -1,5 +1,6 @@
 #include "gestaltung.h"
 
+#include "entwurf/flaechenbezeichnung.h"
 #include "entwurf/fuellen.h"
 #include "entwurf/grundrissbild.h"
 #include "entwurfsdialoge.h"
@@ -66,6 +67,8 @@ Gestaltung::Gestaltung(Form1& fenster, Stoffpalette& palette, Entwurfsdialoge& d
     verbindePalette();
     folgeDemEntwurf();
     connect(&fenster_, &Form1::geklickt, this, &Gestaltung::klicke);
+    connect(&fenster_, &Form1::bewegt, this, &Gestaltung::benenneBei);
+    connect(&fenster_, &Form1::verlassen, this, [this] { sageHinweis({}); });
     connect(&fenster_, &Form1::grundrissGezeigt, this, &Gestaltung::zeigeFlaechen);
     fenster_.setzeGrundrisszusatz(this);
 }
@@ -89,26 +92,52 @@ void Gestaltung::folgeDemEntwurf() {
 }
 
 void Gestaltung::zeigeFlaechen() {
-    flaechen_ = grundrissFlaechen(*fenster_.gezeigterGrundriss());
+    const GrundrissWerte& werte = *fenster_.gezeigterGrundriss();
+    flaechen_ = grundrissFlaechen(werte);
+    nummern_.emplace(werte);
     fenster_.update();
+}
+
+std::optional<Flaechenort> Gestaltung::ortBei(QPointF punkt) const {
+    const GrundrissWerte* werte = fenster_.gezeigterGrundriss();
+    if (werte == nullptr || !nummern_) {
+        return std::nullopt;
+    }
+    const Flaeche* flaeche = flaecheBei(flaechen_, *werte, imPlan(*werte, punkt));
+    if (flaeche == nullptr) {
+        return std::nullopt;
+    }
+    return nummern_->nahtort(flaeche->ort());
+}
+
+void Gestaltung::benenneBei(QPointF punkt) {
+    const auto ort = ortBei(punkt);
+    sageHinweis(ort ? QString::fromStdString(flaechenbezeichnung(*ort)) : QString());
+}
+
+void Gestaltung::sageHinweis(const QString& text) {
+    if (text != hinweis_) {
+        hinweis_ = text;
+        emit hinweis(text);
+    }
 }
 
 // The click leaves a field it finds in the fields, so that the next Ctrl+Z undoes it.
 bool Gestaltung::klicke(QPointF punkt) {
-    const auto& werte = fenster_.gezeigterGrundriss();
-    if (!werte || (!palette_.radiert() && !palette_.stoff())) {
+    const auto ort = ortBei(punkt);
+    if (!ort) {
         return false;
     }
-    const Flaeche* flaeche = flaecheBei(flaechen_, *werte, imPlan(*werte, punkt));
-    if (flaeche == nullptr) {
+    sageHinweis(QString::fromStdString(ort->art == Flaechenart::grund ? grundbezeichnung(ort->ring)
+                                                                      : flaechenbezeichnung(*ort)));
+    if (!palette_.radiert() && !palette_.stoff()) {
         return false;
     }
     if (QWidget* fokus = QApplication::focusWidget(); qobject_cast<QLineEdit*>(fokus)) {
         fokus->clearFocus();
     }
     Gestaltungsstand neu = dokument_.gestaltung();
-    neu.faerbung = gefuellt(neu.faerbung, nahtort(*werte, flaeche->ort()), palette_.bereich(),
-                            palette_.stoff());
+    neu.faerbung = gefuellt(neu.faerbung, *ort, palette_.bereich(), palette_.stoff());
     dokument_.gestalte(palette_.radiert() ? QStringLiteral("Radieren") : QStringLiteral("Färben"),
                        std::move(neu));
     return true;

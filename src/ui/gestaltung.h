@@ -2,9 +2,12 @@
 
 #include "form1.h"
 #include "planview/grundriss_flaechen.h"
+#include "rosette/segmentnummern.h"
 
 #include <QObject>
+#include <QString>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -19,7 +22,8 @@ class Stoffpalette;
 // The colouring of the plan view in the window: the palette and the colours of the faces of
 // the design, every change of them a step of the design that can be undone. A click on a face
 // of the plan that the window shows fills it as the palette says; the window paints the
-// colours under the plan's lines.
+// colours under the plan's lines. The face under the pointer or the click is named, and a
+// click on the base says that it is the base.
 class Gestaltung final : public QObject, public Grundrisszusatz {
     Q_OBJECT
 
@@ -37,10 +41,20 @@ public:
 
     Zeichnung mitZusatz(const Zeichnung& bild) const override;
 
+signals:
+    // A line for the status bar: the name of the face under the pointer, or what a click on
+    // the base is; empty once the pointer is on no face.
+    void hinweis(const QString& text);
+
 private:
     void verbindePalette();
     void folgeDemEntwurf();
     void zeigeFlaechen();
+    // The face at `punkt` (the window's pixels) of the plan the window shows, as the seam table
+    // numbers it; none off the plan's faces.
+    std::optional<Flaechenort> ortBei(QPointF punkt) const;
+    void benenneBei(QPointF punkt);
+    void sageHinweis(const QString& text);
     bool hatStoff(int index) const;
     void umbenenne(int index, const QString& name);
     void faerbeUm(int index);
@@ -53,7 +67,9 @@ private:
     Entwurfsdialoge& dialoge_;
     QAction* rueckgaengig_ = nullptr;
     QAction* wiederholen_ = nullptr;
-    std::vector<Flaeche> flaechen_; // of the plan the window shows
+    std::vector<Flaeche> flaechen_;         // of the plan the window shows
+    std::optional<Segmentnummern> nummern_; // of the same plan
+    QString hinweis_;                       // the line last told
 };
 
 } // namespace rosette

@@ -126,6 +126,14 @@ void Hauptfenster::erzeugeStatusleiste(Meldungsanzeige& meldungen) {
     connect(schablonen_, &Schablonenaktionen::gedruckt, leiste, &Statusleiste::gedruckt);
     connect(bilder_, &Bildaktionen::gespeichert, leiste, &Statusleiste::dateiGespeichert);
     connect(bilder_, &Bildaktionen::kopiert, leiste, &Statusleiste::bildKopiert);
+    // Over the line of what the window did, for as long as the pointer names a face.
+    connect(gestaltung_, &Gestaltung::hinweis, leiste, [leiste](const QString& text) {
+        if (text.isEmpty()) {
+            leiste->clearMessage();
+        } else {
+            leiste->showMessage(text);
+        }
+    });
     fuegeOrdnerbefehlEin();
 }
 
