@@ -47,7 +47,9 @@ namespace rosette {
 // seam table's, so its drawn segment j (Planort) is not the seam table's segment j
 // (Flaechenort). Seam segment 1 of ring 1 is drawn segment 1; seam segment 1 of every further
 // ring is the drawn segment whose radial edge lies nearest to where the table's first row of
-// the pair puts the seam on the inner ring, and the rest follow in the drawing direction. Every
+// the pair puts the seam on the inner ring's upper edge, and the rest follow in the drawing
+// direction. In the plan turned as sewn (wie_genaeht.h) the fold's foot stands exactly where
+// the row puts the seam on the lower edge, and the feet are matched instead. Every
 // plan face the maker clicks, and every colour the plan shows, passes through nahtort or
 // planort below; nothing else converts.
 
