@@ -10,6 +10,7 @@
 #include "modell3d/modelldatei.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
+#include "rosette/wie_genaeht.h"
 #include "schriftpruefung.h"
 #include "stoffausgabe.h"
 #include "stoffbedarf/bogenbeigaben.h"
@@ -68,8 +69,10 @@ Zeichnung schablonenbild(const Rosette& r) {
     return alsZeichnung(aufzeichnung);
 }
 
-// The faces are cut out only when something is coloured: the plain picture needs none.
-Zeichnung grundrissbild(const Rosette& r, const Entwurf& e) {
+// The rings turned as the design shows them. The faces are cut out only when something is
+// coloured: the plain picture needs none.
+Zeichnung grundrissbild(const Rosette& rosette, const Entwurf& e) {
+    const Rosette r = inAnsicht(rosette, e.ansicht);
     Aufzeichnung aufzeichnung = leereAufzeichnung(fensterschrift());
     zeichneGrundrissbild(aufzeichnung, r.grundriss);
     const std::vector<Flaeche> flaechen =

@@ -408,6 +408,28 @@ Grund liesBogen(const QJsonValue& wert, Bogenwahl& bogen) {
     return std::nullopt;
 }
 
+Grund liesAnsicht(const QJsonValue& wert, Grundrissansicht& ansicht) {
+    ansicht = {};
+    if (wert.isUndefined()) {
+        return std::nullopt;
+    }
+    if (!wert.isObject()) {
+        return "„grundriss“ ist kein Objekt";
+    }
+    const QJsonObject objekt = wert.toObject();
+    if (auto g = unbekannteEintraege(objekt, "grundriss", {"wiegenaeht"})) {
+        return g;
+    }
+    if (const QJsonValue genaeht = objekt.value(QLatin1String("wiegenaeht"));
+        !genaeht.isUndefined()) {
+        if (!genaeht.isBool()) {
+            return "„grundriss.wiegenaeht“ ist weder true noch false";
+        }
+        ansicht.wieGenaeht = genaeht.toBool();
+    }
+    return std::nullopt;
+}
+
 // The header first: a file of another kind or a later version is named as such, whatever
 // else it holds.
 Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
@@ -415,7 +437,8 @@ Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
         return g;
     }
     if (auto g = unbekannteEintraege(
-            wurzel, "", {"format", "version", "eingaben", "stoffe", "faerbung", "bogen"})) {
+            wurzel, "",
+            {"format", "version", "eingaben", "stoffe", "faerbung", "bogen", "grundriss"})) {
         return g;
     }
     if (auto g = liesEingaben(wurzel.value(QLatin1String("eingaben")), entwurf.eingaben)) {
@@ -428,6 +451,9 @@ Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
         return g;
     }
     if (auto g = liesBogen(wurzel.value(QLatin1String("bogen")), entwurf.bogen)) {
+        return g;
+    }
+    if (auto g = liesAnsicht(wurzel.value(QLatin1String("grundriss")), entwurf.ansicht)) {
         return g;
     }
     return pruefeEntwurf(entwurf);
@@ -596,12 +622,16 @@ std::string entwurfstext(const Entwurf& entwurf) {
     for (const std::string& text : entwurf.eingaben) {
         eingaben.append(QString::fromStdString(text));
     }
-    const QJsonObject wurzel{{"format", QLatin1String(formatname)},
-                             {"version", formatversion},
-                             {"eingaben", eingaben},
-                             {"stoffe", alsJson(entwurf.stoffe)},
-                             {"faerbung", alsJson(entwurf.faerbung)},
-                             {"bogen", alsJson(entwurf.bogen)}};
+    QJsonObject wurzel{{"format", QLatin1String(formatname)},
+                       {"version", formatversion},
+                       {"eingaben", eingaben},
+                       {"stoffe", alsJson(entwurf.stoffe)},
+                       {"faerbung", alsJson(entwurf.faerbung)},
+                       {"bogen", alsJson(entwurf.bogen)}};
+    // Only where chosen, so that a design with the plan as specified is written as it always was.
+    if (entwurf.ansicht.wieGenaeht) {
+        wurzel.insert(QStringLiteral("grundriss"), QJsonObject{{"wiegenaeht", true}});
+    }
     return QJsonDocument(wurzel).toJson(QJsonDocument::Indented).toStdString();
 }
 

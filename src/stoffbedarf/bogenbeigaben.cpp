@@ -3,6 +3,7 @@
 #include "bedarf.h"
 #include "bedarfszeichnung.h"
 #include "entwurf/grundrissbild.h"
+#include "rosette/grundriss_nummern.h"
 #include "stuecke.h"
 
 namespace rosette {
@@ -40,10 +41,14 @@ Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, cons
 
 // The faces are cut out only when something is coloured: the plain plan needs none.
 Zeichnung gefaerbterGrundrissDes(const Rosette& rosette, const Entwurf& entwurf) {
+    const Rosette gezeigt = inAnsicht(rosette, entwurf.ansicht);
     const std::vector<Flaeche> flaechen = ungefaerbt(entwurf.faerbung)
                                               ? std::vector<Flaeche>{}
-                                              : grundrissFlaechen(rosette.grundriss);
-    return gefaerbterGrundriss({rosette.grundriss, flaechen, entwurf.stoffe, entwurf.faerbung});
+                                              : grundrissFlaechen(gezeigt.grundriss);
+    Zeichnung plan =
+        gefaerbterGrundriss({gezeigt.grundriss, flaechen, entwurf.stoffe, entwurf.faerbung});
+    fuegeHinzu(plan, grundrissnummern(gezeigt));
+    return plan;
 }
 
 Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,

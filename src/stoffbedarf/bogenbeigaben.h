@@ -21,11 +21,12 @@ Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, cons
 
 // Everything a design brings to its sheets, for the window and rosette-export alike: what
 // stoffbeigaben adds for the design's own sheet choices, and the first sheet's plan as the
-// design colours it (the plain plan where nothing is coloured).
+// design colours and turns it, numbered (the plain plan where nothing is coloured).
 Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
                                const Stoffbedarfswahl& wahl = {});
 
-// The plan of the first sheet: the rosette's plan view with the design's colours beneath.
+// The plan of the first sheet: the rosette's plan view, its rings turned as the design shows
+// them, with the design's colours beneath and the ring and segment numbers over it.
 Zeichnung gefaerbterGrundrissDes(const Rosette& rosette, const Entwurf& entwurf);
 
 } // namespace rosette

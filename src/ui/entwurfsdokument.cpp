@@ -35,6 +35,7 @@ Entwurfsteile unterschiede(const Entwurf& a, const Entwurf& b) {
     teile.setFlag(Entwurfsteil::faerbung, a.faerbung != b.faerbung);
     teile.setFlag(Entwurfsteil::stoffe, a.stoffe != b.stoffe);
     teile.setFlag(Entwurfsteil::bogen, a.bogen != b.bogen);
+    teile.setFlag(Entwurfsteil::ansicht, a.ansicht != b.ansicht);
     return teile;
 }
 
@@ -101,6 +102,12 @@ void Entwurfsdokument::stelleHer(const Gestaltungsstand& stand) {
 void Entwurfsdokument::setzeBogenwahl(const Bogenwahl& bogen) {
     Entwurf neu = entwurf_;
     neu.bogen = bogen;
+    uebernimm(neu);
+}
+
+void Entwurfsdokument::setzeAnsicht(const Grundrissansicht& ansicht) {
+    Entwurf neu = entwurf_;
+    neu.ansicht = ansicht;
     uebernimm(neu);
 }
 

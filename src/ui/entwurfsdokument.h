@@ -20,7 +20,8 @@ enum class Entwurfsteil {
     eingaben = 1, // the six field texts, and with them the rosette
     faerbung = 2,
     stoffe = 4,
-    bogen = 8, // the choices for the templates on paper
+    bogen = 8,    // the choices for the templates on paper
+    ansicht = 16, // how the plan shows the rings
 };
 Q_DECLARE_FLAGS(Entwurfsteile, Entwurfsteil)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Entwurfsteile)
@@ -64,6 +65,7 @@ public:
     // The width of the fabric at `index` of the palette, a step that can be undone.
     void setzeStoffbreite(int index, double breite);
     void setzeBogenwahl(const Bogenwahl& bogen);
+    void setzeAnsicht(const Grundrissansicht& ansicht);
 
     // Starts over with `entwurf`, as opened from `datei` (empty: new, without a file), with
     // nothing to undo and nothing unsaved.

@@ -6,6 +6,7 @@
 #include "rosette/grundriss_befehl.h"
 #include "rosette/grundriss_nummern.h"
 #include "rosette/schablonen_befehl.h"
+#include "rosette/wie_genaeht.h"
 #include "schriften.h"
 #include "steuerelemente.h"
 
@@ -180,6 +181,9 @@ void Form1::verbindeFelder() {
         if (teile & Entwurfsteil::eingaben) {
             zeigeEingaben();
         }
+        if (teile & Entwurfsteil::ansicht && gezeichnet_) {
+            zeigeGrundrissInAnsicht();
+        }
     });
 }
 
@@ -254,7 +258,18 @@ void Form1::setzeGrundrisszusatz(const Grundrisszusatz* zusatz) {
 
 void Form1::leereFlaeche() {
     aufzeichnung_.loeschen();
+    gezeichnet_.reset();
     gezeigt_.reset();
+    update();
+}
+
+// The plan the surface shows, drawn again with its rings turned as the design now shows them,
+// as "Grundriss" drew it: the fields may say something else by now.
+void Form1::zeigeGrundrissInAnsicht() {
+    gezeigt_ = inAnsicht(*gezeichnet_, dokument_.entwurf().ansicht);
+    aufzeichnung_.loeschen();
+    zeichneGrundrissbild(aufzeichnung_, gezeigt_->grundriss);
+    emit grundrissGezeigt();
     update();
 }
 
@@ -311,17 +326,24 @@ void Form1::paintEvent(QPaintEvent* /*ereignis*/) {
 // The surface no longer shows a plan view from the moment the command clears it.
 void Form1::cmdRechnen_Click() {
     schablonenBefehl(dokument_.rosette(), *this, schreiber_, berichtsort_);
-    gezeigt_.reset(); // the command clears the surface, also when it refuses
+    gezeichnet_.reset(); // the command clears the surface, also when it refuses
+    gezeigt_.reset();
     update();
 }
 
 // A refusal leaves the surface as it was, and with it the plan it shows and its numbers.
 void Form1::cmdgrundr_Click() {
-    grundrissBefehl(dokument_.rosette(), *this);
-    if (const Rosette* rosette = dokument_.gueltigeRosette()) {
-        gezeigt_ = *rosette;
-        emit grundrissGezeigt();
+    const Rosette* rosette = dokument_.gueltigeRosette();
+    if (rosette == nullptr) {
+        grundrissBefehl(dokument_.rosette(), *this);
+        update();
+        return;
     }
+    gezeichnet_ = *rosette;
+    Rosette gezeigt = inAnsicht(*gezeichnet_, dokument_.entwurf().ansicht);
+    grundrissBefehl(gezeigt, *this);
+    gezeigt_ = std::move(gezeigt);
+    emit grundrissGezeigt();
     update();
 }
 

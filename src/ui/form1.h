@@ -72,8 +72,8 @@ public:
     // Draws the plan view as "Grundriss" does.
     void zeichneGrundriss() { cmdgrundr_Click(); }
 
-    // The plan view the surface shows since "Grundriss" drew it; none once "Schablonen" has
-    // cleared it.
+    // The plan view the surface shows since "Grundriss" drew it, its rings turned as the design
+    // shows them; none once "Schablonen" has cleared it.
     const GrundrissWerte* gezeigterGrundriss() const {
         return gezeigt_ ? &gezeigt_->grundriss : nullptr;
     }
@@ -114,6 +114,7 @@ private:
     void verbindeKnoepfe();
     void verbindeFelder();
     void zeigeEingaben();
+    void zeigeGrundrissInAnsicht();
 
     void cmdRechnen_Click();
     void cmdgrundr_Click();
@@ -124,7 +125,8 @@ private:
     Dateischreiber& schreiber_;
     Meldungsanzeige& meldungen_;
     Aufzeichnung aufzeichnung_;
-    std::optional<Rosette> gezeigt_; // the rosette whose plan view the surface shows
+    std::optional<Rosette> gezeichnet_; // the rosette whose plan view the surface shows
+    std::optional<Rosette> gezeigt_;    // the same, turned as the plan shows its rings
     const Grundrisszusatz* zusatz_ = nullptr;
     Berichtsort berichtsort_;
     std::array<QLineEdit*, 6> eingabefelder_{};

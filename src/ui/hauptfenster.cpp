@@ -184,6 +184,22 @@ void Hauptfenster::erzeugeAnsichtsmenue() {
     nummern->setCheckable(true);
     nummern->setChecked(form1_->zeigtNummern());
     connect(nummern, &QAction::toggled, form1_, &Form1::zeigeNummern);
+    erzeugeAnsichtWieGenaeht(*ansicht);
+}
+
+// A choice of the design: the box shows what the design holds, also after opening one.
+void Hauptfenster::erzeugeAnsichtWieGenaeht(QMenu& ansicht) {
+    QAction* genaeht = ansicht.addAction(QStringLiteral("Ringe wie genäht"));
+    genaeht->setObjectName(QStringLiteral("aktWieGenaeht"));
+    genaeht->setCheckable(true);
+    genaeht->setChecked(dokument_->entwurf().ansicht.wieGenaeht);
+    connect(genaeht, &QAction::toggled, dokument_,
+            [this](bool an) { dokument_->setzeAnsicht({an}); });
+    connect(dokument_, &Entwurfsdokument::geaendert, genaeht, [this, genaeht](Entwurfsteile t) {
+        if (t & Entwurfsteil::ansicht) {
+            genaeht->setChecked(dokument_->entwurf().ansicht.wieGenaeht);
+        }
+    });
 }
 
 void Hauptfenster::erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,

@@ -84,6 +84,8 @@ private:
     // "Datei" → "Stoffbedarf …" and "Zuschnittplan speichern …", after the templates' items.
     void erzeugeStoffbedarf(Dateischreiber& schreiber);
     void erzeugeAnsichtsmenue();
+    // "Ansicht" → "Ringe wie genäht": the plan turns each ring to where the seam table sews it.
+    void erzeugeAnsichtWieGenaeht(QMenu& ansicht);
     // "Ansicht" → "3D-Ansicht" and the button beside the plan that open the 3D view in a window
     // of its own, made only then; "Datei" → "3D-Modell als OBJ speichern …".
     void erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,

@@ -155,6 +155,17 @@ TEST(Entwurfsdatei, RingeUndEinheitGehoerenZurBogenwahl) {
     EXPECT_EQ(ohne.find("einheit"), std::string::npos);
 }
 
+// How the plan shows the rings is kept with the design, and written only where the rings are
+// turned as sewn, so that a file with the plan as specified reads and writes as before.
+TEST(Entwurfsdatei, DerGrundrissWieGenaehtGehoertZumEntwurf) {
+    const Entwurf e = gelesen(mit("false}}", R"(false}, "grundriss": {"wiegenaeht": true}})"));
+    EXPECT_TRUE(e.ansicht.wieGenaeht);
+    EXPECT_EQ(gelesen(QByteArray::fromStdString(entwurfstext(e))), e);
+    EXPECT_FALSE(gelesen(mit("false}}", R"(false}, "grundriss": {}})")).ansicht.wieGenaeht);
+    EXPECT_FALSE(gelesen(beispiel).ansicht.wieGenaeht);
+    EXPECT_EQ(entwurfstext(Entwurf{}).find("grundriss"), std::string::npos);
+}
+
 // A fabric's width is kept where the maker gave one, the edges of the range included, and left
 // out of the file where not.
 TEST(Entwurfsdatei, DieStoffbreiteIstEinEintragDesStoffs) {
@@ -301,6 +312,13 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
          "„bogen.einheit“ ist „mm“ statt „cm“ oder „zoll“."},
         {"Bogen kein Objekt", mit(R"({"nahtzugabe": 0.75, "papier": "A4", "quer": false})", "1"),
          "„bogen“ ist kein Objekt."},
+        {"Grundriss kein Objekt", mit("false}}", R"(false}, "grundriss": true})"),
+         "„grundriss“ ist kein Objekt."},
+        {"wie genäht keine Wahl", mit("false}}", R"(false}, "grundriss": {"wiegenaeht": 1}})"),
+         "„grundriss.wiegenaeht“ ist weder true noch false."},
+        {"Grundriss mit fremdem Eintrag",
+         mit("false}}", R"(false}, "grundriss": {"wiegenaeht": true, "dreh": 1}})"),
+         "„grundriss.dreh“ gehört nicht zu einem Entwurf."},
         {"kein UTF-8", mit("Leinen", "Lein\xff"),
          "die Datei ist kein JSON (bei Byte 215: ein Text ist kein gültiges UTF-8)."},
     };
