@@ -260,6 +260,7 @@ void Form1::leereFlaeche() {
     aufzeichnung_.loeschen();
     gezeichnet_.reset();
     gezeigt_.reset();
+    emit grundrissVerschwunden();
     update();
 }
 
@@ -328,6 +329,7 @@ void Form1::cmdRechnen_Click() {
     schablonenBefehl(dokument_.rosette(), *this, schreiber_, berichtsort_);
     gezeichnet_.reset(); // the command clears the surface, also when it refuses
     gezeigt_.reset();
+    emit grundrissVerschwunden();
     update();
 }
 

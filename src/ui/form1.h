@@ -83,8 +83,10 @@ public:
     void leereFlaeche();
 
 signals:
-    // "Grundriss" has drawn a plan view.
+    // "Grundriss" has drawn a plan view, or the one shown was drawn again with its rings
+    // turned otherwise; the surface no longer shows one.
     void grundrissGezeigt();
+    void grundrissVerschwunden();
     // What the window did besides its drawing and its status line, for the bar below it:
     // every message it showed, the file a command wrote and a folder made for it, or that a
     // command drew without writing a file.

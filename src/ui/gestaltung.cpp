@@ -70,6 +70,7 @@ Gestaltung::Gestaltung(Form1& fenster, Stoffpalette& palette, Entwurfsdialoge& d
     connect(&fenster_, &Form1::bewegt, this, &Gestaltung::benenneBei);
     connect(&fenster_, &Form1::verlassen, this, [this] { sageHinweis({}); });
     connect(&fenster_, &Form1::grundrissGezeigt, this, &Gestaltung::zeigeFlaechen);
+    connect(&fenster_, &Form1::grundrissVerschwunden, this, [this] { sageHinweis({}); });
     fenster_.setzeGrundrisszusatz(this);
 }
 
@@ -95,6 +96,7 @@ void Gestaltung::zeigeFlaechen() {
     const GrundrissWerte& werte = *fenster_.gezeigterGrundriss();
     flaechen_ = grundrissFlaechen(werte);
     nummern_.emplace(werte);
+    sageHinweis({}); // the pointer may stand on another face now
     fenster_.update();
 }
 

@@ -77,9 +77,13 @@ TEST_F(Flaechenhinweis, EinKlickAufDenGrundSagtEsInDerStatusleiste) {
     ASSERT_FALSE(palette().stoff());
     klickeAuf(flaeche(3, 9, grund));
     EXPECT_EQ(hinweis(), QStringLiteral("Grund von Ring 3 – der Boden zwischen den Flächen"));
+    zeigeGrundriss();
+    EXPECT_TRUE(hinweis().isEmpty()) << "a plan drawn anew may have another face there";
+    klickeAuf(flaeche(3, 9, grund));
     QTest::mouseClick(form().findChild<QPushButton*>(QStringLiteral("cmdRechnen")), Qt::LeftButton);
-    bewege(QPointF(450, 300));
     EXPECT_TRUE(hinweis().isEmpty()) << "the templates have no faces to name";
+    bewege(QPointF(450, 300));
+    EXPECT_TRUE(hinweis().isEmpty());
 }
 
 } // namespace
