@@ -176,6 +176,21 @@ TEST_F(Entwurfsexport, EinUngefaerbterEntwurfGibtDasBildDerSechsZahlen) {
     EXPECT_EQ(datei("e.png"), datei("z.png"));
 }
 
+// The plan turned as sewn comes with the design: the picture shows ring 3 turned, the plain
+// one comes back without the choice.
+TEST_F(Entwurfsexport, DerGrundrissDrehtSichWieDerEntwurf) {
+    legeAn("genaeht.rosette", QByteArray(entwurf).replace(R"("quer": true}})", R"("quer": true},
+        "grundriss": {"wiegenaeht": true}})"));
+    ASSERT_EQ(starte({"--entwurf", "genaeht.rosette", "--grundriss", "genaeht.svg"}).status, 0);
+    ASSERT_EQ(starte({"--entwurf", "e.rosette", "--grundriss", "gezeichnet.svg"}).status, 0);
+    EXPECT_NE(datei("genaeht.svg"), datei("gezeichnet.svg"));
+    legeAn("leer.rosette", R"({"format": "rosette-entwurf", "version": 2,
+        "eingaben": ["60", "03", "05", "15", "35", "35"], "grundriss": {"wiegenaeht": false}})");
+    ASSERT_EQ(starte({"--entwurf", "leer.rosette", "--grundriss", "leer.svg"}).status, 0);
+    ASSERT_EQ(starte(QStringList{"--grundriss", "z.svg"} + standard).status, 0);
+    EXPECT_EQ(datei("leer.svg"), datei("z.svg"));
+}
+
 TEST_F(Entwurfsexport, EinUnlesbarerEntwurfSchreibtNichts) {
     legeAn("kaputt.rosette", QByteArray(entwurf).replace("#2980b9", "blau"));
     legeAn("ringe.rosette", QByteArray(entwurf).replace(R"("03")", R"("11")"));
