@@ -316,6 +316,8 @@ std::string stueckkuerzel(const Stueck& s) {
         return ring + "a";
     case Stueckart::teilB:
         return ring + "b";
+    case Stueckart::grund:
+        return ring + "g";
     case Stueckart::ganz:
         break;
     }
