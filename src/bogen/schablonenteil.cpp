@@ -52,6 +52,15 @@ std::vector<std::string> beschrifteTeil(Beschriftung& b, Zuschnitt& z, const Ros
     return zuschnittliste(plan, segmente);
 }
 
+// The sector's corners: the ends of its arcs, or of its outer arc and the centre.
+Polygon sektorecken(const Polygon& naht, double innenradius) {
+    if (innenradius <= 0) {
+        return {naht.front(), naht[naht.size() - 2], naht.back()};
+    }
+    const std::size_t haelfte = naht.size() / 2;
+    return {naht.front(), naht[haelfte - 1], naht[haelfte], naht.back()};
+}
+
 // The base under one segment: what shows of it is seen between the segment's faces, which
 // stand on its outer arc and along its radial edges.
 Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& segmente,
@@ -65,8 +74,11 @@ Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& seg
     Beschriftung b(z, optionen.nahtzugabe, lage);
     const Etikett etikett{
         stueckname(ring, Stueckart::grund), static_cast<int>(segmente.size()), {}};
+    // Its width is judged by its corners: the short chords of one arc lie close together.
+    const Polygon ecken =
+        sektorecken(z.naht, r.teilung.radius.at(static_cast<std::size_t>(ring - 1)));
     setzeEtikett(
-        b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
+        b, etikettzeilen(etikett, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
         b.aufrecht(schwerpunkt(z.naht)));
     zeichneFadenlauf(z, b, Blattpunkt{0, 1});
     return z;

@@ -279,6 +279,16 @@ TEST_P(Teile, TheRingsBasePiecesMakeItsAnnulus) {
         EXPECT_EQ(zahl["Ring " + std::to_string(ring) + " Grund"], 1);
         EXPECT_EQ(zahl["2× zuschneiden"], 1);
         EXPECT_EQ(linien(z.zeichnung, Blattebene::passmarken).size(), 0u);
+        // Too narrow where its radial edges come closer than four allowances at the inner
+        // arc, or its arcs: not where the short chords of one arc lie side by side.
+        const double halb = pi() / rosette.teilung.segmente[ring];
+        const double schmalste =
+            ring == 1 ? INFINITY
+                      : std::min((aussen - innen) * std::cos(halb), 2 * innen * std::sin(halb));
+        EXPECT_EQ(zahl["Teil schmaler als 4 × Nahtzugabe – Nahtzugabe verringern?"] +
+                      zahl["Teil schmaler als 4 × Nahtzugabe"],
+                  schmalste < 4 * d ? 1 : 0)
+            << schmalste;
     }
 }
 
