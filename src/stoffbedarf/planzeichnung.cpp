@@ -203,7 +203,7 @@ void zeichneKopf(Gruppe& g, Blattpunkt ort, const Stofflage& l, const Stoffzeile
 }
 
 const char* schluessel() {
-    return "2a: Ring 2 Teil a (tangentiale Fläche), 2b: Teil b (radiale Fläche); "
+    return "2a: Ring 2 Teil a (tangentiale Fläche), 2b: Teil b (radiale Fläche), 2g: Grund; "
            "gepunktet: Webkante";
 }
 
