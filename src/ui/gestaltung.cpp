@@ -1,6 +1,6 @@
 #include "gestaltung.h"
 
-#include "entwurf/flaechenbezeichnung.h"
+#include "entwurf/flaechentext.h"
 #include "entwurf/fuellen.h"
 #include "entwurf/grundrissbild.h"
 #include "entwurfsdialoge.h"
@@ -114,7 +114,7 @@ std::optional<Flaechenort> Gestaltung::ortBei(QPointF punkt) const {
 
 void Gestaltung::benenneBei(QPointF punkt) {
     const auto ort = ortBei(punkt);
-    sageHinweis(ort ? QString::fromStdString(flaechenbezeichnung(*ort)) : QString());
+    sageHinweis(ort ? QString::fromStdString(flaechenbeschreibung(*ort)) : QString());
 }
 
 void Gestaltung::sageHinweis(const QString& text) {
@@ -130,8 +130,7 @@ bool Gestaltung::klicke(QPointF punkt) {
     if (!ort) {
         return false;
     }
-    sageHinweis(QString::fromStdString(ort->art == Flaechenart::grund ? grundbezeichnung(ort->ring)
-                                                                      : flaechenbezeichnung(*ort)));
+    sageHinweis(QString::fromStdString(flaechenbeschreibung(*ort)));
     if (!palette_.radiert() && !palette_.stoff()) {
         return false;
     }

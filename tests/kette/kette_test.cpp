@@ -5,6 +5,7 @@
 
 #include "bogen/schablonenteil.h"
 #include "entwurf/faerbungsbild.h"
+#include "modell3d/boden.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/modelldatei.h"
 #include "stoffbedarf/bogenbeigaben.h"
@@ -82,10 +83,11 @@ Faerbung zufallsfaerbung(std::mt19937& zufall, int ringe) {
     return normalisiert(f);
 }
 
-// The model file read by its groups: "g ring3-segment07-tangential" then "usemtl Rot".
+// The model file read by its groups: "g ring3-segment07-tangential" then "usemtl Rot"; the base
+// under the rosette, which the view shows and the file leaves out, from the view's fabrics.
 std::map<Flaechenort, Stoffname> stoffeImModell(const Rosette& rosette, const Faerbung& faerbung) {
-    const Modelldateien dateien =
-        modelldateien("m.obj", baueModell(rosette), flaechenstoffe(rosette, palette, faerbung));
+    const Flaechenstoffe ansicht = flaechenstoffe(rosette, palette, faerbung);
+    const Modelldateien dateien = modelldateien("m.obj", baueModell(rosette), ansicht);
     std::map<Flaechenort, Stoffname> stoffe;
     std::istringstream text(dateien.obj);
     std::string zeile;
@@ -102,6 +104,11 @@ std::map<Flaechenort, Stoffname> stoffeImModell(const Rosette& rosette, const Fa
             gruppe.reset();
         }
     }
+    for (const Bodenstueck& b : boden(rosette)) {
+        const auto m = ansicht.zuordnung.find(b.ort);
+        stoffe[b.ort] =
+            m == ansicht.zuordnung.end() ? ohneFarbe : ansicht.materialien[m->second].name;
+    }
     return stoffe;
 }
 
@@ -112,7 +119,16 @@ Stueckart schnittImModell(const std::map<Flaechenort, Stoffname>& modell, int ri
 }
 
 bool schneidetZu(Stueckart stueck, Flaechenart art) {
+    if (stueck == Stueckart::grund || art == Flaechenart::grund) {
+        return stueck == Stueckart::grund && art == Flaechenart::grund;
+    }
     return stueck == Stueckart::ganz || (stueck == Stueckart::teilA) == (art == tang);
+}
+
+// The base is cut where the model's base is coloured and the plan shows it.
+bool grundGeschnitten(const Rosette& r, const std::map<Flaechenort, Stoffname>& modell, int ring,
+                      int segment) {
+    return zeigtGrund(r, ring) && modell.at({ring, segment, Flaechenart::grund}) != ohneFarbe;
 }
 
 // Every face of the model has the colouring's fabric of its own name.
@@ -120,7 +136,7 @@ void erwarteModellWieFaerbung(const Rosette& r, const Faerbung& f,
                               const std::map<Flaechenort, Stoffname>& modell) {
     for (int ring = 1; ring <= r.teilung.ringe; ++ring) {
         for (int s = 1; s <= r.teilung.segmente[ring]; ++s) {
-            for (const Flaechenart art : {tang, rad}) {
+            for (const Flaechenart art : {tang, rad, Flaechenart::grund}) {
                 const Flaechenort ort{ring, s, art};
                 ASSERT_TRUE(modell.count(ort)) << flaechenname(ort);
                 EXPECT_EQ(modell.at(ort), name(stoffBei(f, ort))) << flaechenname(ort);
@@ -136,7 +152,7 @@ void erwarteStueckeWieModell(const Rosette& r, const Faerbung& f,
     for (const Stoffstuecke& jeStoff : stueckeJeStoff(r, f)) {
         for (const Stueck& stueck : jeStoff.stuecke) {
             for (const int s : stueck.segmente) {
-                for (const Flaechenart art : {tang, rad}) {
+                for (const Flaechenart art : {tang, rad, Flaechenart::grund}) {
                     if (!schneidetZu(stueck.art, art)) {
                         continue;
                     }
@@ -148,7 +164,9 @@ void erwarteStueckeWieModell(const Rosette& r, const Faerbung& f,
         }
     }
     for (const auto& [ort, stoff] : modell) {
-        EXPECT_EQ(geschnitten[ort], 1) << flaechenname(ort) << " " << stoff;
+        const bool zuschneiden =
+            ort.art != Flaechenart::grund || grundGeschnitten(r, modell, ort.ring, ort.segment);
+        EXPECT_EQ(geschnitten[ort], zuschneiden ? 1 : 0) << flaechenname(ort) << " " << stoff;
     }
 }
 
@@ -201,8 +219,10 @@ void erwarteBoegenWieModell(const Rosette& r, const Faerbung& f,
         int anzahl = 0;
         for (int s = 1; s <= n; ++s) {
             const Stueckart imModell = schnittImModell(modell, stueck.ring, s);
-            if (imModell == stueck.art ||
-                (imModell == Stueckart::teilA && stueck.art == Stueckart::teilB)) {
+            if (stueck.art == Stueckart::grund) {
+                anzahl += grundGeschnitten(r, modell, stueck.ring, s) ? 1 : 0;
+            } else if (imModell == stueck.art ||
+                       (imModell == Stueckart::teilA && stueck.art == Stueckart::teilB)) {
                 ++anzahl;
                 if (!plan.typen.empty()) {
                     ++jeTyp[static_cast<std::size_t>(plan.typDesSegments[s - 1] - 1)];
@@ -216,7 +236,7 @@ void erwarteBoegenWieModell(const Rosette& r, const Faerbung& f,
             return std::find(texte.begin(), texte.end(), zeile) != texte.end();
         };
         EXPECT_TRUE(steht(std::to_string(anzahl) + "× zuschneiden")) << anzahl;
-        const bool mitListe = stueck.art != Stueckart::teilB;
+        const bool mitListe = stueck.art == Stueckart::ganz || stueck.art == Stueckart::teilA;
         for (std::size_t t = 0; t < jeTyp.size(); ++t) {
             const std::string zeile = typzeile(plan, t, jeTyp[t]);
             EXPECT_EQ(steht(zeile), mitListe && jeTyp[t] > 0) << zeile;

@@ -12,7 +12,6 @@
 #include "ui/gestaltung.h"
 #include "ui/hauptfenster.h"
 #include "ui/programm.h"
-#include "ui/stoffpalette.h"
 #include "ui/uebersichtsfenster.h"
 
 #include <QApplication>
@@ -25,7 +24,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -63,26 +61,6 @@ rosette::Gestaltungsstand ringweise(const rosette::Gestaltungsstand& vorher) {
         faerbung[Flaechenart::grund] = {4};
     }
     return zustand;
-}
-
-// A star of six rays across every ring, clicked as a maker would: in the first fabric, one
-// click on every ring where each ray crosses the middle of the ring in the plan the window
-// shows.
-void klickeStern(rosette::Form1& fenster) {
-    const rosette::GrundrissWerte& w = *fenster.gezeigterGrundriss();
-    const double pi = std::acos(-1.0);
-    for (int strahl = 0; strahl < 6; ++strahl) {
-        const double winkel = pi / 3 * strahl + pi / 6;
-        double innen = 0;
-        for (int ring = 1; ring <= w.ringe; ++ring) {
-            const double aussen = w.ring[static_cast<std::size_t>(ring)].planradius;
-            const double mitte = w.massstab * (innen + aussen) / 2;
-            const QPoint ort(static_cast<int>(std::lround(450 + mitte * std::cos(winkel))),
-                             static_cast<int>(std::lround(300 + mitte * std::sin(winkel))));
-            QTest::mouseClick(&fenster, Qt::LeftButton, Qt::NoModifier, ort);
-            innen = aussen;
-        }
-    }
 }
 
 // The pictures change the design opened; whenever the window asks whether to save it (opening
@@ -161,14 +139,6 @@ int main(int argc, char* argv[]) {
             knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d_n10.png"))) &&
             erfolg;
 
-        // The plan turned as sewn, with a star clicked along six straight rays.
-        tippe(programm.fenster(), {"100", "10", "20", "75", "45", "45"});
-        dokument.gestalte(QStringLiteral("Radieren"), {dokument.entwurf().stoffe, {}});
-        dokument.setzeAnsicht({true});
-        klicke(programm.fenster(), "cmdgrundr");
-        programm.hauptfenster().stoffpalette().waehle(0);
-        klickeStern(programm.fenster());
-        erfolg = knipse(haupt, ziel.filePath(QStringLiteral("wie_genaeht.png"))) && erfolg;
         klicke(programm.fenster(), "cmdEnde");
     });
     const int ende = QApplication::exec();

@@ -39,12 +39,12 @@ TEST_F(Flaechenhinweis, DieMausNenntDieFlaecheWieDieBoegen) {
         Planort gezeichnet;
         const char* name;
     } faelle[] = {
-        {{1, 3, tang}, "Ring 1, Segment 3: tangentiale Fläche"},
-        {{1, 6, rad}, "Ring 1, Segment 6: radiale Fläche"},
-        {{2, 11, rad}, "Ring 2, Segment 1: radiale Fläche"},
-        {{2, 10, tang}, "Ring 2, Segment 12: tangentiale Fläche"},
-        {{3, 15, grund}, "Ring 3, Segment 1: Grund"},
-        {{3, 1, tang}, "Ring 3, Segment 5: tangentiale Fläche"},
+        {{1, 3, tang}, "Ring 1, Segment 3 – tangentiale Fläche"},
+        {{1, 6, rad}, "Ring 1, Segment 6 – radiale Fläche"},
+        {{2, 11, rad}, "Ring 2, Segment 1 – radiale Fläche"},
+        {{2, 10, tang}, "Ring 2, Segment 12 – tangentiale Fläche"},
+        {{3, 15, grund}, "Grund von Ring 3 – der Boden zwischen den Flächen"},
+        {{3, 1, tang}, "Ring 3, Segment 5 – tangentiale Fläche"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -67,7 +67,7 @@ TEST_F(Flaechenhinweis, EinKlickAufDenGrundSagtEsInDerStatusleiste) {
     EXPECT_EQ(hinweis(), QStringLiteral("Grund von Ring 2 – der Boden zwischen den Flächen"));
     EXPECT_FALSE(faerbung().empty()) << "the base takes the fabric";
     klickeAuf(flaeche(1, 2, tang));
-    EXPECT_EQ(hinweis(), QStringLiteral("Ring 1, Segment 2: tangentiale Fläche"));
+    EXPECT_EQ(hinweis(), QStringLiteral("Ring 1, Segment 2 – tangentiale Fläche"));
     palette().findChild<QPushButton*>(QStringLiteral("cmdRadierer"))->click();
     waehleBereich("optGanzerRing");
     klickeAuf(flaeche(2, 4, grund));

@@ -116,6 +116,7 @@ TEST_F(WieGenaehtImFenster, KlicksUndFarbenFolgen) {
     ASSERT_EQ(gedreht.size(), 3u);
     const QString name = haupt().statusleiste().currentMessage();
     EXPECT_TRUE(name.startsWith(QStringLiteral("Ring 10, Segment "))) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral(" – radiale Fläche"))) << name.toStdString();
 
     umschalter().trigger();
     EXPECT_EQ(gefaerbteGruppen(), gedreht) << "the same seam faces carry the colour";
