@@ -34,7 +34,7 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
 Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen,
                            Schablonendialoge& dialoge, Bilddialoge& bilddialoge,
                            Entwurfsdialoge& entwurfsdialoge, QSettings* einstellungen)
-    : dokument_(new Entwurfsdokument(this)), form1_(new Form1(*dokument_, schreiber, meldungen)) {
+    : dokument_(new Entwurfsdokument), form1_(new Form1(*dokument_, schreiber, meldungen)) {
     setCentralWidget(form1_); // the window owns it from here
     setWindowTitle(form1_->windowTitle());
     schablonen_ = new Schablonenaktionen(*form1_, dialoge, schreiber);
@@ -49,6 +49,9 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeAnsichtsmenue();
     erzeugeAnsicht3d(meldungen, bilddialoge, schreiber);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
+    // Children go in the order they were given to the window: the design after the parts made
+    // with it, which read it.
+    dokument_->setParent(this);
 }
 
 // The palette stands right of the client area, which keeps its size and its controls.
