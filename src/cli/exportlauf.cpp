@@ -8,6 +8,7 @@
 #include "export/bogen_svg.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/modelldatei.h"
+#include "output/anfuehrung.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
 #include "schriftpruefung.h"
@@ -119,6 +120,18 @@ std::optional<Modelldateien> modell(const Exportauftrag& auftrag, const Rosette&
     return modelldateien(*auftrag.modell3d, baueModell(r), flaechenstoffe(r, e.stoffe, e.faerbung));
 }
 
+// Whatever the call writes, a ring list that names a ring the rosette has not is a fault of the
+// call, told with where the list stands.
+std::optional<Bogenfehler> pruefeRinge(const Exportauftrag& auftrag, const Rosette& r,
+                                       const Grundlage& v) {
+    const std::string herkunft = auftrag.ringe     ? std::string("\xE2\x80\x9E--ringe\xE2\x80\x9C")
+                                 : auftrag.entwurf ? "\xE2\x80\x9E"
+                                                     "bogen.ringe\xE2\x80\x9C im Entwurf " +
+                                                         inAnfuehrungszeichen(*auftrag.entwurf)
+                                                   : std::string();
+    return pruefeRingauswahl(v.bogen.ringe, r.teilung.ringe, herkunft);
+}
+
 // The faces are cut out only when something is coloured: the plain outputs need none.
 std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r,
                                                const Grundlage& v) {
@@ -219,6 +232,10 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
     const Rosettenergebnis eingabe = rosetteAus(v.entwurf.eingaben);
     if (const auto* abgelehnt = std::get_if<Eingabefehler>(&eingabe)) {
         fehler << abgelehnt->meldung << '\n';
+        return Ausgang::abgelehnt;
+    }
+    if (const auto falsch = pruefeRinge(auftrag, std::get<Rosette>(eingabe), v)) {
+        fehler << falsch->meldung << '\n';
         return Ausgang::abgelehnt;
     }
     auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe), v);

@@ -201,6 +201,39 @@ TEST_F(Entwurfsexport, EinUnlesbarerEntwurfSchreibtNichts) {
     }
 }
 
+// A ring list naming a ring the rosette has not is refused whatever the call writes, and the
+// message says where the list stands: on the command line or in the design, under which key.
+TEST_F(Entwurfsexport, EineRinglisteWirdFuerJedeAusgabeGeprueft) {
+    legeAn("vier.rosette",
+           QByteArray(entwurf).replace(R"("quer": true)", R"("quer": true, "ringe": [1, 4])"));
+    const std::string ausAufruf =
+        "Die Ringliste „--ringe“ nennt Ring 4, die Rosette hat aber nur 3 Ringe.\n";
+    const std::string ausEntwurf = "Die Ringliste „bogen.ringe“ im Entwurf „vier.rosette“ nennt "
+                                   "Ring 4, die Rosette hat aber nur 3 Ringe.\n";
+    const QStringList ausgaben[] = {{"--bericht", "r.txt"},     {"--pdf", "s.pdf"},
+                                    {"--svg", "s.svg"},         {"--schablonenbild", "b.png"},
+                                    {"--grundriss", "g.png"},   {"--modell3d", "m.obj"},
+                                    {"--stoffbedarf", "b.csv"}, {"--zuschnittplan", "z.pdf"}};
+    const QStringList vorher = dateien();
+    for (const QStringList& ausgabe : ausgaben) {
+        SCOPED_TRACE(ausgabe.join(' ').toStdString());
+        const Programmlauf aufruf = starte(ausgabe + QStringList{"--ringe", "4"} + standard);
+        EXPECT_EQ(aufruf.status, 2);
+        EXPECT_EQ(aufruf.fehler.toStdString(), ausAufruf);
+        const Programmlauf gespeichert = starte(ausgabe + QStringList{"--entwurf", "vier.rosette"});
+        EXPECT_EQ(gespeichert.status, 2);
+        EXPECT_EQ(gespeichert.fehler.toStdString(), ausEntwurf);
+        EXPECT_EQ(dateien(), vorher);
+    }
+    // The call's list stands for the design's, and leading zeros count for nothing.
+    for (const char* liste : {"3", "003", "0003"}) {
+        SCOPED_TRACE(liste);
+        const Programmlauf lauf =
+            starte({"--entwurf", "vier.rosette", "--ringe", liste, "--pdf", "s.pdf"});
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    }
+}
+
 TEST_F(Entwurfsexport, EntwurfUndSechsZahlenSindEinFalscherAufruf) {
     const Programmlauf lauf =
         starte(QStringList{"--entwurf", "e.rosette", "--grundriss", "g.png"} + standard);
