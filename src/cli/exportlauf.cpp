@@ -173,21 +173,21 @@ public:
         }
     }
 
-    void pdf(const std::optional<std::string>& pfad, const std::vector<Blatt>& bogen) {
-        if (pfad && !melde(pruefeSchrift(*pfad, bogen))) {
+    // Each takes its drawing as a copy: what no font can show is replaced in it.
+    void pdf(const std::optional<std::string>& pfad, std::vector<Blatt> bogen) {
+        if (pfad && !melde(pruefeSchrift(*pfad, bogen, fehler_))) {
             melde(schreibeBogenPdf(schreiber_, *pfad, bogen));
         }
     }
 
-    void svg(const std::optional<std::string>& pfad, const std::optional<Blatt>& leinwand) {
-        if (pfad && leinwand && !melde(pruefeSchrift(*pfad, {&*leinwand, 1}))) {
+    void svg(const std::optional<std::string>& pfad, std::optional<Blatt> leinwand) {
+        if (pfad && leinwand && !melde(pruefeSchrift(*pfad, {&*leinwand, 1}, fehler_))) {
             melde(schreibeBlattSvg(schreiber_, *pfad, *leinwand));
         }
     }
 
-    void bild(const std::optional<std::string>& pfad, const Zeichnung& zeichnung,
-              Bildgroesse groesse) {
-        if (pfad && !melde(pruefeSchrift(*pfad, zeichnung, fensterbild().schrift))) {
+    void bild(const std::optional<std::string>& pfad, Zeichnung zeichnung, Bildgroesse groesse) {
+        if (pfad && !melde(pruefeSchrift(*pfad, zeichnung, fensterbild().schrift, fehler_))) {
             melde(speichereBild(schreiber_, *pfad, *bildformatNachEndung(*pfad), zeichnung,
                                 fensterbild(), groesse));
         }

@@ -177,8 +177,10 @@ TEST_F(Dateischutz, OhneSchriftEntstehtKeinBogenUndKeinBild) {
                                   "“ konnte nicht geschrieben werden: Keine installierte Schrift "
                                   "kann das Zeichen „";
         EXPECT_TRUE(zeilen[i].startsWith(anfang)) << zeilen[i].toStdString();
-        EXPECT_TRUE(zeilen[i].endsWith("“ zeigen; Abhilfe: das Paket „fonts-liberation2“ "
-                                       "installieren."));
+        EXPECT_TRUE(zeilen[i].endsWith(") zeigen; Abhilfe: das Paket „fonts-liberation2“ "
+                                       "installieren."))
+            << zeilen[i].toStdString();
+        EXPECT_TRUE(zeilen[i].contains("“ (U+")) << "the character's number";
     }
     EXPECT_EQ(dateien(), QStringList{"r.txt"});
     EXPECT_EQ(datei(QStringLiteral("r.txt")).toStdString(), standardbericht());
