@@ -262,7 +262,11 @@ Ausgang rosetteExport(const std::vector<std::string>& argumente, Dateischreiber&
                       std::ostream& aus, std::ostream& fehler) {
     const Befehlszeile zeile = leseBefehlszeile(argumente);
     if (std::holds_alternative<Hilfewunsch>(zeile)) {
-        aus << hilfetext();
+        // Standard output may be a full disk or a closed pipe: then the help was not given.
+        if (!(aus << hilfetext() << std::flush)) {
+            fehler << "rosette-export: Die Hilfe konnte nicht ausgegeben werden.\n";
+            return Ausgang::schreibfehler;
+        }
         return Ausgang::erfolg;
     }
     if (const auto* falsch = std::get_if<Aufruffehler>(&zeile)) {
