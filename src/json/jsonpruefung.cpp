@@ -3,7 +3,9 @@
 #include "output/anfuehrung.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
+#include <system_error>
 #include <utility>
 
 namespace rosette {
@@ -133,6 +135,14 @@ std::optional<std::string> zahlfehler(std::string_view z) {
 std::string ohneZeichen(const std::string& zitat) {
     const std::size_t zeichen = std::string_view("„").size();
     return zitat.substr(zeichen, zitat.size() - 2 * zeichen);
+}
+
+// Whether a number as JSON writes it is one a double holds (zero counts for an underflow too
+// far below the smallest): 1e400 is written right and is no number all the same.
+bool darstellbar(std::string_view z) {
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(z.data(), z.data() + z.size(), wert);
+    return fehler == std::errc() && ende == z.data() + z.size();
 }
 
 // A fault found while reading: where, why, and whether the text ended there.
@@ -401,7 +411,9 @@ private:
         const std::string_view z = t_.substr(anfang, i_ - anfang);
         const auto grund = zahlfehler(z);
         if (!grund) {
-            return true;
+            return darstellbar(z) ||
+                   fehlerBei(anfang, "die Zahl " + inAnfuehrungszeichen(gekuerzt(z)) +
+                                         " liegt jenseits dessen, was eine Zahl fassen kann");
         }
         if (ende() && std::string_view("-+.eE").find(z.back()) != std::string_view::npos) {
             return abbruch(); // "-2.5e" at the end is a number cut off

@@ -28,6 +28,7 @@ TEST(Jsonpruefung, NimmtJedesJsonDesStandards) {
         R"({"a": {"a": {"a": false}}, "b": [{"a": 1}, {"a": 2}]})",
         R"({"a": 1, "\u0062": 2, "A": 3})",
         "123456789012345678901234567890",
+        "[1.7976931348623157e308, 4.9e-324, -0.0]",
         "\"\\ud800\"",
     };
     for (const char* text : texte) {
@@ -62,6 +63,9 @@ TEST(Jsonpruefung, NenntDenWirklichenFehlerMitZeileUndSpalte) {
         {"[1e]", {"die Zahl „1e“ hat im Exponenten keine Ziffern", 1, 2}},
         {"[1.5.2]", {"die Zahl „1.5.2“ ist falsch geschrieben", 1, 2}},
         {"[-]", {"die Zahl „-“ ist falsch geschrieben", 1, 2}},
+        {"[1e400]", {"die Zahl „1e400“ liegt jenseits dessen, was eine Zahl fassen kann", 1, 2}},
+        {"[-1e-400]",
+         {"die Zahl „-1e-400“ liegt jenseits dessen, was eine Zahl fassen kann", 1, 2}},
         {"{\"format\": 1,\n \"format\": 2}",
          {"der Name „format“ steht zweimal in einem Objekt", 2, 2}},
         {R"({"a": 1, "\u0061": 2})", {"der Name „a“ steht zweimal in einem Objekt", 1, 10}},
