@@ -351,6 +351,39 @@ TEST_F(Schreiben, ZugriffslisteUndAttributeBleiben) {
     EXPECT_EQ(eintraege().size(), 1u);
 }
 
+// Another user may write the file through its access list, but cannot give the new file the
+// old one's group: its list would then speak for a group it was not written for. Refused, and
+// the file stays as it was, list and all.
+TEST_F(Schreiben, EineZugriffslisteDieNichtMitkommenKannWirdNichtVerworfen) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "nur der Superuser kann eine Datei eines anderen Benutzers anlegen";
+    }
+    const fs::path pfad = ordner / "bericht.txt";
+    legeAn(pfad, "alt");
+    ASSERT_EQ(::chmod(pfad.c_str(), 0640), 0);
+    ASSERT_EQ(::chown(ordner.c_str(), niemand, niemand), 0);
+    const std::string setzen = "setfacl -m u:nobody:rw '" + pfad.string() + "' 2>&1";
+    if (std::system(setzen.c_str()) != 0) {
+        GTEST_SKIP() << "das Dateisystem von " << ordner << " nimmt keine Zugriffslisten an "
+                     << "(oder setfacl aus dem Paket acl fehlt)";
+    }
+    const std::string vorher = zugriffsliste(pfad);
+    const auto ergebnis = schreibeAlsBenutzer(pfad.string());
+    if (!ergebnis) {
+        GTEST_SKIP() << "kann hier nicht als gewöhnlicher Benutzer (nobody) schreiben";
+    }
+    EXPECT_FALSE(ergebnis->geschrieben);
+    EXPECT_EQ(ergebnis->meldung,
+              "Die Datei „" + pfad.string() +
+                  "“ konnte nicht geschrieben werden: Die Zugriffsrechte (ACL) oder erweiterten "
+                  "Attribute der Datei lassen sich nicht auf die neue Fassung übertragen "
+                  "(„system.posix_acl_access“: Keine Berechtigung); die Datei bleibt, wie sie "
+                  "war.");
+    EXPECT_EQ(lese(pfad), "alt");
+    EXPECT_EQ(zugriffsliste(pfad), vorher);
+    EXPECT_EQ(eintraege(), std::set<std::string>{"bericht.txt"});
+}
+
 // The file may be written, the folder may not: the temporary file the writer replaces it with
 // cannot be made there, and the message says so instead of a bare "Keine Berechtigung".
 TEST_F(Schreiben, EineSchreibbareDateiImGeschuetztenOrdnerWirdErklaert) {
