@@ -197,6 +197,28 @@ TEST_F(Dateischutz, MitEinerErsatzschriftEntstehtJedeDatei) {
     EXPECT_EQ(dateien(), (QStringList{"g.png", "s.pdf", "s.svg"}));
 }
 
+// Writing to a symbolic link writes the file it names and keeps the link; a link to nothing is
+// refused and makes no file.
+TEST_F(Dateischutz, EineVerknuepfungBleibtUndIhreDateiWirdGeschrieben) {
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("echt")));
+    legeAn(QStringLiteral("echt/rotor.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("echt/rotor.txt"), pfad(QStringLiteral("r.txt"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("fehlt.txt"), pfad(QStringLiteral("leer.txt"))));
+    const Programmlauf lauf = starte(QStringList{"--bericht", "r.txt"} + standard);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(QFileInfo(pfad(QStringLiteral("r.txt"))).symLinkTarget(),
+              pfad(QStringLiteral("echt/rotor.txt")));
+    EXPECT_EQ(datei(QStringLiteral("echt/rotor.txt")).toStdString(), standardbericht());
+
+    const Programmlauf insLeere = starte(QStringList{"--bericht", "leer.txt"} + standard);
+    EXPECT_EQ(insLeere.status, 1);
+    EXPECT_EQ(insLeere.fehler.toStdString(),
+              "Die Datei „leer.txt“ konnte nicht geschrieben werden: Die symbolische Verknüpfung "
+              "zeigt auf keine Datei.\n");
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("fehlt.txt"))));
+    EXPECT_EQ(dateien(), (QStringList{"echt", "leer.txt", "r.txt"}));
+}
+
 // Every name the file system takes can be written, up to its 255 bytes.
 TEST_F(Dateischutz, DateinamenBisZurGrenzeDesDateisystems) {
     for (const int laenge : {244, 250, 255, 256}) {
