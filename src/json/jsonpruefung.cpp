@@ -1,6 +1,7 @@
 #include "jsonpruefung.h"
 
 #include "output/anfuehrung.h"
+#include "output/utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,57 +35,10 @@ int hexwert(char c) {
     return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
 }
 
-void alsUtf8(char32_t z, std::string& ziel) {
-    if (z < 0x80) {
-        ziel += static_cast<char>(z);
-    } else if (z < 0x800) {
-        ziel += static_cast<char>(0xC0 | (z >> 6));
-        ziel += static_cast<char>(0x80 | (z & 0x3F));
-    } else if (z < 0x10000) {
-        ziel += static_cast<char>(0xE0 | (z >> 12));
-        ziel += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        ziel += static_cast<char>(0x80 | (z & 0x3F));
-    } else {
-        ziel += static_cast<char>(0xF0 | (z >> 18));
-        ziel += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-        ziel += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        ziel += static_cast<char>(0x80 | (z & 0x3F));
-    }
-}
-
-// The length of the well-formed UTF-8 sequence at the start of `t` (RFC 3629: no overlong
-// form, no surrogate, nothing beyond U+10FFFF); 0 where there is none.
+// The length of the well-formed UTF-8 character at the start of `t`; 0 where there is none.
 std::size_t utf8Laenge(std::string_view t) {
-    const auto b = [&t](std::size_t i) { return static_cast<unsigned char>(t[i]); };
-    const unsigned char c = b(0);
-    std::size_t laenge = 0;
-    unsigned char von = 0x80;
-    unsigned char bis = 0xBF;
-    if (c < 0x80) {
-        return 1;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-        laenge = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        laenge = 3;
-        von = c == 0xE0 ? 0xA0 : 0x80;
-        bis = c == 0xED ? 0x9F : 0xBF;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        laenge = 4;
-        von = c == 0xF0 ? 0x90 : 0x80;
-        bis = c == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (t.size() < laenge || b(1) < von || b(1) > bis) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < laenge; ++i) {
-        if (!istFolgebyte(b(i))) {
-            return 0;
-        }
-    }
-    return laenge;
+    const auto zeichen = leseUtf8(t);
+    return zeichen ? zeichen->laenge : 0;
 }
 
 // Why a number is not one as JSON writes it: -? (0 | [1-9][0-9]*) (.[0-9]+)? ([eE][+-]?[0-9]+)?
@@ -380,7 +334,7 @@ private:
             }
         }
         if (ziel != nullptr) {
-            alsUtf8(zeichen, *ziel);
+            haengeUtf8An(*ziel, zeichen);
         }
         return true;
     }

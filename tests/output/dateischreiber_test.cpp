@@ -496,6 +496,7 @@ TEST(Schreibfehlermeldung, ZitiertDenPfadAufEinerZeile) {
         {"schräg\\strich.txt", "„schräg\\\\strich.txt“"},
         {"kaputt\xC3.txt", "„kaputt\\xC3.txt“"},
         {"zeilen\xE2\x80\xA8trenner", "„zeilen\\u2028trenner“"},
+        {"jenseits\xF4\x90\x80\x80", "„jenseits\\xF4\\x90\\x80\\x80“"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.angezeigt);
