@@ -19,18 +19,18 @@ bool vomSystemVergeben(std::string_view name) {
     return name.starts_with("security.") || name.starts_with("trusted.");
 }
 
-// The names of the file's attributes, each ending in a zero byte; none where the file system
-// keeps no attributes.
-int attributnamen(const std::string& pfad, std::vector<char>& namen) {
+// Asks `abfrage(puffer, groesse)` first for the size, then for the bytes, as listxattr and
+// getxattr answer; 0 or the errno.
+template <typename Abfrage> int liesGanz(std::vector<char>& puffer, Abfrage abfrage) {
     for (int versuch = 0; versuch < leseversuche; ++versuch) {
-        const ssize_t groesse = ::llistxattr(pfad.c_str(), nullptr, 0);
+        const ssize_t groesse = abfrage(nullptr, 0);
         if (groesse < 0) {
-            return errno == ENOTSUP ? 0 : errno;
+            return errno;
         }
-        namen.resize(static_cast<std::size_t>(groesse));
-        const ssize_t n = ::llistxattr(pfad.c_str(), namen.data(), namen.size());
+        puffer.resize(static_cast<std::size_t>(groesse));
+        const ssize_t n = abfrage(puffer.data(), puffer.size());
         if (n >= 0) {
-            namen.resize(static_cast<std::size_t>(n));
+            puffer.resize(static_cast<std::size_t>(n));
             return 0;
         }
         if (errno != ERANGE) {
@@ -40,24 +40,20 @@ int attributnamen(const std::string& pfad, std::vector<char>& namen) {
     return ERANGE;
 }
 
+// The names of the file's attributes, each ending in a zero byte; none where the file system
+// keeps no attributes.
+int attributnamen(const std::string& pfad, std::vector<char>& namen) {
+    const int fehler = liesGanz(namen, [&pfad](char* puffer, std::size_t groesse) {
+        return ::llistxattr(pfad.c_str(), puffer, groesse);
+    });
+    return fehler == ENOTSUP ? 0 : fehler;
+}
+
 // The attribute's value, or an errno; ENODATA when it went away meanwhile.
 int attributwert(const std::string& pfad, const char* name, std::vector<char>& wert) {
-    for (int versuch = 0; versuch < leseversuche; ++versuch) {
-        const ssize_t groesse = ::lgetxattr(pfad.c_str(), name, nullptr, 0);
-        if (groesse < 0) {
-            return errno;
-        }
-        wert.resize(static_cast<std::size_t>(groesse));
-        const ssize_t n = ::lgetxattr(pfad.c_str(), name, wert.data(), wert.size());
-        if (n >= 0) {
-            wert.resize(static_cast<std::size_t>(n));
-            return 0;
-        }
-        if (errno != ERANGE) {
-            return errno;
-        }
-    }
-    return ERANGE;
+    return liesGanz(wert, [&pfad, name](char* puffer, std::size_t groesse) {
+        return ::lgetxattr(pfad.c_str(), name, puffer, groesse);
+    });
 }
 
 int uebertrage(const std::string& von, int nach, const char* name) {
