@@ -130,8 +130,13 @@ std::optional<std::string> keinStrengesJson(const QByteArray& inhalt) {
     if (nurLeerraum(inhalt, 0)) {
         return "die Datei ist leer";
     }
-    const auto fehler =
-        pruefeJson(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
+    // A byte order mark, which some editors put before UTF-8, is no part of the JSON text
+    // (RFC 8259 lets a reader pass over it); Qt's reader passes over it too.
+    std::string_view text(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    const auto fehler = pruefeJson(text);
     if (!fehler) {
         return std::nullopt;
     }

@@ -53,6 +53,14 @@ TEST(Entwurfsdatei, DasBeispielWirdGelesen) {
     EXPECT_EQ(e.bogen, Bogenwahl{});
 }
 
+// Some editors put a byte order mark before UTF-8; such a design was always read, and still is.
+TEST(Entwurfsdatei, EineByteOrderMarkDavorWirdUebergangen) {
+    EXPECT_EQ(gelesen(QByteArray("\xEF\xBB\xBF") + beispiel), gelesen(beispiel));
+    EXPECT_EQ(meldung(QByteArray("\xEF\xBB\xBF{\"format\": 01}")),
+              "Der Entwurf „t.rosette“ lässt sich nicht öffnen: die Datei ist kein JSON: die Zahl "
+              "„01“ beginnt mit einer Null, die JSON nicht zulässt (Zeile 1, Spalte 12).");
+}
+
 TEST(Entwurfsdatei, NurKopfUndEingabenSindPflicht) {
     const Entwurf e = gelesen(
         R"({"format": "rosette-entwurf", "version": 1, "eingaben": ["100", "10", "20", "75", "45", "15"]})");
