@@ -129,7 +129,7 @@ TEST_F(Entwurfsexport, BoegenNachDerWahlDesEntwurfsUndDerBefehlszeile) {
     const QByteArray pdf = datei("s.pdf");
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 1191.000000 842.000000]")) << "A3 landscape";
     EXPECT_GT(rotePunkteAufSeiteEins(ordner.path(), "s.pdf"), 20);
-    EXPECT_TRUE(seitentext(ordner.path(), "s.pdf", 1).contains("Nahtzugabe 1.5 cm"));
+    EXPECT_TRUE(seitentext(ordner.path(), "s.pdf", 1).contains("Nahtzugabe 1,5 cm"));
 
     const Programmlauf a4 = starte(
         {"--entwurf", "e.rosette", "--pdf", "a4.pdf", "--papier", "A4", "--nahtzugabe", "0"});

@@ -1,7 +1,7 @@
 #include "stoffbedarf/stofflage.h"
 
 #include "bogen/fadenlauf.h"
-#include "stoffbedarf/zahltext.h"
+#include "output/zahltext.h"
 #include "stuetze/anordnungspruefung.h"
 
 #include <gtest/gtest.h>
