@@ -37,8 +37,8 @@ std::string bruchtext(double wert, int nenner);
 std::string massText(double zentimeter, Masseinheit einheit, const char* maske);
 
 // A length of the seam table as the sheets write it by the report's mask for it: in
-// centimetres by the mask, in inches with one more place ("####0.0" becomes "###0.00", so the
-// column keeps its width), with a decimal comma.
+// centimetres by the mask, in inches with one more place ("####0.0" becomes "###0.00"), with a
+// decimal comma.
 std::string tabellenlaenge(double zentimeter, std::string_view maske, Masseinheit einheit);
 
 // `schritte` steps of `schritt` on from `wert`, landing on the grid of whole steps: a value

@@ -131,8 +131,9 @@ void zeichneOben(Gruppe& g, const Rosette& r, int ring) {
     const double s = hoeheBei(r, ring);
     const double hinaus = std::sin(bogenmass(r.daten.winkelTang)) * s;
     const double seitlich = std::sin(bogenmass(r.daten.winkelRad));
-    const double weite = 2 * (aussen + hinaus) * std::sin(halb);
-    const double tiefe = aussen + hinaus - innen * std::cos(halb);
+    const double seitwaerts = seitlich * std::max(s, hoeheBei(r, ring - 1));
+    const double weite = 2 * (aussen + hinaus) * std::sin(halb) + 2 * seitwaerts;
+    const double tiefe = aussen + hinaus - innen * std::cos(halb) + seitwaerts;
     const double k = std::min((obenfeld.breite - 40) / weite, (obenfeld.hoehe - 60) / tiefe);
     const Zeichenpunkt zentrum{obenfeld.links + obenfeld.breite / 2,
                                obenfeld.oben + 20 + k * (aussen + hinaus)};
@@ -168,9 +169,11 @@ void zeichneOben(Gruppe& g, const Rosette& r, int ring) {
     g.elemente.emplace_back(Linienzug{umriss, true, Strich{}, std::nullopt});
     const Zeichenpunkt mitteT = p(aussen + hinaus / 2, 0);
     g.elemente.emplace_back(beschriftung(mitteT, "αt"));
-    const Zeichenpunkt mitteR = daneben((innen + aussen) / 2, s / 2);
-    g.elemente.emplace_back(beschriftung({mitteR.x + 14, mitteR.y}, "αr"));
-    g.elemente.emplace_back(beschriftung(p((innen + aussen) / 2, halb / 3),
+    const Zeichenpunkt fussMitte = p((innen + aussen) / 2, -halb);
+    const Zeichenpunkt kopfMitte = daneben((innen + aussen) / 2, (s + hoeheBei(r, ring - 1)) / 2);
+    g.elemente.emplace_back(
+        beschriftung({(fussMitte.x + kopfMitte.x) / 2, (fussMitte.y + kopfMitte.y) / 2}, "αr"));
+    g.elemente.emplace_back(beschriftung({obenfeld.links + obenfeld.breite / 2, p(innen, 0).y + 18},
                                          hilfetext::ringMarkiert + std::to_string(ring)));
     g.elemente.emplace_back(beschriftung({obenfeld.links, obenfeld.oben - 24},
                                          hilfetext::vonOben + std::to_string(ring) + ")",

@@ -207,3 +207,19 @@ TEST(Stofflage, ReportsProgressOverAllFabricsAndStopsWhenAsked) {
 
 } // namespace
 } // namespace rosette
+
+namespace rosette {
+namespace {
+
+// A maker who counts in inches starts from quilting cotton's 44 in; a width given stays.
+TEST(Stoffbreite, FortyFourInchesUnlessGivenWhereOneCountsInInches) {
+    std::vector<Stoff> stoffe = standardstoffe();
+    stoffe[2].breite = 140;
+    EXPECT_DOUBLE_EQ(stoffbreiteVon(1, stoffe, {}, Masseinheit::zoll), 44 * 2.54);
+    EXPECT_DOUBLE_EQ(stoffbreiteVon(std::nullopt, stoffe, {}, Masseinheit::zoll), 44 * 2.54);
+    EXPECT_EQ(stoffbreiteVon(2, stoffe, {}, Masseinheit::zoll), 140);
+    EXPECT_EQ(stoffbreiteVon(1, stoffe, {}, Masseinheit::zentimeter), 110);
+}
+
+} // namespace
+} // namespace rosette
