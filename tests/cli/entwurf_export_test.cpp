@@ -3,6 +3,7 @@
 #include "planview/grundriss_flaechen.h"
 #include "planview/grundriss_masse.h"
 #include "rosette/rosette.h"
+#include "stuetze/pdfseiten.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,18 +110,6 @@ int rotePunkteAufSeiteEins(const QString& ordner, const QString& pdf) {
         }
     }
     return rot;
-}
-
-// The text Poppler finds on one page of a PDF.
-QString seitentext(const QString& ordner, const QString& pdf, int seite) {
-    QProcess poppler;
-    poppler.setWorkingDirectory(ordner);
-    poppler.start(QStringLiteral("pdftotext"),
-                  {"-f", QString::number(seite), "-l", QString::number(seite), pdf, "-"});
-    if (!poppler.waitForFinished(60000) || poppler.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(poppler.readAllStandardOutput());
 }
 
 TEST_F(Entwurfsexport, BoegenNachDerWahlDesEntwurfsUndDerBefehlszeile) {
