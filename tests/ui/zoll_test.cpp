@@ -141,8 +141,8 @@ TEST_F(Zollwahl, StoffbedarfInYardUndZoll) {
 // Whatever locale the process runs in, the dialogs write the numbers as German texts do.
 TEST_F(Zollwahl, DieZahlenDerDialogeFolgenKeinemGebietsschema) {
     const QLocale bisher;
-    for (const QLocale gebiet : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
-                                 QLocale(QLocale::German, QLocale::Germany)}) {
+    for (const QLocale& gebiet : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
         SCOPED_TRACE(gebiet.name().toStdString());
         QLocale::setDefault(gebiet);
         Stoffbedarfsdialog dialog(&haupt());
