@@ -172,7 +172,11 @@ Tabelleninhalt tabelleninhalt(std::vector<Tabellenzeile> tabelle, const Rosette&
     Tabelleninhalt inhalt{std::move(tabelle), 0, einheit};
     inhalt.tabellenende = inhalt.zeilen.size();
     std::vector<Zeile> absaetze;
-    for (const std::string& absatz : naehanleitung(r)) {
+    Massschrift mass;
+    if (einheit == Masseinheit::zoll) {
+        mass = [](double cm) { return massText(cm, Masseinheit::zoll, "0.00"); };
+    }
+    for (const std::string& absatz : naehanleitung(r, mass)) {
         absaetze.push_back({absatz, groesseTabelle, false});
     }
     inhalt.zeilen.emplace_back();

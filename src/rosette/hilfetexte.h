@@ -25,7 +25,7 @@ inline constexpr const char* von = " von ";
 inline constexpr const char* wiederholt = "; danach wiederholt es sich nach je ";
 inline constexpr const char* wiederholtEin = "; danach wiederholt es sich nach jedem Segment";
 inline constexpr const char* segmentenVon = " Segmenten";
-inline constexpr const char* einhaltenAn = " mm Mehrweite an Ring ";
+inline constexpr const char* einhaltenAn = " Mehrweite an Ring ";
 inline constexpr const char* einhaltenEnde = " einhalten.";
 inline constexpr const char* ohneEinhalten = " Ohne Einhalten.";
 

@@ -55,13 +55,14 @@ int periode(const Markenplan& plan) {
 
 // Where the edge 6–5 is the longer, the outer ring is eased onto the inner; where the seam
 // line is, the inner ring.
-std::string einhaltsatz(const Rosette& r, int aussen) {
+std::string einhaltsatz(const Rosette& r, int aussen, const Massschrift& mass) {
     const double mehr = einhaltweite(r, aussen);
     if (std::abs(mehr) < unmerklich) {
         return t::ohneEinhalten;
     }
-    return " " + mitKomma(std::abs(mehr) * 10, "0.#") + t::einhaltenAn +
-           zahl(mehr > 0 ? aussen : aussen - 1) + t::einhaltenEnde;
+    const std::string laenge =
+        mass ? mass(std::abs(mehr)) : mitKomma(std::abs(mehr) * 10, "0.#") + " mm";
+    return " " + laenge + t::einhaltenAn + zahl(mehr > 0 ? aussen : aussen - 1) + t::einhaltenEnde;
 }
 
 std::string segmentzahlen(const Ringteilung& t) {
@@ -75,7 +76,7 @@ std::string segmentzahlen(const Ringteilung& t) {
 
 // "Ring 3 an Ring 2: Segment 1 auf A von 1, 2 auf C von 1, 3 auf B von 2; danach wiederholt es
 // sich nach je 2 Segmenten. 1,3 mm Mehrweite an Ring 3 einhalten."
-std::string paarabsatz(const Rosette& r, int aussen) {
+std::string paarabsatz(const Rosette& r, int aussen, const Massschrift& mass) {
     const int innen = aussen - 1;
     const Markenplan plan = planDesPaares(r, innen);
     const int p = periode(plan);
@@ -92,7 +93,7 @@ std::string paarabsatz(const Rosette& r, int aussen) {
     if (p < plan.segmente) {
         text += p == 1 ? std::string(t::wiederholtEin) : t::wiederholt + zahl(p) + t::segmentenVon;
     }
-    return text + "." + einhaltsatz(r, aussen);
+    return text + "." + einhaltsatz(r, aussen, mass);
 }
 } // namespace
 
@@ -111,12 +112,12 @@ double einhaltweite(const Rosette& r, int ring) {
     return groesste;
 }
 
-std::vector<std::string> naehanleitung(const Rosette& r) {
+std::vector<std::string> naehanleitung(const Rosette& r, const Massschrift& mass) {
     const int ringe = r.teilung.ringe;
     std::vector<std::string> absaetze{t::reihenfolge + (" " + segmentzahlen(r.teilung)),
                                       t::schliessen, t::anlegen};
     for (int g = 2; g <= ringe; ++g) {
-        absaetze.push_back(paarabsatz(r, g));
+        absaetze.push_back(paarabsatz(r, g, mass));
     }
     return absaetze;
 }

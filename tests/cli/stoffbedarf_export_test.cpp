@@ -265,6 +265,8 @@ TEST_F(Zollexport, EinheitZollGiltFuerJedeAusgabe) {
     for (const char* zahl : {"5,80", "4,12", "1,45", "1,03"}) {
         EXPECT_TRUE(blatt.contains(QString::fromLatin1(zahl))) << zahl;
     }
+    // the sewing guide after it eases ring 2's 2.6 mm in inches
+    EXPECT_TRUE(blatt.simplified().contains("0,10 in Mehrweite an Ring 2")) << blatt.toStdString();
 }
 
 // The numbers of every German text are the program's own, whatever language the machine
