@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 
 namespace rosette {
@@ -156,9 +157,18 @@ struct Optionsfelder {
 
     // The options as the fields show them; a ring list that cannot be read keeps the one
     // suggested, and ringfehler says so.
+    // An allowance the field shows as it was proposed stays the proposed one, to the last
+    // digit: 0.75 cm shown as 0,295 in is not 0.7493 cm.
     Schablonenoptionen gewaehlt(Schablonenoptionen vorschlag) const {
-        vorschlag.einheit = gewaehlteEinheit();
-        vorschlag.nahtzugabe = inZentimetern(zugabe->value(), vorschlag.einheit);
+        const Masseinheit einheit = gewaehlteEinheit();
+        const double gezeigt = inEinheit(vorschlag.nahtzugabe, einheit);
+        const bool unveraendert =
+            einheit == vorschlag.einheit &&
+            std::abs(zugabe->value() - gezeigt) <= 0.5 * std::pow(10.0, -zugabe->decimals());
+        vorschlag.einheit = einheit;
+        if (!unveraendert) {
+            vorschlag.nahtzugabe = inZentimetern(zugabe->value(), einheit);
+        }
         vorschlag.fadenlauf = fadenlaeufe[fadenlauf->currentIndex()];
         if (papier != nullptr) {
             vorschlag.papier = papiere[papier->currentIndex()];

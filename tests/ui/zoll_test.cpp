@@ -103,6 +103,10 @@ TEST_F(Zollwahl, ZwischenDenAchtelnGehenDiePfeileAufsRaster) {
         d.reject();
     });
     EXPECT_EQ(gesehen, (QStringList{"0,295 in", "0,375 in"}));
+    // and taken as shown, it stays the allowance it was to the last digit
+    const auto wahl = frageOptionen(haupt(), vorschlag, [](QDialog& d) { d.accept(); });
+    ASSERT_TRUE(wahl.has_value());
+    EXPECT_EQ(wahl->nahtzugabe, 0.75);
 }
 
 // The fabric in inches: widths of 44 in offered beside 42, 54 and 60, lengths to buy in yards
