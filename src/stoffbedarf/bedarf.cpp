@@ -40,7 +40,7 @@ Stoffbedarf stoffbedarf(const Stofflagen& lagen, double einlaufzugabe) {
         const double laenge = l.anordnung.laenge;
         const double flaeche = (l.breite - 2 * webkante) * laenge;
         b.stoffe.push_back({l.name, l.breite, l.anzahl(), laenge, kauflaenge(laenge, einlaufzugabe),
-                            verschnitt(l.stueckflaeche(), flaeche)});
+                            verschnitt(l.stueckflaeche(), flaeche), l.anordnung.vereinfacht});
         b.summe.teile += l.anzahl();
         b.summe.laenge += laenge;
         b.summe.kaufen += b.stoffe.back().kaufen;

@@ -12,9 +12,10 @@ struct Stoffzeile {
     std::string name;
     std::optional<double> breite; // selvedge to selvedge; in the total only where all agree
     int teile = 0;
-    double laenge = 0;     // of the layout
-    double kaufen = 0;     // the layout's length with the shrinkage allowance, up to 10 cm
-    double verschnitt = 0; // percent of the layout's area (usable width × length) in no piece
+    double laenge = 0;        // of the layout
+    double kaufen = 0;        // the layout's length with the shrinkage allowance, up to 10 cm
+    double verschnitt = 0;    // percent of the layout's area (usable width × length) in no piece
+    bool vereinfacht = false; // the layout's work bound ran out: it may be longer than needed
     friend bool operator==(const Stoffzeile&, const Stoffzeile&) = default;
 };
 

@@ -70,7 +70,7 @@ std::string zahl(double wert) {
 } // namespace
 
 std::vector<std::string> bedarfszellen(const Stoffzeile& z) {
-    return {z.name,
+    return {z.vereinfacht ? z.name + vereinfachtGelegt : z.name,
             z.breite ? zahl(*z.breite) + " cm" : "",
             std::to_string(z.teile),
             meter(z.laenge),
