@@ -351,12 +351,27 @@ std::vector<bool> belegteKacheln(const std::vector<Umriss>& umrisse, const Kache
     return belegt(p, mass, spalten, reihen);
 }
 
-Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steuerung) {
+Kachelgedaechtnis::Kachelgedaechtnis() : nfps_(std::make_unique<NfpSpeicher>()) {}
+
+Kachelgedaechtnis::~Kachelgedaechtnis() = default;
+
+int Kachelgedaechtnis::form(std::size_t teil, bool eigeneLagen) {
+    auto [it, neu] = formen_.try_emplace({teil, eigeneLagen}, 0);
+    if (neu) {
+        it->second = nfps_->neueForm();
+    }
+    return it->second;
+}
+
+Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steuerung,
+                                 Kachelgedaechtnis* gedaechtnis) {
     if (!(a.kachel.schrittX() > 0 && a.kachel.schrittY() > 0 && a.rand >= 0) ||
         a.drehungen.empty()) {
         throw std::invalid_argument("pages must be larger than their overlap");
     }
-    NfpSpeicher nfps;
+    Kachelgedaechtnis eigenes;
+    Kachelgedaechtnis& g = gedaechtnis ? *gedaechtnis : eigenes;
+    NfpSpeicher& nfps = g.nfps();
     std::vector<Teilform> formen;
     std::size_t stuecke = 0;
     for (const Teil& t : a.teile) {
@@ -365,7 +380,7 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
     }
     std::vector<int> formnummern;
     for (std::size_t i = 0; i < a.teile.size(); ++i) {
-        formnummern.push_back(nfps.neueForm());
+        formnummern.push_back(g.form(i, !a.teile[i].lagen.empty()));
     }
     const std::vector<Einheit> grob = einheiten(a, formen, true, formnummern);
     const std::vector<Einheit> fein = einheiten(a, formen, false, formnummern);

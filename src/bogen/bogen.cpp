@@ -56,10 +56,17 @@ std::vector<Schablonenstueck> gewaehlteStuecke(const Rosette& r, const Ringauswa
     return gewaehlt;
 }
 
-std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o,
-                                const std::vector<Schablonenstueck>& stuecke,
+// The templates measured once, and what their layouts computed: every try lays out the same
+// templates on pages of the same size.
+struct Vorrat {
+    std::vector<Vorlage> vorlagen;
+    Kachelgedaechtnis gedaechtnis;
+};
+
+std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o, Vorrat& vorrat,
                                 const Leinwandfeld& feld, const Steuerung& steuerung) {
-    Planergebnis plan = planeLeinwand(r, stuecke, zuschnittoptionen(o), feld, steuerung);
+    Planergebnis plan = planeLeinwand(r, vorrat.vorlagen, zuschnittoptionen(o), feld, steuerung,
+                                      &vorrat.gedaechtnis);
     if (std::holds_alternative<Abgebrochen>(plan)) {
         return std::nullopt;
     }
@@ -77,7 +84,13 @@ std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o,
 std::optional<Entwurf> mitPruefplaetzen(const Rosette& r, const Bogenoptionen& o,
                                         const std::vector<Schablonenstueck>& stuecke,
                                         Leinwandfeld f, const Steuerung& steuerung) {
-    std::optional<Entwurf> e = leinwand(r, o, stuecke, f, steuerung);
+    std::optional<std::vector<Vorlage>> vorlagen =
+        vermesseVorlagen(r, stuecke, zuschnittoptionen(o), f, steuerung);
+    if (!vorlagen) {
+        return std::nullopt;
+    }
+    Vorrat vorrat{std::move(*vorlagen), {}};
+    std::optional<Entwurf> e = leinwand(r, o, vorrat, f, steuerung);
     const Entwurf* letzter = e ? &*e : nullptr;
     std::optional<Entwurf> neu;
     for (int versuch = 0;
@@ -86,7 +99,7 @@ std::optional<Entwurf> mitPruefplaetzen(const Rosette& r, const Bogenoptionen& o
         for (const Seitenfreiraum& seite : letzter->kacheln.ohnePruefplatz) {
             f.frei.push_back(seite);
         }
-        neu = leinwand(r, o, stuecke, f, steuerung);
+        neu = leinwand(r, o, vorrat, f, steuerung);
         if (!neu) {
             return std::nullopt;
         }
