@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/pakete.sh
 sekunden=${1:-60}
-ziele=(fuzz_eingabepruefung fuzz_kette fuzz_befehlszeile fuzz_entwurf)
+ziele=(fuzz_eingabepruefung fuzz_kette fuzz_befehlszeile fuzz_entwurf fuzz_stofflage)
 bau=build/fuzz
 befunde=$bau/befunde
 

@@ -36,8 +36,6 @@ constexpr Strategie strategien[] = {
     {Reihenfolge::hoehe, false, false},  {Reihenfolge::breite, false, false},
     {Reihenfolge::flaeche, false, true}};
 
-constexpr std::size_t anzahlStrategien = std::size(strategien);
-
 // Every piece prepared once for all runs: alone, and paired head to tail where that is allowed.
 struct Vorrat {
     std::vector<Teilform> formen;
