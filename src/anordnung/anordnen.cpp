@@ -124,13 +124,15 @@ struct Vorbereitet {
 };
 
 Vorbereitet vorbereitet(const Anordnungsauftrag& a, const Vorrat& v, std::size_t i,
-                        NfpSpeicher& nfps, std::uint64_t grenze, std::uint64_t& getan) {
+                        NfpSpeicher& nfps, std::uint64_t grenze, std::uint64_t& getan,
+                        Fortschritt& fortschritt) {
     Vorbereitet p;
     if (a.teile[i].anzahl < 2) {
         return p;
     }
     const Einheit& e = v.einzeln[i];
     Arbeitsbudget budget(grenze);
+    budget.halt = [&fortschritt] { return fortschritt.abgebrochen(); };
     p.paar = paar(e, v.formen, a.drehungen, nfps, &budget);
     if (p.paar && !passt(*p.paar, a.breite)) {
         p.paar.reset();
@@ -146,13 +148,13 @@ Vorbereitet vorbereitet(const Anordnungsauftrag& a, const Vorrat& v, std::size_t
 // shares depend on the work alone, so that the same request is cut alike in any number of
 // threads.
 std::vector<Vorbereitet> vorbereitete(const Anordnungsauftrag& a, const Vorrat& v,
-                                      NfpSpeicher& nfps, int faeden) {
+                                      NfpSpeicher& nfps, int faeden, Fortschritt& fortschritt) {
     const std::size_t n = a.teile.size();
     const std::uint64_t gesamt = haelfte(a);
     std::vector<Vorbereitet> teile(n);
     std::vector<std::uint64_t> getan(n, 0);
     parallel(n, faeden, [&](std::size_t i) {
-        teile[i] = vorbereitet(a, v, i, nfps, jeAufgabe(gesamt, n), getan[i]);
+        teile[i] = vorbereitet(a, v, i, nfps, jeAufgabe(gesamt, n), getan[i], fortschritt);
     });
     std::vector<std::size_t> nochmal;
     std::uint64_t verbraucht = 0;
@@ -162,19 +164,20 @@ std::vector<Vorbereitet> vorbereitete(const Anordnungsauftrag& a, const Vorrat& 
             nochmal.push_back(i);
         }
     }
-    if (nochmal.empty() || gesamt == Arbeitsbudget::unbegrenzt) {
+    if (nochmal.empty() || gesamt == Arbeitsbudget::unbegrenzt || fortschritt.abgebrochen()) {
         return teile;
     }
     nfps.friere();
     const std::uint64_t rest = gesamt > verbraucht ? gesamt - verbraucht : 0;
     parallel(nochmal.size(), faeden, [&](std::size_t k) {
         const std::size_t i = nochmal[k];
-        teile[i] = vorbereitet(a, v, i, nfps, jeAufgabe(rest, nochmal.size()), getan[i]);
+        teile[i] =
+            vorbereitet(a, v, i, nfps, jeAufgabe(rest, nochmal.size()), getan[i], fortschritt);
     });
     return teile;
 }
 
-Vorrat vorrat(const Anordnungsauftrag& a, NfpSpeicher& nfps, int faeden) {
+Vorrat vorrat(const Anordnungsauftrag& a, NfpSpeicher& nfps, int faeden, Fortschritt& fortschritt) {
     Vorrat v;
     for (const Teil& t : a.teile) {
         v.formen.push_back(teilform(t.umriss, a.abstand));
@@ -182,7 +185,7 @@ Vorrat vorrat(const Anordnungsauftrag& a, NfpSpeicher& nfps, int faeden) {
     for (std::size_t i = 0; i < a.teile.size(); ++i) {
         v.einzeln.push_back(einheit(nfps.neueForm(), {{i, 0, {0, 0}}}, v.formen, a.drehungen));
     }
-    for (Vorbereitet& p : vorbereitete(a, v, nfps, faeden)) {
+    for (Vorbereitet& p : vorbereitete(a, v, nfps, faeden, fortschritt)) {
         v.paare.push_back(std::move(p.paar));
         v.reihen.push_back(std::move(p.reihe));
         v.restreihen.push_back(std::move(p.restreihe));
@@ -332,7 +335,12 @@ Anordnungsergebnis ordneAn(const Anordnungsauftrag& auftrag, const Steuerung& st
     pruefe(auftrag);
     NfpSpeicher nfps;
     const int faeden = faedenFuer(steuerung);
-    const Vorrat v = vorrat(auftrag, nfps, faeden);
+    // Preparing the pieces counts no steps but may be stopped.
+    Fortschritt fortschritt(steuerung, 1);
+    const Vorrat v = vorrat(auftrag, nfps, faeden, fortschritt);
+    if (fortschritt.abgebrochen()) {
+        return Abgebrochen{};
+    }
     if (std::optional<ZuBreitesTeil> z = zuBreit(auftrag, v)) {
         return *z;
     }
@@ -341,7 +349,7 @@ Anordnungsergebnis ordneAn(const Anordnungsauftrag& auftrag, const Steuerung& st
     for (const Strategie& s : strategien) {
         folgen.push_back(folge(auftrag, v, s));
     }
-    Fortschritt fortschritt(steuerung, schritte(auftrag, v));
+    fortschritt.setzeSchritte(schritte(auftrag, v));
     std::size_t anzahlSchwaenze = 0;
     for (const Folge& f : folgen) {
         anzahlSchwaenze += f.schwaenze.size();

@@ -32,6 +32,17 @@ std::optional<Wahl> besteWahl(const Einheit& e, Streifen& streifen) {
 
 } // namespace
 
+bool Fortschritt::abgebrochen() {
+    const std::lock_guard<std::mutex> sperre(schutz_);
+    abgebrochen_ = abgebrochen_ || (steuerung_.abbrechen && steuerung_.abbrechen());
+    return abgebrochen_;
+}
+
+void Fortschritt::setzeSchritte(std::size_t schritte) {
+    const std::lock_guard<std::mutex> sperre(schutz_);
+    schritte_ = std::max<std::size_t>(schritte, 1);
+}
+
 bool Fortschritt::schritt() {
     const std::lock_guard<std::mutex> sperre(schutz_);
     if (abgebrochen_) {

@@ -20,6 +20,10 @@ public:
 
     // false when the caller asks to stop, and from then on.
     bool schritt();
+    // Whether the caller asked to stop, without a step done.
+    bool abgebrochen();
+    // The steps of the whole layout, once they are known.
+    void setzeSchritte(std::size_t schritte);
 
 private:
     const Steuerung& steuerung_;

@@ -56,10 +56,13 @@ public:
     void zaehle(std::uint64_t menge) {
         getan_ = menge > grenze_ - getan_ ? grenze_ : getan_ + menge;
     }
-    bool erschoepft() const { return getan_ >= grenze_; }
+    // Also true once `halt`, if set, says the caller stopped the run.
+    bool erschoepft() const { return getan_ >= grenze_ || (halt && halt()); }
     // Whether this much more work stays within the bound.
     bool reicht(std::uint64_t menge) const { return menge < grenze_ - getan_; }
     std::uint64_t getan() const { return getan_; }
+
+    std::function<bool()> halt;
 
 private:
     friend class NfpSpeicher;
