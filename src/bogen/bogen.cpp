@@ -39,6 +39,7 @@ struct Entwurf {
     Leinwandplan plan;
     Kachelbogen kacheln;
     std::vector<Blatt> uebersicht;
+    std::optional<std::size_t> pruefquadratseite; // among the overview sheets, if one was added
 };
 
 // The pieces of the chosen rings: those the caller names for a ring, else its whole template.
@@ -131,15 +132,23 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
     const Blatttabelle* tabelle = beigaben.stofftabelle ? &*beigaben.stofftabelle : nullptr;
     e->uebersicht = uebersichtsblaetter(
         r, {o.nahtzugabe, o.einheit, ringe, &e->plan, grundriss, tabelle}, o.seite);
+    e->pruefquadratseite =
+        setzeFremdePruefquadrate(e->uebersicht, o.seite, teileAuf(o.seite, o.einheit),
+                                 e->kacheln.ohnePruefquadrat, o.einheit);
     return std::move(*e);
 }
 
-// Every page's heading: its name, its number among all, the ruler and the advice.
-void zeichneKoepfe(std::vector<Blatt>& blaetter, const Rechteck& kopf, Masseinheit einheit) {
+// Every page's heading: its name, its number among all, the ruler and the advice; the page
+// of test squares, if there is one, is named for them.
+void zeichneKoepfe(std::vector<Blatt>& blaetter, std::optional<std::size_t> pruefquadratseite,
+                   const Rechteck& kopf, Masseinheit einheit) {
     const int anzahl = static_cast<int>(blaetter.size());
     for (int i = 0; i < anzahl; ++i) {
         Blatt& b = blaetter[static_cast<std::size_t>(i)];
-        const std::string name = b.kachel ? b.kachel->name : bogentext::uebersicht;
+        const bool quadrate = pruefquadratseite == static_cast<std::size_t>(i);
+        const std::string name = b.kachel   ? b.kachel->name
+                                 : quadrate ? bogentext::pruefquadratseite
+                                            : bogentext::uebersicht;
         zeichneKopf(b.zeichnung, kopf, name, i + 1, anzahl, einheit);
     }
 }
@@ -171,7 +180,7 @@ std::variant<Bogen, Bogenfehler, Abgebrochen> entwerfeBogen(const Rosette& roset
     for (Blatt& b : e.kacheln.blaetter) {
         bogen.blaetter.push_back(std::move(b));
     }
-    zeichneKoepfe(bogen.blaetter, aufteilung.kopf, optionen.einheit);
+    zeichneKoepfe(bogen.blaetter, e.pruefquadratseite, aufteilung.kopf, optionen.einheit);
     return bogen;
 }
 
