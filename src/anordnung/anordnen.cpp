@@ -316,11 +316,12 @@ void legeReihen(const Anordnungsauftrag& a, const Folge& f, NfpSpeicher& nfps,
 }
 
 Schwanzlauf legeSchwanz(const Anordnungsauftrag& a, const std::vector<const Einheit*>& schwanz,
-                        const Reihenlauf& r, Fortschritt& fortschritt) {
+                        const Reihenlauf& r, Fortschritt& fortschritt, std::uint64_t teiler) {
     if (!r.streifen) {
         return {std::nullopt, r.budget.erschoepft()};
     }
     Arbeitsbudget budget = r.budget;
+    budget.nfpTeiler = teiler;
     Streifen streifen = r.streifen->mitBudget(&budget);
     const auto gelegt = legeGierig(schwanz, streifen, fortschritt, &budget);
     if (!gelegt) {
@@ -359,6 +360,7 @@ Anordnungsergebnis ordneAn(const Anordnungsauftrag& auftrag, const Steuerung& st
     std::vector<Reihenlauf> reihen;
     for (std::size_t i = 0; i < folgen.size(); ++i) {
         reihen.push_back({Arbeitsbudget(jeSchwanz), std::nullopt});
+        reihen.back().budget.nfpTeiler = folgen.size();
     }
     parallel(folgen.size(), faeden,
              [&](std::size_t i) { legeReihen(auftrag, folgen[i], nfps, fortschritt, reihen[i]); });
@@ -374,7 +376,8 @@ Anordnungsergebnis ordneAn(const Anordnungsauftrag& auftrag, const Steuerung& st
     std::vector<Schwanzlauf> ergebnisse(schwaenze.size());
     parallel(schwaenze.size(), faeden, [&](std::size_t k) {
         const auto [i, j] = schwaenze[k];
-        ergebnisse[k] = legeSchwanz(auftrag, folgen[i].schwaenze[j], reihen[i], fortschritt);
+        ergebnisse[k] =
+            legeSchwanz(auftrag, folgen[i].schwaenze[j], reihen[i], fortschritt, schwaenze.size());
     });
     std::optional<Anordnung> beste;
     bool gekuerzt = v.gekuerzt;

@@ -94,7 +94,15 @@ std::uint64_t nfpKosten(const Einheitslage& fest, const Einheitslage& bewegt) {
     for (const Polygon& p : bewegt.huellteile) {
         b += p.size();
     }
-    return a * b;
+    // Every pair of convex parts is summed, a·b corners in all, and the sums are joined two by
+    // two, each corner once per level of that tree.
+    const std::uint64_t paare = fest.huellteile.size() * bewegt.huellteile.size();
+    std::uint64_t stufen = 1;
+    for (std::uint64_t n = 1; n < paare; n *= 2) {
+        ++stufen;
+    }
+    const std::uint64_t ecken = a * bewegt.huellteile.size() + b * fest.huellteile.size();
+    return a * b + ecken * stufen;
 }
 
 const Nfp& NfpSpeicher::nfp(const Einheit& fest, std::size_t lageFest, const Einheit& bewegt,
@@ -110,7 +118,7 @@ const Nfp& NfpSpeicher::nfp(const Einheit& fest, std::size_t lageFest, const Ein
     }
     Eintrag& e = eintrag(s);
     if (budget && !e.vorab) {
-        budget->zaehle(nfpKosten(f, b));
+        budget->zaehle(nfpKosten(f, b) / budget->nfpTeiler);
     }
     // Another thread that needs the same polygon meanwhile waits for this one instead of
     // computing it a second time.

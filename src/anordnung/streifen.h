@@ -63,6 +63,9 @@ public:
     std::uint64_t getan() const { return getan_; }
 
     std::function<bool()> halt;
+    // Runs side by side that meet the same pieces compute each no-fit polygon once between
+    // them: each of this many runs is charged its share.
+    std::uint64_t nfpTeiler = 1;
 
 private:
     friend class NfpSpeicher;
@@ -101,7 +104,7 @@ private:
 };
 
 // What computing the no-fit polygon of the two units in these turns costs: the corner pairs
-// summed.
+// summed, and the corners of the sums joined level by level.
 std::uint64_t nfpKosten(const Einheitslage& fest, const Einheitslage& bewegt);
 
 // Where a unit's origin may go so that its cutting lines stay on the strip.

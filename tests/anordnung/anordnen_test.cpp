@@ -226,7 +226,7 @@ TEST(Anordnen, AWorkBoundCutsTheSearchShortAlikeInAnyThreadsAndSaysSo) {
         {"knapp", knapp, true},
         {"keine Arbeit", nichts, true},
         {"reichlich", reichlich, false},
-        {"schwerster Fall, ein Zwanzigstel der Stoffgrenze", schwersterAuftrag(1'200'000), true},
+        {"schwerster Fall, knapp", schwersterAuftrag(1'200'000), true},
     };
     const Anordnung frei = std::get<Anordnung>(ordneAn(vorgabe));
     for (const Grenzfall& f : faelle) {
