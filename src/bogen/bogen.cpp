@@ -71,7 +71,7 @@ std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o, Vorrat
     if (std::holds_alternative<Abgebrochen>(plan)) {
         return std::nullopt;
     }
-    Entwurf e{std::move(std::get<Leinwandplan>(plan)), {}, {}};
+    Entwurf e{std::move(std::get<Leinwandplan>(plan)), {}, {}, std::nullopt};
     const Seitenaufteilung aufteilung = teileAuf(o.seite, o.einheit);
     e.kacheln = kachelblaetter(e.plan, o.seite, aufteilung, o.einheit);
     return e;
