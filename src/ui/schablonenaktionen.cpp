@@ -205,11 +205,12 @@ void Schablonenaktionen::drucke() {
     if (!b) {
         return;
     }
-    if (const auto fehler =
-            druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}), *b)) {
+    if (const auto fehler = druckeSchablonen(drucker, schreiber_, *rosette,
+                                             bogenoptionen(*optionen, Seite{}), *b)) {
         fenster_.zeigeMeldung(*fehler);
     } else {
-        emit gedruckt(drucker.printerName());
+        emit gedruckt(drucker.outputFileName().isEmpty() ? drucker.printerName()
+                                                         : drucker.outputFileName());
     }
 }
 
