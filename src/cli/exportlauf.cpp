@@ -83,12 +83,14 @@ Zeichnung grundrissbild(const Rosette& rosette, const Entwurf& e) {
 }
 
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
-                                        const Entwurf& e, Ergebnisse& ergebnisse) {
+                                        const Entwurf& e,
+                                        const std::optional<Stofflagenergebnis>& lagen,
+                                        Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
             bogenoptionen(e.bogen, seite(e.bogen.papier, e.bogen.ausrichtung));
-        Bogenergebnis bogen =
-            erstelleBogen(r, optionen, entwurfsbeigaben(r, e, stoffbedarfswahl(auftrag)));
+        Bogenergebnis bogen = erstelleBogen(
+            r, optionen, entwurfsbeigaben(r, e, lagen, stoffbedarfswahl(auftrag).einlaufzugabe));
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
             return *fehler;
         }
@@ -130,10 +132,11 @@ std::optional<Bogenfehler> pruefeRinge(const Exportauftrag& auftrag, const Roset
 std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r,
                                                const Entwurf& e) {
     Ergebnisse ergebnisse;
-    if (auto fehler = legeBoegenAn(auftrag, r, e, ergebnisse)) {
+    const std::optional<Stofflagenergebnis> lagen = legeStoffeFuer(auftrag, r, e, e.bogen);
+    if (auto fehler = legeBoegenAn(auftrag, r, e, lagen, ergebnisse)) {
         return *fehler;
     }
-    auto stoff = berechneStoffausgaben(auftrag, r, e, e.bogen);
+    auto stoff = berechneStoffausgaben(auftrag, r, lagen, e.bogen);
     if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&stoff)) {
         return Bogenfehler{fehler->meldung};
     }
