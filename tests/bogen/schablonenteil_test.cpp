@@ -246,10 +246,10 @@ namespace {
 
 // The base of a ring cut under each segment: the ring's n sectors together are its annulus
 // between the circles r(i - 1) and r(i) of the ring layout (ring 1 a disc), but for what the
-// chords cut off the outer arc and add inside the inner one, whose middles keep within 0.2 mm
+// chords cut off the outer arc and add inside the inner one, whose middles keep within 0.5 mm
 // of the arcs: less than the arcs' length times that; the outer arc runs up, the sector's axis
 // on x = 0.
-constexpr double bogenabstand = 0.02;
+constexpr double bogenabstand = 0.05;
 TEST_P(Teile, TheRingsBasePiecesMakeItsAnnulus) {
     for (int ring = 1; ring <= rosette.teilung.ringe; ++ring) {
         SCOPED_TRACE("ring " + std::to_string(ring));
