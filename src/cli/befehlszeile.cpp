@@ -23,7 +23,7 @@ namespace {
 using Dateiziel = std::optional<std::string> Exportauftrag::*;
 
 // The design file is read, not written, but no output may overwrite it either.
-constexpr std::array<std::pair<std::string_view, Dateiziel>, 9> dateioptionen{{
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 11> dateioptionen{{
     {"--entwurf", &Exportauftrag::entwurf},
     {"--bericht", &Exportauftrag::bericht},
     {"--pdf", &Exportauftrag::pdf},
@@ -33,6 +33,8 @@ constexpr std::array<std::pair<std::string_view, Dateiziel>, 9> dateioptionen{{
     {"--modell3d", &Exportauftrag::modell3d},
     {"--stoffbedarf", &Exportauftrag::stoffbedarf},
     {"--zuschnittplan", &Exportauftrag::zuschnittplan},
+    {"--schneideplotter", &Exportauftrag::schneideplotter},
+    {"--dxf", &Exportauftrag::dxf},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -123,6 +125,8 @@ private:
             einheit(o);
         } else if (o.name == "--ringe") {
             ringe(o);
+        } else if (o.name == "--matte") {
+            matte(o);
         } else if (!stoffoption(o) && !datei(o)) {
             unbekannt(o.name);
         }
@@ -162,6 +166,21 @@ private:
             fehler("Unbekanntes Papierformat " + inZeichen(*name) + " (A4, A3 oder Letter)");
         } else {
             auftrag_.papier = *format;
+        }
+    }
+
+    void matte(const Optionstext& o) {
+        const auto name = wert(o);
+        if (!name) {
+            return;
+        }
+        const auto* eintrag = std::find_if(std::begin(matten), std::end(matten), [&name](Matte m) {
+            return gleichOhneGross(mattenname(m), *name);
+        });
+        if (eintrag == std::end(matten)) {
+            fehler("Unbekannte Schneidematte " + inZeichen(*name) + " (12x12, 12x24 oder stoff)");
+        } else {
+            auftrag_.matte = *eintrag;
         }
     }
 
@@ -293,14 +312,18 @@ private:
                    std::to_string(zahlen_.size()));
         } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
                    !auftrag_.schablonenbild && !auftrag_.grundriss && !auftrag_.modell3d &&
-                   !auftrag_.stoffbedarf && !auftrag_.zuschnittplan) {
+                   !auftrag_.stoffbedarf && !auftrag_.zuschnittplan && !auftrag_.schneideplotter &&
+                   !auftrag_.dxf) {
             fehler("Keine Ausgabe gew\xC3\xA4hlt (--bericht, --pdf, --svg, --schablonenbild, "
-                   "--grundriss, --modell3d, --stoffbedarf, --zuschnittplan)");
+                   "--grundriss, --modell3d, --stoffbedarf, --zuschnittplan, --schneideplotter, "
+                   "--dxf)");
         } else {
             pruefeBildendung(auftrag_.schablonenbild);
             pruefeBildendung(auftrag_.grundriss);
             pruefeModellendung();
             pruefePlanendung();
+            pruefeEndung(auftrag_.schneideplotter, ".svg", "Die Schneideplotter-Datei");
+            pruefeEndung(auftrag_.dxf, ".dxf", "Die DXF-Datei");
             pruefeVerschiedeneDateien();
         }
     }
@@ -350,6 +373,16 @@ private:
         if (auftrag_.zuschnittplan && !fehler_ && !planformatNachEndung(*auftrag_.zuschnittplan)) {
             fehler("Der Zuschnittplan " + inZeichen(*auftrag_.zuschnittplan) +
                    " braucht die Endung .pdf oder .svg");
+        }
+    }
+
+    void pruefeEndung(const std::optional<std::string>& pfad, std::string_view endung,
+                      const std::string& was) {
+        const bool passt =
+            pfad && pfad->size() > endung.size() &&
+            gleichOhneGross(std::string_view(*pfad).substr(pfad->size() - endung.size()), endung);
+        if (pfad && !fehler_ && !passt) {
+            fehler(was + " " + inZeichen(*pfad) + " braucht die Endung " + std::string(endung));
         }
     }
 
@@ -425,6 +458,17 @@ Optionen:
                           die Breite des Stoffs im Entwurf, sonst 110)
   --einlaufzugabe PROZENT zur Länge für das Einlaufen, 0 bis 20 (Vorgabe 0)
   --ohne-fadenlauf        die Teile frei drehen statt im Fadenlauf legen
+  --schneideplotter DATEI.svg
+                          die Teile für einen Schneideplotter auf Matten, je
+                          Stoff (mit gefärbtem Entwurf) oder je Ring: Schnitt-
+                          linie rot („schneiden“), Nahtlinie, Marken und
+                          Schrift blau („zeichnen“), Schrift als Umriss
+  --matte 12x12|12x24|stoff
+                          Matten von 12 × 12 in (Vorgabe) oder 12 × 24 in,
+                          oder die Stoffbreite
+  --dxf DATEI.dxf         die Teile mit Nahtzugabe als DXF (AAMA) in mm:
+                          Schnittlinie, Kerben, Fadenlauf, Nahtlinie und Namen
+                          auf den Ebenen des Formats
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen

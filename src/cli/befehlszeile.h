@@ -5,6 +5,7 @@
 #include "bogen/seite.h"
 #include "bogen/zuschnitt.h"
 #include "model/eingabedaten.h"
+#include "schneideplotter/schneidematte.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ struct Exportauftrag {
     std::optional<std::string> modell3d;
     std::optional<std::string> stoffbedarf;   // text table, or CSV for a name ending in .csv
     std::optional<std::string> zuschnittplan; // PDF or SVG by the ending
+    // For cutting machines: the pieces on mats as SVG, and as a cutting room's DXF file.
+    std::optional<std::string> schneideplotter;
+    std::optional<std::string> dxf;
+    std::optional<Matte> matte; // none: 12 × 12 in
     // Each none unless given: then the design's choice, or the sheets' default.
     std::optional<double> nahtzugabe; // centimetres, given in the unit of --einheit (else cm)
     std::optional<Papierformat> papier;

@@ -6,6 +6,7 @@
 #include "export/bilddatei.h"
 #include "export/bogen_pdf.h"
 #include "export/bogen_svg.h"
+#include "maschinenausgabe.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/modelldatei.h"
 #include "rosette/grundriss_befehl.h"
@@ -41,6 +42,7 @@ struct Ergebnisse {
     std::optional<Blatt> leinwand;
     std::optional<Modelldateien> modell;
     std::optional<Stoffausgaben> stoff;
+    Maschinenausgaben maschinen;
 };
 
 // The call's choices over the design's. Without a design, a maker who counts in inches is
@@ -135,6 +137,11 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
         return Bogenfehler{fehler->meldung};
     }
     ergebnisse.stoff = std::move(std::get<std::optional<Stoffausgaben>>(stoff));
+    auto maschinen = berechneMaschinenausgaben(auftrag, r, e, v.bogen);
+    if (const auto* fehler = std::get_if<Bogenfehler>(&maschinen)) {
+        return *fehler;
+    }
+    ergebnisse.maschinen = std::move(std::get<Maschinenausgaben>(maschinen));
     if (auftrag.bericht) {
         ergebnisse.bericht = erstelleBericht(r);
     }
@@ -235,7 +242,12 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
     lauf.bild(auftrag.schablonenbild, ergebnisse.schablonen, groesse);
     lauf.bild(auftrag.grundriss, ergebnisse.grundriss, groesse);
     lauf.modell(ergebnisse.modell);
+    const bool maschinen =
+        schreibeMaschinenausgaben(auftrag, ergebnisse.maschinen, schreiber, fehler);
     if (ergebnisse.stoff && !schreibeStoffausgaben(auftrag, *ergebnisse.stoff, schreiber, fehler)) {
+        return Ausgang::schreibfehler;
+    }
+    if (!maschinen) {
         return Ausgang::schreibfehler;
     }
     return lauf.ausgang();
