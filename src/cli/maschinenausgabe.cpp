@@ -10,28 +10,6 @@
 
 namespace rosette {
 
-namespace {
-
-std::vector<Plottergruppe> gruppen(const Rosette& r, const Entwurf& e, const Bogenwahl& bogen,
-                                   const Stoffbedarfswahl& wahl) {
-    if (!ungefaerbt(e.faerbung)) {
-        return plottergruppenJeStoff(r, e.stoffe, e.faerbung, wahl);
-    }
-    return plottergruppenJeRing(r, e.faerbung, gewaehlteRinge(bogen.ringe, r.teilung.ringe), wahl);
-}
-
-std::vector<Stueck> stueckeDerRinge(const Rosette& r, const Entwurf& e, const Bogenwahl& bogen) {
-    std::vector<Stueck> stuecke;
-    for (const int ring : gewaehlteRinge(bogen.ringe, r.teilung.ringe)) {
-        for (Stueck& s : stueckeDesRings(r, e.faerbung, ring)) {
-            stuecke.push_back(std::move(s));
-        }
-    }
-    return stuecke;
-}
-
-} // namespace
-
 std::variant<Maschinenausgaben, Bogenfehler> berechneMaschinenausgaben(const Exportauftrag& auftrag,
                                                                        const Rosette& r,
                                                                        const Entwurf& e,
@@ -43,19 +21,20 @@ std::variant<Maschinenausgaben, Bogenfehler> berechneMaschinenausgaben(const Exp
     if (auto fehler = pruefeRingauswahl(bogen.ringe, r.teilung.ringe)) {
         return *fehler;
     }
-    const Zuschnittoptionen zuschnitt = zuschnittoptionen(bogenoptionen(bogen, {}));
     if (auftrag.schneideplotter) {
-        const Stoffbedarfswahl wahl = stoffbedarfswahl(auftrag);
-        Plotterwahl plotter{auftrag.matte.value_or(Matte::zoll12x12), zuschnitt,
-                            erlaubteDrehungen(wahl)};
-        Plotterergebnis ergebnis = legeAufMatten(r, gruppen(r, e, bogen, wahl), plotter);
+        Plotterergebnis ergebnis =
+            plotterbogenFuer(r, e.stoffe, e.faerbung, bogen, stoffbedarfswahl(auftrag),
+                             auftrag.matte.value_or(Matte::zoll12x12));
         if (auto* fehler = std::get_if<Bogenfehler>(&ergebnis)) {
             return *fehler;
         }
         ausgaben.plotter = std::move(std::get<Plotterbogen>(ergebnis));
     }
     if (auftrag.dxf) {
-        ausgaben.dxf = alsAamaDxf(aamateile(r, stueckeDerRinge(r, e, bogen), zuschnitt));
+        const Zuschnittoptionen zuschnitt{bogen.nahtzugabe, bogen.fadenlauf, bogen.einheit};
+        ausgaben.dxf = alsAamaDxf(aamateile(
+            r, stueckeDerRinge(r, e.faerbung, gewaehlteRinge(bogen.ringe, r.teilung.ringe)),
+            zuschnitt));
     }
     return ausgaben;
 }

@@ -2,6 +2,7 @@
 
 #include "anordnung/anordnen.h"
 #include "bogen/blatt.h"
+#include "bogen/ringauswahl.h"
 #include "bogen/schablonenteil.h"
 #include "stoffbedarf/stuecke.h"
 
@@ -274,6 +275,31 @@ std::vector<Plottergruppe> plottergruppenJeStoff(const Rosette& rosette,
             {stoffname(s.stoff, stoffe), s.stuecke, stoffbreiteVon(s.stoff, stoffe, wahl)});
     }
     return gruppen;
+}
+
+Plotterergebnis plotterbogenFuer(const Rosette& r, const std::vector<Stoff>& stoffe,
+                                 const Faerbung& faerbung, const Bogenwahl& bogen,
+                                 const Stoffbedarfswahl& wahl, Matte matte) {
+    if (auto fehler = pruefeRingauswahl(bogen.ringe, r.teilung.ringe)) {
+        return *fehler;
+    }
+    const Zuschnittoptionen zuschnitt{bogen.nahtzugabe, bogen.fadenlauf, bogen.einheit};
+    const std::vector<Plottergruppe> gruppen =
+        ungefaerbt(faerbung)
+            ? plottergruppenJeRing(r, faerbung, gewaehlteRinge(bogen.ringe, r.teilung.ringe), wahl)
+            : plottergruppenJeStoff(r, stoffe, faerbung, wahl);
+    return legeAufMatten(r, gruppen, {matte, zuschnitt, erlaubteDrehungen(wahl)});
+}
+
+std::vector<Stueck> stueckeDerRinge(const Rosette& r, const Faerbung& faerbung,
+                                    const std::vector<int>& ringe) {
+    std::vector<Stueck> stuecke;
+    for (const int ring : ringe) {
+        for (Stueck& s : stueckeDesRings(r, faerbung, ring)) {
+            stuecke.push_back(std::move(s));
+        }
+    }
+    return stuecke;
 }
 
 Plotterergebnis legeAufMatten(const Rosette& rosette, const std::vector<Plottergruppe>& gruppen,

@@ -76,4 +76,15 @@ using Plotterergebnis = std::variant<Plotterbogen, Bogenfehler>;
 Plotterergebnis legeAufMatten(const Rosette& rosette, const std::vector<Plottergruppe>& gruppen,
                               const Plotterwahl& wahl);
 
+// The file a maker with a cutting machine asks for: the chosen rings' pieces per fabric where
+// the design colours anything, else per ring, on mats of that kind, with the allowance and
+// grainline of `bogen`; or the refusal of the ring list or of a piece no mat holds.
+Plotterergebnis plotterbogenFuer(const Rosette& rosette, const std::vector<Stoff>& stoffe,
+                                 const Faerbung& faerbung, const Bogenwahl& bogen,
+                                 const Stoffbedarfswahl& wahl, Matte matte);
+
+// The pieces the sheets print for the chosen rings, ring by ring.
+std::vector<Stueck> stueckeDerRinge(const Rosette& rosette, const Faerbung& faerbung,
+                                    const std::vector<int>& ringe);
+
 } // namespace rosette

@@ -1,6 +1,7 @@
 #include "hauptfenster.h"
 
 #include "ansicht3dfenster.h"
+#include "ausgabeaktionen.h"
 #include "bildaktionen.h"
 #include "entwurfsaktionen.h"
 #include "form1.h"
@@ -43,6 +44,7 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeBearbeitenmenue();
     erzeugeStatusleiste(meldungen);
     erzeugeStoffbedarf(schreiber);
+    richteAusgabenEin(*this, *form1_, *gestaltung_, *schablonen_, *statusleiste_, schreiber);
     meldeEntwurfInDerStatusleiste();
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();

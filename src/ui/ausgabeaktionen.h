@@ -1,0 +1,98 @@
+#pragma once
+
+#include "output/dateischreiber.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+class QMainWindow;
+class QWidget;
+
+namespace rosette {
+
+class Form1;
+class Gestaltung;
+class Schablonenaktionen;
+class Statusleiste;
+struct Rosette;
+
+// A file the user chose to write, and which of the offered kinds (from 0).
+struct Ausgabedatei {
+    QString pfad;
+    int art = 0;
+};
+
+// What saving a file for a machine asks the user. The commands talk to this rather than to
+// Qt's dialog, so that tests can answer without a modal loop.
+class Ausgabedialoge {
+public:
+    virtual ~Ausgabedialoge() = default;
+    // The file to write with its kind among `arten` (name filters); none if the user cancels.
+    virtual std::optional<Ausgabedatei> frageDatei(QWidget& fenster, const QString& titel,
+                                                   const QStringList& arten,
+                                                   const QString& vorschlag) = 0;
+};
+
+// Qt's save dialog, in German, the ending added as the chosen kind asks.
+class Ausgabedialogfenster final : public Ausgabedialoge {
+public:
+    std::optional<Ausgabedatei> frageDatei(QWidget& fenster, const QString& titel,
+                                           const QStringList& arten,
+                                           const QString& vorschlag) override;
+};
+
+// "Datei" → the files a cutting machine or a cutting room reads: the pieces on a cutter's mats
+// (the mat chosen with the file's kind) and the pieces as DXF, from the fields, the design and
+// the sheet choices as they stand.
+class Ausgabeaktionen final : public QObject {
+    Q_OBJECT
+
+public:
+    // The actions belong to `fenster`; `schreiber` must outlive them.
+    Ausgabeaktionen(Form1& fenster, Gestaltung& gestaltung, Schablonenaktionen& schablonen,
+                    Dateischreiber& schreiber);
+
+    QAction* schneideplotter() const { return schneideplotter_; }
+    QAction* dxf() const { return dxf_; }
+    // Dialogs of the caller's choosing instead of Qt's; they must outlive the actions.
+    void setzeDialoge(Ausgabedialoge& dialoge) { dialoge_ = &dialoge; }
+
+    // Adds the actions to the window's "Datei" menu, before its last group.
+    void fuegeEin(QMainWindow& fenster);
+
+    void speichereFuerSchneideplotter();
+    void speichereDxf();
+
+signals:
+    // After a file was written: its path and what it holds.
+    void gespeichert(const QString& pfad, const QString& umfang);
+
+private:
+    QAction* erzeugeAktion(const QString& text, const char* name,
+                           void (Ausgabeaktionen::*ausfuehren)());
+    std::optional<Rosette> rosette() const;
+    void schreibe(const QString& pfad, const std::string& inhalt, const QString& umfang);
+
+    Form1& fenster_;
+    Gestaltung& gestaltung_;
+    Schablonenaktionen& schablonen_;
+    Dateischreiber& schreiber_;
+    Ausgabedialogfenster qtDialoge_;
+    Ausgabedialoge* dialoge_ = &qtDialoge_;
+    QAction* schneideplotter_ = nullptr;
+    QAction* dxf_ = nullptr;
+};
+
+// Makes the actions for the main window and puts them into its menus, telling the status bar
+// what they wrote.
+Ausgabeaktionen* richteAusgabenEin(QMainWindow& hauptfenster, Form1& fenster,
+                                   Gestaltung& gestaltung, Schablonenaktionen& schablonen,
+                                   Statusleiste& statusleiste, Dateischreiber& schreiber);
+
+} // namespace rosette

@@ -1,0 +1,96 @@
+// "Datei" → the files for cutting machines and cutting rooms, from the window as it stands.
+#include "entwurfsfenster.h"
+
+#include "ui/ausgabeaktionen.h"
+#include "ui/statusleiste.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace rosette::test {
+namespace {
+
+class Dateiantwort final : public Ausgabedialoge {
+public:
+    std::optional<Ausgabedatei> frageDatei(QWidget& /*fenster*/, const QString& /*titel*/,
+                                           const QStringList& arten,
+                                           const QString& /*vorschlag*/) override {
+        angeboten = arten;
+        return datei;
+    }
+    std::optional<Ausgabedatei> datei;
+    QStringList angeboten;
+};
+
+class Ausgabetest : public Entwurfsfenster {
+protected:
+    Ausgabeaktionen& aktionen() {
+        auto* a = haupt().findChild<Ausgabeaktionen*>();
+        if (a == nullptr) {
+            throw std::runtime_error("keine Ausgabeaktionen");
+        }
+        a->setzeDialoge(antwort);
+        return *a;
+    }
+    QByteArray lies(const char* name) const {
+        QFile f(pfad(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    Dateiantwort antwort;
+};
+
+TEST_F(Ausgabetest, DieBefehleStehenImDateimenue) {
+    auto* datei = haupt().menuBar()->findChild<QMenu*>(QStringLiteral("mnuDatei"));
+    ASSERT_NE(datei, nullptr);
+    EXPECT_TRUE(datei->actions().contains(aktionen().schneideplotter()));
+    EXPECT_TRUE(datei->actions().contains(aktionen().dxf()));
+}
+
+// The file's kind chooses the mat: the second kind is the long mat of 24 in.
+TEST_F(Ausgabetest, SchneideplotterAufDerGewaehltenMatte) {
+    antwort.datei = Ausgabedatei{pfad("p.svg"), 1};
+    aktionen().schneideplotter()->trigger();
+    EXPECT_EQ(antwort.angeboten.size(), 3);
+    const QByteArray svg = lies("p.svg");
+    EXPECT_TRUE(svg.contains("height=\"609.6mm\"")) << svg.left(400).toStdString();
+    EXPECT_FALSE(svg.contains("<text"));
+    EXPECT_TRUE(haupt().statusleiste().text().contains(QStringLiteral("p.svg gespeichert")))
+        << haupt().statusleiste().text().toStdString();
+}
+
+// A piece too large for the mat is told and nothing is written; cancelling writes nothing.
+TEST_F(Ausgabetest, ZuGrossOderAbgebrochenSchreibtNichts) {
+    for (const auto& [feld, text] : {std::pair{"txtEingabe01", "200"},
+                                     {"txtEingabe02", "8"},
+                                     {"txtEingabe03", "10"},
+                                     {"txtEingabe04", "40"},
+                                     {"txtEingabe05", "30"},
+                                     {"txtEingabe06", "40"}}) {
+        tippe(feld, QString::fromLatin1(text));
+    }
+    antwort.datei = Ausgabedatei{pfad("p.svg"), 0};
+    aktionen().schneideplotter()->trigger();
+    ASSERT_FALSE(fang.meldungen.empty());
+    EXPECT_TRUE(fang.meldungen.back().startsWith(QStringLiteral("„Ring 1“ passt auf keine Matte")))
+        << fang.meldungen.back().toStdString();
+    EXPECT_FALSE(QFile::exists(pfad("p.svg")));
+    antwort.datei.reset();
+    aktionen().dxf()->trigger();
+    EXPECT_FALSE(QFile::exists(pfad("t.dxf")));
+}
+
+TEST_F(Ausgabetest, DxfDerRinge) {
+    antwort.datei = Ausgabedatei{pfad("t.dxf"), 0};
+    aktionen().dxf()->trigger();
+    const QByteArray dxf = lies("t.dxf");
+    EXPECT_EQ(dxf.count("Piece Name: Ring "), 3);
+    EXPECT_TRUE(
+        haupt().statusleiste().text().endsWith(QStringLiteral("t.dxf gespeichert – 3 Teile")))
+        << haupt().statusleiste().text().toStdString();
+}
+
+} // namespace
+} // namespace rosette::test
