@@ -23,7 +23,7 @@ namespace {
 using Dateiziel = std::optional<std::string> Exportauftrag::*;
 
 // The design file is read, not written, but no output may overwrite it either.
-constexpr std::array<std::pair<std::string_view, Dateiziel>, 11> dateioptionen{{
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 12> dateioptionen{{
     {"--entwurf", &Exportauftrag::entwurf},
     {"--bericht", &Exportauftrag::bericht},
     {"--pdf", &Exportauftrag::pdf},
@@ -35,6 +35,7 @@ constexpr std::array<std::pair<std::string_view, Dateiziel>, 11> dateioptionen{{
     {"--zuschnittplan", &Exportauftrag::zuschnittplan},
     {"--schneideplotter", &Exportauftrag::schneideplotter},
     {"--dxf", &Exportauftrag::dxf},
+    {"--papiere", &Exportauftrag::papiere},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -313,10 +314,10 @@ private:
         } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
                    !auftrag_.schablonenbild && !auftrag_.grundriss && !auftrag_.modell3d &&
                    !auftrag_.stoffbedarf && !auftrag_.zuschnittplan && !auftrag_.schneideplotter &&
-                   !auftrag_.dxf) {
+                   !auftrag_.dxf && !auftrag_.papiere) {
             fehler("Keine Ausgabe gew\xC3\xA4hlt (--bericht, --pdf, --svg, --schablonenbild, "
                    "--grundriss, --modell3d, --stoffbedarf, --zuschnittplan, --schneideplotter, "
-                   "--dxf)");
+                   "--dxf, --papiere)");
         } else {
             pruefeBildendung(auftrag_.schablonenbild);
             pruefeBildendung(auftrag_.grundriss);
@@ -324,6 +325,7 @@ private:
             pruefePlanendung();
             pruefeEndung(auftrag_.schneideplotter, ".svg", "Die Schneideplotter-Datei");
             pruefeEndung(auftrag_.dxf, ".dxf", "Die DXF-Datei");
+            pruefeEndung(auftrag_.papiere, ".pdf", "Die Papiere f\xC3\xBCr Handn\xC3\xA4hen");
             pruefeVerschiedeneDateien();
         }
     }
@@ -469,6 +471,9 @@ Optionen:
   --dxf DATEI.dxf         die Teile mit Nahtzugabe als DXF (AAMA) in mm:
                           Schnittlinie, Kerben, Fadenlauf, Nahtlinie und Namen
                           auf den Ebenen des Formats
+  --papiere DATEI.pdf     Papiere für Handnähen: jedes Segment der Ringe ohne
+                          Nahtzugabe, nummeriert (Ring·Segment) mit seinen
+                          Marken, dicht gelegt auf die Blätter von --papier
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen

@@ -2,7 +2,9 @@
 
 #include "bogen/bogen.h"
 #include "dxf/dxf_schreiber.h"
+#include "export/bogen_pdf.h"
 #include "export/plotter_svg.h"
+#include "handnaehen/papiere.h"
 #include "stoffausgabe.h"
 #include "stoffbedarf/stuecke.h"
 
@@ -15,7 +17,7 @@ std::variant<Maschinenausgaben, Bogenfehler> berechneMaschinenausgaben(const Exp
                                                                        const Entwurf& e,
                                                                        const Bogenwahl& bogen) {
     Maschinenausgaben ausgaben;
-    if (!auftrag.schneideplotter && !auftrag.dxf) {
+    if (!auftrag.schneideplotter && !auftrag.dxf && !auftrag.papiere) {
         return ausgaben;
     }
     if (auto fehler = pruefeRingauswahl(bogen.ringe, r.teilung.ringe)) {
@@ -36,6 +38,13 @@ std::variant<Maschinenausgaben, Bogenfehler> berechneMaschinenausgaben(const Exp
             r, stueckeDerRinge(r, e.faerbung, gewaehlteRinge(bogen.ringe, r.teilung.ringe)),
             zuschnitt));
     }
+    if (auftrag.papiere) {
+        Papierergebnis papiere = papiereFuerHandnaehen(r, e.faerbung, bogen);
+        if (auto* fehler = std::get_if<Bogenfehler>(&papiere)) {
+            return *fehler;
+        }
+        ausgaben.papiere = std::move(std::get<std::vector<Blatt>>(papiere));
+    }
     return ausgaben;
 }
 
@@ -53,6 +62,9 @@ bool schreibeMaschinenausgaben(const Exportauftrag& auftrag, const Maschinenausg
     }
     if (auftrag.dxf && ausgaben.dxf) {
         melde(schreiber.schreibe(*auftrag.dxf, *ausgaben.dxf));
+    }
+    if (auftrag.papiere && !ausgaben.papiere.empty()) {
+        melde(schreibeBogenPdf(schreiber, *auftrag.papiere, ausgaben.papiere));
     }
     return alle;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "befehlszeile.h"
+#include "bogen/blatt.h"
 #include "bogen/zuschnitt.h"
 #include "entwurf/entwurf.h"
 #include "output/dateischreiber.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace rosette {
 
@@ -18,6 +20,7 @@ namespace rosette {
 struct Maschinenausgaben {
     std::optional<Plotterbogen> plotter;
     std::optional<std::string> dxf;
+    std::vector<Blatt> papiere;
 };
 
 // The pieces go on the mats per fabric where the design colours anything, else per ring.

@@ -1,5 +1,6 @@
 #include "plotterbogen.h"
 
+#include "abschnitte.h"
 #include "anordnung/anordnen.h"
 #include "bogen/blatt.h"
 #include "bogen/ringauswahl.h"
@@ -135,25 +136,22 @@ private:
     std::map<std::tuple<int, int, double>, Zeichnung> vorlagen_;
 };
 
-// Cuts the layout on the endless strip into mats: each mat takes, from the highest piece left
-// on, every piece that ends within its length; they keep their places towards each other, so
-// none of them comes closer to another than on the strip.
-std::vector<std::vector<Platziertes>> aufMatten(std::vector<Platziertes> alle, double laenge) {
-    std::stable_sort(alle.begin(), alle.end(), [](const Platziertes& a, const Platziertes& b) {
-        return a.kasten.oben < b.kasten.oben;
-    });
+std::vector<std::vector<Platziertes>> aufMatten(const std::vector<Platziertes>& alle,
+                                                double laenge) {
+    std::vector<Kasten> kaesten;
+    for (const Platziertes& p : alle) {
+        kaesten.push_back(p.kasten);
+    }
     std::vector<std::vector<Platziertes>> matten;
-    while (!alle.empty()) {
-        const double oben = alle.front().kasten.oben;
-        std::vector<Platziertes> matte, rest;
-        for (Platziertes& p : alle) {
-            (p.kasten.unten <= oben + laenge ? matte : rest).push_back(p);
+    for (const Abschnitt& a : inAbschnitte(kaesten, laenge)) {
+        std::vector<Platziertes>& matte = matten.emplace_back();
+        for (const std::size_t i : a.teile) {
+            Platziertes p = alle[i];
+            p.platz.verschiebung.y -= a.oben;
+            p.kasten.oben -= a.oben;
+            p.kasten.unten -= a.oben;
+            matte.push_back(p);
         }
-        for (Platziertes& p : matte) {
-            p.platz.verschiebung.y -= oben;
-        }
-        matten.push_back(std::move(matte));
-        alle = std::move(rest);
     }
     return matten;
 }

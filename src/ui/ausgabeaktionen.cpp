@@ -1,9 +1,11 @@
 #include "ausgabeaktionen.h"
 
 #include "dxf/dxf_schreiber.h"
+#include "export/bogen_pdf.h"
 #include "export/plotter_svg.h"
 #include "form1.h"
 #include "gestaltung.h"
+#include "handnaehen/papiere.h"
 #include "rosette/rosette.h"
 #include "schablonenaktionen.h"
 #include "schneideplotter/plotterbogen.h"
@@ -66,6 +68,8 @@ Ausgabeaktionen::Ausgabeaktionen(Form1& fenster, Gestaltung& gestaltung,
                       &Ausgabeaktionen::speichereFuerSchneideplotter);
     dxf_ = erzeugeAktion(QStringLiteral("Als DXF (AAMA) speichern …"), "aktDxf",
                          &Ausgabeaktionen::speichereDxf);
+    papiere_ = erzeugeAktion(QStringLiteral("Papiere für Handnähen speichern …"), "aktPapiere",
+                             &Ausgabeaktionen::speicherePapiere);
 }
 
 QAction* Ausgabeaktionen::erzeugeAktion(const QString& text, const char* name,
@@ -78,8 +82,11 @@ QAction* Ausgabeaktionen::erzeugeAktion(const QString& text, const char* name,
 
 void Ausgabeaktionen::fuegeEin(QMainWindow& fenster) {
     if (auto* datei = fenster.menuBar()->findChild<QMenu*>(QStringLiteral("mnuDatei"))) {
-        QAction* ordner = datei->findChild<QAction*>(QStringLiteral("aktOrdnerOeffnen"));
-        datei->insertActions(ordner, {schneideplotter_, dxf_});
+        QAction* ordner = nullptr;
+        for (QAction* a : datei->actions()) {
+            ordner = a->objectName() == QLatin1String("aktOrdnerOeffnen") ? a : ordner;
+        }
+        datei->insertActions(ordner, {schneideplotter_, dxf_, papiere_});
         datei->insertSeparator(ordner);
     }
 }
@@ -146,6 +153,35 @@ void Ausgabeaktionen::speichereDxf() {
     schreibe(datei->pfad, alsAamaDxf(aamateile(*r, stuecke, zuschnitt)),
              stuecke.size() == 1 ? QStringLiteral("1 Teil")
                                  : QStringLiteral("%1 Teile").arg(stuecke.size()));
+}
+
+void Ausgabeaktionen::speicherePapiere() {
+    const auto r = rosette();
+    if (!r) {
+        return;
+    }
+    const auto datei = dialoge_->frageDatei(
+        fenster_, QStringLiteral("Papiere für Handnähen speichern"),
+        {QStringLiteral("PDF in wahrer Größe (*.pdf)")}, QStringLiteral("papiere.pdf"));
+    if (!datei) {
+        return;
+    }
+    const Papierergebnis e =
+        papiereFuerHandnaehen(*r, gestaltung_.zustand().faerbung, schablonen_.optionen());
+    if (const auto* fehler = std::get_if<Bogenfehler>(&e)) {
+        fenster_.zeigeMeldung(fehler->meldung);
+        return;
+    }
+    const auto& blaetter = std::get<std::vector<Blatt>>(e);
+    const std::optional<std::string> pdf = bogenAlsPdf(blaetter);
+    if (!pdf) {
+        fenster_.zeigeMeldung(schreibfehlerMeldung(datei->pfad.toStdString(),
+                                                   "Die Papiere lassen sich nicht als PDF setzen"));
+        return;
+    }
+    schreibe(datei->pfad, *pdf,
+             blaetter.size() == 1 ? QStringLiteral("1 Blatt")
+                                  : QStringLiteral("%1 Blätter").arg(blaetter.size()));
 }
 
 Ausgabeaktionen* richteAusgabenEin(QMainWindow& hauptfenster, Form1& fenster,

@@ -48,8 +48,8 @@ public:
 };
 
 // "Datei" → the files a cutting machine or a cutting room reads: the pieces on a cutter's mats
-// (the mat chosen with the file's kind) and the pieces as DXF, from the fields, the design and
-// the sheet choices as they stand.
+// (the mat chosen with the file's kind) and the pieces as DXF; and the papers for sewing by hand
+// on the sheets' paper. From the fields, the design and the sheet choices as they stand.
 class Ausgabeaktionen final : public QObject {
     Q_OBJECT
 
@@ -60,6 +60,7 @@ public:
 
     QAction* schneideplotter() const { return schneideplotter_; }
     QAction* dxf() const { return dxf_; }
+    QAction* papiere() const { return papiere_; }
     // Dialogs of the caller's choosing instead of Qt's; they must outlive the actions.
     void setzeDialoge(Ausgabedialoge& dialoge) { dialoge_ = &dialoge; }
 
@@ -68,6 +69,7 @@ public:
 
     void speichereFuerSchneideplotter();
     void speichereDxf();
+    void speicherePapiere();
 
 signals:
     // After a file was written: its path and what it holds.
@@ -87,6 +89,7 @@ private:
     Ausgabedialoge* dialoge_ = &qtDialoge_;
     QAction* schneideplotter_ = nullptr;
     QAction* dxf_ = nullptr;
+    QAction* papiere_ = nullptr;
 };
 
 // Makes the actions for the main window and puts them into its menus, telling the status bar

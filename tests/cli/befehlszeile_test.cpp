@@ -83,7 +83,8 @@ TEST(Befehlszeile, EinEntwurfMitZahlenIstEinFalscherAufruf) {
          "Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben 1 Zahl)"},
         {{"--entwurf", "e.rosette"},
          "Keine Ausgabe gewählt (--bericht, --pdf, --svg, --schablonenbild, --grundriss, "
-         "--modell3d, --stoffbedarf, --zuschnittplan, --schneideplotter, --dxf)"},
+         "--modell3d, --stoffbedarf, --zuschnittplan, --schneideplotter, --dxf, "
+         "--papiere)"},
         {{"--entwurf", "", "--pdf", "s.pdf"}, "Die Option „--entwurf“ nennt keinen Dateinamen"},
         {{"--entwurf"}, "Der Option „--entwurf“ fehlt ihr Wert"},
         {{"--entwurf", "e.rosette", "--pdf", "./e.rosette"},

@@ -1,5 +1,8 @@
 // rosette-export's files for cutting machines and cutting rooms, run as the program.
 #include "exportordner.h"
+#include "stuetze/pdfseiten.h"
+
+#include <QProcess>
 
 #include <QString>
 
@@ -11,6 +14,19 @@ namespace {
 const QStringList standard{"60", "03", "05", "15", "35", "35"};
 
 using Maschinenexport = Exportordner;
+
+// The first page's size as pdfinfo reads it: "595 x 842 pts (A4)".
+QString seitengroesse(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished();
+    for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        if (zeile.startsWith(QStringLiteral("Page size:"))) {
+            return zeile.mid(10).trimmed();
+        }
+    }
+    return {};
+}
 
 TEST_F(Maschinenexport, PlotterUndDxfWerdenGeschrieben) {
     const Programmlauf lauf = starte(
@@ -25,6 +41,23 @@ TEST_F(Maschinenexport, PlotterUndDxfWerdenGeschrieben) {
     EXPECT_TRUE(dxf.contains("  0\nSECTION\n  2\nHEADER\n"));
     EXPECT_TRUE(dxf.endsWith("  0\nEOF\n"));
     EXPECT_EQ(dxf.count("Piece Name: Ring "), 3);
+}
+
+// One page of A4 or A3 each, as many as the papers need; the six papers of ring 1 of a small
+// rosette fit one page, and A3 needs fewer pages than A4.
+TEST_F(Maschinenexport, PapiereAufDenBlaetternDesPapiers) {
+    const QStringList klein{"30", "4", "2", "5", "30", "30"};
+    const Programmlauf a4 = starte(QStringList{"--papiere", "a4.pdf"} + klein);
+    ASSERT_EQ(a4.status, 0) << a4.fehler.toStdString();
+    const Programmlauf a3 = starte(QStringList{"--papiere", "a3.pdf", "--papier", "A3"} + klein);
+    ASSERT_EQ(a3.status, 0) << a3.fehler.toStdString();
+    const Programmlauf ring1 = starte(QStringList{"--papiere", "r1.pdf", "--ringe", "1"} + klein);
+    ASSERT_EQ(ring1.status, 0) << ring1.fehler.toStdString();
+    EXPECT_EQ(seitenzahl(pfad("r1.pdf")), 1);
+    EXPECT_GT(seitenzahl(pfad("a4.pdf")), seitenzahl(pfad("a3.pdf")));
+    EXPECT_GT(seitenzahl(pfad("a3.pdf")), 1);
+    EXPECT_EQ(seitengroesse(pfad("a4.pdf")), QStringLiteral("595 x 842 pts (A4)"));
+    EXPECT_EQ(seitengroesse(pfad("a3.pdf")), QStringLiteral("842 x 1191 pts (A3)"));
 }
 
 // Refused before anything is written, with the German reason and exit status 2.
@@ -44,6 +77,11 @@ TEST_F(Maschinenexport, FalscheEingabenSchreibenNichts) {
                      "30", "40"},
          "„Ring 1“ passt auf keine Matte 12 × 12 in: das Teil ist mindestens 34,3 cm breit, "
          "nutzbar sind 29,2 cm."},
+        {QStringList{"--papiere", "h.svg"} + standard,
+         "rosette-export: Die Papiere für Handnähen „h.svg“ braucht die Endung .pdf."},
+        {QStringList{"--papiere", "h.pdf", "200", "8", "10", "40", "30", "40"},
+         "„Ring 1“ passt auf kein Blatt A4: das Papier ist mindestens 19,3 cm breit, "
+         "bedruckbar sind 19 cm."},
         {QStringList{"--dxf", "t.dxf", "--ringe", "4"} + standard, "Die Ringliste nennt Ring 4"},
     };
     for (const Fall& f : faelle) {

@@ -92,5 +92,13 @@ TEST_F(Ausgabetest, DxfDerRinge) {
         << haupt().statusleiste().text().toStdString();
 }
 
+TEST_F(Ausgabetest, PapiereFuerHandnaehenAlsPdf) {
+    antwort.datei = Ausgabedatei{pfad("h.pdf"), 0};
+    aktionen().papiere()->trigger();
+    EXPECT_TRUE(lies("h.pdf").startsWith("%PDF"));
+    EXPECT_TRUE(haupt().statusleiste().text().contains(QStringLiteral("h.pdf gespeichert – ")))
+        << haupt().statusleiste().text().toStdString();
+}
+
 } // namespace
 } // namespace rosette::test
