@@ -23,7 +23,7 @@ namespace {
 using Dateiziel = std::optional<std::string> Exportauftrag::*;
 
 // The design file is read, not written, but no output may overwrite it either.
-constexpr std::array<std::pair<std::string_view, Dateiziel>, 12> dateioptionen{{
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 13> dateioptionen{{
     {"--entwurf", &Exportauftrag::entwurf},
     {"--bericht", &Exportauftrag::bericht},
     {"--pdf", &Exportauftrag::pdf},
@@ -36,6 +36,7 @@ constexpr std::array<std::pair<std::string_view, Dateiziel>, 12> dateioptionen{{
     {"--schneideplotter", &Exportauftrag::schneideplotter},
     {"--dxf", &Exportauftrag::dxf},
     {"--papiere", &Exportauftrag::papiere},
+    {"--projektor", &Exportauftrag::projektor},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -314,10 +315,10 @@ private:
         } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
                    !auftrag_.schablonenbild && !auftrag_.grundriss && !auftrag_.modell3d &&
                    !auftrag_.stoffbedarf && !auftrag_.zuschnittplan && !auftrag_.schneideplotter &&
-                   !auftrag_.dxf && !auftrag_.papiere) {
+                   !auftrag_.dxf && !auftrag_.papiere && !auftrag_.projektor) {
             fehler("Keine Ausgabe gew\xC3\xA4hlt (--bericht, --pdf, --svg, --schablonenbild, "
                    "--grundriss, --modell3d, --stoffbedarf, --zuschnittplan, --schneideplotter, "
-                   "--dxf, --papiere)");
+                   "--dxf, --papiere, --projektor)");
         } else {
             pruefeBildendung(auftrag_.schablonenbild);
             pruefeBildendung(auftrag_.grundriss);
@@ -326,6 +327,7 @@ private:
             pruefeEndung(auftrag_.schneideplotter, ".svg", "Die Schneideplotter-Datei");
             pruefeEndung(auftrag_.dxf, ".dxf", "Die DXF-Datei");
             pruefeEndung(auftrag_.papiere, ".pdf", "Die Papiere f\xC3\xBCr Handn\xC3\xA4hen");
+            pruefeEndung(auftrag_.projektor, ".pdf", "Das Projektor-PDF");
             pruefeVerschiedeneDateien();
         }
     }
@@ -474,6 +476,8 @@ Optionen:
   --papiere DATEI.pdf     Papiere für Handnähen: jedes Segment der Ringe ohne
                           Nahtzugabe, nummeriert (Ring·Segment) mit seinen
                           Marken, dicht gelegt auf die Blätter von --papier
+  --projektor DATEI.pdf   die Schablonen für einen Projektor: eine Seite in
+                          wahrer Größe, schwarzer Grund, Linien 1,5 pt hell
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen

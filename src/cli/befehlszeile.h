@@ -36,6 +36,8 @@ struct Exportauftrag {
     std::optional<Matte> matte; // none: 12 × 12 in
     // One paper per segment for sewing by hand, as a PDF.
     std::optional<std::string> papiere;
+    // The canvas for a projector: one page, light lines on black.
+    std::optional<std::string> projektor;
     // Each none unless given: then the design's choice, or the sheets' default.
     std::optional<double> nahtzugabe; // centimetres, given in the unit of --einheit (else cm)
     std::optional<Papierformat> papier;

@@ -5,7 +5,9 @@
 #include "export/bogen_pdf.h"
 #include "export/plotter_svg.h"
 #include "handnaehen/papiere.h"
+#include "projektor/projektorbild.h"
 #include "stoffausgabe.h"
+#include "stoffbedarf/bogenbeigaben.h"
 #include "stoffbedarf/stuecke.h"
 
 #include <ostream>
@@ -17,7 +19,7 @@ std::variant<Maschinenausgaben, Bogenfehler> berechneMaschinenausgaben(const Exp
                                                                        const Entwurf& e,
                                                                        const Bogenwahl& bogen) {
     Maschinenausgaben ausgaben;
-    if (!auftrag.schneideplotter && !auftrag.dxf && !auftrag.papiere) {
+    if (!auftrag.schneideplotter && !auftrag.dxf && !auftrag.papiere && !auftrag.projektor) {
         return ausgaben;
     }
     if (auto fehler = pruefeRingauswahl(bogen.ringe, r.teilung.ringe)) {
@@ -45,6 +47,18 @@ std::variant<Maschinenausgaben, Bogenfehler> berechneMaschinenausgaben(const Exp
         }
         ausgaben.papiere = std::move(std::get<std::vector<Blatt>>(papiere));
     }
+    if (auftrag.projektor) {
+        const Zuschnittoptionen zuschnitt{bogen.nahtzugabe, bogen.fadenlauf, bogen.einheit};
+        Leinwandergebnis leinwand =
+            erstelleLeinwand(r, zuschnitt, bogen.ringe, schablonenstuecke(r, e.faerbung));
+        if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
+            return *fehler;
+        }
+        Projektorwahl wahl;
+        wahl.linienbreite = projektorPdfLinie;
+        wahl.pruefquadrat = true;
+        ausgaben.projektor = {projektorbild(std::get<Blatt>(leinwand), wahl)};
+    }
     return ausgaben;
 }
 
@@ -65,6 +79,9 @@ bool schreibeMaschinenausgaben(const Exportauftrag& auftrag, const Maschinenausg
     }
     if (auftrag.papiere && !ausgaben.papiere.empty()) {
         melde(schreibeBogenPdf(schreiber, *auftrag.papiere, ausgaben.papiere));
+    }
+    if (auftrag.projektor && !ausgaben.projektor.empty()) {
+        melde(schreibeBogenPdf(schreiber, *auftrag.projektor, ausgaben.projektor));
     }
     return alle;
 }

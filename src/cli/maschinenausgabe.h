@@ -21,6 +21,7 @@ struct Maschinenausgaben {
     std::optional<Plotterbogen> plotter;
     std::optional<std::string> dxf;
     std::vector<Blatt> papiere;
+    std::vector<Blatt> projektor; // its one page
 };
 
 // The pieces go on the mats per fabric where the design colours anything, else per ring.

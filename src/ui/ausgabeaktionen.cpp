@@ -1,15 +1,19 @@
 #include "ausgabeaktionen.h"
 
+#include "bogen/bogen.h"
 #include "dxf/dxf_schreiber.h"
 #include "export/bogen_pdf.h"
 #include "export/plotter_svg.h"
 #include "form1.h"
 #include "gestaltung.h"
 #include "handnaehen/papiere.h"
+#include "projektor/projektorbild.h"
+#include "projektorfenster.h"
 #include "rosette/rosette.h"
 #include "schablonenaktionen.h"
 #include "schneideplotter/plotterbogen.h"
 #include "statusleiste.h"
+#include "stoffbedarf/bogenbeigaben.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -70,6 +74,10 @@ Ausgabeaktionen::Ausgabeaktionen(Form1& fenster, Gestaltung& gestaltung,
                          &Ausgabeaktionen::speichereDxf);
     papiere_ = erzeugeAktion(QStringLiteral("Papiere für Handnähen speichern …"), "aktPapiere",
                              &Ausgabeaktionen::speicherePapiere);
+    projektor_ = erzeugeAktion(QStringLiteral("Projektor"), "aktProjektor",
+                               &Ausgabeaktionen::zeigeProjektor);
+    projektorPdf_ = erzeugeAktion(QStringLiteral("Projektor-PDF speichern …"), "aktProjektorPdf",
+                                  &Ausgabeaktionen::speichereProjektorPdf);
 }
 
 QAction* Ausgabeaktionen::erzeugeAktion(const QString& text, const char* name,
@@ -86,8 +94,11 @@ void Ausgabeaktionen::fuegeEin(QMainWindow& fenster) {
         for (QAction* a : datei->actions()) {
             ordner = a->objectName() == QLatin1String("aktOrdnerOeffnen") ? a : ordner;
         }
-        datei->insertActions(ordner, {schneideplotter_, dxf_, papiere_});
+        datei->insertActions(ordner, {schneideplotter_, dxf_, papiere_, projektorPdf_});
         datei->insertSeparator(ordner);
+    }
+    if (auto* ansicht = fenster.menuBar()->findChild<QMenu*>(QStringLiteral("mnuAnsicht"))) {
+        ansicht->addAction(projektor_);
     }
 }
 
@@ -182,6 +193,79 @@ void Ausgabeaktionen::speicherePapiere() {
     schreibe(datei->pfad, *pdf,
              blaetter.size() == 1 ? QStringLiteral("1 Blatt")
                                   : QStringLiteral("%1 Blätter").arg(blaetter.size()));
+}
+
+Projektorfenster* Ausgabeaktionen::projektorfenster() const {
+    return projektorfenster_.data();
+}
+
+std::optional<Blatt> Ausgabeaktionen::leinwand(const Rosette& r, const Ringauswahl& ringe) const {
+    const Bogenwahl& bogen = schablonen_.optionen();
+    const Zuschnittoptionen zuschnitt{bogen.nahtzugabe, bogen.fadenlauf, bogen.einheit};
+    Leinwandergebnis e =
+        erstelleLeinwand(r, zuschnitt, ringe, schablonenstuecke(r, gestaltung_.zustand().faerbung));
+    if (const auto* fehler = std::get_if<Bogenfehler>(&e)) {
+        fenster_.zeigeMeldung(fehler->meldung);
+        return std::nullopt;
+    }
+    return std::move(std::get<Blatt>(e));
+}
+
+// The window's own copy of the rosette and the choices: a change in the main window does not
+// reach a projected pattern the maker is cutting along.
+void Ausgabeaktionen::zeigeProjektor() {
+    const auto r = rosette();
+    if (!r || !leinwand(*r, schablonen_.optionen().ringe)) {
+        return;
+    }
+    const Bogenwahl bogen = schablonen_.optionen();
+    const std::vector<Schablonenstueck> stuecke =
+        schablonenstuecke(*r, gestaltung_.zustand().faerbung);
+    auto quelle = [rosette = *r, bogen, stuecke](const Ringauswahl& ringe) {
+        const Zuschnittoptionen zuschnitt{bogen.nahtzugabe, bogen.fadenlauf, bogen.einheit};
+        Leinwandergebnis e = erstelleLeinwand(rosette, zuschnitt, ringe, stuecke);
+        return std::holds_alternative<Blatt>(e) ? std::get<Blatt>(e) : Blatt{};
+    };
+    if (projektorfenster_) {
+        projektorfenster_->close();
+    }
+    projektorfenster_ =
+        new Projektorfenster(quelle, r->teilung.ringe, projektoransicht_, &fenster_);
+    projektorfenster_->setWindowFlag(Qt::Window);
+    projektorfenster_->setAttribute(Qt::WA_DeleteOnClose);
+    if (!bogen.ringe.alle()) {
+        projektorfenster_->setzeRinge(bogen.ringe);
+    }
+    connect(projektorfenster_, &Projektorfenster::kalibriertAuf, this,
+            [this](double massstab) { projektoransicht_.pixelProZentimeter = massstab; });
+    projektorfenster_->showFullScreen();
+}
+
+void Ausgabeaktionen::speichereProjektorPdf() {
+    const auto r = rosette();
+    if (!r) {
+        return;
+    }
+    const auto datei = dialoge_->frageDatei(fenster_, QStringLiteral("Projektor-PDF speichern"),
+                                            {QStringLiteral("PDF für den Projektor (*.pdf)")},
+                                            QStringLiteral("projektor.pdf"));
+    if (!datei) {
+        return;
+    }
+    const auto flaeche = leinwand(*r, schablonen_.optionen().ringe);
+    if (!flaeche) {
+        return;
+    }
+    Projektorwahl wahl;
+    wahl.linienbreite = projektorPdfLinie;
+    wahl.pruefquadrat = true;
+    const std::optional<std::string> pdf = bogenAlsPdf({projektorbild(*flaeche, wahl)});
+    if (!pdf) {
+        fenster_.zeigeMeldung(schreibfehlerMeldung(
+            datei->pfad.toStdString(), "Das Projektor-PDF l\xC3\xA4sst sich nicht setzen"));
+        return;
+    }
+    schreibe(datei->pfad, *pdf, QStringLiteral("1 Seite"));
 }
 
 Ausgabeaktionen* richteAusgabenEin(QMainWindow& hauptfenster, Form1& fenster,

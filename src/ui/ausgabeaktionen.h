@@ -1,6 +1,11 @@
 #pragma once
 
+#include "bogen/blatt.h"
+#include "bogen/ringauswahl.h"
 #include "output/dateischreiber.h"
+#include "projektor/projektoransicht.h"
+
+#include <QPointer>
 
 #include <QObject>
 #include <QString>
@@ -19,6 +24,7 @@ namespace rosette {
 class Form1;
 class Gestaltung;
 class Schablonenaktionen;
+class Projektorfenster;
 class Statusleiste;
 struct Rosette;
 
@@ -49,7 +55,8 @@ public:
 
 // "Datei" → the files a cutting machine or a cutting room reads: the pieces on a cutter's mats
 // (the mat chosen with the file's kind) and the pieces as DXF; and the papers for sewing by hand
-// on the sheets' paper. From the fields, the design and the sheet choices as they stand.
+// on the sheets' paper; the canvas for a projector, in its window and as a PDF. From the
+// fields, the design and the sheet choices as they stand.
 class Ausgabeaktionen final : public QObject {
     Q_OBJECT
 
@@ -61,15 +68,22 @@ public:
     QAction* schneideplotter() const { return schneideplotter_; }
     QAction* dxf() const { return dxf_; }
     QAction* papiere() const { return papiere_; }
+    QAction* projektor() const { return projektor_; }
+    QAction* projektorPdf() const { return projektorPdf_; }
+    // The projector window last opened, none before; it closes itself.
+    Projektorfenster* projektorfenster() const;
     // Dialogs of the caller's choosing instead of Qt's; they must outlive the actions.
     void setzeDialoge(Ausgabedialoge& dialoge) { dialoge_ = &dialoge; }
 
-    // Adds the actions to the window's "Datei" menu, before its last group.
+    // Adds the actions to the window's "Datei" menu, before its last group, and the projector
+    // to its "Ansicht" menu.
     void fuegeEin(QMainWindow& fenster);
 
     void speichereFuerSchneideplotter();
     void speichereDxf();
     void speicherePapiere();
+    void zeigeProjektor();
+    void speichereProjektorPdf();
 
 signals:
     // After a file was written: its path and what it holds.
@@ -79,6 +93,7 @@ private:
     QAction* erzeugeAktion(const QString& text, const char* name,
                            void (Ausgabeaktionen::*ausfuehren)());
     std::optional<Rosette> rosette() const;
+    std::optional<Blatt> leinwand(const Rosette& r, const Ringauswahl& ringe) const;
     void schreibe(const QString& pfad, const std::string& inhalt, const QString& umfang);
 
     Form1& fenster_;
@@ -90,6 +105,10 @@ private:
     QAction* schneideplotter_ = nullptr;
     QAction* dxf_ = nullptr;
     QAction* papiere_ = nullptr;
+    QAction* projektor_ = nullptr;
+    QAction* projektorPdf_ = nullptr;
+    QPointer<Projektorfenster> projektorfenster_;
+    Projektoransicht projektoransicht_; // the last calibration, for the rest of the run
 };
 
 // Makes the actions for the main window and puts them into its menus, telling the status bar

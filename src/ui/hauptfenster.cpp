@@ -44,11 +44,11 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeBearbeitenmenue();
     erzeugeStatusleiste(meldungen);
     erzeugeStoffbedarf(schreiber);
-    richteAusgabenEin(*this, *form1_, *gestaltung_, *schablonen_, *statusleiste_, schreiber);
     meldeEntwurfInDerStatusleiste();
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
     erzeugeAnsicht3d(meldungen, bilddialoge, schreiber);
+    richteAusgabenEin(*this, *form1_, *gestaltung_, *schablonen_, *statusleiste_, schreiber);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 

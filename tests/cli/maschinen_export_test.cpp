@@ -2,6 +2,8 @@
 #include "exportordner.h"
 #include "stuetze/pdfseiten.h"
 
+#include <QColor>
+#include <QImage>
 #include <QProcess>
 
 #include <QString>
@@ -60,6 +62,33 @@ TEST_F(Maschinenexport, PapiereAufDenBlaetternDesPapiers) {
     EXPECT_EQ(seitengroesse(pfad("a3.pdf")), QStringLiteral("842 x 1191 pts (A3)"));
 }
 
+// One page as large as the canvas (the defaults' three templates side by side and the test
+// square below), black but for light lines.
+TEST_F(Maschinenexport, ProjektorPdfEineSeiteSchwarz) {
+    const Programmlauf lauf = starte(QStringList{"--projektor", "pr.pdf"} + standard);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(seitenzahl(pfad("pr.pdf")), 1);
+    const QStringList groesse = seitengroesse(pfad("pr.pdf")).split(' ');
+    ASSERT_GE(groesse.size(), 3);
+    EXPECT_GT(groesse[0].toDouble() / 72 * 2.54, 60); // wider than the rosette's diameter
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pfad("pr.pdf"), pfad("pr")});
+    ASSERT_TRUE(p.waitForFinished());
+    const QImage bild(pfad("pr.png"));
+    ASSERT_FALSE(bild.isNull());
+    int hell = 0, dunkel = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            (bild.pixelColor(x, y).lightness() > 128 ? hell : dunkel) += 1;
+        }
+    }
+    EXPECT_EQ(bild.pixelColor(0, 0), QColor(0, 0, 0));
+    EXPECT_GT(hell, 100);
+    EXPECT_GT(dunkel, 10 * hell);
+}
+
 // Refused before anything is written, with the German reason and exit status 2.
 TEST_F(Maschinenexport, FalscheEingabenSchreibenNichts) {
     struct Fall {
@@ -82,6 +111,8 @@ TEST_F(Maschinenexport, FalscheEingabenSchreibenNichts) {
         {QStringList{"--papiere", "h.pdf", "200", "8", "10", "40", "30", "40"},
          "„Ring 1“ passt auf kein Blatt A4: das Papier ist mindestens 19,3 cm breit, "
          "bedruckbar sind 19 cm."},
+        {QStringList{"--projektor", "pr.png"} + standard,
+         "rosette-export: Das Projektor-PDF „pr.png“ braucht die Endung .pdf."},
         {QStringList{"--dxf", "t.dxf", "--ringe", "4"} + standard, "Die Ringliste nennt Ring 4"},
     };
     for (const Fall& f : faelle) {

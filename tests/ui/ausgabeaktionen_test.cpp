@@ -1,6 +1,7 @@
 // "Datei" → the files for cutting machines and cutting rooms, from the window as it stands.
 #include "entwurfsfenster.h"
 
+#include "stuetze/pdfseiten.h"
 #include "ui/ausgabeaktionen.h"
 #include "ui/statusleiste.h"
 
@@ -97,6 +98,17 @@ TEST_F(Ausgabetest, PapiereFuerHandnaehenAlsPdf) {
     aktionen().papiere()->trigger();
     EXPECT_TRUE(lies("h.pdf").startsWith("%PDF"));
     EXPECT_TRUE(haupt().statusleiste().text().contains(QStringLiteral("h.pdf gespeichert – ")))
+        << haupt().statusleiste().text().toStdString();
+}
+
+// One page of the canvas's size, black where nothing is drawn.
+TEST_F(Ausgabetest, ProjektorPdfEineSeite) {
+    antwort.datei = Ausgabedatei{pfad("pr.pdf"), 0};
+    aktionen().projektorPdf()->trigger();
+    EXPECT_TRUE(lies("pr.pdf").startsWith("%PDF"));
+    EXPECT_EQ(seitenzahl(pfad("pr.pdf")), 1);
+    EXPECT_TRUE(
+        haupt().statusleiste().text().endsWith(QStringLiteral("pr.pdf gespeichert – 1 Seite")))
         << haupt().statusleiste().text().toStdString();
 }
 

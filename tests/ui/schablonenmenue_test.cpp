@@ -156,6 +156,7 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
                                       QStringLiteral("Für den Schneideplotter speichern …"),
                                       QStringLiteral("Als DXF (AAMA) speichern …"),
                                       QStringLiteral("Papiere für Handnähen speichern …"),
+                                      QStringLiteral("Projektor-PDF speichern …"),
                                       QStringLiteral("—"),
                                       QStringLiteral("Ordner der letzten Datei öffnen"),
                                       QStringLiteral("—"),
