@@ -118,7 +118,9 @@ void Projektorfenster::maleKalibrierung(QPainter& maler) const {
         maler.drawLine(m - QPointF(0, markengroesse), m + QPointF(0, markengroesse));
     }
     const bool zoll = std::abs(*kalibrierung_ - kalibrierlaengeZoll) < 1e-9;
-    maler.drawText(QRectF(20, 20, width() - 40, 60), Qt::TextWordWrap,
+    const QRectF hinweis(10, 10, width() - 20, 40);
+    maler.fillRect(hinweis, QColor(0, 0, 0, 200)); // readable over the lines beneath
+    maler.drawText(hinweis.adjusted(10, 10, -10, 0), Qt::TextWordWrap,
                    QStringLiteral("Die beiden Marken auf die Enden einer gemessenen Linie von %1 "
                                   "ziehen, dann die Eingabetaste drücken.")
                        .arg(zoll ? QStringLiteral("4 in") : QStringLiteral("10 cm")));
