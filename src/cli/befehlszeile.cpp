@@ -129,6 +129,8 @@ private:
             ringe(o);
         } else if (o.name == "--matte") {
             matte(o);
+        } else if (o.name == "--massstab") {
+            massstab(o);
         } else if (!stoffoption(o) && !datei(o)) {
             unbekannt(o.name);
         }
@@ -168,6 +170,22 @@ private:
             fehler("Unbekanntes Papierformat " + inZeichen(*name) + " (A4, A3 oder Letter)");
         } else {
             auftrag_.papier = *format;
+        }
+    }
+
+    void massstab(const Optionstext& o) {
+        const auto text = wert(o);
+        if (!text) {
+            return;
+        }
+        const auto m = leseMassstab(*text);
+        if (!m) {
+            fehler("Der Ma\xC3\x9Fstab " + inZeichen(*text) +
+                   " ist kein Faktor und kein Paar X,Y (z. B. 1.02,0.99)");
+        } else if (auto falsch = pruefeMassstab(*m)) {
+            fehler("Der Ma\xC3\x9Fstab " + inZeichen(*text) + " liegt nicht zwischen 0,8 und 1,2");
+        } else {
+            auftrag_.massstab = *m;
         }
     }
 
@@ -442,6 +460,10 @@ Optionen:
                           oder zur Unterkante 1–2
   --papier A4|A3|Letter   Papierformat der PDF-Seiten (Vorgabe A4)
   --quer                  PDF-Seiten im Querformat
+  --massstab X,Y          Korrektur für einen Drucker, der nicht maßhaltig
+                          druckt: Faktoren waagerecht und senkrecht, 0.8 bis
+                          1.2 (Sollmaß des Prüfquadrats durch gemessenes), für
+                          --pdf und --papiere
   --ringe LISTE           nur die Schablonen dieser Ringe, z. B. 1,3-5
                           (Vorgabe alle)
   --einheit cm|zoll       Maße auf den Blättern, Lineal und Prüfquadrat in cm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bogen/druckmassstab.h"
 #include "bogen/masseinheit.h"
 #include "bogen/ringauswahl.h"
 #include "bogen/seite.h"
@@ -42,6 +43,8 @@ struct Exportauftrag {
     std::optional<double> nahtzugabe; // centimetres, given in the unit of --einheit (else cm)
     std::optional<Papierformat> papier;
     std::optional<Ausrichtung> ausrichtung;
+    // The printer's correction for every output on paper (the sheets, the papers).
+    Druckmassstab massstab;
     std::optional<Fadenlauf> fadenlauf;
     std::optional<Masseinheit> einheit; // of the sheets and of the allowance given
     std::optional<Ringauswahl> ringe;   // whether each ring exists is told later

@@ -91,7 +91,8 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
-            bogenoptionen(v.bogen, seite(v.bogen.papier, v.bogen.ausrichtung));
+            bogenoptionen(v.bogen, seiteVorMassstab(seite(v.bogen.papier, v.bogen.ausrichtung),
+                                                    auftrag.massstab));
         Bogenbeigaben beigaben = stoffbeigaben(r, v.entwurf, v.bogen, stoffbedarfswahl(auftrag));
         beigaben.grundriss = gefaerbterGrundriss(plan);
         Bogenergebnis bogen = erstelleBogen(r, optionen, beigaben);
@@ -158,8 +159,8 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
 // Collects the faults of the files written one after the other.
 class Schreiblauf {
 public:
-    Schreiblauf(Dateischreiber& schreiber, std::ostream& fehler)
-        : schreiber_(schreiber), fehler_(fehler) {}
+    Schreiblauf(Dateischreiber& schreiber, std::ostream& fehler, const Druckmassstab& massstab)
+        : schreiber_(schreiber), fehler_(fehler), massstab_(massstab) {}
 
     void text(const std::optional<std::string>& pfad, const std::string& inhalt) {
         if (pfad) {
@@ -169,7 +170,7 @@ public:
 
     void pdf(const std::optional<std::string>& pfad, const std::vector<Blatt>& bogen) {
         if (pfad && !melde(pruefeSchrift(*pfad, bogen))) {
-            melde(schreibeBogenPdf(schreiber_, *pfad, bogen));
+            melde(schreibeBogenPdf(schreiber_, *pfad, bogen, massstab_));
         }
     }
 
@@ -206,6 +207,7 @@ private:
 
     Dateischreiber& schreiber_;
     std::ostream& fehler_;
+    Druckmassstab massstab_;
     bool fehlgeschlagen_ = false;
 };
 
@@ -235,7 +237,7 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
     }
     const Ergebnisse& ergebnisse = std::get<Ergebnisse>(berechnet);
     const Bildgroesse groesse = auftrag.doppelt ? Bildgroesse::doppelt : Bildgroesse::einfach;
-    Schreiblauf lauf(schreiber, fehler);
+    Schreiblauf lauf(schreiber, fehler, auftrag.massstab);
     lauf.text(auftrag.bericht, ergebnisse.bericht);
     lauf.pdf(auftrag.pdf, ergebnisse.bogen);
     lauf.svg(auftrag.svg, ergebnisse.leinwand);

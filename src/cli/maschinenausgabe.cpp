@@ -41,7 +41,7 @@ std::variant<Maschinenausgaben, Bogenfehler> berechneMaschinenausgaben(const Exp
             zuschnitt));
     }
     if (auftrag.papiere) {
-        Papierergebnis papiere = papiereFuerHandnaehen(r, e.faerbung, bogen);
+        Papierergebnis papiere = papiereFuerHandnaehen(r, e.faerbung, bogen, auftrag.massstab);
         if (auto* fehler = std::get_if<Bogenfehler>(&papiere)) {
             return *fehler;
         }
@@ -78,7 +78,7 @@ bool schreibeMaschinenausgaben(const Exportauftrag& auftrag, const Maschinenausg
         melde(schreiber.schreibe(*auftrag.dxf, *ausgaben.dxf));
     }
     if (auftrag.papiere && !ausgaben.papiere.empty()) {
-        melde(schreibeBogenPdf(schreiber, *auftrag.papiere, ausgaben.papiere));
+        melde(schreibeBogenPdf(schreiber, *auftrag.papiere, ausgaben.papiere, auftrag.massstab));
     }
     if (auftrag.projektor && !ausgaben.projektor.empty()) {
         melde(schreibeBogenPdf(schreiber, *auftrag.projektor, ausgaben.projektor));

@@ -48,7 +48,8 @@ Seite seiteDesDruckers(const QPrinter& drucker) {
     return seiteAusLayout(drucker.pageLayout());
 }
 
-std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter) {
+std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter,
+                                       const Druckmassstab& massstab) {
     drucker.setFullPage(true); // the sheets count from the paper's corner, not the margin's
     QPainter maler;
     if (!maler.begin(&drucker)) {
@@ -59,7 +60,7 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
             maler.end();
             return druckfehler(drucker, "hat den Druck abgebrochen");
         }
-        spieleAb(maler, blaetter[i].zeichnung);
+        spieleVergroessertAb(maler, blaetter[i].zeichnung, massstab.waagerecht, massstab.senkrecht);
     }
     if (!maler.end() || drucker.printerState() == QPrinter::Error) {
         return druckfehler(drucker, "hat den Druck abgebrochen");
@@ -68,13 +69,14 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
 }
 
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            Bogenoptionen optionen, const Bogenbeigaben& beigaben) {
-    optionen.seite = seiteDesDruckers(drucker);
+                                            Bogenoptionen optionen, const Bogenbeigaben& beigaben,
+                                            const Druckmassstab& massstab) {
+    optionen.seite = seiteVorMassstab(seiteDesDruckers(drucker), massstab);
     const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }
-    return druckeBogen(drucker, std::get<std::vector<Blatt>>(bogen));
+    return druckeBogen(drucker, std::get<std::vector<Blatt>>(bogen), massstab);
 }
 
 } // namespace rosette

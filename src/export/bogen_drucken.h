@@ -2,6 +2,7 @@
 
 #include "bogen/blatt.h"
 #include "bogen/bogen.h"
+#include "bogen/druckmassstab.h"
 #include "bogen/zuschnitt.h"
 #include "rosette/rosette.h"
 
@@ -23,7 +24,9 @@ Seite seiteDesDruckers(const QPrinter& drucker);
 
 // Prints the sheets at 1:1 with the paper's corner as origin. On failure, a German message
 // naming the printer and what went wrong.
-std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter);
+// Enlarged by `massstab` for a printer off scale.
+std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter,
+                                       const Druckmassstab& massstab = {});
 
 // Lays the templates out for the printer's page (whatever page `optionen` names) and prints
 // them, the first sheet with what `beigaben` brings (a design's coloured plan); on failure, the
@@ -31,6 +34,7 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
 // list naming a ring there is not, the printer failed).
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
                                             Bogenoptionen optionen,
-                                            const Bogenbeigaben& beigaben = {});
+                                            const Bogenbeigaben& beigaben = {},
+                                            const Druckmassstab& massstab = {});
 
 } // namespace rosette

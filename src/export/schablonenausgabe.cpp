@@ -7,13 +7,16 @@ namespace rosette {
 
 Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
                                       const Rosette& rosette, const Bogenoptionen& optionen,
-                                      const Bogenbeigaben& beigaben) {
-    const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
+                                      const Bogenbeigaben& beigaben,
+                                      const Druckmassstab& massstab) {
+    Bogenoptionen vorMassstab = optionen;
+    vorMassstab.seite = seiteVorMassstab(optionen.seite, massstab);
+    const Bogenergebnis bogen = erstelleBogen(rosette, vorMassstab, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }
     const auto& blaetter = std::get<std::vector<Blatt>>(bogen);
-    if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter)) {
+    if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter, massstab)) {
         return fehler->meldung;
     }
     return Schablonenablage{blaetter.size()};

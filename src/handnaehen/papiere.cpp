@@ -186,11 +186,11 @@ std::string papiernummer(int ring, int segment, const char* teil) {
 }
 
 Papierergebnis papiereFuerHandnaehen(const Rosette& r, const Faerbung& faerbung,
-                                     const Bogenwahl& wahl) {
+                                     const Bogenwahl& wahl, const Druckmassstab& massstab) {
     if (auto fehler = pruefeRingauswahl(wahl.ringe, r.teilung.ringe)) {
         return *fehler;
     }
-    const Seite seite = rosette::seite(wahl.papier, wahl.ausrichtung);
+    const Seite seite = seiteVorMassstab(rosette::seite(wahl.papier, wahl.ausrichtung), massstab);
     const Rechteck feld{seite.druckbereich.links, seite.druckbereich.oben + kopfhoehe,
                         seite.druckbereich.breite, seite.druckbereich.hoehe - kopfhoehe};
     const std::vector<int> ringe = gewaehlteRinge(wahl.ringe, r.teilung.ringe);

@@ -2,6 +2,7 @@
 
 #include "bogen/blatt.h"
 #include "bogen/bogenwahl.h"
+#include "bogen/druckmassstab.h"
 #include "bogen/zuschnitt.h"
 #include "entwurf/faerbung.h"
 #include "rosette/rosette.h"
@@ -19,8 +20,9 @@ namespace rosette {
 // the paper `wahl` names, no two closer than the gap scissors need; each page titled and
 // counted. Or the refusal of the ring list, or of a paper larger than the page.
 using Papierergebnis = std::variant<std::vector<Blatt>, Bogenfehler>;
+// For a printer off scale, the pages are laid out as seiteVorMassstab sees them.
 Papierergebnis papiereFuerHandnaehen(const Rosette& rosette, const Faerbung& faerbung,
-                                     const Bogenwahl& wahl);
+                                     const Bogenwahl& wahl, const Druckmassstab& massstab = {});
 
 // How a paper is numbered: its ring, its segment from 1 and, for a part, its letter.
 std::string papiernummer(int ring, int segment, const char* teil = "");

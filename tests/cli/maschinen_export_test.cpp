@@ -89,6 +89,19 @@ TEST_F(Maschinenexport, ProjektorPdfEineSeiteSchwarz) {
     EXPECT_GT(dunkel, 10 * hell);
 }
 
+// A printer's correction keeps the paper and its page count, and changes the pages' content.
+TEST_F(Maschinenexport, MassstabFuerPdfUndPapiere) {
+    const QStringList klein{"30", "4", "2", "5", "30", "30"};
+    ASSERT_EQ(starte(QStringList{"--pdf", "ohne.pdf"} + klein).status, 0);
+    const Programmlauf lauf = starte(
+        QStringList{"--pdf", "mit.pdf", "--papiere", "h.pdf", "--massstab", "1.02,0.98"} + klein);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(seitengroesse(pfad("mit.pdf")), QStringLiteral("595 x 842 pts (A4)"));
+    EXPECT_EQ(seitengroesse(pfad("h.pdf")), QStringLiteral("595 x 842 pts (A4)"));
+    EXPECT_GE(seitenzahl(pfad("mit.pdf")), seitenzahl(pfad("ohne.pdf")));
+    EXPECT_NE(datei("mit.pdf"), datei("ohne.pdf"));
+}
+
 // Refused before anything is written, with the German reason and exit status 2.
 TEST_F(Maschinenexport, FalscheEingabenSchreibenNichts) {
     struct Fall {
@@ -113,6 +126,10 @@ TEST_F(Maschinenexport, FalscheEingabenSchreibenNichts) {
          "bedruckbar sind 19 cm."},
         {QStringList{"--projektor", "pr.png"} + standard,
          "rosette-export: Das Projektor-PDF „pr.png“ braucht die Endung .pdf."},
+        {QStringList{"--pdf", "s.pdf", "--massstab", "1.3,1"} + standard,
+         "rosette-export: Der Maßstab „1.3,1“ liegt nicht zwischen 0,8 und 1,2."},
+        {QStringList{"--pdf", "s.pdf", "--massstab", "gross"} + standard,
+         "rosette-export: Der Maßstab „gross“ ist kein Faktor und kein Paar X,Y"},
         {QStringList{"--dxf", "t.dxf", "--ringe", "4"} + standard, "Die Ringliste nennt Ring 4"},
     };
     for (const Fall& f : faelle) {

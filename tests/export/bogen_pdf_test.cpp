@@ -126,6 +126,44 @@ TEST_F(BogenPdf, TheTestSquareMeasuresFiveCentimetresOrTwoInchesOnEveryKindOfShe
     }
 }
 
+// A printer's correction: laid out for the page divided by the factors and enlarged by them
+// into the PDF, the test square measures 5 cm times each factor across and down, on pages
+// of the paper's own size.
+TEST_F(BogenPdf, TheTestSquareGrowsByTheScaleFactors) {
+    const Druckmassstab faelle[] = {{1.05, 0.95}, {0.9, 1.1}, {1, 1.02}};
+    for (const Druckmassstab& m : faelle) {
+        SCOPED_TRACE(massstabText(m));
+        Bogenoptionen optionen{seiteVorMassstab(seite(Papierformat::a4), m), 0.75};
+        const std::vector<Blatt> blaetter = testgeometrie::bogen(Eingabedaten{}, optionen);
+        const Linienzug* quadrat =
+            linieDer(blaetter[1], Blattebene::pruefquadrat, Linienart::durchgezogen, true);
+        ASSERT_NE(quadrat, nullptr);
+        std::vector<Blattpunkt> aufDemPapier;
+        for (const Blattpunkt& p : quadrat->punkte) {
+            aufDemPapier.push_back({p.x * m.waagerecht, p.y * m.senkrecht});
+        }
+        const QString pfad = ordner.filePath(QStringLiteral("massstab.pdf"));
+        Dateisystemschreiber schreiber;
+        ASSERT_FALSE(schreibeBogenPdf(schreiber, pfad.toStdString(), blaetter, m));
+        const auto groesse = seitengroesse(pfad, 2);
+        ASSERT_TRUE(groesse.has_value());
+        EXPECT_NEAR(groesse->x, 21.0, genauigkeit); // the paper stays A4
+        EXPECT_NEAR(groesse->y, 29.7, genauigkeit);
+        const auto raster =
+            Seitenraster::rendere(pfad, 2, messDpi, umgebung(aufDemPapier, messrand));
+        ASSERT_TRUE(raster.has_value());
+        const std::vector<Blattpunkt> ecken = gemesseneEcken(*raster, aufDemPapier);
+        ASSERT_EQ(ecken.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Blattpunkt a = ecken[i], b = ecken[(i + 1) % 4];
+            const bool waagerecht = std::abs(b.x - a.x) > std::abs(b.y - a.y);
+            EXPECT_NEAR(testgeometrie::abstand(a, b),
+                        5.0 * (waagerecht ? m.waagerecht : m.senkrecht), genauigkeit)
+                << "side " << i + 1;
+        }
+    }
+}
+
 // Corner 1 to corner 6 runs across the ring: its length is the ring width w = D / 2 / N.
 TEST_F(BogenPdf, CornerOneToSixMeasuresTheRingWidth) {
     struct Fall {
