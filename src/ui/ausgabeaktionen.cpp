@@ -64,9 +64,10 @@ std::optional<Ausgabedatei> Ausgabedialogfenster::frageDatei(QWidget& fenster, c
 }
 
 Ausgabeaktionen::Ausgabeaktionen(Form1& fenster, Gestaltung& gestaltung,
-                                 Schablonenaktionen& schablonen, Dateischreiber& schreiber)
+                                 Schablonenaktionen& schablonen, Dateischreiber& schreiber,
+                                 QSettings* einstellungen)
     : QObject(&fenster), fenster_(fenster), gestaltung_(gestaltung), schablonen_(schablonen),
-      schreiber_(schreiber) {
+      schreiber_(schreiber), massstaebe_(einstellungen) {
     schneideplotter_ =
         erzeugeAktion(QStringLiteral("Für den Schneideplotter speichern …"), "aktSchneideplotter",
                       &Ausgabeaktionen::speichereFuerSchneideplotter);
@@ -78,6 +79,8 @@ Ausgabeaktionen::Ausgabeaktionen(Form1& fenster, Gestaltung& gestaltung,
                                &Ausgabeaktionen::zeigeProjektor);
     projektorPdf_ = erzeugeAktion(QStringLiteral("Projektor-PDF speichern …"), "aktProjektorPdf",
                                   &Ausgabeaktionen::speichereProjektorPdf);
+    druckmassstab_ = erzeugeAktion(QStringLiteral("Druckmaßstab …"), "aktDruckmassstab",
+                                   &Ausgabeaktionen::stelleMassstabEin);
 }
 
 QAction* Ausgabeaktionen::erzeugeAktion(const QString& text, const char* name,
@@ -94,7 +97,8 @@ void Ausgabeaktionen::fuegeEin(QMainWindow& fenster) {
         for (QAction* a : datei->actions()) {
             ordner = a->objectName() == QLatin1String("aktOrdnerOeffnen") ? a : ordner;
         }
-        datei->insertActions(ordner, {schneideplotter_, dxf_, papiere_, projektorPdf_});
+        datei->insertActions(ordner,
+                             {schneideplotter_, dxf_, papiere_, projektorPdf_, druckmassstab_});
         datei->insertSeparator(ordner);
     }
     if (auto* ansicht = fenster.menuBar()->findChild<QMenu*>(QStringLiteral("mnuAnsicht"))) {
@@ -177,14 +181,16 @@ void Ausgabeaktionen::speicherePapiere() {
     if (!datei) {
         return;
     }
+    const Bogenwahl& bogen = schablonen_.optionen();
+    const Druckmassstab massstab = massstaebe_.fuer(bogen.papier);
     const Papierergebnis e =
-        papiereFuerHandnaehen(*r, gestaltung_.zustand().faerbung, schablonen_.optionen());
+        papiereFuerHandnaehen(*r, gestaltung_.zustand().faerbung, bogen, massstab);
     if (const auto* fehler = std::get_if<Bogenfehler>(&e)) {
         fenster_.zeigeMeldung(fehler->meldung);
         return;
     }
     const auto& blaetter = std::get<std::vector<Blatt>>(e);
-    const std::optional<std::string> pdf = bogenAlsPdf(blaetter);
+    const std::optional<std::string> pdf = bogenAlsPdf(blaetter, massstab);
     if (!pdf) {
         fenster_.zeigeMeldung(schreibfehlerMeldung(datei->pfad.toStdString(),
                                                    "Die Papiere lassen sich nicht als PDF setzen"));
@@ -268,13 +274,41 @@ void Ausgabeaktionen::speichereProjektorPdf() {
     schreibe(datei->pfad, *pdf, QStringLiteral("1 Seite"));
 }
 
+void Ausgabeaktionen::stelleMassstabEin() {
+    const Bogenwahl& bogen = schablonen_.optionen();
+    const auto antwort =
+        dialoge_->frageMassstab(fenster_, bogen.papier, massstaebe_, bogen.einheit);
+    if (!antwort) {
+        return;
+    }
+    massstaebe_.setze(antwort->first, antwort->second);
+    emit gemeldet(QStringLiteral("Druckmaßstab für %1: waagerecht × %2, senkrecht × %3")
+                      .arg(QString::fromLatin1(papiername(antwort->first)))
+                      .arg(antwort->second.waagerecht, 0, 'f', 4)
+                      .arg(antwort->second.senkrecht, 0, 'f', 4));
+}
+
+std::optional<std::pair<Papierformat, Druckmassstab>>
+Ausgabedialogfenster::frageMassstab(QWidget& fenster, Papierformat papier,
+                                    const Druckmassstaebe& bisher, Masseinheit einheit) {
+    Druckmassstabdialog dialog(papier, bisher, einheit, &fenster);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return std::pair{dialog.papier(), std::get<Druckmassstab>(dialog.ergebnis())};
+}
+
 Ausgabeaktionen* richteAusgabenEin(QMainWindow& hauptfenster, Form1& fenster,
                                    Gestaltung& gestaltung, Schablonenaktionen& schablonen,
-                                   Statusleiste& statusleiste, Dateischreiber& schreiber) {
-    auto* aktionen = new Ausgabeaktionen(fenster, gestaltung, schablonen, schreiber);
+                                   Statusleiste& statusleiste, Dateischreiber& schreiber,
+                                   QSettings* einstellungen) {
+    auto* aktionen = new Ausgabeaktionen(fenster, gestaltung, schablonen, schreiber, einstellungen);
+    schablonen.setzeMassstabquelle(
+        [aktionen](Papierformat papier) { return aktionen->massstaebe().fuer(papier); });
     aktionen->fuegeEin(hauptfenster);
     QObject::connect(aktionen, &Ausgabeaktionen::gespeichert, &statusleiste,
                      &Statusleiste::dateiGespeichert);
+    QObject::connect(aktionen, &Ausgabeaktionen::gemeldet, &statusleiste, &Statusleiste::zeige);
     return aktionen;
 }
 

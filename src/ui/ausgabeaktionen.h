@@ -2,6 +2,7 @@
 
 #include "bogen/blatt.h"
 #include "bogen/ringauswahl.h"
+#include "druckmassstab_einstellungen.h"
 #include "output/dateischreiber.h"
 #include "projektor/projektoransicht.h"
 
@@ -16,6 +17,7 @@
 #include <string>
 
 class QAction;
+class QSettings;
 class QMainWindow;
 class QWidget;
 
@@ -43,6 +45,10 @@ public:
     virtual std::optional<Ausgabedatei> frageDatei(QWidget& fenster, const QString& titel,
                                                    const QStringList& arten,
                                                    const QString& vorschlag) = 0;
+    // The paper whose correction the user measured and its factors; none if cancelled.
+    virtual std::optional<std::pair<Papierformat, Druckmassstab>>
+    frageMassstab(QWidget& fenster, Papierformat papier, const Druckmassstaebe& bisher,
+                  Masseinheit einheit) = 0;
 };
 
 // Qt's save dialog, in German, the ending added as the chosen kind asks.
@@ -51,25 +57,32 @@ public:
     std::optional<Ausgabedatei> frageDatei(QWidget& fenster, const QString& titel,
                                            const QStringList& arten,
                                            const QString& vorschlag) override;
+    std::optional<std::pair<Papierformat, Druckmassstab>>
+    frageMassstab(QWidget& fenster, Papierformat papier, const Druckmassstaebe& bisher,
+                  Masseinheit einheit) override;
 };
 
 // "Datei" → the files a cutting machine or a cutting room reads: the pieces on a cutter's mats
 // (the mat chosen with the file's kind) and the pieces as DXF; and the papers for sewing by hand
-// on the sheets' paper; the canvas for a projector, in its window and as a PDF. From the
-// fields, the design and the sheet choices as they stand.
+// on the sheets' paper; the canvas for a projector, in its window and as a PDF; and the
+// printer's correction per paper, which every output on paper takes. From the fields, the
+// design and the sheet choices as they stand.
 class Ausgabeaktionen final : public QObject {
     Q_OBJECT
 
 public:
     // The actions belong to `fenster`; `schreiber` must outlive them.
+    // The printer's corrections are kept in `einstellungen` (none: for this run only).
     Ausgabeaktionen(Form1& fenster, Gestaltung& gestaltung, Schablonenaktionen& schablonen,
-                    Dateischreiber& schreiber);
+                    Dateischreiber& schreiber, QSettings* einstellungen = nullptr);
 
     QAction* schneideplotter() const { return schneideplotter_; }
     QAction* dxf() const { return dxf_; }
     QAction* papiere() const { return papiere_; }
     QAction* projektor() const { return projektor_; }
     QAction* projektorPdf() const { return projektorPdf_; }
+    QAction* druckmassstab() const { return druckmassstab_; }
+    const Druckmassstaebe& massstaebe() const { return massstaebe_; }
     // The projector window last opened, none before; it closes itself.
     Projektorfenster* projektorfenster() const;
     // Dialogs of the caller's choosing instead of Qt's; they must outlive the actions.
@@ -84,10 +97,13 @@ public:
     void speicherePapiere();
     void zeigeProjektor();
     void speichereProjektorPdf();
+    void stelleMassstabEin();
 
 signals:
     // After a file was written: its path and what it holds.
     void gespeichert(const QString& pfad, const QString& umfang);
+    // What the status bar tells after a setting changed.
+    void gemeldet(const QString& text);
 
 private:
     QAction* erzeugeAktion(const QString& text, const char* name,
@@ -107,6 +123,8 @@ private:
     QAction* papiere_ = nullptr;
     QAction* projektor_ = nullptr;
     QAction* projektorPdf_ = nullptr;
+    QAction* druckmassstab_ = nullptr;
+    Druckmassstaebe massstaebe_;
     QPointer<Projektorfenster> projektorfenster_;
     Projektoransicht projektoransicht_; // the last calibration, for the rest of the run
 };
@@ -115,6 +133,7 @@ private:
 // what they wrote.
 Ausgabeaktionen* richteAusgabenEin(QMainWindow& hauptfenster, Form1& fenster,
                                    Gestaltung& gestaltung, Schablonenaktionen& schablonen,
-                                   Statusleiste& statusleiste, Dateischreiber& schreiber);
+                                   Statusleiste& statusleiste, Dateischreiber& schreiber,
+                                   QSettings* einstellungen);
 
 } // namespace rosette

@@ -156,8 +156,10 @@ void Schablonenaktionen::drucke() {
     if (!optionen || !dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
+    const Druckmassstab massstab =
+        massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
     if (const auto fehler = druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}),
-                                             beigaben(*rosette, *optionen))) {
+                                             beigaben(*rosette, *optionen), massstab)) {
         fenster_.zeigeMeldung(*fehler);
     } else {
         emit gedruckt(drucker.printerName());
@@ -171,9 +173,11 @@ void Schablonenaktionen::speichereAlsPdf() {
     if (pfad) {
         const Bogenoptionen bogen =
             bogenoptionen(*optionen, seite(optionen->papier, optionen->ausrichtung));
+        const Druckmassstab massstab =
+            massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
         melde(*pfad, Schablonenziel::pdf,
               speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen,
-                                     beigaben(*rosette, *optionen)));
+                                     beigaben(*rosette, *optionen), massstab));
     }
 }
 

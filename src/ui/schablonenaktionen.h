@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bogen/druckmassstab.h"
 #include "schablonendialoge.h"
 
 #include "export/schablonenausgabe.h"
@@ -45,6 +46,9 @@ public:
     // rosette's.
     using Beigabenquelle = std::function<Bogenbeigaben(const Rosette&, const Schablonenoptionen&)>;
     void setzeBeigabenquelle(Beigabenquelle quelle) { beigabenquelle_ = std::move(quelle); }
+    // The printer's correction for a paper; unset, none.
+    using Massstabquelle = std::function<Druckmassstab(Papierformat)>;
+    void setzeMassstabquelle(Massstabquelle quelle) { massstabquelle_ = std::move(quelle); }
 
 signals:
     // The choices offered next have changed.
@@ -71,6 +75,7 @@ private:
     Dateischreiber& schreiber_;
     Schablonenoptionen optionen_; // the last choice, offered again for the rest of the run
     Beigabenquelle beigabenquelle_;
+    Massstabquelle massstabquelle_;
     QAction* drucken_ = nullptr;
     QAction* alsPdf_ = nullptr;
     QAction* alsSvg_ = nullptr;

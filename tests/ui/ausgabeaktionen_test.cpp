@@ -3,10 +3,15 @@
 
 #include "stuetze/pdfseiten.h"
 #include "ui/ausgabeaktionen.h"
+#include "ui/druckmassstab_einstellungen.h"
+#include "ui/schablonenaktionen.h"
 #include "ui/statusleiste.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -21,8 +26,16 @@ public:
         angeboten = arten;
         return datei;
     }
+    std::optional<std::pair<Papierformat, Druckmassstab>>
+    frageMassstab(QWidget& /*fenster*/, Papierformat papier, const Druckmassstaebe& /*bisher*/,
+                  Masseinheit /*einheit*/) override {
+        gefragtFuer = papier;
+        return massstab;
+    }
     std::optional<Ausgabedatei> datei;
     QStringList angeboten;
+    std::optional<std::pair<Papierformat, Druckmassstab>> massstab;
+    std::optional<Papierformat> gefragtFuer;
 };
 
 class Ausgabetest : public Entwurfsfenster {
@@ -110,6 +123,57 @@ TEST_F(Ausgabetest, ProjektorPdfEineSeite) {
     EXPECT_TRUE(
         haupt().statusleiste().text().endsWith(QStringLiteral("pr.pdf gespeichert – 1 Seite")))
         << haupt().statusleiste().text().toStdString();
+}
+
+// The correction measured for A4 is kept for A4 only and taken by the sheets' PDF: same paper,
+// same pages, other content; cancelling keeps it.
+TEST_F(Ausgabetest, DruckmassstabJePapierFuerDieBlaetter) {
+    ausgaben.datei = pfad("ohne.pdf");
+    haupt().schablonenaktionen().alsPdf()->trigger();
+    antwort.massstab = std::pair{Papierformat::a4, Druckmassstab{1.02, 0.98}};
+    aktionen().druckmassstab()->trigger();
+    EXPECT_EQ(antwort.gefragtFuer, Papierformat::a4);
+    EXPECT_EQ(aktionen().massstaebe().fuer(Papierformat::a4), (Druckmassstab{1.02, 0.98}));
+    EXPECT_EQ(aktionen().massstaebe().fuer(Papierformat::a3), Druckmassstab{});
+    EXPECT_TRUE(haupt().statusleiste().text().contains(QStringLiteral("waagerecht × 1.0200")))
+        << haupt().statusleiste().text().toStdString();
+    // Kept in the program's settings, for the next run.
+    EXPECT_EQ(Druckmassstaebe(einstellungen.get()).fuer(Papierformat::a4),
+              (Druckmassstab{1.02, 0.98}));
+    ausgaben.datei = pfad("mit.pdf");
+    haupt().schablonenaktionen().alsPdf()->trigger();
+    ASSERT_TRUE(QFile::exists(pfad("mit.pdf")));
+    EXPECT_EQ(seitenzahl(pfad("mit.pdf")), seitenzahl(pfad("ohne.pdf")));
+    EXPECT_NE(lies("mit.pdf"), lies("ohne.pdf"));
+    antwort.massstab.reset();
+    aktionen().druckmassstab()->trigger();
+    EXPECT_EQ(aktionen().massstaebe().fuer(Papierformat::a4), (Druckmassstab{1.02, 0.98}));
+}
+
+// The dialog reads the measured square: 4.9 cm across, 5.1 cm down, and refuses 3 cm.
+TEST(Druckmassstabdialog, GemessenesPruefquadrat) {
+    Druckmassstaebe bisher(nullptr);
+    bisher.setze(Papierformat::a3, {1.1, 1});
+    Druckmassstabdialog dialog(Papierformat::a4, bisher, Masseinheit::zentimeter);
+    auto* w = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("spnWaagerecht"));
+    auto* s = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("spnSenkrecht"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(w->value(), 5);
+    w->setValue(4.9);
+    s->setValue(5.1);
+    const auto e = dialog.ergebnis();
+    ASSERT_TRUE(std::holds_alternative<Druckmassstab>(e));
+    EXPECT_NEAR(std::get<Druckmassstab>(e).waagerecht, 5 / 4.9, 1e-12);
+    EXPECT_NEAR(std::get<Druckmassstab>(e).senkrecht, 5 / 5.1, 1e-12);
+    s->setValue(3);
+    EXPECT_TRUE(std::holds_alternative<Bogenfehler>(dialog.ergebnis()));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("lblFaktor"))
+                    ->text()
+                    .startsWith(QStringLiteral("Das gemessene Prüfquadrat ergibt")));
+    auto* papier = dialog.findChild<QComboBox*>(QStringLiteral("cboPapier"));
+    papier->setCurrentText(QStringLiteral("A3"));
+    EXPECT_NEAR(w->value(), 5 / 1.1, 0.005); // A3's correction shown as it was measured
 }
 
 } // namespace

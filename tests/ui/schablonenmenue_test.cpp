@@ -157,6 +157,7 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
                                       QStringLiteral("Als DXF (AAMA) speichern …"),
                                       QStringLiteral("Papiere für Handnähen speichern …"),
                                       QStringLiteral("Projektor-PDF speichern …"),
+                                      QStringLiteral("Druckmaßstab …"),
                                       QStringLiteral("—"),
                                       QStringLiteral("Ordner der letzten Datei öffnen"),
                                       QStringLiteral("—"),
