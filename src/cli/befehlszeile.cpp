@@ -163,13 +163,16 @@ private:
         if (!name) {
             return;
         }
-        const auto* format =
-            std::find_if(std::begin(papierformate), std::end(papierformate),
-                         [&name](Papierformat p) { return gleichOhneGross(papiername(p), *name); });
-        if (format == std::end(papierformate)) {
-            fehler("Unbekanntes Papierformat " + inZeichen(*name) + " (A4, A3 oder Letter)");
+        const auto angabe = lesePapier(*name);
+        if (!angabe) {
+            fehler("Unbekanntes Papierformat " + inZeichen(*name) +
+                   " (A4, A3, A2, A1, A0, Letter, Legal, Tabloid, ARCH-C, ARCH-D, ARCH-E, "
+                   "rolle:61, rolle:91.4, rolle:111.8, rolle:152.4 oder BxH in cm wie 50x70)");
+        } else if (auto falsch = pruefePapiermass(angabe->mass);
+                   falsch && angabe->format == Papierformat::eigenes) {
+            fehler(falsch->meldung);
         } else {
-            auftrag_.papier = *format;
+            auftrag_.papier = *angabe;
         }
     }
 
@@ -458,7 +461,11 @@ Optionen:
   --fadenlauf knickkante|unterkante
                           Fadenlaufpfeil parallel zur Knickkante 1–4 (Vorgabe)
                           oder zur Unterkante 1–2
-  --papier A4|A3|Letter   Papierformat der PDF-Seiten (Vorgabe A4)
+  --papier FORMAT         Papier der PDF-Seiten (Vorgabe A4): A4, A3, A2, A1,
+                          A0, Letter, Legal, Tabloid, ARCH-C, ARCH-D, ARCH-E,
+                          eine Rolle rolle:61, rolle:91.4, rolle:111.8 oder
+                          rolle:152.4 (so lang wie nötig), oder ein eigenes
+                          Maß BxH in cm wie 50x70 (10 bis 500 cm)
   --quer                  PDF-Seiten im Querformat
   --massstab X,Y          Korrektur für einen Drucker, der nicht maßhaltig
                           druckt: Faktoren waagerecht und senkrecht, 0.8 bis

@@ -2,6 +2,7 @@
 
 #include "bogen/druckmassstab.h"
 #include "bogen/masseinheit.h"
+#include "bogen/papierwahl.h"
 #include "bogen/ringauswahl.h"
 #include "bogen/seite.h"
 #include "bogen/zuschnitt.h"
@@ -41,7 +42,7 @@ struct Exportauftrag {
     std::optional<std::string> projektor;
     // Each none unless given: then the design's choice, or the sheets' default.
     std::optional<double> nahtzugabe; // centimetres, given in the unit of --einheit (else cm)
-    std::optional<Papierformat> papier;
+    std::optional<Papierangabe> papier;
     std::optional<Ausrichtung> ausrichtung;
     // The printer's correction for every output on paper (the sheets, the papers).
     Druckmassstab massstab;

@@ -1,6 +1,7 @@
 #include "exportlauf.h"
 
 #include "bogen/bogen.h"
+#include "bogen/rolle.h"
 #include "datei/entwurfsdatei.h"
 #include "entwurf/grundrissbild.h"
 #include "export/bilddatei.h"
@@ -52,10 +53,13 @@ Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
     const double vorgabe = !auftrag.entwurf && einheit == Masseinheit::zoll
                                ? inZentimetern(nahtzugabeStandardZoll, Masseinheit::zoll)
                                : entwurf.nahtzugabe;
-    return {
-        auftrag.papier.value_or(entwurf.papier), auftrag.ausrichtung.value_or(entwurf.ausrichtung),
-        auftrag.nahtzugabe.value_or(vorgabe),    auftrag.fadenlauf.value_or(entwurf.fadenlauf),
-        auftrag.ringe.value_or(entwurf.ringe),   einheit};
+    return {auftrag.papier ? auftrag.papier->format : entwurf.papier,
+            auftrag.ausrichtung.value_or(entwurf.ausrichtung),
+            auftrag.nahtzugabe.value_or(vorgabe),
+            auftrag.fadenlauf.value_or(entwurf.fadenlauf),
+            auftrag.ringe.value_or(entwurf.ringe),
+            einheit,
+            auftrag.papier ? auftrag.papier->mass : entwurf.eigenesPapier};
 }
 
 std::variant<Grundlage, Lesefehler> grundlage(const Exportauftrag& auftrag) {
@@ -91,8 +95,12 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
-            bogenoptionen(v.bogen, seiteVorMassstab(seite(v.bogen.papier, v.bogen.ausrichtung),
-                                                    auftrag.massstab));
+            bogenoptionen(v.bogen, seiteVorMassstab(seiteDerWahl(v.bogen), auftrag.massstab));
+        if (auto fehler = istRolle(v.bogen.papier)
+                              ? pruefeRollenbreite(r, v.bogen, optionen.seite.druckbereich.breite)
+                              : std::nullopt) {
+            return *fehler;
+        }
         Bogenbeigaben beigaben = stoffbeigaben(r, v.entwurf, v.bogen, stoffbedarfswahl(auftrag));
         beigaben.grundriss = gefaerbterGrundriss(plan);
         Bogenergebnis bogen = erstelleBogen(r, optionen, beigaben);
@@ -100,6 +108,9 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
             return *fehler;
         }
         ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
+        if (istRolle(v.bogen.papier)) {
+            ergebnisse.bogen = aufDerRolle(std::move(ergebnisse.bogen), v.bogen.einheit);
+        }
     }
     if (auftrag.svg) {
         Leinwandergebnis leinwand =

@@ -22,11 +22,13 @@ struct Schablonenablage {
 using Ablageergebnis = std::variant<Schablonenablage, std::string>;
 
 // The templates at true size as a PDF file, all sheets in order, with what `beigaben` brings
-// (a design's coloured plan on the first sheet), corrected for a printer off scale.
+// (a design's coloured plan on the first sheet), corrected for a printer off scale; on a roll
+// (`papier`, the page rollenlaenge long) checked against its width and joined on it.
 Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
                                       const Rosette& rosette, const Bogenoptionen& optionen,
                                       const Bogenbeigaben& beigaben = {},
-                                      const Druckmassstab& massstab = {});
+                                      const Druckmassstab& massstab = {},
+                                      Papierformat papier = Papierformat::a4);
 
 // The chosen templates side by side at true size as one SVG canvas in millimetres, a ring that
 // `stuecke` names as those pieces.

@@ -2,6 +2,7 @@
 
 #include "anordnung/anordnen.h"
 #include "anordnung/drehungen.h"
+#include "bogen/papierwahl.h"
 #include "bogen/passmarkenzeichnung.h"
 #include "bogen/polygone.h"
 #include "bogen/ringauswahl.h"
@@ -190,7 +191,7 @@ Papierergebnis papiereFuerHandnaehen(const Rosette& r, const Faerbung& faerbung,
     if (auto fehler = pruefeRingauswahl(wahl.ringe, r.teilung.ringe)) {
         return *fehler;
     }
-    const Seite seite = seiteVorMassstab(rosette::seite(wahl.papier, wahl.ausrichtung), massstab);
+    const Seite seite = seiteVorMassstab(seiteDerWahl(wahl), massstab);
     const Rechteck feld{seite.druckbereich.links, seite.druckbereich.oben + kopfhoehe,
                         seite.druckbereich.breite, seite.druckbereich.hoehe - kopfhoehe};
     const std::vector<int> ringe = gewaehlteRinge(wahl.ringe, r.teilung.ringe);

@@ -54,10 +54,11 @@ TEST(Befehlszeile, ZahlenUndOptionenGemischt) {
 TEST(Befehlszeile, PapierNahtzugabeUndDoppelteGroesse) {
     const Exportauftrag a =
         auftrag(mit({"--pdf", "s.pdf", "--papier", "letter", "--nahtzugabe", "1,5", "--doppelt"}));
-    EXPECT_EQ(a.papier, Papierformat::usLetter);
+    EXPECT_EQ(a.papier, Papierangabe{Papierformat::usLetter});
     EXPECT_EQ(a.nahtzugabe, 1.5);
     EXPECT_TRUE(a.doppelt);
-    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--papier=A3"})).papier, Papierformat::a3);
+    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--papier=A3"})).papier,
+              Papierangabe{Papierformat::a3});
     // Not given, they are left to the design or the sheets' defaults.
     EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).papier);
     EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).ausrichtung);

@@ -244,9 +244,11 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
          "Die Nahtzugabe muss zwischen 0 und 2 cm liegen."},
         {"Nahtzugabe als Text", mit("0.75", R"("0,75")"), "„bogen.nahtzugabe“ ist keine Zahl."},
         {"Papier unbekannt", mit(R"("A4")", R"("A5")"),
-         "„bogen.papier“ ist „A5“ statt „A4“, „A3“ oder „Letter“."},
+         "„bogen.papier“ ist „A5“ statt eines Papiers wie „A4“, „A0“, „rolle:91.4“ oder „50x70“ "
+         "(10 bis 500 cm)."},
         {"Papier klein geschrieben", mit(R"("A4")", R"("a4")"),
-         "„bogen.papier“ ist „a4“ statt „A4“, „A3“ oder „Letter“."},
+         "„bogen.papier“ ist „a4“ statt eines Papiers wie „A4“, „A0“, „rolle:91.4“ oder „50x70“ "
+         "(10 bis 500 cm)."},
         {"quer als Text", mit("false", R"("nein")"), "„bogen.quer“ ist weder true noch false."},
         {"Fadenlauf unbekannt", mit("false}", R"(false, "fadenlauf": "schraeg"})"),
          "„bogen.fadenlauf“ ist „schraeg“ statt „knickkante“ oder „unterkante“."},
