@@ -96,7 +96,12 @@ std::optional<Bogenfehler> pruefePapiermass(const Papiermass& m) {
     if (imBereich(m.breite) && imBereich(m.hoehe)) {
         return std::nullopt;
     }
-    return Bogenfehler{"Das Papier " + zahlText(m.breite) + " \xC3\x97 " + zahlText(m.hoehe) +
+    const auto komma = [](double cm) {
+        std::string t = zahlText(cm);
+        std::replace(t.begin(), t.end(), '.', ',');
+        return t;
+    };
+    return Bogenfehler{"Das Papier " + komma(m.breite) + " \xC3\x97 " + komma(m.hoehe) +
                        " cm ist zu " +
                        (m.breite < eigenesPapierMinimum || m.hoehe < eigenesPapierMinimum
                             ? "klein (mindestens 10 \xC3\x97 10 cm)"

@@ -102,6 +102,32 @@ TEST_F(Maschinenexport, MassstabFuerPdfUndPapiere) {
     EXPECT_NE(datei("mit.pdf"), datei("ohne.pdf"));
 }
 
+// The sheets of 200 8 10 40 30 40 on every kind of paper, read back with pdfinfo: a roll of
+// 36 in takes one page, A0 at most two, and every page has its paper's width.
+TEST_F(Maschinenexport, SeitenJePapier) {
+    struct Fall {
+        const char* papier;
+        int hoechstens;    // pages
+        double breiteInPt; // the page's width
+    };
+    const Fall faelle[] = {
+        {"rolle:91.4", 1, 36 * 72.0},
+        {"A0", 2, 841 / 25.4 * 72},
+        {"50x70", 6, 50 / 2.54 * 72},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.papier);
+        const Programmlauf lauf =
+            starte({"--pdf", "b.pdf", "--papier", f.papier, "200", "8", "10", "40", "30", "40"});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        EXPECT_LE(seitenzahl(pfad("b.pdf")), f.hoechstens);
+        EXPECT_GE(seitenzahl(pfad("b.pdf")), 1);
+        const QStringList groesse = seitengroesse(pfad("b.pdf")).split(' ');
+        ASSERT_GE(groesse.size(), 3);
+        EXPECT_NEAR(groesse[0].toDouble(), f.breiteInPt, 1);
+    }
+}
+
 // Refused before anything is written, with the German reason and exit status 2.
 TEST_F(Maschinenexport, FalscheEingabenSchreibenNichts) {
     struct Fall {
@@ -130,6 +156,14 @@ TEST_F(Maschinenexport, FalscheEingabenSchreibenNichts) {
          "rosette-export: Der Maßstab „1.3,1“ liegt nicht zwischen 0,8 und 1,2."},
         {QStringList{"--pdf", "s.pdf", "--massstab", "gross"} + standard,
          "rosette-export: Der Maßstab „gross“ ist kein Faktor und kein Paar X,Y"},
+        {QStringList{"--pdf", "s.pdf", "--papier", "B5"} + standard,
+         "rosette-export: Unbekanntes Papierformat „B5“ (A4, A3, A2, A1, A0, Letter"},
+        {QStringList{"--pdf", "s.pdf", "--papier", "5x50"} + standard,
+         "rosette-export: Das Papier 5 × 50 cm ist zu klein (mindestens 10 × 10 cm)."},
+        {QStringList{"--pdf", "s.pdf", "--papier", "600x70"} + standard,
+         "rosette-export: Das Papier 600 × 70 cm ist zu groß (höchstens 500 cm je Seite)."},
+        {QStringList{"--pdf", "s.pdf", "--papier", "rolle:61", "500", "3", "20", "75", "45", "45"},
+         "Die Rolle 61 cm (24 in) ist zu schmal: „Ring 1“ ist mindestens "},
         {QStringList{"--dxf", "t.dxf", "--ringe", "4"} + standard, "Die Ringliste nennt Ring 4"},
     };
     for (const Fall& f : faelle) {

@@ -4,6 +4,7 @@
 #include "stuetze/testgeometrie.h"
 
 #include "bogen/bogen.h"
+#include "bogen/rolle.h"
 #include "bogen/seite.h"
 #include "bogen/zuschnitt.h"
 #include "model/ringteilung.h"
@@ -162,6 +163,44 @@ TEST_F(BogenPdf, TheTestSquareGrowsByTheScaleFactors) {
                 << "side " << i + 1;
         }
     }
+}
+
+// On a roll of 36 in the sheets of 200 8 10 40 30 40 are one page as wide as the roll; every
+// line stays on it, and its test square, brought up below the templates, measures 5 cm.
+TEST_F(BogenPdf, OnARollOnePageAndTheTestSquareMeasuresFiveCentimetres) {
+    Bogenoptionen optionen{seite(Papierformat::rolle914), 0.75};
+    const std::vector<Blatt> rolle = aufDerRolle(
+        testgeometrie::bogen(Eingabedaten{200, 8, 10, 40, 30, 40}, optionen), optionen.einheit);
+    ASSERT_EQ(rolle.size(), 1u);
+    const Seite& s = rolle[0].seite;
+    EXPECT_NEAR(s.breite, 91.44, 1e-9);
+    EXPECT_LT(s.hoehe, rollenlaenge);
+    fuerJedenLinienzug(rolle[0].zeichnung, [&s](const Linienzug& l) {
+        for (const Blattpunkt& p : l.punkte) {
+            EXPECT_TRUE(p.x >= 0 && p.x <= s.breite && p.y >= 0 && p.y <= s.hoehe)
+                << p.x << ", " << p.y;
+        }
+    });
+    const QString pfad = schreibe(rolle);
+    const auto groesse = seitengroesse(pfad, 1);
+    ASSERT_TRUE(groesse.has_value());
+    EXPECT_NEAR(groesse->y, s.hoehe, genauigkeit);
+    int gemessen = 0;
+    for (const Linienzug* quadrat : testgeometrie::linien(rolle[0], Blattebene::pruefquadrat)) {
+        if (!quadrat->geschlossen || quadrat->strich->art != Linienart::durchgezogen) {
+            continue;
+        }
+        ++gemessen;
+        const auto raster =
+            Seitenraster::rendere(pfad, 1, messDpi, umgebung(quadrat->punkte, messrand));
+        ASSERT_TRUE(raster.has_value());
+        const std::vector<Blattpunkt> ecken = gemesseneEcken(*raster, quadrat->punkte);
+        ASSERT_EQ(ecken.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(testgeometrie::abstand(ecken[i], ecken[(i + 1) % 4]), 5.0, genauigkeit);
+        }
+    }
+    EXPECT_GE(gemessen, 1);
 }
 
 // Corner 1 to corner 6 runs across the ring: its length is the ring width w = D / 2 / N.
