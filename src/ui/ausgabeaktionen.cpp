@@ -21,6 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSettings>
+
+#include <cmath>
 
 namespace rosette {
 
@@ -28,6 +31,9 @@ namespace {
 
 // The mats in the order the save dialog offers them.
 constexpr Matte angeboteneMatten[] = {Matte::zoll12x12, Matte::zoll12x24, Matte::stoffbreite};
+
+// The projector's calibration belongs to the projector and the room, not to a design.
+const QString projektorschluessel = QStringLiteral("Projektor/pixelProZentimeter");
 
 QStringList mattenarten() {
     return {QStringLiteral("SVG, Matten 12 × 12 in (*.svg)"),
@@ -67,7 +73,13 @@ Ausgabeaktionen::Ausgabeaktionen(Form1& fenster, Gestaltung& gestaltung,
                                  Schablonenaktionen& schablonen, Dateischreiber& schreiber,
                                  QSettings* einstellungen)
     : QObject(&fenster), fenster_(fenster), gestaltung_(gestaltung), schablonen_(schablonen),
-      schreiber_(schreiber), massstaebe_(einstellungen) {
+      schreiber_(schreiber), massstaebe_(einstellungen), einstellungen_(einstellungen) {
+    if (einstellungen_ != nullptr) {
+        const double gespeichert = einstellungen_->value(projektorschluessel, 0.0).toDouble();
+        if (gespeichert > 0 && std::isfinite(gespeichert)) {
+            projektoransicht_.pixelProZentimeter = gespeichert;
+        }
+    }
     schneideplotter_ =
         erzeugeAktion(QStringLiteral("Für den Schneideplotter speichern …"), "aktSchneideplotter",
                       &Ausgabeaktionen::speichereFuerSchneideplotter);
@@ -242,8 +254,12 @@ void Ausgabeaktionen::zeigeProjektor() {
     if (!bogen.ringe.alle()) {
         projektorfenster_->setzeRinge(bogen.ringe);
     }
-    connect(projektorfenster_, &Projektorfenster::kalibriertAuf, this,
-            [this](double massstab) { projektoransicht_.pixelProZentimeter = massstab; });
+    connect(projektorfenster_, &Projektorfenster::kalibriertAuf, this, [this](double massstab) {
+        projektoransicht_.pixelProZentimeter = massstab;
+        if (einstellungen_ != nullptr) {
+            einstellungen_->setValue(projektorschluessel, massstab);
+        }
+    });
     projektorfenster_->showFullScreen();
 }
 

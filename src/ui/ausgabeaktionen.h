@@ -126,7 +126,8 @@ private:
     QAction* druckmassstab_ = nullptr;
     Druckmassstaebe massstaebe_;
     QPointer<Projektorfenster> projektorfenster_;
-    Projektoransicht projektoransicht_; // the last calibration, for the rest of the run
+    Projektoransicht projektoransicht_;  // the last calibration
+    QSettings* einstellungen_ = nullptr; // keeps the calibration from run to run
 };
 
 // Makes the actions for the main window and puts them into its menus, telling the status bar

@@ -114,6 +114,14 @@ TEST_F(Projektorbefehl, AnsichtProjektorOeffnetDasFenster) {
     ASSERT_NE(aktionen->projektorfenster(), nullptr);
     EXPECT_TRUE(aktionen->projektorfenster()->isVisible());
     EXPECT_EQ(aktionen->projektorfenster()->wahl(), Projektorwahl{});
+    // A calibration is kept in the program's settings for the next run.
+    ASSERT_TRUE(aktionen->projektorfenster()->beendeKalibrierung() == false);
+    aktionen->projektorfenster()->beginneKalibrierung();
+    const auto marken = aktionen->projektorfenster()->marken();
+    ziehe(*aktionen->projektorfenster(), marken[1], marken[0] + QPointF(250, 0));
+    ASSERT_TRUE(aktionen->projektorfenster()->beendeKalibrierung());
+    EXPECT_NEAR(einstellungen->value(QStringLiteral("Projektor/pixelProZentimeter")).toDouble(), 25,
+                1e-9);
     aktionen->projektorfenster()->close();
 }
 
