@@ -247,9 +247,9 @@ std::string zusammenfassung(const Befehlszeile& zeile) {
     return text + "|" + auftrag.entwurf.value_or("-") + "|" +
            std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" +
            (auftrag.papier ? papierText(*auftrag.papier) : std::string("-")) + "|" +
-           massstabText(auftrag.massstab) + zahl(auftrag.matte) +
-           zahl(auftrag.ausrichtung) + std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf) +
-           "|" + std::to_string(auftrag.stoffbreite.value_or(-1)) + "|" +
+           massstabText(auftrag.massstab) + zahl(auftrag.matte) + zahl(auftrag.ausrichtung) +
+           std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf) + "|" +
+           std::to_string(auftrag.stoffbreite.value_or(-1)) + "|" +
            std::to_string(auftrag.einlaufzugabe.value_or(-1)) +
            std::to_string(auftrag.ohneFadenlauf) + "|" +
            (auftrag.ringe ? ringauswahlText(*auftrag.ringe) : std::string("-")) +
