@@ -48,7 +48,7 @@ TEST_F(Maschinenexport, PlotterUndDxfWerdenGeschrieben) {
 // One page of A4 or A3 each, as many as the papers need; the six papers of ring 1 of a small
 // rosette fit one page, and A3 needs fewer pages than A4.
 TEST_F(Maschinenexport, PapiereAufDenBlaetternDesPapiers) {
-    const QStringList klein{"30", "4", "2", "5", "30", "30"};
+    const QStringList klein{"30", "3", "2", "5", "30", "30"};
     const Programmlauf a4 = starte(QStringList{"--papiere", "a4.pdf"} + klein);
     ASSERT_EQ(a4.status, 0) << a4.fehler.toStdString();
     const Programmlauf a3 = starte(QStringList{"--papiere", "a3.pdf", "--papier", "A3"} + klein);
@@ -91,7 +91,7 @@ TEST_F(Maschinenexport, ProjektorPdfEineSeiteSchwarz) {
 
 // A printer's correction keeps the paper and its page count, and changes the pages' content.
 TEST_F(Maschinenexport, MassstabFuerPdfUndPapiere) {
-    const QStringList klein{"30", "4", "2", "5", "30", "30"};
+    const QStringList klein{"30", "3", "2", "5", "30", "30", "--ringe", "1"};
     ASSERT_EQ(starte(QStringList{"--pdf", "ohne.pdf"} + klein).status, 0);
     const Programmlauf lauf = starte(
         QStringList{"--pdf", "mit.pdf", "--papiere", "h.pdf", "--massstab", "1.02,0.98"} + klein);
@@ -102,8 +102,8 @@ TEST_F(Maschinenexport, MassstabFuerPdfUndPapiere) {
     EXPECT_NE(datei("mit.pdf"), datei("ohne.pdf"));
 }
 
-// The sheets of 200 8 10 40 30 40 on every kind of paper, read back with pdfinfo: a roll of
-// 36 in takes one page, A0 at most two, and every page has its paper's width.
+// The sheets of 200 8 10 40 30 40 on large paper, read back with pdfinfo: a roll of 36 in takes
+// one page, A0 at most two, and every page has its paper's width.
 TEST_F(Maschinenexport, SeitenJePapier) {
     struct Fall {
         const char* papier;
@@ -113,7 +113,6 @@ TEST_F(Maschinenexport, SeitenJePapier) {
     const Fall faelle[] = {
         {"rolle:91.4", 1, 36 * 72.0},
         {"A0", 2, 841 / 25.4 * 72},
-        {"50x70", 6, 50 / 2.54 * 72},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.papier);

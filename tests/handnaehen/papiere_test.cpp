@@ -144,9 +144,9 @@ TEST_P(Papiere, JedesSegmentEinmalNummeriertOhneNahtzugabe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rosetten, Papiere,
-    testing::Values(Fall{"D30_A4", {"30", "4", "2", "5", "30", "30"}, Papierformat::a4},
+    testing::Values(Fall{"D30_A4", {"30", "3", "2", "5", "30", "30"}, Papierformat::a4},
                     Fall{"D60_A4", {"60", "3", "5", "15", "35", "35"}, Papierformat::a4},
-                    Fall{"D45_Letter", {"45", "4", "2", "8", "20", "40"}, Papierformat::usLetter}),
+                    Fall{"D45_Letter", {"45", "3", "2", "8", "20", "40"}, Papierformat::usLetter}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The letters beside a paper's notches are those its template's cut list names for its type:
