@@ -1,8 +1,10 @@
 #include "bogen_drucken.h"
 
 #include "bogen/bogen.h"
+#include "bogen_pdf.h"
 #include "wiedergabe.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -30,6 +32,18 @@ std::string druckfehler(const QPrinter& drucker, const char* grund) {
     return "Der Drucker „" + druckername(drucker) + "“ " + grund + ".";
 }
 
+// Qt would open the file itself and write page by page into it: a full disk would leave a
+// broken file in place of the one it replaced, and report success.
+std::optional<std::string> druckeInDatei(const QPrinter& drucker, Dateischreiber& schreiber,
+                                         const std::vector<Blatt>& blaetter,
+                                         const Druckmassstab& massstab) {
+    const std::string pfad = QFile::encodeName(drucker.outputFileName()).toStdString();
+    if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter, massstab)) {
+        return fehler->meldung;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Seite seiteAusLayout(const QPageLayout& layout) {
@@ -48,8 +62,12 @@ Seite seiteDesDruckers(const QPrinter& drucker) {
     return seiteAusLayout(drucker.pageLayout());
 }
 
-std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter,
+std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schreiber,
+                                       const std::vector<Blatt>& blaetter,
                                        const Druckmassstab& massstab) {
+    if (!drucker.outputFileName().isEmpty()) {
+        return druckeInDatei(drucker, schreiber, blaetter, massstab);
+    }
     drucker.setFullPage(true); // the sheets count from the paper's corner, not the margin's
     QPainter maler;
     if (!maler.begin(&drucker)) {
@@ -68,15 +86,16 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
     return std::nullopt;
 }
 
-std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            Bogenoptionen optionen, const Bogenbeigaben& beigaben,
+std::optional<std::string> druckeSchablonen(QPrinter& drucker, Dateischreiber& schreiber,
+                                            const Rosette& rosette, Bogenoptionen optionen,
+                                            const Bogenbeigaben& beigaben,
                                             const Druckmassstab& massstab) {
     optionen.seite = seiteVorMassstab(seiteDesDruckers(drucker), massstab);
     const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }
-    return druckeBogen(drucker, std::get<std::vector<Blatt>>(bogen), massstab);
+    return druckeBogen(drucker, schreiber, std::get<std::vector<Blatt>>(bogen), massstab);
 }
 
 } // namespace rosette

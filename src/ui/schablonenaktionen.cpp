@@ -187,11 +187,13 @@ void Schablonenaktionen::drucke() {
     }
     const Druckmassstab massstab =
         massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
-    if (const auto fehler = druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}),
-                                             beigaben(*rosette, *optionen), massstab)) {
+    if (const auto fehler =
+            druckeSchablonen(drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}),
+                             beigaben(*rosette, *optionen), massstab)) {
         fenster_.zeigeMeldung(*fehler);
     } else {
-        emit gedruckt(drucker.printerName());
+        emit gedruckt(drucker.outputFileName().isEmpty() ? drucker.printerName()
+                                                         : drucker.outputFileName());
     }
 }
 

@@ -163,7 +163,8 @@ TEST_F(Maschinenexport, FalscheEingabenSchreibenNichts) {
          "rosette-export: Das Papier 600 × 70 cm ist zu groß (höchstens 500 cm je Seite)."},
         {QStringList{"--pdf", "s.pdf", "--papier", "rolle:61", "500", "3", "20", "75", "45", "45"},
          "Die Rolle 61 cm (24 in) ist zu schmal: „Ring 1“ ist mindestens "},
-        {QStringList{"--dxf", "t.dxf", "--ringe", "4"} + standard, "Die Ringliste nennt Ring 4"},
+        {QStringList{"--dxf", "t.dxf", "--ringe", "4"} + standard,
+         "Die Ringliste „--ringe“ nennt Ring 4, die Rosette hat aber nur 3 Ringe."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.join(' ').toStdString());
