@@ -64,8 +64,13 @@ Druckmassstabdialog::Druckmassstabdialog(Papierformat papier, const Druckmasssta
     }
     papier_->setCurrentText(QString::fromLatin1(papiername(papier)));
     const QString zeichen = QString::fromLatin1(einheitszeichen(einheit)).trimmed();
+    papier_->setToolTip(QStringLiteral("Das Papier, für das der Drucker korrigiert wird"));
     waagerecht_ = messfeld("spnWaagerecht", einheit, this);
     senkrecht_ = messfeld("spnSenkrecht", einheit, this);
+    waagerecht_->setToolTip(
+        QStringLiteral("Wie breit das Prüfquadrat auf einem Druck ohne Korrektur ist"));
+    senkrecht_->setToolTip(
+        QStringLiteral("Wie hoch das Prüfquadrat auf einem Druck ohne Korrektur ist"));
     faktor_ = new QLabel(this);
     faktor_->setObjectName(QStringLiteral("lblFaktor"));
     auto* zeile = new QHBoxLayout;

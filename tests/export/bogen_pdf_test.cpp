@@ -184,7 +184,10 @@ TEST_F(BogenPdf, OnARollOnePageAndTheTestSquareMeasuresFiveCentimetres) {
     const QString pfad = schreibe(rolle);
     const auto groesse = seitengroesse(pfad, 1);
     ASSERT_TRUE(groesse.has_value());
-    EXPECT_NEAR(groesse->y, s.hoehe, genauigkeit);
+    // A PDF page is sized in whole points: a roll's length, which is what it shows, comes out
+    // within half a point of it.
+    constexpr double halberPunkt = 0.5 / 72 * 2.54;
+    EXPECT_NEAR(groesse->y, s.hoehe, halberPunkt);
     int gemessen = 0;
     for (const Linienzug* quadrat : testgeometrie::linien(rolle[0], Blattebene::pruefquadrat)) {
         if (!quadrat->geschlossen || quadrat->strich->art != Linienart::durchgezogen) {
