@@ -1,5 +1,7 @@
 #include "papierwahl.h"
 
+#include "output/zahltext.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -44,9 +46,8 @@ std::optional<Papierformat> rolleMitBreite(std::string_view breite) {
     return std::nullopt;
 }
 
-std::string mitKomma(double wert) {
-    const long zehntel = std::lround(wert * 10);
-    return std::to_string(zehntel / 10) + (zehntel % 10 ? "," + std::to_string(zehntel % 10) : "");
+std::string einstellig(double wert) {
+    return mitKomma(wert, "0.#");
 }
 
 std::string zahlText(double wert) {
@@ -127,11 +128,11 @@ std::string papierbeschreibung(Papierformat format) {
         return "Eigenes Format";
     }
     if (istRolle(format)) {
-        return "Rolle " + mitKomma(s.breite) + " cm (" +
+        return "Rolle " + einstellig(s.breite) + " cm (" +
                std::to_string(std::lround(s.breite / zentimeterProZoll)) + " in)";
     }
     const std::string name = format == Papierformat::usLetter ? "US Letter" : papiername(format);
-    return name + " (" + mitKomma(s.breite) + " \xC3\x97 " + mitKomma(s.hoehe) + " cm)";
+    return name + " (" + einstellig(s.breite) + " \xC3\x97 " + einstellig(s.hoehe) + " cm)";
 }
 
 } // namespace rosette

@@ -1,6 +1,7 @@
 #include "rolle.h"
 
 #include "output/textschaetzung.h"
+#include "output/zahltext.h"
 #include "papierwahl.h"
 #include "polygone.h"
 #include "ringauswahl.h"
@@ -127,9 +128,7 @@ double schmalsteBreiteJeDrehung(const Polygon& umriss) {
 }
 
 std::string cm(double wert) {
-    const long zehntel = std::lround(wert * 10);
-    return std::to_string(zehntel / 10) + (zehntel % 10 ? "," + std::to_string(zehntel % 10) : "") +
-           " cm";
+    return mitKomma(wert, "0.#") + " cm";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "bogen/ringauswahl.h"
 #include "bogen/schablonenteil.h"
 #include "bogen/seite.h"
+#include "output/zahltext.h"
 #include "schneideplotter/abschnitte.h"
 #include "schneideplotter/plotterbogen.h"
 #include "stoffbedarf/stofflage.h"
@@ -175,9 +176,7 @@ std::string seitentitel(std::size_t nummer, std::size_t anzahl) {
 }
 
 std::string cmText(double cm) {
-    const long zehntel = std::lround(cm * 10);
-    return std::to_string(zehntel / 10) + (zehntel % 10 ? "," + std::to_string(zehntel % 10) : "") +
-           " cm";
+    return mitKomma(cm, "0.#") + " cm";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "bogen/blatt.h"
 #include "bogen/ringauswahl.h"
 #include "bogen/schablonenteil.h"
+#include "output/zahltext.h"
 #include "stoffbedarf/stuecke.h"
 
 #include <algorithm>
@@ -28,9 +29,7 @@ struct Platziertes {
 };
 
 std::string zahlText(double cm) {
-    const long zehntel = std::lround(cm * 10);
-    return std::to_string(zehntel / 10) + (zehntel % 10 ? "," + std::to_string(zehntel % 10) : "") +
-           " cm";
+    return mitKomma(cm, "0.#") + " cm";
 }
 
 std::vector<Teil> teileDerGruppe(const Rosette& r, const Plottergruppe& g,
