@@ -188,7 +188,9 @@ TEST(Uebersicht, SeamTableHasTheReportsRows) {
         {"N 10 A4 quer", Eingabedaten{500, 10, 5, 75, 35, 35},
          seite(Papierformat::a4, Ausrichtung::querformat), 324, 2},
         {"N 10 A3", Eingabedaten{100, 10, 20, 75, 45, 15}, seite(Papierformat::a3), 324, 1},
-        {"N 10 Letter", Eingabedaten{15, 10, 1, 75, 15, 45}, seite(Papierformat::usLetter), 324, 2},
+        // The third sheet carries the one test square of the canvas pages that have no blank
+        // paper for theirs, since the sewing guide fills the second.
+        {"N 10 Letter", Eingabedaten{15, 10, 1, 75, 15, 45}, seite(Papierformat::usLetter), 324, 3},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
