@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anordnungslauf.h"
+#include "bogen/druckmassstab.h"
 #include "schablonendialoge.h"
 
 #include "export/schablonenausgabe.h"
@@ -9,6 +10,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -39,6 +41,10 @@ public:
     void speichereAlsPdf();
     void speichereAlsSvg();
 
+    // The printer's correction for a paper; unset, none.
+    using Massstabquelle = std::function<Druckmassstab(Papierformat)>;
+    void setzeMassstabquelle(Massstabquelle quelle) { massstabquelle_ = std::move(quelle); }
+
 signals:
     // After a file was written: its path and the number of its sheets ("12 Blätter") or, for
     // the one canvas of an SVG, its size.
@@ -67,6 +73,7 @@ private:
     Entwurfsdokument& dokument_;
     Schablonendialoge& dialoge_;
     Dateischreiber& schreiber_;
+    Massstabquelle massstabquelle_;
     // The fabrics of the command going on, laid out for the page count before its dialog and
     // used again after it where the allowance and the grainline stayed.
     std::optional<std::pair<std::pair<double, Fadenlauf>, Stofflagenergebnis>> gelegt_;
