@@ -10,4 +10,12 @@ namespace rosette {
 // strictly between 0 and 1.
 std::vector<std::vector<double>> nahtanteile(int innenSegmente, int aussenSegmente);
 
+// Where the inner edge 6-5 of one outer segment (counted from 0) lands: on which inner segment
+// (counted from 0) and at which fraction of its edges, as in nahtanteile.
+struct Nahtstelle {
+    int segment = 0;
+    double anteil = 0;
+};
+Nahtstelle nahtstelle(int innenSegmente, int aussenSegmente, int aussenSegment);
+
 } // namespace rosette

@@ -108,7 +108,9 @@ double mittenwinkel(const Flaeche& f, const Rosette& rosette) {
 // Where the rings are turned alike, in ring 1 (the plan view and the model set the rings
 // outside against it each by its own rule), every face of the model takes the fabric of the
 // plan's face of its kind that lies nearest to it seen from above, less than half a segment
-// away: the colours go round in the same sense and stand beside the same folds.
+// away: the colours go round in the same sense and stand beside the same folds. Measured on
+// the construction the folds are matched by (ringform.h): the assembled ring 1 of a steep
+// rosette stands its folds upright and moves its faces' middles by up to a third of a segment.
 TEST_P(Zuordnung, InRingOneEachFaceTakesThePlansNearestFaceOfItsKind) {
     std::map<Flaechenort, double> plan;
     for (const Flaeche& f : grundrissFlaechen(rosette.grundriss)) {
@@ -117,7 +119,7 @@ TEST_P(Zuordnung, InRingOneEachFaceTakesThePlansNearestFaceOfItsKind) {
         }
     }
     std::map<Flaechenort, double> modell;
-    for (const Flaeche3d& f : baueModell(rosette).flaechen) {
+    for (const Flaeche3d& f : baueBogenmodell(rosette).flaechen) {
         modell[{f.ring, f.segment, f.art}] = mittenwinkel(f);
     }
     for (const Bodenstueck& b : boden(rosette)) {
