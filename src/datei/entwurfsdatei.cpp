@@ -22,7 +22,9 @@ namespace rosette {
 namespace {
 
 constexpr const char* formatname = "rosette-entwurf";
-constexpr int formatversion = 1;
+// Version 2 holds the colouring in the seam table's numbering; version 1 held it as the plan
+// drew it and is converted on reading.
+constexpr int formatversion = 2;
 
 // What is wrong with a file, as the end of its message; none while all is well.
 using Grund = std::optional<std::string>;
@@ -149,7 +151,7 @@ Grund liesKopf(const QJsonObject& wurzel) {
     }
     if (*nummer > formatversion) {
         return "der Entwurf hat Version " + std::to_string(*nummer) +
-               ", dieses Programm liest nur Version " + std::to_string(formatversion);
+               ", dieses Programm liest nur die Versionen 1 bis " + std::to_string(formatversion);
     }
     if (*nummer < 1) {
         return "eine Version " + std::to_string(*nummer) + " gibt es nicht";
@@ -573,6 +575,9 @@ Entwurfsergebnis entwurfAus(const QByteArray& inhalt, const std::string& pfad) {
     Entwurf entwurf;
     if (auto grund = liesEntwurf(dokument.object(), entwurf)) {
         return lesefehler(pfad, *grund);
+    }
+    if (ganzzahl(dokument.object().value(QLatin1String("version"))) == 1) {
+        entwurf.faerbung = ausVersion1(entwurf.faerbung);
     }
     entwurf.faerbung = normalisiert(entwurf.faerbung);
     return entwurf;

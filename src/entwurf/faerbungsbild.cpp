@@ -1,6 +1,7 @@
 #include "faerbungsbild.h"
 
 #include "planview/grundriss_masse.h"
+#include "rosette/segmentnummern.h"
 
 #include <cstdio>
 
@@ -20,8 +21,9 @@ Zeichenpunkt imFenster(const GrundrissWerte& werte, Planpunkt p) {
     return {werte.massstab * p.x + grundrissMitte.x, werte.massstab * p.y + grundrissMitte.y};
 }
 
-Gruppe flaechengruppe(const Flaeche& f, const GrundrissWerte& werte, Farbe farbe) {
-    Gruppe gruppe{flaechenname(f.ort()), {}, {}};
+Gruppe flaechengruppe(const Flaeche& f, const Flaechenort& ort, const GrundrissWerte& werte,
+                      Farbe farbe) {
+    Gruppe gruppe{flaechenname(ort), {}, {}};
     for (const Vieleck& teil : f.teile) {
         Linienzug l{{}, true, std::nullopt, farbe};
         for (const Planpunkt& p : teil) {
@@ -33,8 +35,8 @@ Gruppe flaechengruppe(const Flaeche& f, const GrundrissWerte& werte, Farbe farbe
 }
 
 // The fabric of a face, if it is one the palette holds.
-const Stoff* stoffDer(const Planfaerbung& plan, const Flaeche& f) {
-    const Stoffwahl s = stoffBei(plan.faerbung, f.ort());
+const Stoff* stoffDer(const Planfaerbung& plan, const Flaechenort& ort) {
+    const Stoffwahl s = stoffBei(plan.faerbung, ort);
     if (!s || *s < 0 || static_cast<std::size_t>(*s) >= plan.stoffe.size()) {
         return nullptr;
     }
@@ -68,9 +70,11 @@ std::string flaechenname(const Flaechenort& ort) {
 
 std::map<int, int> stoffzaehlung(const Planfaerbung& plan) {
     std::map<int, int> zaehlung;
+    const Segmentnummern nummern(plan.werte);
     for (const Flaeche& f : plan.flaechen) {
-        if (stoffDer(plan, f) != nullptr) {
-            ++zaehlung[*stoffBei(plan.faerbung, f.ort())];
+        const Flaechenort ort = nummern.nahtort(f.ort());
+        if (stoffDer(plan, ort) != nullptr) {
+            ++zaehlung[*stoffBei(plan.faerbung, ort)];
         }
     }
     return zaehlung;
@@ -78,9 +82,12 @@ std::map<int, int> stoffzaehlung(const Planfaerbung& plan) {
 
 Zeichnung faerbungsebene(const Planfaerbung& plan) {
     Zeichnung z{Einheit::pixel, {}};
+    const Segmentnummern nummern(plan.werte);
     for (const Flaeche& f : plan.flaechen) {
-        if (const Stoff* stoff = stoffDer(plan, f)) {
-            ebene(z, ebeneFaerbung).gruppen.push_back(flaechengruppe(f, plan.werte, stoff->farbe));
+        const Flaechenort ort = nummern.nahtort(f.ort());
+        if (const Stoff* stoff = stoffDer(plan, ort)) {
+            ebene(z, ebeneFaerbung)
+                .gruppen.push_back(flaechengruppe(f, ort, plan.werte, stoff->farbe));
         }
     }
     return z;

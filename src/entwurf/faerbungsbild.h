@@ -11,7 +11,8 @@
 
 namespace rosette {
 
-// A plan's faces and what they are coloured with: what every coloured drawing of it reads.
+// A plan's faces and what they are coloured with: what every coloured drawing of it reads. The
+// faces are numbered as the plan draws them, the colouring as the seam table numbers them.
 struct Planfaerbung {
     const GrundrissWerte& werte;
     const std::vector<Flaeche>& flaechen;
@@ -19,8 +20,8 @@ struct Planfaerbung {
     const Faerbung& faerbung;
 };
 
-// The group name of a face in every drawing, and so its id in an SVG file:
-// "ring3-segment07-tangential".
+// The group name of a face in every drawing, and so its id in an SVG file, in the seam table's
+// numbering: "ring3-segment07-tangential".
 std::string flaechenname(const Flaechenort& ort);
 
 // How many faces each fabric covers, by its place in the palette; fabrics that cover none are

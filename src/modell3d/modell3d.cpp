@@ -84,15 +84,17 @@ Flaeche3d flacheRadialflaeche(const std::array<Punkt3d, 4>& e) {
 
 void baueFlachenRing(Modell3d& modell, const Zusammenbau& z, const Ringteilung& teilung, int ring) {
     const std::vector<std::vector<double>> naehte = naehteVon(teilung, ring);
-    for (int k = 0; k < teilung.segmente[ring]; ++k) {
+    const int n = teilung.segmente[ring];
+    for (int nummer = 1; nummer <= n; ++nummer) {
+        const int k = (n - (nummer - 1)) % n; // the position of seam segment `nummer`
         Flaeche3d t = flacheTangentialflaeche(tangentialecken(z, ring, k),
-                                              naehte[static_cast<std::size_t>(k)]);
+                                              naehte[static_cast<std::size_t>(nummer - 1)]);
         t.art = Flaechenart::tangential;
         Flaeche3d r = flacheRadialflaeche(radialecken(z, ring, k));
         r.art = Flaechenart::radial;
         for (Flaeche3d* f : {&t, &r}) {
             f->ring = ring;
-            f->segment = k + 1;
+            f->segment = nummer;
             modell.flaechen.push_back(std::move(*f));
         }
     }

@@ -22,7 +22,7 @@ struct Facette {
 // One face of one segment, as the flat pieces it is bent into.
 struct Flaeche3d {
     int ring = 0;    // 1 = innermost
-    int segment = 0; // 1 … n, anticlockwise seen from above
+    int segment = 0; // 1 … n, the seam table's numbers: clockwise seen from above
     Flaechenart art = Flaechenart::tangential;
     std::vector<Facette> facetten;
     // The outline as four chains of points from corner to corner, in the template's order:

@@ -1,5 +1,7 @@
 #include "obj_text.h"
 
+#include "entwurf/faerbungsbild.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -109,11 +111,11 @@ public:
         }
         return eintrag->second;
     }
+    // Each face a group of its own, named as the drawings name it, so that anyone can see
+    // which piece carries which fabric.
     void flaeche(const Flaeche3d& f, const std::string& material) {
-        if (material != material_) {
-            flaechen_ += "usemtl " + material + "\n";
-            material_ = material;
-        }
+        flaechen_ += "g " + flaechenname({f.ring, f.segment, f.art}) + "\n";
+        flaechen_ += "usemtl " + material + "\n";
         for (const Facette& facette : f.facetten) {
             flaechen_ += "f";
             for (int k = 0; k < facette.anzahl; ++k) {
@@ -131,7 +133,6 @@ private:
     std::map<Punktschluessel, std::size_t> nummern_;
     std::string ecken_;
     std::string flaechen_;
-    std::string material_;
 };
 
 } // namespace

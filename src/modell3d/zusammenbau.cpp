@@ -12,6 +12,20 @@ namespace {
 
 constexpr int sechstel = 6;
 
+int umgekehrt(int n, int k) {
+    return ((n - k) % n + n) % n;
+}
+
+// Where the inner edge 6-5 of the ring's segment at position k lands: the position of the
+// inner segment, and the fraction from its corner 1.
+Naht innenNaht(int ring, int k) {
+    const int n = segmenteImRing(ring);
+    const int innen = segmenteImRing(ring - 1);
+    Naht naht = rosette::naht(innen, n, umgekehrt(n, k));
+    naht.segment = umgekehrt(innen, naht.segment);
+    return naht;
+}
+
 // The square of a face's area stretch counts eight times that of one corner distance: with
 // the distances alone, ring 1, whose radial faces all meet in the axis, comes out up to 8 %
 // larger than its templates for steep rosettes (100 10 20 75 45 15); so weighted, no ring of
@@ -185,7 +199,7 @@ std::array<Ecke, 4> radialeEcken(const Lage& lage, int ring, int segment) {
     if (ring == 1) {
         return {fuss, kopf, Ecke{{Teil{lage.achse(), Art::achse, 1, 0}, Teil{}}, 1}, Ecke{}};
     }
-    const Nahtstelle n = nahtstelle(segmenteImRing(ring - 1), segmenteImRing(ring), segment);
+    const Naht n = innenNaht(ring, segment);
     const auto innen = [&](Art art) {
         return zwischenecke(faltecke(ring - 1, n.segment, art),
                             faltecke(ring - 1, n.segment + 1, art), n.anteil);
@@ -226,7 +240,7 @@ std::vector<double> start(const Rosette& rosette, const Lage& lage) {
         ringformen(rosette.daten, rosette.teilung, rosette.schablonen);
     for (const Ringform& form : formen) {
         for (int k = 0; k < form.ring; ++k) {
-            const double w = segmentanfang(form, k);
+            const double w = form.startwinkel + k * form.segmentwinkel;
             const Punkt3d f = faltenfuss(form, w);
             const Punkt3d o = faltenkopf(form, w);
             const auto i = static_cast<std::size_t>(Lage::fuss(form.ring, k));
@@ -312,12 +326,16 @@ std::array<Punkt3d, 4> radialecken(const Zusammenbau& z, int ring, int segment) 
     if (ring == 1) {
         return {fuss, kopf, Punkt3d{0, 0, z.achshoehe}, Punkt3d{}};
     }
-    const Nahtstelle n = nahtstelle(segmenteImRing(ring - 1), segmenteImRing(ring), segment);
+    const Naht n = innenNaht(ring, segment);
     return {fuss, kopf,
             zwischen(falte(z.kopf, ring - 1, n.segment), falte(z.kopf, ring - 1, n.segment + 1),
                      n.anteil),
             zwischen(falte(z.fuss, ring - 1, n.segment), falte(z.fuss, ring - 1, n.segment + 1),
                      n.anteil)};
+}
+
+int nahtnummer(int segmente, int position) {
+    return umgekehrt(segmente, position) + 1;
 }
 
 } // namespace rosette

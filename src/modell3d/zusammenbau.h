@@ -29,8 +29,10 @@ namespace rosette {
 // (tangential) or 1-5 (radial).
 //
 // The seam pattern repeats every sixth of a turn, and so does the assembly: the folds of one
-// sixth are solved, the rest are those turned. Segments count from 0, anticlockwise seen from
-// above, from the seam table's first.
+// sixth are solved, the rest are those turned. Here segments stand at positions 0 … n - 1,
+// anticlockwise seen from above, from the seam table's first: each tangential face runs from
+// its fold anticlockwise to the next position's (rosette/segmentnummern.h). The seam table
+// counts the other way round; nahtnummer converts.
 struct Zusammenbau {
     std::vector<std::vector<Punkt3d>> fuss; // [ring - 1][segment]: corner 1
     std::vector<std::vector<Punkt3d>> kopf; // [ring - 1][segment]: corner 4
@@ -50,6 +52,9 @@ Zusammenbau heutigeLage(const Rosette& rosette);
 // 1, 4, 5, 6. Segments count from 0; ring counts from 1.
 std::array<Punkt3d, 4> tangentialecken(const Zusammenbau& z, int ring, int segment);
 std::array<Punkt3d, 4> radialecken(const Zusammenbau& z, int ring, int segment);
+
+// The seam table's number (from 1) of the segment at a position (from 0).
+int nahtnummer(int segmente, int position);
 
 // The point at `anteil` of the way from a to b, the same bits wherever it is asked for.
 Punkt3d zwischen(const Punkt3d& a, const Punkt3d& b, double anteil);

@@ -5,6 +5,7 @@
 #include "entwurfsdialoge.h"
 #include "planview/grundriss_masse.h"
 #include "rosette/grundriss_befehl.h"
+#include "rosette/segmentnummern.h"
 #include "stoffbedarf/bogenbeigaben.h"
 #include "stoffpalette.h"
 
@@ -162,8 +163,8 @@ bool Gestaltung::klicke(QPointF punkt) {
         fokus->clearFocus();
     }
     Zustand neu = zustand_;
-    neu.faerbung =
-        gefuellt(zustand_.faerbung, flaeche->ort(), palette_.bereich(), palette_.stoff());
+    neu.faerbung = gefuellt(zustand_.faerbung, nahtort(*werte, flaeche->ort()), palette_.bereich(),
+                            palette_.stoff());
     schritt(palette_.radiert() ? QStringLiteral("Radieren") : QStringLiteral("Färben"), neu);
     return true;
 }

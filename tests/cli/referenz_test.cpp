@@ -45,6 +45,19 @@ TEST(Referenzbild, GrundrissDesStandards) {
     erwarteGleichesBild(ordner.filePath("g.png"), QStringLiteral("grundriss_standard.png"));
 }
 
+// A design of version 1, every face of four rings coloured on its own, held in the plan's
+// numbering of those days: the reference was taken by the program that wrote such files, so the
+// colours read into the seam table's numbering must come out on the same faces.
+TEST(Referenzbild, EinEntwurfDerVersion1ZeigtSeineFarbenWieZuvor) {
+    QTemporaryDir ordner;
+    const Programmlauf lauf =
+        starteExport({"--entwurf", referenzen + QStringLiteral("/version1_vier.rosette"),
+                      "--grundriss", "g.png"},
+                     ordner.path(), ohneBildschirm());
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    erwarteGleichesBild(ordner.filePath("g.png"), QStringLiteral("grundriss_version1_vier.png"));
+}
+
 // Page B2 of the canvas of a falling face height, pieces of all three rings on it: sewing,
 // cutting and fold lines, notches with their letters, an edge label, corner numbers, the
 // shaded overlap strips with their numbered marks, the neighbours' names and the scissors,

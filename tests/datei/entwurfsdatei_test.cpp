@@ -49,7 +49,10 @@ TEST(Entwurfsdatei, DasBeispielWirdGelesen) {
     EXPECT_EQ(e.eingaben, (Feldtexte{"60", "03", "05", "15", "35", "35"}));
     ASSERT_EQ(e.stoffe.size(), 4u);
     EXPECT_EQ(e.stoffe[2], (Stoff{"Leinen", {0xf5, 0xe6, 0xc8}, std::nullopt}));
-    EXPECT_EQ(e.faerbung, (Faerbung{{1, {{tang, {0}}, {rad, {1}}}}, {2, {{tang, {2, 3}}}}}));
+    // Version 1 held the plan's numbering: ring 2's tangential faces [2, 3] there are its
+    // drawn faces 2, 4, … 12 (after the radial edges 1, 3, … 11) in fabric 2. Ring 2's seam
+    // segment 1 is drawn segment 11, so those are seam segments 4, 6, … 2: [3, 2].
+    EXPECT_EQ(e.faerbung, (Faerbung{{1, {{tang, {0}}, {rad, {1}}}}, {2, {{tang, {3, 2}}}}}));
     EXPECT_EQ(e.bogen, Bogenwahl{});
 }
 
@@ -96,6 +99,38 @@ QByteArray mitKopf(const char* eintrag) {
     return QByteArray(R"({"format": "rosette-entwurf", "version": 1, )"
                       R"("eingaben": ["60", "03", "05", "15", "35", "35"], )") +
            eintrag + "}";
+}
+
+// A file of version 2 holds the seam table's numbering and is read as it stands; written, a
+// design says version 2.
+TEST(Entwurfsdatei, Version2HaeltDieNahtnummern) {
+    const Entwurf e = gelesen(mit(R"("version": 1)", R"("version": 2)"));
+    EXPECT_EQ(e.faerbung, (Faerbung{{1, {{tang, {0}}, {rad, {1}}}}, {2, {{tang, {2, 3}}}}}));
+    EXPECT_NE(entwurfstext(e).find("\"version\": 2"), std::string::npos);
+}
+
+// Worked by hand for ring 3 of version 1 (seam segment 1 is drawn segment 15): the drawn
+// radial face 15 and the tangential face after the radial edge 14, which is drawn face 15 of
+// its template, are seam segment 1; the drawn base after edge 18 is seam segment 5's.
+TEST(Entwurfsdatei, Version1WirdInNahtnummernGelesen) {
+    Stoffliste radial(18);
+    radial[14] = 0;
+    Stoffliste tangential(18);
+    tangential[13] = 1;
+    Stoffliste grund(18);
+    grund[17] = 2;
+    const Faerbung alt{{3, {{rad, radial}, {tang, tangential}, {Flaechenart::grund, grund}}}};
+    const Faerbung neu = normalisiert(ausVersion1(alt));
+    EXPECT_EQ(stoffBei(neu, {3, 1, rad}), Stoffwahl{0});
+    EXPECT_EQ(stoffBei(neu, {3, 1, tang}), Stoffwahl{1});
+    EXPECT_EQ(stoffBei(neu, {3, 5, Flaechenart::grund}), Stoffwahl{2});
+    int gefaerbt = 0;
+    for (int j = 1; j <= 18; ++j) {
+        for (const Flaechenart art : {tang, rad, Flaechenart::grund}) {
+            gefaerbt += stoffBei(neu, {3, j, art}).has_value();
+        }
+    }
+    EXPECT_EQ(gefaerbt, 3);
 }
 
 // Every refusal names the file and says what is wrong, so that the maker can mend it.
@@ -162,8 +197,8 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
         {"ohne Format", mit(R"("format": "rosette-entwurf", )", ""),
          "„format“ fehlt, es ist kein Entwurf."},
         {"Format kein Text", mit(R"("rosette-entwurf")", "1"), "„format“ ist kein Text."},
-        {"neuere Version", mit(R"("version": 1)", R"("version": 2)"),
-         "der Entwurf hat Version 2, dieses Programm liest nur Version 1."},
+        {"neuere Version", mit(R"("version": 1)", R"("version": 3)"),
+         "der Entwurf hat Version 3, dieses Programm liest nur die Versionen 1 bis 2."},
         {"Version 0", mit(R"("version": 1)", R"("version": 0)"), "eine Version 0 gibt es nicht."},
         {"Version als Text", mit(R"("version": 1)", R"("version": "1")"),
          "„version“ ist keine ganze Zahl."},
@@ -278,7 +313,7 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
 TEST(Entwurfsdatei, EinGroesseresFormatMitFremdenEintraegenNenntSeineVersion) {
     EXPECT_EQ(meldung(R"({"format": "rosette-entwurf", "version": 7, "neu": 1})"),
               "Der Entwurf „t.rosette“ lässt sich nicht öffnen: der Entwurf hat Version 7, "
-              "dieses Programm liest nur Version 1.");
+              "dieses Programm liest nur die Versionen 1 bis 2.");
 }
 
 class Entwurfsdateien : public ::testing::Test {

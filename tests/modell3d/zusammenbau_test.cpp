@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace rosette {
@@ -124,12 +125,27 @@ TEST_P(Zusammengesetzt, EverySeamIsOnePointOnBothSides) {
 }
 
 // Where the model sews an outer segment on is where the seam table says: its corner 6 lies
-// on the inner segment the table names, at "Naht, oben" of "Breite, oben" along its edge.
+// on the inner segment the table names, "Naht, oben" of "Breite, oben" from that segment's
+// start (corners 2 and 3), measured on the model's faces.
 TEST_P(Zusammengesetzt, SeamsLandWhereTheSeamTableSays) {
+    std::map<std::pair<int, int>, const Flaeche3d*> tangential;
+    std::map<std::pair<int, int>, const Flaeche3d*> radial;
+    for (const Flaeche3d& f : modell.flaechen) {
+        (f.art == Flaechenart::radial ? radial : tangential)[{f.ring, f.segment}] = &f;
+    }
     for (const Nahtzeile& z : rosette.nahtzeilen) {
-        const Nahtstelle n = nahtstelle(z.anzahlInnen, z.anzahlAussen, z.segmentAussen - 1);
-        EXPECT_EQ(n.segment + 1, z.segmentInnen);
-        EXPECT_NEAR(n.anteil, z.nahtOben / z.breiteOben, 1e-12);
+        const int aussen = z.anzahlAussen / 6;
+        SCOPED_TRACE("ring " + std::to_string(aussen) + " segment " +
+                     std::to_string(z.segmentAussen));
+        const Flaeche3d& r = *radial.at({aussen, z.segmentAussen});
+        const Flaeche3d& t = *tangential.at({aussen - 1, z.segmentInnen});
+        const auto e = flaechenecken(t);
+        const auto r6 = flaechenecken(r)[3];
+        const auto r5 = flaechenecken(r)[2];
+        // corner 6 on the lower edge 2-1, corner 5 on the upper edge 3-4, at the same share
+        EXPECT_NEAR(laenge(r6 - e[1]) / laenge(e[0] - e[1]), z.nahtOben / z.breiteOben, 1e-9);
+        EXPECT_NEAR(laenge(r5 - e[2]) / laenge(e[3] - e[2]), z.nahtOben / z.breiteOben, 1e-9);
+        EXPECT_NEAR(laenge(r6 - e[1]) + laenge(r6 - e[0]), laenge(e[0] - e[1]), 1e-9);
     }
 }
 

@@ -38,7 +38,7 @@ class Nummern : public testing::TestWithParam<Fall> {};
 // within half an outer segment, the nearest of the drawn seams.
 TEST_P(Nummern, EverySeamOfTheTableLandsNearItsPlaceInThePlan) {
     const Rosette r = berechneRosette(GetParam().daten);
-    const std::vector<int> erste = ersteSegmente(r);
+    const std::vector<int> erste = ersteSegmente(r.grundriss);
     ASSERT_EQ(erste.size(), static_cast<std::size_t>(r.teilung.ringe) + 1);
     for (int innen = 1; innen < r.teilung.ringe; ++innen) {
         SCOPED_TRACE("pair " + std::to_string(innen) + "/" + std::to_string(innen + 1));
@@ -55,7 +55,7 @@ TEST_P(Nummern, EverySeamOfTheTableLandsNearItsPlaceInThePlan) {
 // segment, and the rings and segment 1 are shown in every ring.
 TEST_P(Nummern, NumbersStandInTheirSegments) {
     const Rosette r = berechneRosette(GetParam().daten);
-    const std::vector<int> erste = ersteSegmente(r);
+    const std::vector<int> erste = ersteSegmente(r.grundriss);
     const Zeichnung z = grundrissnummern(r);
     ASSERT_EQ(z.einheit, Einheit::pixel);
     const GrundrissWerte& w = r.grundriss;
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, Nummern,
 // that pair: the plan's seams land exactly where the table puts them.
 TEST(Nummern, TheFirstPairOfTheDefaultsAgreesExactly) {
     const Rosette r = berechneRosette(Eingabedaten{});
-    const std::vector<int> erste = ersteSegmente(r);
+    const std::vector<int> erste = ersteSegmente(r.grundriss);
     EXPECT_EQ(erste[1], 1);
     for (const Nahtzeile& z : zeilenDesPaares(r.nahtzeilen, 1)) {
         EXPECT_NEAR(

@@ -137,7 +137,7 @@ TEST_F(Entwurfsdateitest, EinUnlesbarerEntwurfAendertNichts) {
     ASSERT_FALSE(fang.meldungen.empty());
     EXPECT_EQ(fang.meldungen.back(),
               QStringLiteral("Der Entwurf „%1“ lässt sich nicht öffnen: der Entwurf hat Version "
-                             "3, dieses Programm liest nur Version 1.")
+                             "3, dieses Programm liest nur die Versionen 1 bis 2.")
                   .arg(pfad("kaputt.rosette")));
     EXPECT_EQ(entwurf().entwurf(), vorher);
     EXPECT_EQ(bildAlsPng(), bild);

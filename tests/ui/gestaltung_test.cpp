@@ -3,6 +3,7 @@
 #include "entwurfsfenster.h"
 
 #include "entwurf/faerbungsbild.h"
+#include "rosette/segmentnummern.h"
 
 #include "ui/bildaktionen.h"
 #include "ui/schablonenaktionen.h"
@@ -23,28 +24,31 @@ constexpr auto grund = Flaechenart::grund;
 
 class Gestaltungstest : public Entwurfsfenster {};
 
-// The faces of the plan that carry fabric `stoff`, of one ring or of all.
-std::set<Flaechenort> gefaerbt(const std::vector<Flaeche>& flaechen, const Faerbung& f,
-                               Stoffwahl stoff = 0, int ring = 0) {
-    std::set<Flaechenort> orte;
+// The faces of the plan that carry fabric `stoff`, of one ring or of all, as the plan numbers
+// them; the colouring numbers them as the seam table does.
+std::set<Planort> gefaerbt(const std::vector<Flaeche>& flaechen, const Faerbung& f,
+                           Stoffwahl stoff = 0, int ring = 0) {
+    const Segmentnummern nummern(berechneRosette(Eingabedaten{}).grundriss);
+    std::set<Planort> orte;
     for (const Flaeche& flaeche : flaechen) {
-        if (stoffBei(f, flaeche.ort()) == stoff && (ring == 0 || flaeche.ring == ring)) {
+        if (stoffBei(f, nummern.nahtort(flaeche.ort())) == stoff &&
+            (ring == 0 || flaeche.ring == ring)) {
             orte.insert(flaeche.ort());
         }
     }
     return orte;
 }
 
-std::set<Flaechenort> segmente(int ring, Flaechenart art, std::initializer_list<int> nummern) {
-    std::set<Flaechenort> orte;
+std::set<Planort> segmente(int ring, Flaechenart art, std::initializer_list<int> nummern) {
+    std::set<Planort> orte;
     for (const int j : nummern) {
         orte.insert({ring, j, art});
     }
     return orte;
 }
 
-std::set<Flaechenort> ringsum(int ring, std::initializer_list<Flaechenart> arten) {
-    std::set<Flaechenort> orte;
+std::set<Planort> ringsum(int ring, std::initializer_list<Flaechenart> arten) {
+    std::set<Planort> orte;
     for (const Flaechenart art : arten) {
         for (int j = 1; j <= 6 * ring; ++j) {
             orte.insert({ring, j, art});
@@ -56,8 +60,8 @@ std::set<Flaechenort> ringsum(int ring, std::initializer_list<Flaechenart> arten
 TEST_F(Gestaltungstest, EinKlickFaerbtJeNachBereich) {
     const struct {
         const char* knopf;
-        Flaechenort geklickt;
-        std::set<Flaechenort> erwartet;
+        Planort geklickt;
+        std::set<Planort> erwartet;
     } faelle[] = {
         {"optFlaeche", {2, 5, tang}, segmente(2, tang, {5})},
         {"optFlaeche", {3, 18, rad}, segmente(3, rad, {18})},
@@ -86,7 +90,8 @@ TEST_F(Gestaltungstest, DieFarbenStehenImBildDesFenstersUnterDenLinien) {
     ASSERT_EQ(z.inhalt.gruppen.size(), 3u);
     EXPECT_EQ(z.inhalt.gruppen[0].name, "Färbung");
     ASSERT_EQ(z.inhalt.gruppen[0].gruppen.size(), 1u);
-    EXPECT_EQ(z.inhalt.gruppen[0].gruppen[0].name, "ring2-segment07-tangential");
+    // The plan draws ring 2's seam segment 1 as its segment 11, so drawn 7 is seam segment 9.
+    EXPECT_EQ(z.inhalt.gruppen[0].gruppen[0].name, "ring2-segment09-tangential");
     EXPECT_EQ(z.inhalt.gruppen[1].name, "Grundriss");
     EXPECT_EQ(z.inhalt.gruppen[2].name, "Legende");
     // Sampled from the picture: the face has the fabric's colour, its neighbour none.
