@@ -39,14 +39,25 @@ double groessteDehnung(const std::array<double, 6>& dehnungen) {
     return g;
 }
 
-std::string prozenttext(double anteil) {
+std::string kommazahl(double wert) {
     std::array<char, 32> puffer{};
-    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(),
-                                    std::abs(anteil) * 100, std::chars_format::fixed, 1)
+    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
+                                    std::chars_format::fixed, 1)
                           .ptr;
     std::string text(puffer.data(), ende);
     std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+    return text == "-0,0" ? "0,0" : text;
+}
+
+std::string prozenttext(double anteil) {
+    return kommazahl(std::abs(anteil) * 100);
+}
+
+std::string fertigmasszeile(double durchmesser, double hoehe, bool zoll) {
+    const double teiler = zoll ? 2.54 : 1.0;
+    const char* einheit = zoll ? " in" : " cm";
+    return "fertig: Durchmesser " + kommazahl(durchmesser / teiler) + einheit + ", H\xC3\xB6he " +
+           kommazahl(hoehe / teiler) + einheit;
 }
 
 std::string dehnungszeile(const Dehnungsbilanz& bilanz) {
