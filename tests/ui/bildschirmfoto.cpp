@@ -13,6 +13,7 @@
 #include "ui/programm.h"
 #include "ui/uebersichtsfenster.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -81,7 +82,10 @@ bool knipse3d(rosette::Hauptfenster& haupt, const QString& datei) {
     rosette::Ansicht3dFenster& ansicht = haupt.ansicht3d();
     ansicht.move(haupt.frameGeometry().right() + 1, 0);
     ansicht.zeigeUndHoleNachVorn();
-    return QTest::qWaitForWindowExposed(&ansicht) && knipse(ansicht, datei);
+    const bool gezeigt = QTest::qWaitForWindowExposed(&ansicht) &&
+                         QTest::qWaitFor([&ansicht] { return !ansicht.rechnet(); }, 30000);
+    QApplication::processEvents();
+    return gezeigt && knipse(ansicht, datei);
 }
 
 } // namespace
@@ -136,6 +140,14 @@ int main(int argc, char* argv[]) {
         gestaltung.beginne(ringweise(gestaltung.zustand()));
         erfolg =
             knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d_n10.png"))) &&
+            erfolg;
+        tippe(programm.fenster(), {"60", "3", "5", "15", "35", "35"});
+        programm.hauptfenster().ansicht3d().dehnungZeigen()->setChecked(true);
+        erfolg = knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("dehnung.png"))) &&
+                 erfolg;
+        tippe(programm.fenster(), {"100", "10", "20", "75", "45", "45"});
+        erfolg =
+            knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("dehnung_n10.png"))) &&
             erfolg;
         klicke(programm.fenster(), "cmdEnde");
     });
