@@ -1,5 +1,7 @@
 #include "dehnung.h"
 
+#include "output/kommazahl.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -37,16 +39,6 @@ double groessteDehnung(const std::array<double, 6>& dehnungen) {
         g = std::max(g, std::abs(d));
     }
     return g;
-}
-
-std::string kommazahl(double wert) {
-    std::array<char, 32> puffer{};
-    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
-                                    std::chars_format::fixed, 1)
-                          .ptr;
-    std::string text(puffer.data(), ende);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text == "-0,0" ? "0,0" : text;
 }
 
 std::string prozenttext(double anteil) {

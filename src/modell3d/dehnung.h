@@ -35,9 +35,6 @@ std::string dehnungszeile(const Dehnungsbilanz& bilanz);
 // A share as percent with one decimal and a decimal comma: 0.0374 gives "3,7".
 std::string prozenttext(double anteil);
 
-// A number with one decimal and a decimal comma, as the texts of the 3D view give lengths.
-std::string kommazahl(double wert);
-
 // The finished size: "fertig: Durchmesser 77,0 cm, Höhe 10,9 cm", in inches " in".
 std::string fertigmasszeile(double durchmesser, double hoehe, bool zoll = false);
 
