@@ -2,6 +2,7 @@
 
 #include "modell3d/glb_datei.h"
 #include "modell3d/obj_text.h"
+#include "output/anfuehrung.h"
 #include "output/modellname.h"
 
 #include <filesystem>
@@ -51,6 +52,9 @@ std::optional<Schreibfehler> speichereModell(Dateischreiber& schreiber,
                                              const Modelldateien& dateien) {
     if (!dateien.mtlPfad.empty()) {
         if (auto fehler = schreiber.schreibe(dateien.mtlPfad, dateien.mtl)) {
+            fehler->meldung += " Das 3D-Modell " + inAnfuehrungszeichen(dateien.objPfad) +
+                               " ist darum nicht geschrieben worden; eine frühere Fassung bleibt, "
+                               "wie sie war.";
             return fehler;
         }
     }
