@@ -47,6 +47,14 @@ std::string flaechenzahl(int n) {
     return std::to_string(n) + (n == 1 ? " Fläche" : " Flächen");
 }
 
+// "12 Flächen", "12 Flächen und Grund", "Grund".
+std::string anteiltext(int flaechen, bool grund) {
+    if (flaechen == 0) {
+        return grund ? "Grund" : flaechenzahl(0);
+    }
+    return flaechenzahl(flaechen) + (grund ? " und Grund" : "");
+}
+
 Linienzug muster(Zeichenpunkt ecke, double seite, Farbe farbe) {
     const std::vector<Zeichenpunkt> punkte{{ecke.x, ecke.y},
                                            {ecke.x + seite, ecke.y},
@@ -73,11 +81,23 @@ std::map<int, int> stoffzaehlung(const Planfaerbung& plan) {
     const Segmentnummern nummern(plan.werte);
     for (const Flaeche& f : plan.flaechen) {
         const Flaechenort ort = nummern.nahtort(f.ort());
-        if (stoffDer(plan, ort) != nullptr) {
+        if (f.art != Flaechenart::grund && stoffDer(plan, ort) != nullptr) {
             ++zaehlung[*stoffBei(plan.faerbung, ort)];
         }
     }
     return zaehlung;
+}
+
+std::set<int> grundstoffe(const Planfaerbung& plan) {
+    std::set<int> stoffe;
+    const Segmentnummern nummern(plan.werte);
+    for (const Flaeche& f : plan.flaechen) {
+        const Flaechenort ort = nummern.nahtort(f.ort());
+        if (f.art == Flaechenart::grund && stoffDer(plan, ort) != nullptr) {
+            stoffe.insert(*stoffBei(plan.faerbung, ort));
+        }
+    }
+    return stoffe;
 }
 
 Zeichnung faerbungsebene(const Planfaerbung& plan) {
@@ -95,7 +115,11 @@ Zeichnung faerbungsebene(const Planfaerbung& plan) {
 
 Zeichnung legende(const Planfaerbung& plan, Zeichenpunkt ort, double zeilenhoehe) {
     Zeichnung z{Einheit::pixel, {}};
-    const std::map<int, int> zaehlung = stoffzaehlung(plan);
+    std::map<int, int> zaehlung = stoffzaehlung(plan);
+    const std::set<int> grund = grundstoffe(plan);
+    for (const int stoff : grund) {
+        zaehlung.emplace(stoff, 0);
+    }
     if (zaehlung.empty()) {
         return z;
     }
@@ -107,8 +131,9 @@ Zeichnung legende(const Planfaerbung& plan, Zeichenpunkt ort, double zeilenhoehe
         y += zeilenhoehe;
         const Stoff& stoff = plan.stoffe[static_cast<std::size_t>(index)];
         g.elemente.emplace_back(muster({ort.x, y + (zeilenhoehe - seite) / 2}, seite, stoff.farbe));
-        g.elemente.emplace_back(legendentext({ort.x + seite + musterAbstand, y},
-                                             stoff.name + ": " + flaechenzahl(anzahl)));
+        g.elemente.emplace_back(
+            legendentext({ort.x + seite + musterAbstand, y},
+                         stoff.name + ": " + anteiltext(anzahl, grund.count(index) > 0)));
     }
     return z;
 }

@@ -20,12 +20,19 @@ int imKreis(int nummer, int n) {
     return ((nummer - 1) % n + n) % n + 1;
 }
 
-// The drawn segment whose radial edge lies nearest to the angle (degrees).
-int naechstesSegment(const GrundrissRing& ring, double grad) {
+// Where a ring's segment j is taken to stand, in degrees: in the plan as specified by its
+// radial edge, in the plan turned as sewn by the foot of its fold, which that turning puts
+// exactly where the table says (wie_genaeht.h).
+double stelle(const GrundrissWerte& werte, const GrundrissRing& ring, int j) {
+    return radialwinkel(ring, j) - (werte.wieGenaeht ? ring.drehung : 0.0);
+}
+
+// The drawn segment that stands nearest to the angle.
+int naechstesSegment(const GrundrissWerte& werte, const GrundrissRing& ring, double grad) {
     int beste = 1;
     for (int j = 2; j <= ring.segmente; ++j) {
-        if (std::abs(umlauf(radialwinkel(ring, j) - grad)) <
-            std::abs(umlauf(radialwinkel(ring, beste) - grad))) {
+        if (std::abs(umlauf(stelle(werte, ring, j) - grad)) <
+            std::abs(umlauf(stelle(werte, ring, beste) - grad))) {
             beste = j;
         }
     }
@@ -43,10 +50,10 @@ std::vector<int> ersteSegmente(const GrundrissWerte& werte) {
         const Nahtstelle naht = nahtstelle(innen.segmente, aussen.segmente, 1);
         const int traeger =
             imKreis(erste[static_cast<std::size_t>(g - 1)] + naht.segmentInnen - 1, innen.segmente);
-        // From the start of that segment, the radial edge before it, along its upper edge.
+        // From the start of that segment, where the segment before it stands, along its edge.
         const double ziel =
-            radialwinkel(innen, traeger) - innen.segmentwinkel + naht.anteil * innen.segmentwinkel;
-        erste[static_cast<std::size_t>(g)] = naechstesSegment(aussen, ziel);
+            stelle(werte, innen, traeger) - innen.segmentwinkel + naht.anteil * innen.segmentwinkel;
+        erste[static_cast<std::size_t>(g)] = naechstesSegment(werte, aussen, ziel);
     }
     return erste;
 }

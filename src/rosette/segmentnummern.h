@@ -35,9 +35,11 @@ namespace rosette {
 // against the counting direction.
 //
 // The other reading, counting towards corner 2 and measuring from corner 1, also sews a
-// rosette, but ring g then turns by (sigma_g-1 - sigma_g) / 2 the other way round, which from
-// ring 3 on is half a segment away from this one. This reading keeps every ring far nearer to
-// where the plan draws it; the match marks and the numbered plan have always read it so.
+// rosette: the fold of outer segment 1 then stands (sigma_g-1 - sigma_g) / 2 after the fold of
+// inner segment 1, towards corner 2, which from ring 3 on is half a segment away from this one.
+// This reading keeps the rings far nearer to where the plan draws them (the defaults: ring 3's
+// fold feet 0.12 of a segment from their drawn places, against 0.38); the match marks and the
+// numbered plan have always read it so.
 //
 // Seen from above, as the 3D model is looked at (anticlockwise = growing angles, y up), the
 // plan is mirrored: the seam numbers count clockwise, and a segment's tangential face lies
@@ -47,7 +49,9 @@ namespace rosette {
 // seam table's, so its drawn segment j (Planort) is not the seam table's segment j
 // (Flaechenort). Seam segment 1 of ring 1 is drawn segment 1; seam segment 1 of every further
 // ring is the drawn segment whose radial edge lies nearest to where the table's first row of
-// the pair puts the seam on the inner ring, and the rest follow in the drawing direction. Every
+// the pair puts the seam on the inner ring's upper edge, and the rest follow in the drawing
+// direction. In the plan turned as sewn (wie_genaeht.h) the fold's foot stands exactly where
+// the row puts the seam on the lower edge, and the feet are matched instead. Every
 // plan face the maker clicks, and every colour the plan shows, passes through nahtort or
 // planort below; nothing else converts.
 

@@ -17,8 +17,11 @@ constexpr double freierDrehschritt = 30;
 constexpr double gleicheRichtung = 1e-9;
 
 // The turn that brings the grainline's direction along the strip (y), of the two the one
-// nearer to the piece as drawn.
-double fadenlaufdrehung(const Rosette& r, int ring, Fadenlauf art) {
+// nearer to the piece as drawn. The base's runs along its axis, y as drawn.
+double fadenlaufdrehung(const Rosette& r, int ring, Stueckart stueck, Fadenlauf art) {
+    if (stueck == Stueckart::grund) {
+        return 0;
+    }
     const Blattpunkt d = fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), art);
     const double winkel = std::atan2(d.y, d.x) * 180 / std::acos(-1.0);
     double drehung = std::fmod(90 - winkel, 180.0);
@@ -40,9 +43,10 @@ std::vector<Teil> teileVon(const Rosette& r, const std::vector<Stueck>& stuecke,
     std::vector<Teil> teile;
     for (const Stueck& s : stuecke) {
         const std::vector<Polygon> schnitt = stueckschnitt(r, s.ring, s.art, bogen.nahtzugabe);
-        teile.push_back({stueckname(s.ring, s.art),
-                         umrissVon(schnitt.front(), fadenlaufdrehung(r, s.ring, bogen.fadenlauf)),
-                         static_cast<int>(s.segmente.size())});
+        teile.push_back(
+            {stueckname(s.ring, s.art),
+             umrissVon(schnitt.front(), fadenlaufdrehung(r, s.ring, s.art, bogen.fadenlauf)),
+             static_cast<int>(s.segmente.size())});
     }
     return teile;
 }

@@ -82,7 +82,7 @@ TEST_F(Entwurfsexport, DasSvgHatEineGruppeJeFlaecheUndEineLegende) {
     EXPECT_FALSE(svg.contains(R"(id="ring2-)"));
     EXPECT_EQ(svg.count(R"(fill="#2980b9")"), 9 + 1); // nine faces and the legend's swatch
     EXPECT_TRUE(svg.contains(R"(<g id="Legende")"));
-    EXPECT_TRUE(svg.contains(">Rot: 18 Flächen<"));
+    EXPECT_TRUE(svg.contains(">Rot: 12 Flächen und Grund<")); // the base is named, not counted
     EXPECT_TRUE(svg.contains(">Blau: 9 Flächen<"));
     // The colours come before the lines, which an SVG paints in the order it lists them.
     EXPECT_LT(svg.indexOf(R"(id="Färbung")"), svg.indexOf(R"(id="Grundriss")"));
