@@ -2,7 +2,7 @@
 
 #include "anordnung/drehungen.h"
 #include "bogen/fadenlauf.h"
-#include "zahltext.h"
+#include "output/zahltext.h"
 
 #include <cmath>
 
@@ -93,6 +93,13 @@ Steuerung teilsteuerung(const Steuerung& ganz, double vorher, double anteil) {
     return s;
 }
 
+// A fabric's share of the bound: its share of the pieces, and a little more, so that a fabric
+// of few pieces among many is still nested.
+std::uint64_t arbeitsgrenze(double anteil) {
+    const double grenze = static_cast<double>(stoffarbeit);
+    return static_cast<std::uint64_t>(grenze * anteil + grenze / 16);
+}
+
 int gesamtzahl(const std::vector<Stoffstuecke>& alle) {
     int n = 0;
     for (const Stoffstuecke& s : alle) {
@@ -125,15 +132,20 @@ double Stofflage::stueckflaeche() const {
     return f;
 }
 
+double vorgabebreite(Masseinheit einheit) {
+    return einheit == Masseinheit::zoll ? inZentimetern(stoffbreiteStandardZoll, einheit)
+                                        : stoffbreiteStandard;
+}
+
 double stoffbreiteVon(const Stoffwahl& stoff, const std::vector<Stoff>& stoffe,
-                      const Stoffbedarfswahl& wahl) {
+                      const Stoffbedarfswahl& wahl, Masseinheit einheit) {
     if (wahl.stoffbreite) {
         return *wahl.stoffbreite;
     }
     if (stoff && *stoff >= 0 && static_cast<std::size_t>(*stoff) < stoffe.size()) {
-        return stoffe[static_cast<std::size_t>(*stoff)].breite.value_or(stoffbreiteStandard);
+        return stoffe[static_cast<std::size_t>(*stoff)].breite.value_or(vorgabebreite(einheit));
     }
-    return wahl.breiteOhneFarbe.value_or(stoffbreiteStandard);
+    return wahl.breiteOhneFarbe.value_or(vorgabebreite(einheit));
 }
 
 Stofflagenergebnis legeStoffeAus(const Rosette& rosette, const std::vector<Stoff>& stoffe,
@@ -149,15 +161,16 @@ Stofflagenergebnis legeStoffeAus(const Rosette& rosette, const std::vector<Stoff
     for (const Stoffstuecke& s : alle) {
         Stofflage lage{s.stoff,
                        stoffname(s.stoff, stoffe),
-                       stoffbreiteVon(s.stoff, stoffe, wahl),
+                       stoffbreiteVon(s.stoff, stoffe, wahl, bogen.einheit),
                        s.stuecke,
                        teileVon(rosette, s.stuecke, bogen),
                        {},
                        wahl.fadenlauf};
         const double anteil = s.anzahl() / gesamt;
-        const Anordnungsergebnis e = ordneAn(
-            {lage.teile, lage.breite - 2 * webkante, schnittabstand, erlaubteDrehungen(wahl)},
-            teilsteuerung(steuerung, vorher, anteil));
+        const Anordnungsergebnis e =
+            ordneAn({lage.teile, lage.breite - 2 * webkante, schnittabstand,
+                     erlaubteDrehungen(wahl), arbeitsgrenze(anteil)},
+                    teilsteuerung(steuerung, vorher, anteil));
         if (const auto* z = std::get_if<ZuBreitesTeil>(&e)) {
             return zuBreit(*z, lage);
         }

@@ -5,6 +5,8 @@
 #include "entwurfsaktionen.h"
 #include "form1.h"
 #include "gestaltung.h"
+#include "hilfefenster.h"
+#include "kurzhilfe.h"
 #include "modellaktionen.h"
 #include "schablonenaktionen.h"
 #include "statusleiste.h"
@@ -47,6 +49,8 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
     erzeugeAnsicht3d(meldungen, bilddialoge, schreiber);
+    erzeugeHilfemenue();
+    setzeKurzhilfen(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 
@@ -59,9 +63,13 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
     entwurf_ = new Entwurfsaktionen(*this, *form1_, *gestaltung_, *schablonen_, dialoge, schreiber,
                                     einstellungen);
     schablonen_->setzeBeigabenquelle(
-        [this](const Rosette& rosette, const Schablonenoptionen& optionen) {
-            return gestaltung_->bogenbeigabenFuer(rosette, optionen);
-        });
+        {[this](const Rosette& rosette, const Schablonenoptionen& optionen) {
+             return gestaltung_->stofflagenFuer(rosette, optionen);
+         },
+         [this](const Rosette& rosette, const Schablonenoptionen& optionen,
+                const Stofflagenergebnis& lagen) {
+             return gestaltung_->bogenbeigabenFuer(rosette, optionen, lagen);
+         }});
 }
 
 void Hauptfenster::erzeugeBearbeitenmenue() {
@@ -206,6 +214,13 @@ void Hauptfenster::fuegeModellbefehlEin() {
     const auto bild = std::find(aktionen.begin(), aktionen.end(), bilder_->alsSvg());
     QAction* danach = bild != aktionen.end() && bild + 1 != aktionen.end() ? *(bild + 1) : nullptr;
     datei->insertAction(danach, modell_->alsObj());
+}
+
+void Hauptfenster::erzeugeHilfemenue() {
+    hilfe_ = new Hilfeaktionen(*form1_, *this);
+    QMenu* hilfe = menue(tr("&Hilfe"), QStringLiteral("mnuHilfe"));
+    hilfe->addAction(hilfe_->sechsZahlen());
+    hilfe->addAction(hilfe_->naehanleitung());
 }
 
 Ansicht3dFenster& Hauptfenster::ansicht3d() {
