@@ -125,8 +125,13 @@ bool bildendung(const std::string& pfad) {
 }
 
 // A model file is more than its ending; its material file takes the name with ".mtl".
-bool modellendung(const std::string& pfad) {
+bool objEndung(const std::string& pfad) {
     return pfad.size() > 4 && endungKlein(pfad) == ".obj";
+}
+
+// A model is an OBJ file with its material file beside it, or one binary glTF file.
+bool modellendung(const std::string& pfad) {
+    return objEndung(pfad) || (pfad.size() > 4 && endungKlein(pfad) == ".glb");
 }
 
 bool planendung(const std::string& pfad) {
@@ -149,7 +154,7 @@ std::vector<std::string> ausgaben(const Exportauftrag& auftrag) {
             pfade.push_back(*pfad);
         }
     }
-    if (auftrag.modell3d && modellendung(*auftrag.modell3d)) {
+    if (auftrag.modell3d && objEndung(*auftrag.modell3d)) {
         pfade.push_back(auftrag.modell3d->substr(0, auftrag.modell3d->size() - 4) + ".mtl");
     }
     return pfade;
@@ -172,7 +177,7 @@ void pruefeGueltig(const Exportauftrag& auftrag) {
         verlange(!bild || bildendung(*bild), "gueltig mit einem Bild ohne .png oder .svg");
     }
     verlange(!auftrag.modell3d || modellendung(*auftrag.modell3d),
-             "gueltig mit einem 3D-Modell ohne .obj");
+             "gueltig mit einem 3D-Modell ohne .obj oder .glb");
     if (auftrag.nahtzugabe) {
         verlange(*auftrag.nahtzugabe >= 0 && *auftrag.nahtzugabe <= 2,
                  "gueltig mit einer Nahtzugabe ausserhalb 0 bis 2 cm");

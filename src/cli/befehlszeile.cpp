@@ -428,8 +428,10 @@ private:
     // The material file's name is made from the model file's; without ".obj" it could be
     // mistaken for a file of another kind.
     void pruefeModellendung() {
-        if (auftrag_.modell3d && !fehler_ && !hatObjEndung(*auftrag_.modell3d)) {
-            fehler("Das 3D-Modell " + inZeichen(*auftrag_.modell3d) + " braucht die Endung .obj");
+        if (auftrag_.modell3d && !fehler_ && !hatObjEndung(*auftrag_.modell3d) &&
+            !hatGlbEndung(*auftrag_.modell3d)) {
+            fehler("Das 3D-Modell " + inZeichen(*auftrag_.modell3d) +
+                   " braucht die Endung .obj oder .glb");
         }
     }
 
@@ -525,7 +527,8 @@ Optionen:
   --modell3d DATEI.obj    die genähte Rosette als 3D-Modell (Wavefront OBJ, in
                           cm, ein Objekt je Ring) und daneben DATEI.mtl mit
                           einem Material je Stoff, die Farben aus --entwurf;
-                          Leerzeichen im Namen der .mtl werden zu „_“
+                          Leerzeichen im Namen der .mtl werden zu „_“;
+                          mit der Endung .glb als glTF binär, eine Datei
   --stoffbedarf DATEI     wie viel von jedem Stoff zu kaufen ist: Teile, Länge
                           des Zuschnittplans, zu kaufende Länge, Verschnitt;
                           als Text, als CSV bei der Endung .csv

@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "meldungsanzeige.h"
 #include "modellaktionen.h"
+#include "modellrechnung.h"
 #include "rosette/rosette.h"
 #include "statusleiste.h"
 
@@ -36,6 +37,8 @@ Ansicht3dFenster::Ansicht3dFenster(Form1& form, Modellaktionen& modell, Meldungs
     flaeche_ = new Ansicht3dFlaeche(this);
     flaeche_->setFont(form.font());
     setCentralWidget(flaeche_);
+    rechnung_ = new Modellrechnung(
+        this, [this](Ansichtsszene szene) { flaeche_->zeigeSzene(std::move(szene)); });
     statusleiste_ = new Statusleiste(meldungen, this);
     setStatusBar(statusleiste_);
     statusleiste_->zeige(bedienung);
@@ -86,9 +89,14 @@ void Ansicht3dFenster::erzeugeMenues(Modellaktionen& modell) {
     connect(startansicht_, &QAction::triggered, flaeche_, &Ansicht3dFlaeche::zeigeStartansicht);
     connect(groesser_, &QAction::triggered, this, [this] { flaeche_->zoome(tastenzoom); });
     connect(kleiner_, &QAction::triggered, this, [this] { flaeche_->zoome(1 / tastenzoom); });
-    menuBar()
-        ->addMenu(QStringLiteral("&Ansicht"))
-        ->addActions({startansicht_, groesser_, kleiner_});
+    dehnung_ = aktion(QStringLiteral("Dehnung zeigen"), "aktDehnungZeigen",
+                      QKeySequence(Qt::CTRL | Qt::Key_D));
+    dehnung_->setCheckable(true);
+    connect(dehnung_, &QAction::toggled, this, &Ansicht3dFenster::aktualisiere);
+    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    ansicht->addActions({startansicht_, groesser_, kleiner_});
+    ansicht->addSeparator();
+    ansicht->addAction(dehnung_);
 }
 
 // The start view's button above the view, where it is found without the menu.
@@ -98,6 +106,8 @@ void Ansicht3dFenster::erzeugeWerkzeugleiste() {
     leiste->setMovable(false);
     leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
     leiste->addActions({startansicht_, groesser_, kleiner_});
+    leiste->addSeparator();
+    leiste->addAction(dehnung_);
 }
 
 // Every change of the inputs, the palette or the colouring redraws the view while it is open;
@@ -114,11 +124,16 @@ void Ansicht3dFenster::folgeDerRosette() {
 
 void Ansicht3dFenster::aktualisiere() {
     if (const auto* fehler = std::get_if<Eingabefehler>(&dokument_.rosette())) {
+        rechnung_->verwirf();
         flaeche_->zeigeHinweis(QString::fromStdString(fehler->meldung).trimmed());
         return;
     }
     const Rosette& rosette = *dokument_.gueltigeRosette();
-    flaeche_->zeigeSzene(ansichtsszene(rosette, stoffeDesEntwurfs(rosette, dokument_)));
+    rechnung_->rechne({rosette, stoffeDesEntwurfs(rosette, dokument_), dehnung_->isChecked()});
+}
+
+bool Ansicht3dFenster::rechnet() const {
+    return rechnung_->rechnet();
 }
 
 void Ansicht3dFenster::showEvent(QShowEvent* ereignis) {

@@ -15,6 +15,7 @@ class Entwurfsdokument;
 class Form1;
 class Meldungsanzeige;
 class Modellaktionen;
+class Modellrechnung;
 class Statusleiste;
 
 // "3D-Ansicht": a window of its own beside the main window, which keeps its fixed size,
@@ -37,6 +38,10 @@ public:
     Bildaktionen& bildaktionen() const { return *bilder_; }
     // "Startansicht": back to the view the window starts with.
     QAction* startansicht() const { return startansicht_; }
+    // "Dehnung zeigen": the faces in the colours of their stretch, with a legend.
+    QAction* dehnungZeigen() const { return dehnung_; }
+    // The model is being assembled for the latest fields; the view shows the last one meanwhile.
+    bool rechnet() const;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -57,6 +62,8 @@ private:
     QAction* startansicht_ = nullptr;
     QAction* groesser_ = nullptr;
     QAction* kleiner_ = nullptr;
+    QAction* dehnung_ = nullptr;
+    Modellrechnung* rechnung_ = nullptr;
 };
 
 } // namespace rosette

@@ -44,6 +44,10 @@ void Modellaktionen::speichereAlsObj() {
         fenster_.zeigeMeldung(fehler->meldung);
         return;
     }
+    if (dateien.mtlPfad.empty()) {
+        emit gespeichert(*gewaehlt, dateigroesse(*gewaehlt));
+        return;
+    }
     const QString mtl = QFile::decodeName(QByteArray::fromStdString(dateien.mtlPfad));
     emit gespeichert(*gewaehlt, QStringLiteral("%1, die Stoffe in %2")
                                     .arg(dateigroesse(*gewaehlt), QFileInfo(mtl).fileName()));

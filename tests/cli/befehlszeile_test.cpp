@@ -109,8 +109,9 @@ TEST(Befehlszeile, DasModellUndSeineMaterialdatei) {
         std::vector<std::string> argumente;
         std::string meldung;
     } faelle[] = {
-        {mit({"--modell3d", "r.stl"}), "Das 3D-Modell „r.stl“ braucht die Endung .obj"},
-        {mit({"--modell3d", ".obj"}), "Das 3D-Modell „.obj“ braucht die Endung .obj"},
+        {mit({"--modell3d", "r.stl"}), "Das 3D-Modell „r.stl“ braucht die Endung .obj oder .glb"},
+        {mit({"--modell3d", ".obj"}), "Das 3D-Modell „.obj“ braucht die Endung .obj oder .glb"},
+        {mit({"--modell3d", ".glb"}), "Das 3D-Modell „.glb“ braucht die Endung .obj oder .glb"},
         {mit({"--modell3d", "r.obj", "--bericht", "r.mtl"}),
          "Die Optionen „--bericht“ und „--modell3d“ nennen dieselbe Datei „r.mtl“"},
         {mit({"--modell3d", "r.obj", "--svg", "r.obj"}),

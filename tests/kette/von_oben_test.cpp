@@ -2,7 +2,9 @@
 // the plan turned as the seam table sews draws the folds of the same seam numbers, and its faces
 // carry the fabrics the plan shows there. The model is built from the templates and the seam
 // table, the turned plan from the plan's own values and the table's first rows, so the two are
-// held against each other, not each against itself.
+// held against each other, not each against itself. The folds are those of the construction
+// the assembly starts from (baueBogenmodell, ringform.h), which stands them by the seam table's
+// rule; the assembled model moves them by the stretch it saves, and its faces keep their names.
 
 #include "entwurf/faerbungsbild.h"
 #include "modell3d/boden.h"
@@ -108,7 +110,7 @@ struct Vergleich {
     double groessteFussabweichung() const {
         const Segmentnummern nummern(plan);
         double groesste = 0;
-        for (const Flaeche3d& f : baueModell(rosette).flaechen) {
+        for (const Flaeche3d& f : baueBogenmodell(rosette).flaechen) {
             if (f.art == Flaechenart::radial) {
                 const double plan = fussImPlan(f.ring, nummern.gezeichnet(f.ring, f.segment));
                 groesste = std::max(groesste, std::abs(umlauf(imPlan(f.rand[0].front()) - plan)));
@@ -146,7 +148,7 @@ TEST_P(VonOben, EveryFaceCarriesTheFabricOfThePlanFaceAtItsFold) {
     const auto name = [&](Stoffwahl s) -> std::optional<std::string> {
         return s ? std::optional(palette[static_cast<std::size_t>(*s)].name) : std::nullopt;
     };
-    for (const Flaeche3d& f : baueModell(r).flaechen) {
+    for (const Flaeche3d& f : baueBogenmodell(r).flaechen) {
         // The tangential face's fold is its edge 4-1, the radial face's its edge 1-4.
         const Punkt3d fuss = f.art == Flaechenart::radial ? f.rand[0].front() : f.rand[3].back();
         const Flaechenort ort{f.ring, f.segment, f.art};
@@ -190,7 +192,7 @@ TEST_P(VonOben, SeenFromAboveEveryTangentialFaceShowsThePlansFabric) {
     }
     const Faerbung faerbung = jedeFlaecheZufaellig(r.teilung.ringe, 29);
     const Segmentnummern nummern(v.plan);
-    for (const Flaeche3d& f : baueModell(r).flaechen) {
+    for (const Flaeche3d& f : baueBogenmodell(r).flaechen) {
         if (f.art != Flaechenart::tangential) {
             continue;
         }

@@ -116,7 +116,9 @@ double mittenwinkel(const Flaeche& f, const Rosette& rosette) {
 // Where the rings are turned alike, in ring 1 (the plan view sets the rings outside against it
 // by its own rule, the model by the seam table's), every face of the model is the plan's face
 // of its kind that lies nearest to it seen from above, less than half a segment away: the two
-// count in the same sense and give each tangential face and base to the same fold.
+// count in the same sense and give each tangential face and base to the same fold. Measured on
+// the construction the folds are numbered by (ringform.h): the assembled ring 1 of a steep
+// rosette stands its folds upright and moves its faces' middles by up to a third of a segment.
 TEST_P(Zuordnung, InRingOneEachFaceIsThePlansNearestFaceOfItsKind) {
     std::map<Planort, double> plan;
     for (const Flaeche& f : grundrissFlaechen(rosette.grundriss)) {
@@ -125,7 +127,7 @@ TEST_P(Zuordnung, InRingOneEachFaceIsThePlansNearestFaceOfItsKind) {
         }
     }
     std::map<Flaechenort, double> modell;
-    for (const Flaeche3d& f : baueModell(rosette).flaechen) {
+    for (const Flaeche3d& f : baueBogenmodell(rosette).flaechen) {
         modell[{f.ring, f.segment, f.art}] = mittenwinkel(f);
     }
     for (const Bodenstueck& b : boden(rosette)) {

@@ -59,7 +59,7 @@ class Modell : public testing::TestWithParam<Zeile> {
 protected:
     void SetUp() override {
         daten = GetParam().daten;
-        modell = baueModell(berechneRosette(daten));
+        modell = baueBogenmodell(berechneRosette(daten));
         teilung = ringteilung(daten);
         schablonen = berechneSchablonen(daten, teilung);
         for (const Flaeche3d& f : modell.flaechen) {

@@ -16,6 +16,7 @@
 #include "ui/programm.h"
 #include "ui/uebersichtsfenster.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,10 @@ bool knipse3d(rosette::Hauptfenster& haupt, const QString& datei) {
     rosette::Ansicht3dFenster& ansicht = haupt.ansicht3d();
     ansicht.move(haupt.frameGeometry().right() + 1, 0);
     ansicht.zeigeUndHoleNachVorn();
-    return QTest::qWaitForWindowExposed(&ansicht) && knipse(ansicht, datei);
+    const bool gezeigt = QTest::qWaitForWindowExposed(&ansicht) &&
+                         QTest::qWaitFor([&ansicht] { return !ansicht.rechnet(); }, 30000);
+    QApplication::processEvents();
+    return gezeigt && knipse(ansicht, datei);
 }
 
 } // namespace
@@ -140,6 +144,15 @@ int main(int argc, char* argv[]) {
         erfolg =
             knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d_n10.png"))) &&
             erfolg;
+        tippe(programm.fenster(), {"60", "3", "5", "15", "35", "35"});
+        programm.hauptfenster().ansicht3d().dehnungZeigen()->setChecked(true);
+        erfolg = knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("dehnung.png"))) &&
+                 erfolg;
+        tippe(programm.fenster(), {"100", "10", "20", "75", "45", "45"});
+        erfolg =
+            knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("dehnung_n10.png"))) &&
+            erfolg;
+        programm.hauptfenster().ansicht3d().dehnungZeigen()->setChecked(false);
         tippe(programm.fenster(), {"60", "03", "05", "15", "35", "35"});
         rosette::SechsZahlenFenster& hilfe = programm.hauptfenster().hilfe().sechsZahlenFenster();
         hilfe.move(haupt.frameGeometry().right() + 1, 0);

@@ -103,6 +103,8 @@ TEST_F(Entwurfsdokumenttest, EineAenderungWirdEinmalGemeldetUndJedeAnsichtZeigtS
         const Ansichten vorher = ansichten();
         QSignalSpy meldungen(&dokument(), &Entwurfsdokument::geaendert);
         fall.aendere();
+        // The 3D view assembles its model on a worker and shows it when it is ready.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !haupt().ansicht3d().rechnet(); }, 10000));
         ASSERT_EQ(meldungen.count(), 1);
         EXPECT_EQ(meldungen.at(0).at(0).value<Entwurfsteile>(), fall.teile);
         const Ansichten nachher = ansichten();
