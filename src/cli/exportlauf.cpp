@@ -1,11 +1,13 @@
 #include "exportlauf.h"
 
 #include "bogen/bogen.h"
+#include "bogen/rolle.h"
 #include "datei/entwurfsdatei.h"
 #include "entwurf/grundrissbild.h"
 #include "export/bilddatei.h"
 #include "export/bogen_pdf.h"
 #include "export/bogen_svg.h"
+#include "maschinenausgabe.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/modelldatei.h"
 #include "output/anfuehrung.h"
@@ -42,6 +44,7 @@ struct Ergebnisse {
     std::optional<Blatt> leinwand;
     std::optional<Modelldateien> modell;
     std::optional<Stoffausgaben> stoff;
+    Maschinenausgaben maschinen;
 };
 
 // The call's choices over the design's. Without a design, a maker who counts in inches is
@@ -51,10 +54,13 @@ Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
     const double vorgabe = !auftrag.entwurf && einheit == Masseinheit::zoll
                                ? inZentimetern(nahtzugabeStandardZoll, Masseinheit::zoll)
                                : entwurf.nahtzugabe;
-    return {
-        auftrag.papier.value_or(entwurf.papier), auftrag.ausrichtung.value_or(entwurf.ausrichtung),
-        auftrag.nahtzugabe.value_or(vorgabe),    auftrag.fadenlauf.value_or(entwurf.fadenlauf),
-        auftrag.ringe.value_or(entwurf.ringe),   einheit};
+    return {auftrag.papier ? auftrag.papier->format : entwurf.papier,
+            auftrag.ausrichtung.value_or(entwurf.ausrichtung),
+            auftrag.nahtzugabe.value_or(vorgabe),
+            auftrag.fadenlauf.value_or(entwurf.fadenlauf),
+            auftrag.ringe.value_or(entwurf.ringe),
+            einheit,
+            auftrag.papier ? auftrag.papier->mass : entwurf.eigenesPapier};
 }
 
 std::variant<Grundlage, Lesefehler> grundlage(const Exportauftrag& auftrag) {
@@ -91,7 +97,12 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
-            bogenoptionen(v.bogen, seite(v.bogen.papier, v.bogen.ausrichtung));
+            bogenoptionen(v.bogen, seiteVorMassstab(seiteDerWahl(v.bogen), auftrag.massstab));
+        if (auto fehler = istRolle(v.bogen.papier)
+                              ? pruefeRollenbreite(r, v.bogen, optionen.seite.druckbereich.breite)
+                              : std::nullopt) {
+            return *fehler;
+        }
         Bogenbeigaben beigaben =
             lagen ? stoffbeigaben(r, v.entwurf.faerbung, *lagen,
                                   stoffbedarfswahl(auftrag).einlaufzugabe, v.bogen.einheit)
@@ -102,6 +113,9 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
             return *fehler;
         }
         ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
+        if (istRolle(v.bogen.papier)) {
+            ergebnisse.bogen = aufDerRolle(std::move(ergebnisse.bogen), v.bogen.einheit);
+        }
     }
     if (auftrag.svg) {
         Leinwandergebnis leinwand =
@@ -153,6 +167,11 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
         return Bogenfehler{fehler->meldung};
     }
     ergebnisse.stoff = std::move(std::get<std::optional<Stoffausgaben>>(stoff));
+    auto maschinen = berechneMaschinenausgaben(auftrag, r, e, v.bogen);
+    if (const auto* fehler = std::get_if<Bogenfehler>(&maschinen)) {
+        return *fehler;
+    }
+    ergebnisse.maschinen = std::move(std::get<Maschinenausgaben>(maschinen));
     if (auftrag.bericht) {
         ergebnisse.bericht = erstelleBericht(r);
     }
@@ -169,8 +188,8 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
 // Collects the faults of the files written one after the other.
 class Schreiblauf {
 public:
-    Schreiblauf(Dateischreiber& schreiber, std::ostream& fehler)
-        : schreiber_(schreiber), fehler_(fehler) {}
+    Schreiblauf(Dateischreiber& schreiber, std::ostream& fehler, const Druckmassstab& massstab)
+        : schreiber_(schreiber), fehler_(fehler), massstab_(massstab) {}
 
     void text(const std::optional<std::string>& pfad, const std::string& inhalt) {
         if (pfad) {
@@ -181,7 +200,7 @@ public:
     // Each takes its drawing as a copy: what no font can show is replaced in it.
     void pdf(const std::optional<std::string>& pfad, std::vector<Blatt> bogen) {
         if (pfad && !melde(pruefeSchrift(*pfad, bogen, fehler_))) {
-            melde(schreibeBogenPdf(schreiber_, *pfad, bogen));
+            melde(schreibeBogenPdf(schreiber_, *pfad, bogen, massstab_));
         }
     }
 
@@ -217,6 +236,7 @@ private:
 
     Dateischreiber& schreiber_;
     std::ostream& fehler_;
+    Druckmassstab massstab_;
     bool fehlgeschlagen_ = false;
 };
 
@@ -250,14 +270,19 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
     }
     const Ergebnisse& ergebnisse = std::get<Ergebnisse>(berechnet);
     const Bildgroesse groesse = auftrag.doppelt ? Bildgroesse::doppelt : Bildgroesse::einfach;
-    Schreiblauf lauf(schreiber, fehler);
+    Schreiblauf lauf(schreiber, fehler, auftrag.massstab);
     lauf.text(auftrag.bericht, ergebnisse.bericht);
     lauf.pdf(auftrag.pdf, ergebnisse.bogen);
     lauf.svg(auftrag.svg, ergebnisse.leinwand);
     lauf.bild(auftrag.schablonenbild, ergebnisse.schablonen, groesse);
     lauf.bild(auftrag.grundriss, ergebnisse.grundriss, groesse);
     lauf.modell(ergebnisse.modell);
+    const bool maschinen =
+        schreibeMaschinenausgaben(auftrag, ergebnisse.maschinen, schreiber, fehler);
     if (ergebnisse.stoff && !schreibeStoffausgaben(auftrag, *ergebnisse.stoff, schreiber, fehler)) {
+        return Ausgang::schreibfehler;
+    }
+    if (!maschinen) {
         return Ausgang::schreibfehler;
     }
     return lauf.ausgang();

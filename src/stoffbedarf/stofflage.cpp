@@ -16,20 +16,6 @@ constexpr double freierDrehschritt = 30;
 // Turns closer than this, in degrees, are the same.
 constexpr double gleicheRichtung = 1e-9;
 
-// The turn that brings the grainline's direction along the strip (y), of the two the one
-// nearer to the piece as drawn. The base's runs along its axis, y as drawn.
-double fadenlaufdrehung(const Rosette& r, int ring, Stueckart stueck, Fadenlauf art) {
-    if (stueck == Stueckart::grund) {
-        return 0;
-    }
-    const Blattpunkt d = fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), art);
-    const double winkel = std::atan2(d.y, d.x) * 180 / std::acos(-1.0);
-    double drehung = std::fmod(90 - winkel, 180.0);
-    drehung = drehung < 0 ? drehung + 180 : drehung;
-    // The fold runs exactly along y; its angle, come back through π, may miss 90° in the last bit.
-    return drehung < gleicheRichtung || drehung > 180 - gleicheRichtung ? 0 : drehung;
-}
-
 Umriss umrissVon(const Polygon& schnitt, double drehung) {
     Umriss u;
     for (const Blattpunkt& p : schnitt) {
@@ -111,6 +97,19 @@ int gesamtzahl(const std::vector<Stoffstuecke>& alle) {
 } // namespace
 
 static_assert(einlaufzugabeMaximum == 20);
+
+double fadenlaufdrehung(const Rosette& r, int ring, Stueckart stueck, Fadenlauf art) {
+    return stueck == Stueckart::grund ? 0 : fadenlaufdrehung(r, ring, art);
+}
+
+double fadenlaufdrehung(const Rosette& r, int ring, Fadenlauf art) {
+    const Blattpunkt d = fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), art);
+    const double winkel = std::atan2(d.y, d.x) * 180 / std::acos(-1.0);
+    double drehung = std::fmod(90 - winkel, 180.0);
+    drehung = drehung < 0 ? drehung + 180 : drehung;
+    // The fold runs exactly along y; its angle, come back through π, may miss 90° in the last bit.
+    return drehung < gleicheRichtung || drehung > 180 - gleicheRichtung ? 0 : drehung;
+}
 
 std::vector<double> erlaubteDrehungen(const Stoffbedarfswahl& wahl) {
     return wahl.fadenlauf ? drehungenImFadenlauf() : drehungenInSchritten(freierDrehschritt);

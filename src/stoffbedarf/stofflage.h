@@ -40,6 +40,13 @@ struct Stoffbedarfswahl {
 // steps of 30° without it.
 std::vector<double> erlaubteDrehungen(const Stoffbedarfswahl& wahl);
 
+// The turn that brings the grainline's direction of the ring's template along the strip (y), of
+// the two the one nearer to the template as drawn.
+double fadenlaufdrehung(const Rosette& rosette, int ring, Fadenlauf art);
+
+// The same for a piece of the ring: a base piece's grainline runs along its axis, y as drawn.
+double fadenlaufdrehung(const Rosette& rosette, int ring, Stueckart stueck, Fadenlauf art);
+
 // The layout of one fabric: its pieces as laid out, one kind per piece of `stuecke`.
 struct Stofflage {
     Stoffwahl stoff;

@@ -1,6 +1,7 @@
 #include "hauptfenster.h"
 
 #include "ansicht3dfenster.h"
+#include "ausgabeaktionen.h"
 #include "bildaktionen.h"
 #include "entwurfsaktionen.h"
 #include "form1.h"
@@ -49,6 +50,8 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
     erzeugeAnsicht3d(meldungen, bilddialoge, schreiber);
+    richteAusgabenEin(*this, *form1_, *gestaltung_, *schablonen_, *statusleiste_, schreiber,
+                      einstellungen);
     erzeugeHilfemenue();
     setzeKurzhilfen(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below

@@ -1,5 +1,8 @@
 #include "schablonenaktionen.h"
 
+#include "bogen/papierwahl.h"
+#include "bogen/rolle.h"
+
 #include "export/bogen_drucken.h"
 #include "form1.h"
 #include "statusleiste.h"
@@ -16,22 +19,43 @@ namespace rosette {
 
 namespace {
 
+Blattzahl rollenblattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
+                          const Bogenbeigaben& beigaben, const Abbruchfrage& abbrechen) {
+    Bogenlauf lauf = erstelleBogen(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
+    if (const auto* fehler = std::get_if<Bogenfehler>(&lauf)) {
+        return *fehler;
+    }
+    if (std::holds_alternative<Abgebrochen>(lauf)) {
+        return Abgebrochen{};
+    }
+    auto blaetter = std::get<std::vector<Blatt>>(std::move(lauf));
+    return static_cast<int>(aufDerRolle(std::move(blaetter), optionen.einheit).size());
+}
+
 QString blaetter(std::size_t anzahl) {
     return anzahl == 1 ? QStringLiteral("1 Blatt") : QStringLiteral("%1 Blätter").arg(anzahl);
 }
 
 QString papiertext(const Schablonenoptionen& o) {
-    const QString name = o.papier == Papierformat::a3         ? QStringLiteral("A3")
-                         : o.papier == Papierformat::usLetter ? QStringLiteral("US Letter")
-                                                              : QStringLiteral("A4");
+    if (istRolle(o.papier)) {
+        const std::string b = papierbeschreibung(o.papier);
+        return QString::fromStdString(b.substr(0, b.find(" (")));
+    }
+    const QString name = o.papier == Papierformat::usLetter ? QStringLiteral("US Letter")
+                         : o.papier == Papierformat::eigenes
+                             ? QString::fromStdString(papierText({o.papier, o.eigenesPapier}))
+                             : QString::fromLatin1(papiername(o.papier));
     return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;
 }
 
 // "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
 QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
                   const Bogenbeigaben& beigaben, const QString& papier,
-                  const Abbruchfrage& abbrechen) {
-    const Blattzahl zahl = zaehleBlaetter(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
+                  const Abbruchfrage& abbrechen, bool rolle = false) {
+    // A roll joins the sheets that fit its width: counted as it prints.
+    const Blattzahl zahl =
+        rolle ? rollenblattzahl(rosette, optionen, beigaben, abbrechen)
+              : zaehleBlaetter(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
     if (const auto* n = std::get_if<int>(&zahl)) {
         return blaetter(static_cast<std::size_t>(*n)) + QLatin1Char(' ') + papier;
     }
@@ -95,8 +119,13 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
     if (ziel == Schablonenziel::pdf) {
         hinweis.blattzahl = [&rosette, b = *b](const Schablonenoptionen& o,
                                                const Abbruchfrage& abbrechen) {
-            return blattzahl(rosette, bogenoptionen(o, seite(o.papier, o.ausrichtung)), b,
-                             papiertext(o), abbrechen);
+            if (const auto falsch = o.papier == Papierformat::eigenes
+                                        ? pruefePapiermass(o.eigenesPapier)
+                                        : std::nullopt) {
+                return QString::fromStdString(falsch->meldung);
+            }
+            return blattzahl(rosette, bogenoptionen(o, seiteDerWahl(o)), b, papiertext(o),
+                             abbrechen, istRolle(o.papier));
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
@@ -205,8 +234,10 @@ void Schablonenaktionen::drucke() {
     if (!b) {
         return;
     }
+    const Druckmassstab massstab =
+        massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
     if (const auto fehler = druckeSchablonen(drucker, schreiber_, *rosette,
-                                             bogenoptionen(*optionen, Seite{}), *b)) {
+                                             bogenoptionen(*optionen, Seite{}), *b, massstab)) {
         fenster_.zeigeMeldung(*fehler);
     } else {
         emit gedruckt(drucker.outputFileName().isEmpty() ? drucker.printerName()
@@ -221,10 +252,12 @@ void Schablonenaktionen::speichereAlsPdf() {
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
     const auto b = pfad ? beigaben(*rosette, *optionen) : std::nullopt;
     if (b) {
-        const Bogenoptionen bogen =
-            bogenoptionen(*optionen, seite(optionen->papier, optionen->ausrichtung));
+        const Bogenoptionen bogen = bogenoptionen(*optionen, seiteDerWahl(*optionen));
+        const Druckmassstab massstab =
+            massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
         melde(*pfad, Schablonenziel::pdf,
-              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, *b));
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, *b, massstab,
+                                     optionen->papier));
     }
 }
 

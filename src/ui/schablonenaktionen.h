@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anordnungslauf.h"
+#include "bogen/druckmassstab.h"
 #include "schablonendialoge.h"
 
 #include "export/schablonenausgabe.h"
@@ -53,6 +54,9 @@ public:
             beigaben;
     };
     void setzeBeigabenquelle(Beigabenquelle quelle) { beigabenquelle_ = std::move(quelle); }
+    // The printer's correction for a paper; unset, none.
+    using Massstabquelle = std::function<Druckmassstab(Papierformat)>;
+    void setzeMassstabquelle(Massstabquelle quelle) { massstabquelle_ = std::move(quelle); }
 
 signals:
     // The choices offered next have changed.
@@ -82,6 +86,7 @@ private:
     Dateischreiber& schreiber_;
     Schablonenoptionen optionen_; // the last choice, offered again for the rest of the run
     Beigabenquelle beigabenquelle_;
+    Massstabquelle massstabquelle_;
     // The fabrics of the command going on, laid out for the page count before its dialog and
     // used again after it where the allowance and the grainline stayed.
     std::optional<std::pair<std::pair<double, Fadenlauf>, Stofflagenergebnis>> gelegt_;
