@@ -45,7 +45,10 @@ Aamastrecke kerbe(const Aamastrecke& gezeichnet) {
 }
 
 std::string blockname(int ring, Stueckart art) {
-    const char* teil = art == Stueckart::teilA ? "a" : art == Stueckart::teilB ? "b" : "";
+    const char* teil = art == Stueckart::teilA   ? "a"
+                       : art == Stueckart::teilB ? "b"
+                       : art == Stueckart::grund ? "g"
+                                                 : "";
     return "Ring" + std::to_string(ring) + teil;
 }
 

@@ -109,7 +109,10 @@ Polygon gedrehtesPolygon(const Polygon& p, double grad) {
 }
 
 const char* teilbuchstabe(Stueckart art) {
-    return art == Stueckart::teilA ? "a" : art == Stueckart::teilB ? "b" : "";
+    return art == Stueckart::teilA   ? "a"
+           : art == Stueckart::teilB ? "b"
+           : art == Stueckart::grund ? "g"
+                                     : "";
 }
 
 // A mark's notch from the sewing line into the paper, its letter beyond the notch's end.

@@ -37,7 +37,7 @@ std::vector<Teil> teileDerGruppe(const Rosette& r, const Plottergruppe& g,
     std::vector<Teil> teile;
     for (const Stueck& s : g.stuecke) {
         const Polygon schnitt = stueckschnitt(r, s.ring, s.art, z.nahtzugabe).front();
-        const double drehung = fadenlaufdrehung(r, s.ring, z.fadenlauf);
+        const double drehung = fadenlaufdrehung(r, s.ring, s.art, z.fadenlauf);
         Umriss umriss;
         for (const Blattpunkt& p : schnitt) {
             const Ebenenpunkt e{p.x, p.y};
@@ -98,7 +98,7 @@ public:
         : r_(r), wahl_(wahl), ziel_(ziel) {}
 
     void zeichne(const Stueck& s, double drehung, Ebenenpunkt um, const std::string& matte) {
-        const double fd = fadenlaufdrehung(r_, s.ring, wahl_.zuschnitt.fadenlauf);
+        const double fd = fadenlaufdrehung(r_, s.ring, s.art, wahl_.zuschnitt.fadenlauf);
         Zeichnung z = vorlage(s, fd, drehung);
         drehe(z, fd);
         drehe(z, drehung);

@@ -16,12 +16,6 @@ constexpr double freierDrehschritt = 30;
 // Turns closer than this, in degrees, are the same.
 constexpr double gleicheRichtung = 1e-9;
 
-// The turn of a piece's grainline along the strip: the template's, and the base's along its
-// axis, y as drawn.
-double fadenlaufdrehung(const Rosette& r, int ring, Stueckart stueck, Fadenlauf art) {
-    return stueck == Stueckart::grund ? 0 : fadenlaufdrehung(r, ring, art);
-}
-
 Umriss umrissVon(const Polygon& schnitt, double drehung) {
     Umriss u;
     for (const Blattpunkt& p : schnitt) {
@@ -103,6 +97,10 @@ int gesamtzahl(const std::vector<Stoffstuecke>& alle) {
 } // namespace
 
 static_assert(einlaufzugabeMaximum == 20);
+
+double fadenlaufdrehung(const Rosette& r, int ring, Stueckart stueck, Fadenlauf art) {
+    return stueck == Stueckart::grund ? 0 : fadenlaufdrehung(r, ring, art);
+}
 
 double fadenlaufdrehung(const Rosette& r, int ring, Fadenlauf art) {
     const Blattpunkt d = fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), art);

@@ -44,6 +44,9 @@ std::vector<double> erlaubteDrehungen(const Stoffbedarfswahl& wahl);
 // the two the one nearer to the template as drawn.
 double fadenlaufdrehung(const Rosette& rosette, int ring, Fadenlauf art);
 
+// The same for a piece of the ring: a base piece's grainline runs along its axis, y as drawn.
+double fadenlaufdrehung(const Rosette& rosette, int ring, Stueckart stueck, Fadenlauf art);
+
 // The layout of one fabric: its pieces as laid out, one kind per piece of `stuecke`.
 struct Stofflage {
     Stoffwahl stoff;
