@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "gestaltung.h"
 #include "modellaktionen.h"
+#include "probefaerbung.h"
 #include "schablonenaktionen.h"
 #include "statusleiste.h"
 #include "stoffbedarfsaktionen.h"
@@ -67,6 +68,10 @@ void Hauptfenster::erzeugeBearbeitenmenue() {
     QMenu* bearbeiten = menue(QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
     bearbeiten->addAction(gestaltung_->rueckgaengig());
     bearbeiten->addAction(gestaltung_->wiederholen());
+    probe_ = new Probefaerbung(*form1_, qtProbedialoge_);
+    bearbeiten->addSeparator();
+    bearbeiten->addAction(probe_->tauschen());
+    bearbeiten->addAction(probe_->zufaellig());
 }
 
 void Hauptfenster::meldeEntwurfInDerStatusleiste() {

@@ -4,6 +4,7 @@
 #include "entwurfsdialoge.h"
 #include "modelldialoge.h"
 #include "output/dateischreiber.h"
+#include "probedialoge.h"
 
 #include <QMainWindow>
 
@@ -22,6 +23,7 @@ class Form1;
 class Gestaltung;
 class Meldungsanzeige;
 class Modellaktionen;
+class Probefaerbung;
 class Schablonenaktionen;
 class Schablonendialoge;
 class Statusleiste;
@@ -53,6 +55,8 @@ public:
     Bildaktionen& bildaktionen() const { return *bilder_; }
     Entwurfsaktionen& entwurfsaktionen() const { return *entwurf_; }
     Gestaltung& gestaltung() const { return *gestaltung_; }
+    // "Bearbeiten" → "Stoff tauschen …" and "Zufällig färben …".
+    Probefaerbung& probefaerbung() const { return *probe_; }
     Stoffpalette& stoffpalette() const { return *palette_; }
     Statusleiste& statusleiste() const { return *statusleiste_; }
     Stoffbedarfsaktionen& stoffbedarfsaktionen() const { return *stoffbedarf_; }
@@ -95,12 +99,14 @@ private:
     Bilddialogfenster qtBilddialoge_;
     Entwurfsdialogfenster qtEntwurfsdialoge_;
     Modelldialogfenster qtModelldialoge_;
+    Probedialogfenster qtProbedialoge_;
     Entwurfsdokument* dokument_ = nullptr;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
     Bildaktionen* bilder_ = nullptr;
     Stoffpalette* palette_ = nullptr;
     Gestaltung* gestaltung_ = nullptr;
+    Probefaerbung* probe_ = nullptr;
     Entwurfsaktionen* entwurf_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Uebersichtsfenster* uebersicht_ = nullptr;
