@@ -5,6 +5,7 @@
 #include "entwurfsdokument.h"
 #include "form1.h"
 #include "meldungsanzeige.h"
+#include "modell3d/entwurfsstoffe.h"
 #include "modellaktionen.h"
 #include "rosette/rosette.h"
 #include "statusleiste.h"
@@ -102,7 +103,7 @@ void Ansicht3dFenster::erzeugeWerkzeugleiste() {
 // a closed one catches up when it is shown again.
 void Ansicht3dFenster::folgeDerRosette() {
     const Entwurfsteile gezeigt =
-        Entwurfsteil::eingaben | Entwurfsteil::stoffe | Entwurfsteil::faerbung;
+        Entwurfsteil::eingaben | Entwurfsteil::stoffe | Entwurfsteil::faerbung | Entwurfsteil::grau;
     connect(&dokument_, &Entwurfsdokument::geaendert, this, [this, gezeigt](Entwurfsteile teile) {
         if (isVisible() && (teile & gezeigt)) {
             aktualisiere();
@@ -116,7 +117,9 @@ void Ansicht3dFenster::aktualisiere() {
         return;
     }
     const Rosette& rosette = *dokument_.gueltigeRosette();
-    flaeche_->zeigeSzene(ansichtsszene(rosette, stoffeDesEntwurfs(rosette, dokument_)));
+    const Flaechenstoffe stoffe =
+        flaechenstoffe(rosette, dokument_.gezeigteStoffe(), dokument_.entwurf().faerbung);
+    flaeche_->zeigeSzene(ansichtsszene(rosette, stoffe));
 }
 
 void Ansicht3dFenster::showEvent(QShowEvent* ereignis) {

@@ -1,5 +1,6 @@
 #include "entwurfsdokument.h"
 
+#include "entwurf/helligkeit.h"
 #include "model/eingabepruefung.h"
 #include "model/ringteilung.h"
 
@@ -129,6 +130,17 @@ bool Entwurfsdokument::ungesichert() const {
     const Entwurf jetzt = zuSichern();
     const bool zaehlt = !datei_.isEmpty() || !ungefaerbt(jetzt.faerbung);
     return zaehlt && jetzt != gesichert_;
+}
+
+std::vector<Stoff> Entwurfsdokument::gezeigteStoffe() const {
+    return grau_ ? inGrau(entwurf_.stoffe) : entwurf_.stoffe;
+}
+
+void Entwurfsdokument::setzeGrau(bool grau) {
+    if (grau != grau_) {
+        grau_ = grau;
+        emit geaendert(Entwurfsteil::grau);
+    }
 }
 
 bool Entwurfsdokument::benannt() const {

@@ -6,6 +6,7 @@
 #include "entwurfsdokument.h"
 #include "form1.h"
 #include "gestaltung.h"
+#include "helligkeitspruefung.h"
 #include "modellaktionen.h"
 #include "probefaerbung.h"
 #include "schablonenaktionen.h"
@@ -193,6 +194,9 @@ void Hauptfenster::erzeugeAnsichtsmenue() {
     nummern->setChecked(form1_->zeigtNummern());
     connect(nummern, &QAction::toggled, form1_, &Form1::zeigeNummern);
     erzeugeAnsichtWieGenaeht(*ansicht);
+    helligkeit_ = new Helligkeitspruefung(*form1_, this);
+    addDockWidget(Qt::RightDockWidgetArea, helligkeit_);
+    ansicht->addAction(helligkeit_->pruefen());
 }
 
 // A choice of the design: the box shows what the design holds, also after opening one.

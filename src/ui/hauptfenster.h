@@ -21,6 +21,7 @@ class Entwurfsaktionen;
 class Entwurfsdokument;
 class Form1;
 class Gestaltung;
+class Helligkeitspruefung;
 class Meldungsanzeige;
 class Modellaktionen;
 class Probefaerbung;
@@ -57,6 +58,8 @@ public:
     Gestaltung& gestaltung() const { return *gestaltung_; }
     // "Bearbeiten" → "Stoff tauschen …" and "Zufällig färben …".
     Probefaerbung& probefaerbung() const { return *probe_; }
+    // "Ansicht" → "Helligkeit prüfen" and its panel.
+    Helligkeitspruefung& helligkeitspruefung() const { return *helligkeit_; }
     Stoffpalette& stoffpalette() const { return *palette_; }
     Statusleiste& statusleiste() const { return *statusleiste_; }
     Stoffbedarfsaktionen& stoffbedarfsaktionen() const { return *stoffbedarf_; }
@@ -107,6 +110,7 @@ private:
     Stoffpalette* palette_ = nullptr;
     Gestaltung* gestaltung_ = nullptr;
     Probefaerbung* probe_ = nullptr;
+    Helligkeitspruefung* helligkeit_ = nullptr;
     Entwurfsaktionen* entwurf_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Uebersichtsfenster* uebersicht_ = nullptr;
