@@ -45,6 +45,7 @@ Helligkeitspruefung::Helligkeitspruefung(Form1& fenster, QWidget* eltern)
     spalte->addWidget(zusammenfassung_);
     liste_ = new QListWidget(innen);
     liste_->setObjectName(QStringLiteral("lstKontrastwarnungen"));
+    liste_->setMaximumHeight(140); // the window grows by the panel; a few lines will do
     spalte->addWidget(liste_);
     setWidget(innen);
     pruefen_ = new QAction(QStringLiteral("Helligkeit prüfen"), this);
