@@ -53,12 +53,18 @@ std::vector<std::string> beschrifteTeil(Beschriftung& b, Zuschnitt& z, const Ros
 }
 
 // The sector's corners: the ends of its arcs, or of its outer arc and the centre.
-Polygon sektorecken(const Polygon& naht, double innenradius) {
-    if (innenradius <= 0) {
-        return {naht.front(), naht[naht.size() - 2], naht.back()};
+Polygon sektorecken(const Rosette& r, int ring) {
+    const auto i = static_cast<std::size_t>(ring);
+    const double halb = pi() / r.teilung.segmente.at(i);
+    Polygon ecken;
+    for (const double radius : {r.teilung.radius.at(i), r.teilung.radius.at(i - 1)}) {
+        ecken.push_back({-radius * std::sin(halb), -radius * std::cos(halb)});
+        if (radius > 0) {
+            ecken.push_back({radius * std::sin(halb), -radius * std::cos(halb)});
+        }
     }
-    const std::size_t haelfte = naht.size() / 2;
-    return {naht.front(), naht[haelfte - 1], naht[haelfte], naht.back()};
+    std::swap(ecken[0], ecken[1]);
+    return ecken;
 }
 
 // The base under one segment: what shows of it is seen between the segment's faces, which
@@ -75,8 +81,7 @@ Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& seg
     const Etikett etikett{
         stueckname(ring, Stueckart::grund), static_cast<int>(segmente.size()), {}};
     // Its width is judged by its corners: the short chords of one arc lie close together.
-    const Polygon ecken =
-        sektorecken(z.naht, r.teilung.radius.at(static_cast<std::size_t>(ring - 1)));
+    const Polygon ecken = sektorecken(r, ring);
     setzeEtikett(
         b, etikettzeilen(etikett, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
         b.aufrecht(schwerpunkt(z.naht)));
@@ -84,10 +89,12 @@ Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& seg
     return z;
 }
 
-// The corners of an arc of the sector, from angle von to bis (radians from the axis).
+// The corners of an arc of the sector, from angle von to bis (radians from the axis), in as few
+// chords as keep within a fifth of a millimetre of the arc: the sheets draw them true, and the
+// nesting, whose work grows with the corners, lays them out as fast as the templates.
 void bogenDazu(Polygon& naht, double radius, double von, double bis) {
-    constexpr double hoechstensGrad = 2;
-    const double schritt = hoechstensGrad * pi() / 180;
+    constexpr double hoechsterAbstand = 0.02; // cm between a chord's middle and the arc
+    const double schritt = 2 * std::acos(std::max(0.0, 1 - hoechsterAbstand / radius));
     const int stuecke = std::max(1, static_cast<int>(std::ceil(std::abs(bis - von) / schritt)));
     for (int k = 0; k <= stuecke; ++k) {
         const double w = k == stuecke ? bis : von + (bis - von) * k / stuecke;

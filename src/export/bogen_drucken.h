@@ -3,6 +3,7 @@
 #include "bogen/blatt.h"
 #include "bogen/bogen.h"
 #include "bogen/zuschnitt.h"
+#include "output/dateischreiber.h"
 #include "rosette/rosette.h"
 
 #include <optional>
@@ -22,15 +23,18 @@ Seite seiteAusLayout(const QPageLayout& layout);
 Seite seiteDesDruckers(const QPrinter& drucker);
 
 // Prints the sheets at 1:1 with the paper's corner as origin. On failure, a German message
-// naming the printer and what went wrong.
-std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter);
+// naming the printer and what went wrong. A printer that prints into a file (the print dialog's
+// "print to file") never writes it itself: the pages are set as a PDF on the printer's paper and
+// written through `schreiber`, whole or not at all.
+std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schreiber,
+                                       const std::vector<Blatt>& blaetter);
 
 // Lays the templates out for the printer's page (whatever page `optionen` names) and prints
 // them, the first sheet with what `beigaben` brings (a design's coloured plan); on failure, the
 // German message for the user (the page is too small, the seam allowance out of range, a ring
 // list naming a ring there is not, the printer failed).
-std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            Bogenoptionen optionen,
+std::optional<std::string> druckeSchablonen(QPrinter& drucker, Dateischreiber& schreiber,
+                                            const Rosette& rosette, Bogenoptionen optionen,
                                             const Bogenbeigaben& beigaben = {});
 
 } // namespace rosette

@@ -35,9 +35,11 @@ namespace rosette {
 // against the counting direction.
 //
 // The other reading, counting towards corner 2 and measuring from corner 1, also sews a
-// rosette, but ring g then turns by (sigma_g-1 - sigma_g) / 2 the other way round, which from
-// ring 3 on is half a segment away from this one. This reading keeps every ring far nearer to
-// where the plan draws it; the match marks and the numbered plan have always read it so.
+// rosette: the fold of outer segment 1 then stands (sigma_g-1 - sigma_g) / 2 after the fold of
+// inner segment 1, towards corner 2, which from ring 3 on is half a segment away from this one.
+// This reading keeps the rings far nearer to where the plan draws them (the defaults: ring 3's
+// fold feet 0.12 of a segment from their drawn places, against 0.38); the match marks and the
+// numbered plan have always read it so.
 //
 // Seen from above, as the 3D model is looked at (anticlockwise = growing angles, y up), the
 // plan is mirrored: the seam numbers count clockwise, and a segment's tangential face lies

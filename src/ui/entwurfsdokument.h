@@ -35,8 +35,9 @@ struct Gestaltungsstand {
 };
 
 // The design the window works on, in one place: the six texts as typed, the palette and the
-// colouring, the sheet choices; the rosette of the texts, computed once per change of them (or
-// the first field's refusal); the steps that can be undone; the file and what it last held.
+// colouring, the sheet choices, how the plan shows the rings; the rosette of the texts, computed
+// once per change of them (or the first field's refusal); the steps that can be undone; the file
+// and what it last held.
 // The fields and the palette edit it, every view, dialog and command reads it, and each change
 // is told once, with the parts it touched.
 class Entwurfsdokument final : public QObject {

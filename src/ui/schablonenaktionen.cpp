@@ -139,11 +139,12 @@ void Schablonenaktionen::drucke() {
     if (!optionen || !dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
-    if (const auto fehler = druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}),
-                                             beigaben(*rosette))) {
+    if (const auto fehler = druckeSchablonen(
+            drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}), beigaben(*rosette))) {
         fenster_.zeigeMeldung(*fehler);
     } else {
-        emit gedruckt(drucker.printerName());
+        emit gedruckt(drucker.outputFileName().isEmpty() ? drucker.printerName()
+                                                         : drucker.outputFileName());
     }
 }
 

@@ -245,9 +245,11 @@ namespace rosette {
 namespace {
 
 // The base of a ring cut under each segment: the ring's n sectors together are its annulus
-// between the circles r(i - 1) and r(i) of the ring layout (ring 1 a disc), less what the chords
-// of at most 2 degrees cut off its arcs (a fraction of at most 1 - sin(x) / x ≈ x² / 6 = 2e-4,
-// x = 2° in radians); the outer arc runs up, the sector's axis on x = 0.
+// between the circles r(i - 1) and r(i) of the ring layout (ring 1 a disc), but for what the
+// chords cut off the outer arc and add inside the inner one, whose middles keep within 0.2 mm
+// of the arcs: less than the arcs' length times that; the outer arc runs up, the sector's axis
+// on x = 0.
+constexpr double bogenabstand = 0.02;
 TEST_P(Teile, TheRingsBasePiecesMakeItsAnnulus) {
     for (int ring = 1; ring <= rosette.teilung.ringe; ++ring) {
         SCOPED_TRACE("ring " + std::to_string(ring));
@@ -255,8 +257,9 @@ TEST_P(Teile, TheRingsBasePiecesMakeItsAnnulus) {
         const double aussen = rosette.teilung.radius[ring];
         const Polygon naht = stuecknaht(rosette, ring, Stueckart::grund);
         const double ringflaeche = pi() * (aussen * aussen - innen * innen);
+        const double bogenlaenge = 2 * pi() * (aussen + innen);
         EXPECT_NEAR(rosette.teilung.segmente[ring] * flaecheVon({naht}), ringflaeche,
-                    2.1e-4 * ringflaeche);
+                    bogenlaenge * bogenabstand);
         double hoechster = 0;
         for (const Blattpunkt& p : naht) {
             const double r = std::hypot(p.x, p.y);
@@ -264,7 +267,7 @@ TEST_P(Teile, TheRingsBasePiecesMakeItsAnnulus) {
                 << r;
             hoechster = std::min(hoechster, p.y);
         }
-        EXPECT_NEAR(hoechster, -aussen, aussen * (1 - std::cos(pi() / 180)) + rechengenau);
+        EXPECT_NEAR(hoechster, -aussen, bogenabstand + rechengenau);
         EXPECT_TRUE(stueckecken(Stueckart::grund).empty());
         // Cut with the allowance all round (a mitred corner reaches out to twice the allowance at
         // ring 1's tip of 60 degrees), and labelled with its name and count only.

@@ -3,6 +3,7 @@
 #include "model/kreiszahl.h"
 #include "planview/grundriss.h"
 #include "planview/grundriss_masse.h"
+#include "rosette/wie_genaeht.h"
 #include "templates/passmarken.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +52,17 @@ TEST_P(Nummern, EverySeamOfTheTableLandsNearItsPlaceInThePlan) {
     }
 }
 
+void erwarteNummernInIhrenSegmenten(const Rosette& r);
+
 // Every number shown stands in its ring's band, between the radial edges that bound its
-// segment, and the rings and segment 1 are shown in every ring.
+// segment, and the rings and segment 1 are shown in every ring; in the plan as specified and in
+// the plan turned as sewn.
 TEST_P(Nummern, NumbersStandInTheirSegments) {
-    const Rosette r = berechneRosette(GetParam().daten);
+    erwarteNummernInIhrenSegmenten(berechneRosette(GetParam().daten));
+    erwarteNummernInIhrenSegmenten(inAnsicht(berechneRosette(GetParam().daten), {true}));
+}
+
+void erwarteNummernInIhrenSegmenten(const Rosette& r) {
     const std::vector<int> erste = ersteSegmente(r.grundriss);
     const Zeichnung z = grundrissnummern(r);
     ASSERT_EQ(z.einheit, Einheit::pixel);

@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -164,6 +166,27 @@ TEST_F(Entwurfsdateitest, ZuletztGeoeffneteEntwuerfe) {
     zuletzt->actions()[1]->trigger();
     EXPECT_EQ(zuletzt->actions().size(), 1);
     EXPECT_EQ(entwurf().datei(), pfad("a.rosette"));
+}
+
+// A design opened through a symbolic link is saved into the file the link names; the link
+// stays a link.
+TEST_F(Entwurfsdateitest, UeberEineVerknuepfungGeoeffnetWirdDieEchteDateiGespeichert) {
+    gestalte();
+    antworten.speichern = pfad("echt.rosette");
+    ASSERT_TRUE(entwurf().speichere());
+    ASSERT_TRUE(QFile::link(QStringLiteral("echt.rosette"), pfad("stern.rosette")));
+    ASSERT_TRUE(entwurf().oeffne(pfad("stern.rosette")));
+    palette().waehle(5);
+    klickeAuf(flaeche(2, 2, tang));
+    const Entwurf geaendert = entwurf().entwurf();
+    ASSERT_TRUE(entwurf().speichere());
+    EXPECT_EQ(QFileInfo(pfad("stern.rosette")).symLinkTarget(), pfad("echt.rosette"));
+    const Entwurfsergebnis gelesen = leseEntwurf(pfad("echt.rosette").toStdString());
+    ASSERT_TRUE(std::holds_alternative<Entwurf>(gelesen));
+    EXPECT_EQ(std::get<Entwurf>(gelesen), geaendert);
+    EXPECT_TRUE(QDir(ordner.path())
+                    .entryList({QStringLiteral(".rosette-*")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
 }
 
 class Sicherungsfragen : public Entwurfsdateitest {
