@@ -27,10 +27,13 @@ enum class Entwurfsteil {
 Q_DECLARE_FLAGS(Entwurfsteile, Entwurfsteil)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Entwurfsteile)
 
-// The palette and the colouring together: what a colouring step changes and undo restores.
+// The palette and the colouring together, with the other colourways and which one is current:
+// what a colouring step changes and undo restores.
 struct Gestaltungsstand {
     std::vector<Stoff> stoffe;
     Faerbung faerbung;
+    std::vector<Farbvariante> varianten = {};
+    std::size_t variante = 0;
     friend bool operator==(const Gestaltungsstand&, const Gestaltungsstand&) = default;
 };
 
@@ -56,7 +59,9 @@ public:
     const Rosettenergebnis& rosette() const { return rosette_; }
     // The rosette, or none while the texts are refused.
     const Rosette* gueltigeRosette() const { return std::get_if<Rosette>(&rosette_); }
-    Gestaltungsstand gestaltung() const { return {entwurf_.stoffe, entwurf_.faerbung}; }
+    Gestaltungsstand gestaltung() const {
+        return {entwurf_.stoffe, entwurf_.faerbung, entwurf_.varianten, entwurf_.variante};
+    }
     // The palette as the plan and the 3D view paint it: in the fabrics' greys while the
     // lightness is being checked, which is no part of the design and no step.
     std::vector<Stoff> gezeigteStoffe() const;

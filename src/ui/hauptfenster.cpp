@@ -4,6 +4,7 @@
 #include "bildaktionen.h"
 #include "entwurfsaktionen.h"
 #include "entwurfsdokument.h"
+#include "farbvariantenleiste.h"
 #include "form1.h"
 #include "gestaltung.h"
 #include "helligkeitspruefung.h"
@@ -62,6 +63,9 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
     palette_ = new Stoffpalette(this);
     addDockWidget(Qt::RightDockWidgetArea, palette_);
     gestaltung_ = new Gestaltung(*form1_, *palette_, dialoge);
+    varianten_ = new Farbvariantenleiste(*form1_, this);
+    addDockWidget(Qt::RightDockWidgetArea, varianten_);
+    varianten_->hide(); // shown from "Ansicht", so that the window starts as it always did
     entwurf_ = new Entwurfsaktionen(*this, *form1_, dialoge, schreiber, einstellungen);
 }
 
@@ -197,6 +201,10 @@ void Hauptfenster::erzeugeAnsichtsmenue() {
     helligkeit_ = new Helligkeitspruefung(*form1_, this);
     addDockWidget(Qt::RightDockWidgetArea, helligkeit_);
     ansicht->addAction(helligkeit_->pruefen());
+    QAction* varianten = varianten_->toggleViewAction();
+    varianten->setText(QStringLiteral("Farbvarianten"));
+    varianten->setObjectName(QStringLiteral("aktFarbvarianten"));
+    ansicht->addAction(varianten);
 }
 
 // A choice of the design: the box shows what the design holds, also after opening one.

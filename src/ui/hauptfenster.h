@@ -19,6 +19,7 @@ class Ansicht3dFenster;
 class Bildaktionen;
 class Entwurfsaktionen;
 class Entwurfsdokument;
+class Farbvariantenleiste;
 class Form1;
 class Gestaltung;
 class Helligkeitspruefung;
@@ -60,6 +61,8 @@ public:
     Probefaerbung& probefaerbung() const { return *probe_; }
     // "Ansicht" → "Helligkeit prüfen" and its panel.
     Helligkeitspruefung& helligkeitspruefung() const { return *helligkeit_; }
+    // The strip of colourways below the window.
+    Farbvariantenleiste& farbvarianten() const { return *varianten_; }
     Stoffpalette& stoffpalette() const { return *palette_; }
     Statusleiste& statusleiste() const { return *statusleiste_; }
     Stoffbedarfsaktionen& stoffbedarfsaktionen() const { return *stoffbedarf_; }
@@ -111,6 +114,7 @@ private:
     Gestaltung* gestaltung_ = nullptr;
     Probefaerbung* probe_ = nullptr;
     Helligkeitspruefung* helligkeit_ = nullptr;
+    Farbvariantenleiste* varianten_ = nullptr;
     Entwurfsaktionen* entwurf_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Uebersichtsfenster* uebersicht_ = nullptr;
