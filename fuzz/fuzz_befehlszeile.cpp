@@ -143,7 +143,8 @@ std::vector<std::string> ausgaben(const Exportauftrag& auftrag) {
     std::vector<std::string> pfade;
     for (const auto& pfad :
          {auftrag.bericht, auftrag.pdf, auftrag.svg, auftrag.schablonenbild, auftrag.grundriss,
-          auftrag.modell3d, auftrag.stoffbedarf, auftrag.zuschnittplan}) {
+          auftrag.modell3d, auftrag.stoffbedarf, auftrag.zuschnittplan, auftrag.schneideplotter,
+          auftrag.dxf, auftrag.papiere, auftrag.projektor}) {
         if (pfad) {
             pfade.push_back(*pfad);
         }
@@ -244,9 +245,11 @@ std::string zusammenfassung(const Befehlszeile& zeile) {
         return wahl ? std::to_string(static_cast<int>(*wahl)) : std::string("-");
     };
     return text + "|" + auftrag.entwurf.value_or("-") + "|" +
-           std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" + zahl(auftrag.papier) +
-           zahl(auftrag.ausrichtung) + std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf) +
-           "|" + std::to_string(auftrag.stoffbreite.value_or(-1)) + "|" +
+           std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" +
+           (auftrag.papier ? papierText(*auftrag.papier) : std::string("-")) + "|" +
+           massstabText(auftrag.massstab) + zahl(auftrag.matte) + zahl(auftrag.ausrichtung) +
+           std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf) + "|" +
+           std::to_string(auftrag.stoffbreite.value_or(-1)) + "|" +
            std::to_string(auftrag.einlaufzugabe.value_or(-1)) +
            std::to_string(auftrag.ohneFadenlauf) + "|" +
            (auftrag.ringe ? ringauswahlText(*auftrag.ringe) : std::string("-")) +

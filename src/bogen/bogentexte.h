@@ -11,6 +11,8 @@ inline constexpr const char* pruefquadratMass = "5 cm × 5 cm";
 inline constexpr const char* pruefquadratZoll = "2 in × 2 in";
 inline constexpr const char* seite = "Seite ";
 inline constexpr const char* uebersicht = "Übersicht";
+inline constexpr const char* pruefquadratseite = "Prüfquadrat";
+inline constexpr const char* pruefquadratFuer = "Für die Seiten ohne Platz dafür: ";
 inline constexpr const char* ring = "Ring ";
 inline constexpr const char* zuschneiden = "× zuschneiden";
 inline constexpr const char* nahtzugabe = "Nahtzugabe ";
@@ -73,6 +75,7 @@ inline constexpr const char* zusammensetzen2 =
     "Nummer (A1|B1 mit 1, 2, …) aufeinandertreffen, und festkleben.";
 inline constexpr const char* zusammensetzen3 =
     "Durchgestrichene Felder bleiben leer und werden nicht gedruckt.";
+inline constexpr const char* naehanleitung = "Nähanleitung";
 inline constexpr const char* wiederholtSich = "… wiederholt sich noch ";
 inline constexpr const char* malNr1 = "-mal (Nr1 + ";
 inline constexpr const char* nr2 = ", Nr2 + ";

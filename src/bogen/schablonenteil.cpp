@@ -90,10 +90,10 @@ Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& seg
 }
 
 // The corners of an arc of the sector, from angle von to bis (radians from the axis), in as few
-// chords as keep within a fifth of a millimetre of the arc: the sheets draw them true, and the
+// chords as keep within half a millimetre of the arc: the sheets draw them true, and the
 // nesting, whose work grows with the corners, lays them out as fast as the templates.
 void bogenDazu(Polygon& naht, double radius, double von, double bis) {
-    constexpr double hoechsterAbstand = 0.02; // cm between a chord's middle and the arc
+    constexpr double hoechsterAbstand = 0.05; // cm between a chord's middle and the arc
     const double schritt = 2 * std::acos(std::max(0.0, 1 - hoechsterAbstand / radius));
     const int stuecke = std::max(1, static_cast<int>(std::ceil(std::abs(bis - von) / schritt)));
     for (int k = 0; k <= stuecke; ++k) {

@@ -5,8 +5,10 @@
 #include "bogentexte.h"
 #include "grundriss_kopie.h"
 #include "output/formatiere_zahl.h"
+#include "output/zahltext.h"
 #include "planview/grundriss.h"
 #include "rosette/grundriss_nummern.h"
+#include "rosette/naehanleitung.h"
 #include "seitenaufteilung.h"
 #include "tabellenauszug.h"
 #include "templates/nahttabelle.h"
@@ -56,12 +58,12 @@ double zeichneEingaben(Zeichnung& z, const Eingabedaten& d, const Uebersichtsang
     using namespace bogentext;
     const std::string cm = zentimeter;
     const std::pair<const char*, std::string> zeilen[] = {
-        {durchmesser, formatiereZahl(d.durchmesser, "000.0") + cm},
+        {durchmesser, mitKomma(d.durchmesser, "000.0") + cm},
         {anzahlRinge, formatiereZahl(d.anzahlRinge, "#0") + stueck},
-        {hoeheMitte, formatiereZahl(d.hoeheMitte, "000.0") + cm},
-        {hoeheRand, formatiereZahl(d.hoeheRand, "000.0") + cm},
-        {neigungTang, formatiereZahl(d.winkelTang, "000.0") + grad},
-        {neigungRad, formatiereZahl(d.winkelRad, "000.0") + grad}};
+        {hoeheMitte, mitKomma(d.hoeheMitte, "000.0") + cm},
+        {hoeheRand, mitKomma(d.hoeheRand, "000.0") + cm},
+        {neigungTang, mitKomma(d.winkelTang, "000.0") + grad},
+        {neigungRad, mitKomma(d.winkelRad, "000.0") + grad}};
     double y = o.y;
     for (const auto& [text, wert] : zeilen) {
         schreibe(z, o.x, y, groesseAngaben, text);
@@ -76,8 +78,9 @@ double zeichneEingaben(Zeichnung& z, const Eingabedaten& d, const Uebersichtsang
     return y + zeilenhoeheAngaben;
 }
 
-// One line per ring: its segment count beside its width; returns the y below them.
-double zeichneRinge(Zeichnung& z, const Ringteilung& t, Blattpunkt o) {
+// One line per ring: its segment count beside its width in the sheets' unit; returns the y
+// below them.
+double zeichneRinge(Zeichnung& z, const Ringteilung& t, Masseinheit einheit, Blattpunkt o) {
     using namespace bogentext;
     double y = o.y;
     for (int i = 1; i <= t.ringe; ++i) {
@@ -85,7 +88,8 @@ double zeichneRinge(Zeichnung& z, const Ringteilung& t, Blattpunkt o) {
         const std::string nummer = " " + formatiereZahl(i, "#0");
         const std::string texte[] = {
             segmenteInRing + nummer, formatiereZahl(t.segmente[k], "00") + stueck,
-            breiteDesRinges + nummer, formatiereZahl(t.breite[k], "#0.0") + zentimeter};
+            breiteDesRinges + nummer,
+            tabellenlaenge(t.breite[k], "#0.0", einheit) + einheitszeichen(einheit)};
         for (int s = 0; s < 4; ++s) {
             schreibe(z, o.x + ringspalten[s], y, groesseAngaben, texte[s]);
         }
@@ -108,7 +112,7 @@ Kopfteil zeichneAngaben(Zeichnung& z, const Rosette& r, const Uebersichtsangaben
     schreibe(z, p.links, p.oben, groesseTitel, bogentext::titel, Blattebene::beschriftung, true);
     const double oben = p.oben + 2 * groesseTitel;
     double y = zeichneEingaben(z, d, a, {p.links, oben});
-    y = zeichneRinge(z, r.teilung, {p.links, y + zeilenhoeheAngaben / 2});
+    y = zeichneRinge(z, r.teilung, a.einheit, {p.links, y + zeilenhoeheAngaben / 2});
     const Zeichnung grundriss = a.grundriss ? *a.grundriss : grundrissMitNummern(r);
     const double daneben = std::min(groessterGrundriss, p.breite - breiteAngaben);
     if (daneben >= kleinsterGrundriss) {
@@ -122,32 +126,71 @@ Kopfteil zeichneAngaben(Zeichnung& z, const Rosette& r, const Uebersichtsangaben
     return {y + abstand + darunter, {}};
 }
 
-void schreibeZeile(Zeichnung& z, const Tabellenzeile& zeile, double links, double y) {
+void schreibeZeile(Zeichnung& z, const Tabellenzeile& zeile, double links, double y,
+                   Blattebene ebene = Blattebene::nahttabelle, bool fett = false) {
     for (const Tabellenzelle& zelle : zeile) {
         schreibe(z, links + (zelle.spalte - ersteTabellenspalte) * spaltenbreite, y, groesseTabelle,
-                 zelle.text, Blattebene::nahttabelle);
+                 zelle.text, ebene, fett);
     }
 }
 
-// The column headings of the table and the rule below them; the heading above them only in a
-// sheet's first frame, where there is room for it.
-void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, const std::string& titel) {
+// The unit of every length column, under its heading: "(cm)", "(in)".
+Tabellenzeile einheitenzeile(Masseinheit einheit) {
+    const std::string e = std::string("(") + (einheitszeichen(einheit) + 1) + ")";
+    return {{28, e}, {36, e}, {45, e}, {53, e}};
+}
+
+// The column headings of the table with the units of its lengths and the rule below them; the
+// heading above them only in a sheet's first frame, where there is room for it.
+void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, const std::string& titel,
+                         Masseinheit einheit) {
     if (!titel.empty()) {
         schreibe(z, r.links, r.oben, groesseTabelle, titel, Blattebene::nahttabelle, true);
     }
     const std::vector<Tabellenzeile> kopf = nahttabellenkopf();
     schreibeZeile(z, kopf[0], r.links, r.oben + zeilenhoeheTabelle);
     schreibeZeile(z, kopf[1], r.links, r.oben + 2 * zeilenhoeheTabelle);
-    const double y = r.oben + 3 * zeilenhoeheTabelle + zeilenhoeheTabelle / 4;
+    schreibeZeile(z, einheitenzeile(einheit), r.links, r.oben + 2.9 * zeilenhoeheTabelle);
+    const double y = r.oben + 3 * zeilenhoeheTabelle + 0.85 * zeilenhoeheTabelle;
     zeichne(z, Blattebene::nahttabelle,
             blattlinie({{r.links, y}, {r.links + tabellenbreite, y}}, Linienart::durchgezogen,
                        breiteTabellenstrich));
 }
 
+// What runs down the frames: the seam table's rows, then the sewing guide's lines, each a
+// row of one cell broken to the table's width.
+struct Tabelleninhalt {
+    std::vector<Tabellenzeile> zeilen;
+    std::size_t tabellenende = 0; // the first row of the guide, a blank one before its heading
+    Masseinheit einheit = Masseinheit::zentimeter;
+    std::size_t ueberschrift() const { return tabellenende + 1; }
+};
+
+Tabelleninhalt tabelleninhalt(std::vector<Tabellenzeile> tabelle, const Rosette& r,
+                              Masseinheit einheit) {
+    Tabelleninhalt inhalt{std::move(tabelle), 0, einheit};
+    inhalt.tabellenende = inhalt.zeilen.size();
+    std::vector<Zeile> absaetze;
+    Massschrift mass;
+    if (einheit == Masseinheit::zoll) {
+        mass = [](double cm) { return massText(cm, Masseinheit::zoll, "0.00"); };
+    }
+    for (const std::string& absatz : naehanleitung(r, mass)) {
+        absaetze.push_back({absatz, groesseTabelle, false});
+    }
+    inhalt.zeilen.emplace_back();
+    inhalt.zeilen.push_back({{ersteTabellenspalte, bogentext::naehanleitung}});
+    for (const Zeile& zeile : umbrochen(absaetze, tabellenbreite)) {
+        inhalt.zeilen.push_back({{ersteTabellenspalte, zeile.text}});
+    }
+    return inhalt;
+}
+
 // Fills one frame from row `ab` on, a blank row at its top left out; returns the next row.
 // A frame too low for its heading and a row stays empty.
-std::size_t fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabellenzeile>& zeilen,
+std::size_t fuelleRahmen(Zeichnung& z, const Rechteck& r, const Tabelleninhalt& inhalt,
                          std::size_t ab) {
+    const std::vector<Tabellenzeile>& zeilen = inhalt.zeilen;
     if (ab < zeilen.size() && zeilen[ab].empty()) {
         ++ab;
     }
@@ -157,7 +200,9 @@ std::size_t fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabe
     for (std::size_t i = ab; i < ende; ++i) {
         const double y =
             r.oben + tabellenkopfhoehe + static_cast<double>(i - ab) * zeilenhoeheTabelle;
-        schreibeZeile(z, zeilen[i], r.links, y);
+        schreibeZeile(z, zeilen[i], r.links, y,
+                      i < inhalt.tabellenende ? Blattebene::nahttabelle : Blattebene::naehanleitung,
+                      i == inhalt.ueberschrift());
     }
     return ende;
 }
@@ -169,14 +214,17 @@ std::size_t fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabe
 //   |         |         |
 //   +---------+         |
 //   | square  |         |
-std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
-                          const std::vector<Tabellenzeile>& zeilen, std::size_t ab,
-                          const Rechteck& quadrat) {
+std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich, const Tabelleninhalt& inhalt,
+                          std::size_t ab, const Rechteck& quadrat) {
+    const std::vector<Tabellenzeile>& zeilen = inhalt.zeilen;
     const double mindestens = tabellenkopfhoehe + 2 * zeilenhoeheTabelle;
     const int rahmen = std::max(
         1, static_cast<int>(std::floor((bereich.breite + abstand) / (tabellenbreite + abstand))));
-    const std::string titel = ab > 0 ? std::string(bogentext::naehte) + bogentext::fortsetzung
-                                     : std::string(bogentext::naehte);
+    const bool anleitung = ab > inhalt.ueberschrift();
+    const std::string titel = anleitung
+                                  ? std::string(bogentext::naehanleitung) + bogentext::fortsetzung
+                              : ab > 0 ? std::string(bogentext::naehte) + bogentext::fortsetzung
+                                       : std::string(bogentext::naehte);
     bool erster = true;
     for (int k = 0; k < rahmen && ab < zeilen.size(); ++k) {
         const double links = bereich.links + k * (tabellenbreite + abstand);
@@ -187,9 +235,13 @@ std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
         if (r.hoehe < mindestens) {
             continue;
         }
-        zeichneTabellenkopf(z, r, erster ? titel : std::string());
+        if (ab < inhalt.tabellenende) {
+            zeichneTabellenkopf(z, r, erster ? titel : std::string(), inhalt.einheit);
+        } else if (erster && anleitung) {
+            schreibe(z, r.links, r.oben, groesseTabelle, titel, Blattebene::naehanleitung, true);
+        }
         erster = false;
-        ab = fuelleRahmen(z, r, zeilen, ab);
+        ab = fuelleRahmen(z, r, inhalt, ab);
     }
     return ab;
 }
@@ -258,15 +310,15 @@ double setzeBlattplan(Zeichnung& z, const Leinwandplan& plan, const Kopfteil& ko
 
 // The table from row 0 on, on the first sheet below `unten` and on as many more as it needs.
 std::vector<Blatt> tabellenblaetter(Blatt erstes, double unten, const Rechteck& feld,
-                                    const Rechteck& quadrat,
-                                    const std::vector<Tabellenzeile>& zeilen) {
+                                    const Rechteck& quadrat, const Tabelleninhalt& inhalt) {
+    const std::vector<Tabellenzeile>& zeilen = inhalt.zeilen;
     std::size_t ab =
         fuelleBereich(erstes.zeichnung, {feld.links, unten, feld.breite, feld.unten() - unten},
-                      zeilen, 0, quadrat);
+                      inhalt, 0, quadrat);
     std::vector<Blatt> blaetter{std::move(erstes)};
     while (ab < zeilen.size()) {
         Blatt weiteres{blaetter.front().seite, blattzeichnung(), {}};
-        const std::size_t weiter = fuelleBereich(weiteres.zeichnung, feld, zeilen, ab, quadrat);
+        const std::size_t weiter = fuelleBereich(weiteres.zeichnung, feld, inhalt, ab, quadrat);
         if (weiter == ab) {
             break; // a field too low for a single row: the report has the rest
         }
@@ -295,11 +347,18 @@ std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichts
         fuegeHinzu(erstes.zeichnung, tabelle);
         unten += t->kasten.hoehe + abstand;
     }
-    std::vector<Blatt> blaetter =
-        tabellenblaetter(erstes, unten, feld, quadrat, nahttabellenzeilen(rosette.nahtzeilen));
+    const Laengenschrift laenge = [e = angaben.einheit](double cm, std::string_view maske) {
+        return tabellenlaenge(cm, maske, e);
+    };
+    // The seam table is shortened where that saves a sheet; the guide follows the table.
+    std::vector<Blatt> blaetter = tabellenblaetter(
+        erstes, unten, feld, quadrat,
+        tabelleninhalt(nahttabellenzeilen(rosette.nahtzeilen, laenge), rosette, angaben.einheit));
     if (blaetter.size() > 1) {
-        std::vector<Blatt> kurz = tabellenblaetter(erstes, unten, feld, quadrat,
-                                                   verkuerzteNahttabelle(rosette.nahtzeilen));
+        std::vector<Blatt> kurz =
+            tabellenblaetter(erstes, unten, feld, quadrat,
+                             tabelleninhalt(verkuerzteNahttabelle(rosette.nahtzeilen, laenge),
+                                            rosette, angaben.einheit));
         if (kurz.size() < blaetter.size()) {
             blaetter = std::move(kurz);
         }

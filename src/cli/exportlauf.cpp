@@ -1,11 +1,13 @@
 #include "exportlauf.h"
 
 #include "bogen/bogen.h"
+#include "bogen/rolle.h"
 #include "datei/entwurfsdatei.h"
 #include "entwurf/grundrissbild.h"
 #include "export/bilddatei.h"
 #include "export/bogen_pdf.h"
 #include "export/bogen_svg.h"
+#include "maschinenausgabe.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/modelldatei.h"
 #include "output/anfuehrung.h"
@@ -36,6 +38,7 @@ struct Ergebnisse {
     std::optional<Blatt> leinwand;
     std::optional<Modelldateien> modell;
     std::optional<Stoffausgaben> stoff;
+    Maschinenausgaben maschinen;
 };
 
 // The call's choices over the design's. Without a design, a maker who counts in inches is
@@ -45,10 +48,13 @@ Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
     const double vorgabe = !auftrag.entwurf && einheit == Masseinheit::zoll
                                ? inZentimetern(nahtzugabeStandardZoll, Masseinheit::zoll)
                                : entwurf.nahtzugabe;
-    return {
-        auftrag.papier.value_or(entwurf.papier), auftrag.ausrichtung.value_or(entwurf.ausrichtung),
-        auftrag.nahtzugabe.value_or(vorgabe),    auftrag.fadenlauf.value_or(entwurf.fadenlauf),
-        auftrag.ringe.value_or(entwurf.ringe),   einheit};
+    return {auftrag.papier ? auftrag.papier->format : entwurf.papier,
+            auftrag.ausrichtung.value_or(entwurf.ausrichtung),
+            auftrag.nahtzugabe.value_or(vorgabe),
+            auftrag.fadenlauf.value_or(entwurf.fadenlauf),
+            auftrag.ringe.value_or(entwurf.ringe),
+            einheit,
+            auftrag.papier ? auftrag.papier->mass : entwurf.eigenesPapier};
 }
 
 // What a call works from: the design file's, or the six numbers with nothing coloured, with
@@ -83,16 +89,26 @@ Zeichnung grundrissbild(const Rosette& rosette, const Entwurf& e) {
 }
 
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
-                                        const Entwurf& e, Ergebnisse& ergebnisse) {
+                                        const Entwurf& e,
+                                        const std::optional<Stofflagenergebnis>& lagen,
+                                        Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
-            bogenoptionen(e.bogen, seite(e.bogen.papier, e.bogen.ausrichtung));
-        Bogenergebnis bogen =
-            erstelleBogen(r, optionen, entwurfsbeigaben(r, e, stoffbedarfswahl(auftrag)));
+            bogenoptionen(e.bogen, seiteVorMassstab(seiteDerWahl(e.bogen), auftrag.massstab));
+        if (auto fehler = istRolle(e.bogen.papier)
+                              ? pruefeRollenbreite(r, e.bogen, optionen.seite.druckbereich.breite)
+                              : std::nullopt) {
+            return *fehler;
+        }
+        Bogenergebnis bogen = erstelleBogen(
+            r, optionen, entwurfsbeigaben(r, e, lagen, stoffbedarfswahl(auftrag).einlaufzugabe));
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
             return *fehler;
         }
         ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
+        if (istRolle(e.bogen.papier)) {
+            ergebnisse.bogen = aufDerRolle(std::move(ergebnisse.bogen), e.bogen.einheit);
+        }
     }
     if (auftrag.svg) {
         Leinwandergebnis leinwand =
@@ -130,14 +146,20 @@ std::optional<Bogenfehler> pruefeRinge(const Exportauftrag& auftrag, const Roset
 std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r,
                                                const Entwurf& e) {
     Ergebnisse ergebnisse;
-    if (auto fehler = legeBoegenAn(auftrag, r, e, ergebnisse)) {
+    const std::optional<Stofflagenergebnis> lagen = legeStoffeFuer(auftrag, r, e, e.bogen);
+    if (auto fehler = legeBoegenAn(auftrag, r, e, lagen, ergebnisse)) {
         return *fehler;
     }
-    auto stoff = berechneStoffausgaben(auftrag, r, e, e.bogen);
+    auto stoff = berechneStoffausgaben(auftrag, r, lagen, e.bogen);
     if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&stoff)) {
         return Bogenfehler{fehler->meldung};
     }
     ergebnisse.stoff = std::move(std::get<std::optional<Stoffausgaben>>(stoff));
+    auto maschinen = berechneMaschinenausgaben(auftrag, r, e, e.bogen);
+    if (const auto* fehler = std::get_if<Bogenfehler>(&maschinen)) {
+        return *fehler;
+    }
+    ergebnisse.maschinen = std::move(std::get<Maschinenausgaben>(maschinen));
     if (auftrag.bericht) {
         ergebnisse.bericht = erstelleBericht(r);
     }
@@ -154,8 +176,8 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
 // Collects the faults of the files written one after the other.
 class Schreiblauf {
 public:
-    Schreiblauf(Dateischreiber& schreiber, std::ostream& fehler)
-        : schreiber_(schreiber), fehler_(fehler) {}
+    Schreiblauf(Dateischreiber& schreiber, std::ostream& fehler, const Druckmassstab& massstab)
+        : schreiber_(schreiber), fehler_(fehler), massstab_(massstab) {}
 
     void text(const std::optional<std::string>& pfad, const std::string& inhalt) {
         if (pfad) {
@@ -166,7 +188,7 @@ public:
     // Each takes its drawing as a copy: what no font can show is replaced in it.
     void pdf(const std::optional<std::string>& pfad, std::vector<Blatt> bogen) {
         if (pfad && !melde(pruefeSchrift(*pfad, bogen, fehler_))) {
-            melde(schreibeBogenPdf(schreiber_, *pfad, bogen));
+            melde(schreibeBogenPdf(schreiber_, *pfad, bogen, massstab_));
         }
     }
 
@@ -202,6 +224,7 @@ private:
 
     Dateischreiber& schreiber_;
     std::ostream& fehler_;
+    Druckmassstab massstab_;
     bool fehlgeschlagen_ = false;
 };
 
@@ -235,14 +258,19 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
     }
     const Ergebnisse& ergebnisse = std::get<Ergebnisse>(berechnet);
     const Bildgroesse groesse = auftrag.doppelt ? Bildgroesse::doppelt : Bildgroesse::einfach;
-    Schreiblauf lauf(schreiber, fehler);
+    Schreiblauf lauf(schreiber, fehler, auftrag.massstab);
     lauf.text(auftrag.bericht, ergebnisse.bericht);
     lauf.pdf(auftrag.pdf, ergebnisse.bogen);
     lauf.svg(auftrag.svg, ergebnisse.leinwand);
     lauf.bild(auftrag.schablonenbild, ergebnisse.schablonen, groesse);
     lauf.bild(auftrag.grundriss, ergebnisse.grundriss, groesse);
     lauf.modell(ergebnisse.modell);
+    const bool maschinen =
+        schreibeMaschinenausgaben(auftrag, ergebnisse.maschinen, schreiber, fehler);
     if (ergebnisse.stoff && !schreibeStoffausgaben(auftrag, *ergebnisse.stoff, schreiber, fehler)) {
+        return Ausgang::schreibfehler;
+    }
+    if (!maschinen) {
         return Ausgang::schreibfehler;
     }
     return lauf.ausgang();

@@ -1,7 +1,7 @@
 #include "entwurfsdatei.h"
 
+#include "bogen/papierwahl.h"
 #include "entwurf/farbvarianten.h"
-
 #include "output/anfuehrung.h"
 #include "json/jsonpruefung.h"
 
@@ -341,15 +341,19 @@ Grund liesFaerbung(const QJsonValue& wert, Faerbung& faerbung, const std::string
     return std::nullopt;
 }
 
-Grund liesPapier(const QJsonValue& wert, Papierformat& papier) {
-    for (const Papierformat p : papierformate) {
-        if (wert.toString() == QLatin1String(papiername(p))) {
-            papier = p;
-            return std::nullopt;
-        }
+// A paper by its name as written ("A0", "rolle:91.4") or a size of one's own ("50x70").
+Grund liesPapier(const QJsonValue& wert, Papierformat& papier, Papiermass& mass) {
+    const std::string text = wert.toString().toStdString();
+    const auto angabe = wert.isString() ? lesePapier(text) : std::nullopt;
+    const bool eigenes = angabe && angabe->format == Papierformat::eigenes;
+    if (angabe &&
+        (eigenes ? !pruefePapiermass(angabe->mass) : text == papiername(angabe->format))) {
+        papier = angabe->format;
+        mass = angabe->format == Papierformat::eigenes ? angabe->mass : Papiermass{};
+        return std::nullopt;
     }
     return "„bogen.papier“ ist " + (wert.isString() ? q(wert.toString()) : "kein Text") +
-           " statt „A4“, „A3“ oder „Letter“";
+           " statt eines Papiers wie „A4“, „A0“, „rolle:91.4“ oder „50x70“ (10 bis 500 cm)";
 }
 
 Grund liesFadenlauf(const QJsonValue& wert, Fadenlauf& fadenlauf) {
@@ -413,7 +417,7 @@ Grund liesBogen(const QJsonValue& wert, Bogenwahl& bogen) {
         bogen.nahtzugabe = zugabe.toDouble();
     }
     if (const QJsonValue papier = objekt.value(QLatin1String("papier")); !papier.isUndefined()) {
-        if (auto g = liesPapier(papier, bogen.papier)) {
+        if (auto g = liesPapier(papier, bogen.papier, bogen.eigenesPapier)) {
             return g;
         }
     }
@@ -582,10 +586,11 @@ QJsonArray alsJson(const std::vector<Stoff>& stoffe) {
 // The ring list and the unit only where chosen, so that a design printed whole in
 // centimetres is written as it always was.
 QJsonObject alsJson(const Bogenwahl& bogen) {
-    QJsonObject json{{"nahtzugabe", bogen.nahtzugabe},
-                     {"papier", QLatin1String(papiername(bogen.papier))},
-                     {"quer", bogen.ausrichtung == Ausrichtung::querformat},
-                     {"fadenlauf", QLatin1String(fadenlaufname(bogen.fadenlauf))}};
+    QJsonObject json{
+        {"nahtzugabe", bogen.nahtzugabe},
+        {"papier", QString::fromStdString(papierText({bogen.papier, bogen.eigenesPapier}))},
+        {"quer", bogen.ausrichtung == Ausrichtung::querformat},
+        {"fadenlauf", QLatin1String(fadenlaufname(bogen.fadenlauf))}};
     if (!bogen.ringe.alle()) {
         QJsonArray ringe;
         for (const int ring : bogen.ringe.ringe) {

@@ -2,7 +2,7 @@
 
 #include "anordnung/drehungen.h"
 #include "bogen/fadenlauf.h"
-#include "zahltext.h"
+#include "output/zahltext.h"
 
 #include <cmath>
 
@@ -16,18 +16,10 @@ constexpr double freierDrehschritt = 30;
 // Turns closer than this, in degrees, are the same.
 constexpr double gleicheRichtung = 1e-9;
 
-// The turn that brings the grainline's direction along the strip (y), of the two the one
-// nearer to the piece as drawn. The base's runs along its axis, y as drawn.
+// The turn of a piece's grainline along the strip: the template's, and the base's along its
+// axis, y as drawn.
 double fadenlaufdrehung(const Rosette& r, int ring, Stueckart stueck, Fadenlauf art) {
-    if (stueck == Stueckart::grund) {
-        return 0;
-    }
-    const Blattpunkt d = fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), art);
-    const double winkel = std::atan2(d.y, d.x) * 180 / std::acos(-1.0);
-    double drehung = std::fmod(90 - winkel, 180.0);
-    drehung = drehung < 0 ? drehung + 180 : drehung;
-    // The fold runs exactly along y; its angle, come back through π, may miss 90° in the last bit.
-    return drehung < gleicheRichtung || drehung > 180 - gleicheRichtung ? 0 : drehung;
+    return stueck == Stueckart::grund ? 0 : fadenlaufdrehung(r, ring, art);
 }
 
 Umriss umrissVon(const Polygon& schnitt, double drehung) {
@@ -93,6 +85,13 @@ Steuerung teilsteuerung(const Steuerung& ganz, double vorher, double anteil) {
     return s;
 }
 
+// A fabric's share of the bound: its share of the pieces, and a little more, so that a fabric
+// of few pieces among many is still nested.
+std::uint64_t arbeitsgrenze(double anteil) {
+    const double grenze = static_cast<double>(stoffarbeit);
+    return static_cast<std::uint64_t>(grenze * anteil + grenze / 16);
+}
+
 int gesamtzahl(const std::vector<Stoffstuecke>& alle) {
     int n = 0;
     for (const Stoffstuecke& s : alle) {
@@ -104,6 +103,15 @@ int gesamtzahl(const std::vector<Stoffstuecke>& alle) {
 } // namespace
 
 static_assert(einlaufzugabeMaximum == 20);
+
+double fadenlaufdrehung(const Rosette& r, int ring, Fadenlauf art) {
+    const Blattpunkt d = fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), art);
+    const double winkel = std::atan2(d.y, d.x) * 180 / std::acos(-1.0);
+    double drehung = std::fmod(90 - winkel, 180.0);
+    drehung = drehung < 0 ? drehung + 180 : drehung;
+    // The fold runs exactly along y; its angle, come back through π, may miss 90° in the last bit.
+    return drehung < gleicheRichtung || drehung > 180 - gleicheRichtung ? 0 : drehung;
+}
 
 std::vector<double> erlaubteDrehungen(const Stoffbedarfswahl& wahl) {
     return wahl.fadenlauf ? drehungenImFadenlauf() : drehungenInSchritten(freierDrehschritt);
@@ -125,15 +133,20 @@ double Stofflage::stueckflaeche() const {
     return f;
 }
 
+double vorgabebreite(Masseinheit einheit) {
+    return einheit == Masseinheit::zoll ? inZentimetern(stoffbreiteStandardZoll, einheit)
+                                        : stoffbreiteStandard;
+}
+
 double stoffbreiteVon(const Stoffwahl& stoff, const std::vector<Stoff>& stoffe,
-                      const Stoffbedarfswahl& wahl) {
+                      const Stoffbedarfswahl& wahl, Masseinheit einheit) {
     if (wahl.stoffbreite) {
         return *wahl.stoffbreite;
     }
     if (stoff && *stoff >= 0 && static_cast<std::size_t>(*stoff) < stoffe.size()) {
-        return stoffe[static_cast<std::size_t>(*stoff)].breite.value_or(stoffbreiteStandard);
+        return stoffe[static_cast<std::size_t>(*stoff)].breite.value_or(vorgabebreite(einheit));
     }
-    return wahl.breiteOhneFarbe.value_or(stoffbreiteStandard);
+    return wahl.breiteOhneFarbe.value_or(vorgabebreite(einheit));
 }
 
 Stofflagenergebnis legeStoffeAus(const Rosette& rosette, const std::vector<Stoff>& stoffe,
@@ -149,15 +162,16 @@ Stofflagenergebnis legeStoffeAus(const Rosette& rosette, const std::vector<Stoff
     for (const Stoffstuecke& s : alle) {
         Stofflage lage{s.stoff,
                        stoffname(s.stoff, stoffe),
-                       stoffbreiteVon(s.stoff, stoffe, wahl),
+                       stoffbreiteVon(s.stoff, stoffe, wahl, bogen.einheit),
                        s.stuecke,
                        teileVon(rosette, s.stuecke, bogen),
                        {},
                        wahl.fadenlauf};
         const double anteil = s.anzahl() / gesamt;
-        const Anordnungsergebnis e = ordneAn(
-            {lage.teile, lage.breite - 2 * webkante, schnittabstand, erlaubteDrehungen(wahl)},
-            teilsteuerung(steuerung, vorher, anteil));
+        const Anordnungsergebnis e =
+            ordneAn({lage.teile, lage.breite - 2 * webkante, schnittabstand,
+                     erlaubteDrehungen(wahl), arbeitsgrenze(anteil)},
+                    teilsteuerung(steuerung, vorher, anteil));
         if (const auto* z = std::get_if<ZuBreitesTeil>(&e)) {
             return zuBreit(*z, lage);
         }

@@ -4,6 +4,7 @@
 #include "bogen/bogenwahl.h"
 #include "stuecke.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -19,6 +20,12 @@ inline constexpr double schnittabstand = 0.3;
 // The shrinkage allowance a maker may add to the length to buy, in percent.
 inline constexpr double einlaufzugabeMaximum = 20;
 
+// The work every fabric's layout of one design may do together (see Arbeitsbudget). Measured on
+// two cores: the slowest corner of the input fields at any width ends in about 6 s, and the
+// usual inputs at 110 cm, turned freely too, are laid as long as without a bound. Where it runs
+// out, the layout says it was laid simplified.
+inline constexpr std::uint64_t stoffarbeit = 100'000'000;
+
 // How the fabric is laid out and bought, beyond the design.
 struct Stoffbedarfswahl {
     std::optional<double> stoffbreite; // one width for every fabric; none: each fabric's own
@@ -32,6 +39,10 @@ struct Stoffbedarfswahl {
 // The turns a piece may take on the strip: end over end only while the grainline is kept, in
 // steps of 30° without it.
 std::vector<double> erlaubteDrehungen(const Stoffbedarfswahl& wahl);
+
+// The turn that brings the grainline's direction of the ring's template along the strip (y), of
+// the two the one nearer to the template as drawn.
+double fadenlaufdrehung(const Rosette& rosette, int ring, Fadenlauf art);
 
 // The layout of one fabric: its pieces as laid out, one kind per piece of `stuecke`.
 struct Stofflage {
@@ -57,10 +68,18 @@ struct Stoffbedarfsfehler {
 using Stofflagen = std::vector<Stofflage>;
 using Stofflagenergebnis = std::variant<Stofflagen, Stoffbedarfsfehler, Abgebrochen>;
 
+// Fabric widths as shops sell them where one counts in inches, in inches; the second is the
+// width a fabric has until the maker gives it another (quilting cotton's usual width).
+inline constexpr double stoffbreitenZoll[] = {42, 44, 54, 60};
+inline constexpr double stoffbreiteStandardZoll = 44;
+
+// The width of a fabric the maker gave none: 110 cm, or 44 in where the sheets count in inches.
+double vorgabebreite(Masseinheit einheit);
+
 // The width a fabric is laid out on: the choice's one width, else the fabric's own (for "ohne
-// Farbe" the choice's breiteOhneFarbe), else 110.
+// Farbe" the choice's breiteOhneFarbe), else the vorgabebreite of the unit.
 double stoffbreiteVon(const Stoffwahl& stoff, const std::vector<Stoff>& stoffe,
-                      const Stoffbedarfswahl& wahl);
+                      const Stoffbedarfswahl& wahl, Masseinheit einheit = Masseinheit::zentimeter);
 
 // Every fabric's pieces (stueckeJeStoff) laid out on its width, as the sheets cut them (the
 // allowance and grainline of `bogen`), no two cutting lines closer than schnittabstand; the

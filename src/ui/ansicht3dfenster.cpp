@@ -1,4 +1,5 @@
 #include "ansicht3dfenster.h"
+#include "kurzhilfe.h"
 
 #include "ansicht3dflaeche.h"
 #include "bildaktionen.h"
@@ -45,6 +46,7 @@ Ansicht3dFenster::Ansicht3dFenster(Form1& form, Modellaktionen& modell, Meldungs
     connect(&modell, &Modellaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
     folgeDerRosette();
     resize(anfangsgroesse);
+    setzeKurzhilfen(*this);
 }
 
 void Ansicht3dFenster::zeigeUndHoleNachVorn() {

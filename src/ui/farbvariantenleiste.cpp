@@ -53,6 +53,8 @@ Farbvariantenleiste::Farbvariantenleiste(Form1& fenster, QWidget* eltern)
     auto* spalte = new QVBoxLayout(innen);
     liste_ = new QListWidget(innen);
     liste_->setObjectName(QStringLiteral("lstFarbvarianten"));
+    liste_->setToolTip(
+        QStringLiteral("Jede Farbvariante als kleiner Grundriss; ein Klick wählt sie"));
     liste_->setViewMode(QListView::IconMode);
     liste_->setFlow(QListView::LeftToRight);
     liste_->setWrapping(false);
@@ -94,6 +96,7 @@ void Farbvariantenleiste::showEvent(QShowEvent* ereignis) {
 QPushButton* Farbvariantenleiste::knopf(const QString& text, const char* name) {
     auto* k = new QPushButton(text, this);
     k->setObjectName(QString::fromLatin1(name));
+    k->setToolTip(text + QStringLiteral(": Farbvariante"));
     return k;
 }
 

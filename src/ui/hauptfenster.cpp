@@ -1,6 +1,7 @@
 #include "hauptfenster.h"
 
 #include "ansicht3dfenster.h"
+#include "ausgabeaktionen.h"
 #include "bildaktionen.h"
 #include "entwurfsaktionen.h"
 #include "entwurfsdokument.h"
@@ -8,6 +9,8 @@
 #include "form1.h"
 #include "gestaltung.h"
 #include "helligkeitspruefung.h"
+#include "hilfefenster.h"
+#include "kurzhilfe.h"
 #include "modellaktionen.h"
 #include "probefaerbung.h"
 #include "schablonenaktionen.h"
@@ -51,6 +54,10 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
     erzeugeAnsicht3d(meldungen, bilddialoge, schreiber);
+    richteAusgabenEin(*this, *form1_, *gestaltung_, *schablonen_, *statusleiste_, schreiber,
+                      einstellungen);
+    erzeugeHilfemenue();
+    setzeKurzhilfen(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
     // Children go in the order they were given to the window: the design after the parts made
     // with it, which read it.
@@ -245,6 +252,13 @@ void Hauptfenster::fuegeModellbefehlEin() {
     const auto bild = std::find(aktionen.begin(), aktionen.end(), bilder_->alsSvg());
     QAction* danach = bild != aktionen.end() && bild + 1 != aktionen.end() ? *(bild + 1) : nullptr;
     datei->insertAction(danach, modell_->alsObj());
+}
+
+void Hauptfenster::erzeugeHilfemenue() {
+    hilfe_ = new Hilfeaktionen(*form1_, *this);
+    QMenu* hilfe = menue(tr("&Hilfe"), QStringLiteral("mnuHilfe"));
+    hilfe->addAction(hilfe_->sechsZahlen());
+    hilfe->addAction(hilfe_->naehanleitung());
 }
 
 Ansicht3dFenster& Hauptfenster::ansicht3d() {

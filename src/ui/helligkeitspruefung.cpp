@@ -22,6 +22,8 @@ constexpr int stufeStandard = 10;
 QSpinBox* stufenfeld(QWidget& eltern) {
     auto* feld = new QSpinBox(&eltern);
     feld->setObjectName(QStringLiteral("spnHelligkeitsstufe"));
+    feld->setToolTip(QStringLiteral("Nachbarn, deren Helligkeit (L*, 0 bis 100) weniger als so "
+                                    "viel auseinanderliegt, werden genannt"));
     feld->setRange(1, 100);
     feld->setValue(stufeStandard);
     return feld;
@@ -45,6 +47,8 @@ Helligkeitspruefung::Helligkeitspruefung(Form1& fenster, QWidget* eltern)
     spalte->addWidget(zusammenfassung_);
     liste_ = new QListWidget(innen);
     liste_->setObjectName(QStringLiteral("lstKontrastwarnungen"));
+    liste_->setToolTip(QStringLiteral("Benachbarte Flächen verschiedener Stoffe, die sich in der "
+                                      "Helligkeit kaum unterscheiden"));
     liste_->setMaximumHeight(140); // the window grows by the panel; a few lines will do
     spalte->addWidget(liste_);
     setWidget(innen);

@@ -1,5 +1,7 @@
 #include "schablonenaktionen.h"
 
+#include "bogen/papierwahl.h"
+#include "bogen/rolle.h"
 #include "entwurfsdokument.h"
 #include "export/bogen_drucken.h"
 #include "form1.h"
@@ -7,30 +9,54 @@
 #include "stoffbedarf/bogenbeigaben.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QTimer>
 
 namespace rosette {
 
 namespace {
+
+Blattzahl rollenblattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
+                          const Bogenbeigaben& beigaben, const Abbruchfrage& abbrechen) {
+    Bogenlauf lauf = erstelleBogen(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
+    if (const auto* fehler = std::get_if<Bogenfehler>(&lauf)) {
+        return *fehler;
+    }
+    if (std::holds_alternative<Abgebrochen>(lauf)) {
+        return Abgebrochen{};
+    }
+    auto blaetter = std::get<std::vector<Blatt>>(std::move(lauf));
+    return static_cast<int>(aufDerRolle(std::move(blaetter), optionen.einheit).size());
+}
 
 QString blaetter(std::size_t anzahl) {
     return anzahl == 1 ? QStringLiteral("1 Blatt") : QStringLiteral("%1 Blätter").arg(anzahl);
 }
 
 QString papiertext(const Schablonenoptionen& o) {
-    const QString name = o.papier == Papierformat::a3         ? QStringLiteral("A3")
-                         : o.papier == Papierformat::usLetter ? QStringLiteral("US Letter")
-                                                              : QStringLiteral("A4");
+    if (istRolle(o.papier)) {
+        const std::string b = papierbeschreibung(o.papier);
+        return QString::fromStdString(b.substr(0, b.find(" (")));
+    }
+    const QString name = o.papier == Papierformat::usLetter ? QStringLiteral("US Letter")
+                         : o.papier == Papierformat::eigenes
+                             ? QString::fromStdString(papierText({o.papier, o.eigenesPapier}))
+                             : QString::fromLatin1(papiername(o.papier));
     return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;
 }
 
 // "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
 QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
                   const Bogenbeigaben& beigaben, const QString& papier,
-                  const Abbruchfrage& abbrechen) {
-    const Blattzahl zahl = zaehleBlaetter(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
+                  const Abbruchfrage& abbrechen, bool rolle = false) {
+    // A roll joins the sheets that fit its width: counted as it prints.
+    const Blattzahl zahl =
+        rolle ? rollenblattzahl(rosette, optionen, beigaben, abbrechen)
+              : zaehleBlaetter(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
     if (const auto* n = std::get_if<int>(&zahl)) {
         return blaetter(static_cast<std::size_t>(*n)) + QLatin1Char(' ') + papier;
     }
@@ -78,17 +104,26 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
         const auto fehler = pruefeRingauswahl(o.ringe, rosette.teilung.ringe);
         return fehler ? QString::fromStdString(fehler->meldung) : QString();
     };
+    const std::optional<Bogenbeigaben> b = beigaben(rosette, dokument_.entwurf().bogen);
+    if (!b) {
+        return std::nullopt;
+    }
     if (ziel == Schablonenziel::pdf) {
-        hinweis.blattzahl = [&rosette, b = beigaben(rosette)](const Schablonenoptionen& o,
-                                                              const Abbruchfrage& abbrechen) {
-            return blattzahl(rosette, bogenoptionen(o, seite(o.papier, o.ausrichtung)), b,
-                             papiertext(o), abbrechen);
+        hinweis.blattzahl = [&rosette, b = *b](const Schablonenoptionen& o,
+                                               const Abbruchfrage& abbrechen) {
+            if (const auto falsch = o.papier == Papierformat::eigenes
+                                        ? pruefePapiermass(o.eigenesPapier)
+                                        : std::nullopt) {
+                return QString::fromStdString(falsch->meldung);
+            }
+            return blattzahl(rosette, bogenoptionen(o, seiteDerWahl(o)), b, papiertext(o),
+                             abbrechen, istRolle(o.papier));
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
         const QString papier = drucker->pageLayout().pageSize().name();
-        hinweis.blattzahl = [&rosette, s, papier, b = beigaben(rosette)](
-                                const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
+        hinweis.blattzahl = [&rosette, s, papier, b = *b](const Schablonenoptionen& o,
+                                                          const Abbruchfrage& abbrechen) {
             return blattzahl(rosette, bogenoptionen(o, s), b, papier, abbrechen);
         };
     }
@@ -100,13 +135,64 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
     return gewaehlt;
 }
 
-// A coloured design's fabrics are laid out for the table on the first sheet, which takes up
-// to a second for the largest rosettes: the pointer says so meanwhile.
-Bogenbeigaben Schablonenaktionen::beigaben(const Rosette& rosette) const {
+// A coloured design's fabrics are laid out for the table on the first sheet, which takes
+// seconds for the largest rosettes: on a worker, the window painted meanwhile, a progress bar
+// with "Abbrechen" after half a second.
+std::optional<Bogenbeigaben> Schablonenaktionen::beigaben(const Rosette& rosette,
+                                                          const Schablonenoptionen& optionen) {
+    const std::pair<double, Fadenlauf> schluessel{optionen.nahtzugabe, optionen.fadenlauf};
+    if (!gelegt_ || gelegt_->first != schluessel) {
+        gelegt_.reset();
+        const Anordnungslauf::Auftrag auftrag = stofflagen(rosette, optionen);
+        std::optional<Stofflagenergebnis> lagen =
+            auftrag ? legeStoffe(auftrag) : Stofflagenergebnis{Stofflagen{}};
+        if (!lagen) {
+            return std::nullopt;
+        }
+        gelegt_.emplace(schluessel, std::move(*lagen));
+    }
+    Entwurf entwurf = dokument_.entwurf();
+    entwurf.bogen = optionen;
+    return entwurfsbeigaben(rosette, entwurf, gelegt_->second, 0);
+}
+
+Anordnungslauf::Auftrag Schablonenaktionen::stofflagen(const Rosette& rosette,
+                                                       const Schablonenoptionen& optionen) const {
+    const Entwurf& e = dokument_.entwurf();
+    if (ungefaerbt(e.faerbung)) {
+        return {};
+    }
+    return [rosette, optionen, stoffe = e.stoffe, faerbung = e.faerbung](const Steuerung& s) {
+        return legeStoffeAus(rosette, stoffe, faerbung, optionen, {}, s);
+    };
+}
+
+// Waits for the worker with the window's events going on. Until the progress bar stands over
+// the window, which then takes no input, the maker's input waits: nothing may change the design
+// or start a second command meanwhile.
+std::optional<Stofflagenergebnis>
+Schablonenaktionen::legeStoffe(const Anordnungslauf::Auftrag& auftrag) {
+    Anordnungslauf lauf(fenster_);
+    QEventLoop schleife;
+    std::optional<Stofflagenergebnis> ergebnis;
+    lauf.starte(auftrag, [&](const Stofflagenergebnis& e) {
+        ergebnis = e;
+        schleife.quit();
+    });
+    QTimer::singleShot(Anordnungslauf::anzeigeNachMs + 50, &schleife, &QEventLoop::quit);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    Bogenbeigaben b = entwurfsbeigaben(rosette, dokument_.entwurf());
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
     QGuiApplication::restoreOverrideCursor();
-    return b;
+    if (!ergebnis) {
+        schleife.exec();
+    }
+    if (QDialog* anzeige = lauf.fortschrittsanzeige()) {
+        anzeige->deleteLater(); // the window's child, not the run's
+    }
+    if (!ergebnis || std::holds_alternative<Abgebrochen>(*ergebnis)) {
+        return std::nullopt;
+    }
+    return ergebnis;
 }
 
 std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
@@ -130,6 +216,7 @@ void Schablonenaktionen::melde(const std::string& pfad, Schablonenziel ziel,
 }
 
 void Schablonenaktionen::drucke() {
+    gelegt_.reset();
     const auto rosette = fenster_.gepruefteRosette();
     if (!rosette) {
         return;
@@ -139,8 +226,14 @@ void Schablonenaktionen::drucke() {
     if (!optionen || !dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
-    if (const auto fehler = druckeSchablonen(
-            drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}), beigaben(*rosette))) {
+    const std::optional<Bogenbeigaben> b = beigaben(*rosette, *optionen);
+    if (!b) {
+        return;
+    }
+    const Druckmassstab massstab =
+        massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
+    if (const auto fehler = druckeSchablonen(drucker, schreiber_, *rosette,
+                                             bogenoptionen(*optionen, Seite{}), *b, massstab)) {
         fenster_.zeigeMeldung(*fehler);
     } else {
         emit gedruckt(drucker.outputFileName().isEmpty() ? drucker.printerName()
@@ -149,27 +242,32 @@ void Schablonenaktionen::drucke() {
 }
 
 void Schablonenaktionen::speichereAlsPdf() {
+    gelegt_.reset();
     const auto rosette = fenster_.gepruefteRosette();
     const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
-    if (pfad) {
-        const Bogenoptionen bogen =
-            bogenoptionen(*optionen, seite(optionen->papier, optionen->ausrichtung));
+    const auto b = pfad ? beigaben(*rosette, *optionen) : std::nullopt;
+    if (b) {
+        const Bogenoptionen bogen = bogenoptionen(*optionen, seiteDerWahl(*optionen));
+        const Druckmassstab massstab =
+            massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
         melde(*pfad, Schablonenziel::pdf,
-              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, beigaben(*rosette)));
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, *b, massstab,
+                                     optionen->papier));
     }
 }
 
 void Schablonenaktionen::speichereAlsSvg() {
+    gelegt_.reset();
     const auto rosette = fenster_.gepruefteRosette();
     const auto optionen = rosette ? frageOptionen(Schablonenziel::svg, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::svg) : std::nullopt;
-    if (pfad) {
+    const auto b = pfad ? beigaben(*rosette, *optionen) : std::nullopt;
+    if (b) {
         melde(*pfad, Schablonenziel::svg,
               speichereSchablonenSvg(schreiber_, *pfad, *rosette,
                                      {optionen->nahtzugabe, optionen->fadenlauf, optionen->einheit},
-                                     optionen->ringe,
-                                     schablonenstuecke(*rosette, dokument_.entwurf().faerbung)));
+                                     optionen->ringe, b->stuecke));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "anordnungslauf.h"
+#include "bogen/druckmassstab.h"
 #include "schablonendialoge.h"
 
 #include "export/schablonenausgabe.h"
@@ -8,7 +10,9 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QPrinter;
@@ -37,6 +41,10 @@ public:
     void speichereAlsPdf();
     void speichereAlsSvg();
 
+    // The printer's correction for a paper; unset, none.
+    using Massstabquelle = std::function<Druckmassstab(Papierformat)>;
+    void setzeMassstabquelle(Massstabquelle quelle) { massstabquelle_ = std::move(quelle); }
+
 signals:
     // After a file was written: its path and the number of its sheets ("12 Blätter") or, for
     // the one canvas of an SVG, its size.
@@ -52,12 +60,23 @@ private:
                                                     const QPrinter* drucker = nullptr);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
     void melde(const std::string& pfad, Schablonenziel ziel, const Ablageergebnis& ergebnis);
-    Bogenbeigaben beigaben(const Rosette& rosette) const;
+    // None when the maker stopped the fabrics' layout.
+    std::optional<Bogenbeigaben> beigaben(const Rosette& rosette,
+                                          const Schablonenoptionen& optionen);
+    std::optional<Stofflagenergebnis> legeStoffe(const Anordnungslauf::Auftrag& auftrag);
+    // The design's fabrics laid out for the sheets of these choices, as a job for a worker that
+    // holds its own copy of the design; none where nothing is coloured.
+    Anordnungslauf::Auftrag stofflagen(const Rosette& rosette,
+                                       const Schablonenoptionen& optionen) const;
 
     Form1& fenster_;
     Entwurfsdokument& dokument_;
     Schablonendialoge& dialoge_;
     Dateischreiber& schreiber_;
+    Massstabquelle massstabquelle_;
+    // The fabrics of the command going on, laid out for the page count before its dialog and
+    // used again after it where the allowance and the grainline stayed.
+    std::optional<std::pair<std::pair<double, Fadenlauf>, Stofflagenergebnis>> gelegt_;
     QAction* drucken_ = nullptr;
     QAction* alsPdf_ = nullptr;
     QAction* alsSvg_ = nullptr;

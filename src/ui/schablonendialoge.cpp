@@ -1,4 +1,9 @@
 #include "schablonendialoge.h"
+#include "kurzhilfe.h"
+
+#include "zahlenfeld.h"
+
+#include "bogen/papierwahl.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -7,9 +12,9 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QFutureWatcher>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -18,17 +23,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 
 namespace rosette {
 
 namespace {
 
-constexpr double nahtzugabeSchritt = 0.25;
-constexpr double nahtzugabeSchrittZoll = 0.125; // an eighth of an inch
-
 // The choices in the order the lists show them.
-constexpr Papierformat papiere[] = {Papierformat::a4, Papierformat::a3, Papierformat::usLetter};
+constexpr const auto& papiere = papierformate;
 constexpr Ausrichtung ausrichtungen[] = {Ausrichtung::hochformat, Ausrichtung::querformat};
 
 template <typename T, std::size_t n> int stelle(const T (&liste)[n], T wert) {
@@ -37,19 +40,19 @@ template <typename T, std::size_t n> int stelle(const T (&liste)[n], T wert) {
 
 // The allowance in the unit the sheets count in, as a German user writes it, "0,75 cm" or
 // "0,25 in", whatever the machine's locale; `zentimeter` is its value.
-void stelleEinheitEin(QDoubleSpinBox& feld, Masseinheit einheit, double zentimeter) {
+void stelleEinheitEin(Zahlenfeld& feld, Masseinheit einheit, double zentimeter) {
     const bool zoll = einheit == Masseinheit::zoll;
-    feld.setDecimals(zoll ? 3 : 2);
-    feld.setRange(nahtzugabeMinimum, zoll ? nahtzugabeMaximumZoll : nahtzugabeMaximum);
-    feld.setSingleStep(zoll ? nahtzugabeSchrittZoll : nahtzugabeSchritt);
+    feld.setDecimals(3);
+    feld.setzeMaske(zoll ? "0.0##" : "0.00");
+    feld.setRange(nahtzugabeMinimum, nahtzugabeHoechstens(einheit));
+    feld.setSingleStep(nahtzugabeSchrittIn(einheit));
     feld.setSuffix(QString::fromLatin1(einheitszeichen(einheit)));
     feld.setValue(inEinheit(zentimeter, einheit));
 }
 
-QDoubleSpinBox* erzeugeNahtzugabe(QWidget& dialog, double zentimeter, Masseinheit einheit) {
-    auto* feld = new QDoubleSpinBox(&dialog);
+Zahlenfeld* erzeugeNahtzugabe(QWidget& dialog, double zentimeter, Masseinheit einheit) {
+    auto* feld = new Zahlenfeld(&dialog);
     feld->setObjectName(QStringLiteral("spnNahtzugabe"));
-    feld->setLocale(QLocale(QLocale::German, QLocale::Germany));
     feld->setSpecialValueText(QStringLiteral("keine"));
     stelleEinheitEin(*feld, einheit, zentimeter);
     return feld;
@@ -143,9 +146,11 @@ private:
 
 // The dialog's fields; paper and orientation only for a PDF.
 struct Optionsfelder {
-    QDoubleSpinBox* zugabe = nullptr;
+    Zahlenfeld* zugabe = nullptr;
     QComboBox* fadenlauf = nullptr;
     QComboBox* papier = nullptr;
+    QDoubleSpinBox* papierbreite = nullptr; // the size of one's own
+    QDoubleSpinBox* papierhoehe = nullptr;
     QComboBox* ausrichtung = nullptr;
     QLineEdit* ringe = nullptr;
     QComboBox* einheit = nullptr;
@@ -157,12 +162,22 @@ struct Optionsfelder {
 
     // The options as the fields show them; a ring list that cannot be read keeps the one
     // suggested, and ringfehler says so.
+    // An allowance the field shows as it was proposed stays the proposed one, to the last
+    // digit: 0.75 cm shown as 0,295 in is not 0.7493 cm.
     Schablonenoptionen gewaehlt(Schablonenoptionen vorschlag) const {
-        vorschlag.einheit = gewaehlteEinheit();
-        vorschlag.nahtzugabe = inZentimetern(zugabe->value(), vorschlag.einheit);
+        const Masseinheit einheit = gewaehlteEinheit();
+        const double gezeigt = inEinheit(vorschlag.nahtzugabe, einheit);
+        const bool unveraendert =
+            einheit == vorschlag.einheit &&
+            std::abs(zugabe->value() - gezeigt) <= 0.5 * std::pow(10.0, -zugabe->decimals());
+        vorschlag.einheit = einheit;
+        if (!unveraendert) {
+            vorschlag.nahtzugabe = inZentimetern(zugabe->value(), einheit);
+        }
         vorschlag.fadenlauf = fadenlaeufe[fadenlauf->currentIndex()];
         if (papier != nullptr) {
             vorschlag.papier = papiere[papier->currentIndex()];
+            vorschlag.eigenesPapier = {papierbreite->value(), papierhoehe->value()};
             vorschlag.ausrichtung = ausrichtungen[ausrichtung->currentIndex()];
         }
         if (const auto auswahl = leseRingauswahl(ringe->text().toStdString())) {
@@ -178,13 +193,48 @@ struct Optionsfelder {
     }
 };
 
+// Width × height of one's own paper, in centimetres, open only while that paper is chosen.
+void fuegeEigenesPapierHinzu(QDialog& dialog, QFormLayout& form, Optionsfelder& f,
+                             const Papiermass& mass) {
+    const auto feld = [&dialog](const char* name, double wert) {
+        auto* s = new QDoubleSpinBox(&dialog);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        s->setRange(eigenesPapierMinimum, eigenesPapierMaximum);
+        s->setDecimals(1);
+        s->setSuffix(QStringLiteral(" cm"));
+        s->setValue(wert);
+        return s;
+    };
+    f.papierbreite = feld("spnPapierBreite", mass.breite);
+    f.papierhoehe = feld("spnPapierHoehe", mass.hoehe);
+    f.papierbreite->setToolTip(QStringLiteral("Breite des eigenen Papiers, 10 bis 500 cm"));
+    f.papierhoehe->setToolTip(QStringLiteral("Höhe des eigenen Papiers, 10 bis 500 cm"));
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(f.papierbreite);
+    zeile->addWidget(new QLabel(QStringLiteral("×"), &dialog));
+    zeile->addWidget(f.papierhoehe);
+    form.addRow(QStringLiteral("Eigenes Format:"), zeile);
+    const auto offen = [f] {
+        const bool eigenes = papiere[f.papier->currentIndex()] == Papierformat::eigenes;
+        f.papierbreite->setEnabled(eigenes);
+        f.papierhoehe->setEnabled(eigenes);
+    };
+    QObject::connect(f.papier, &QComboBox::currentIndexChanged, f.papierbreite, offen);
+    offen();
+}
+
 void fuegePapierHinzu(QDialog& dialog, QFormLayout& form, Optionsfelder& f,
                       const Schablonenoptionen& vorschlag) {
-    f.papier = erzeugeAuswahl(dialog, "cboPapier", {"A4", "A3", "US Letter"},
-                              stelle(papiere, vorschlag.papier));
+    QStringList namen;
+    for (const Papierformat p : papiere) {
+        namen << QString::fromStdString(papierbeschreibung(p));
+    }
+    f.papier = erzeugeAuswahl(dialog, "cboPapier", namen, stelle(papiere, vorschlag.papier));
     f.ausrichtung = erzeugeAuswahl(dialog, "cboAusrichtung", {"Hochformat", "Querformat"},
                                    stelle(ausrichtungen, vorschlag.ausrichtung));
     form.addRow(QStringLiteral("Papier:"), f.papier);
+    fuegeEigenesPapierHinzu(dialog, form, f, vorschlag.eigenesPapier);
     form.addRow(QStringLiteral("Ausrichtung:"), f.ausrichtung);
 }
 
@@ -211,6 +261,11 @@ void verbindeHinweis(const Optionsfelder& f, const Schablonenoptionen& vorschlag
     };
     QObject::connect(f.zugabe, &QDoubleSpinBox::valueChanged, f.hinweis, aktualisiere);
     QObject::connect(f.ringe, &QLineEdit::textChanged, f.hinweis, aktualisiere);
+    for (QDoubleSpinBox* mass : {f.papierbreite, f.papierhoehe}) {
+        if (mass != nullptr) {
+            QObject::connect(mass, &QDoubleSpinBox::valueChanged, f.hinweis, aktualisiere);
+        }
+    }
     for (QComboBox* auswahl : {f.fadenlauf, f.papier, f.ausrichtung, f.einheit}) {
         if (auswahl != nullptr) {
             QObject::connect(auswahl, &QComboBox::currentIndexChanged, f.hinweis, aktualisiere);
@@ -219,14 +274,15 @@ void verbindeHinweis(const Optionsfelder& f, const Schablonenoptionen& vorschlag
     aktualisiere();
 }
 
-// The allowance keeps its length when the unit changes; only how it is written changes.
+// The allowance goes with the unit: the one default becomes the other's, any other allowance
+// the nearest step of the new unit, which its arrows then step along.
 void verbindeEinheit(const Optionsfelder& f) {
     auto vorige = std::make_shared<Masseinheit>(f.gewaehlteEinheit());
     QObject::connect(f.einheit, &QComboBox::currentIndexChanged, f.zugabe, [f, vorige] {
         const double zentimeter = inZentimetern(f.zugabe->value(), *vorige);
         *vorige = f.gewaehlteEinheit();
         const QSignalBlocker still(f.zugabe);
-        stelleEinheitEin(*f.zugabe, *vorige, zentimeter);
+        stelleEinheitEin(*f.zugabe, *vorige, nahtzugabeFuerEinheit(zentimeter, *vorige));
     });
 }
 
@@ -273,6 +329,7 @@ Schablonendialogfenster::frageOptionen(QWidget& fenster, Schablonenziel ziel,
     }
     verbindeEinheit(f);
     verbindeHinweis(f, vorschlag, hinweis, zaehlung ? &*zaehlung : nullptr);
+    setzeKurzhilfen(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -233,7 +233,7 @@ TEST(Teile, TheWholeTemplateForSomeSegmentsCountsThose) {
     EXPECT_EQ(zahl["Typ 1: 3× – Marken A, C"], 1);
     EXPECT_EQ(zahl["Typ 2: 1× – Marke B"], 1);
     EXPECT_EQ(etikettblock(stueckzuschnitt(r, 2, Stueckart::teilA, {1, 3}, {})),
-              "Ring 2 Teil a 2× zuschneiden Nahtzugabe 0.75 cm alle Teile mit der rechten "
+              "Ring 2 Teil a 2× zuschneiden Nahtzugabe 0,75 cm alle Teile mit der rechten "
               "Stoffseite nach oben zuschneiden Typ 1: 2× – Marken A, C Reihenfolge ab "
               "Segment 1: Typ 1, 2, dann von vorn");
 }
@@ -246,10 +246,10 @@ namespace {
 
 // The base of a ring cut under each segment: the ring's n sectors together are its annulus
 // between the circles r(i - 1) and r(i) of the ring layout (ring 1 a disc), but for what the
-// chords cut off the outer arc and add inside the inner one, whose middles keep within 0.2 mm
+// chords cut off the outer arc and add inside the inner one, whose middles keep within 0.5 mm
 // of the arcs: less than the arcs' length times that; the outer arc runs up, the sector's axis
 // on x = 0.
-constexpr double bogenabstand = 0.02;
+constexpr double bogenabstand = 0.05;
 TEST_P(Teile, TheRingsBasePiecesMakeItsAnnulus) {
     for (int ring = 1; ring <= rosette.teilung.ringe; ++ring) {
         SCOPED_TRACE("ring " + std::to_string(ring));

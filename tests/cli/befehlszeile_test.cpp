@@ -54,10 +54,11 @@ TEST(Befehlszeile, ZahlenUndOptionenGemischt) {
 TEST(Befehlszeile, PapierNahtzugabeUndDoppelteGroesse) {
     const Exportauftrag a =
         auftrag(mit({"--pdf", "s.pdf", "--papier", "letter", "--nahtzugabe", "1,5", "--doppelt"}));
-    EXPECT_EQ(a.papier, Papierformat::usLetter);
+    EXPECT_EQ(a.papier, Papierangabe{Papierformat::usLetter});
     EXPECT_EQ(a.nahtzugabe, 1.5);
     EXPECT_TRUE(a.doppelt);
-    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--papier=A3"})).papier, Papierformat::a3);
+    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--papier=A3"})).papier,
+              Papierangabe{Papierformat::a3});
     // Not given, they are left to the design or the sheets' defaults.
     EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).papier);
     EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).ausrichtung);
@@ -83,7 +84,8 @@ TEST(Befehlszeile, EinEntwurfMitZahlenIstEinFalscherAufruf) {
          "Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben 1 Zahl)"},
         {{"--entwurf", "e.rosette"},
          "Keine Ausgabe gewählt (--bericht, --pdf, --svg, --schablonenbild, --grundriss, "
-         "--modell3d, --stoffbedarf, --zuschnittplan)"},
+         "--modell3d, --stoffbedarf, --zuschnittplan, --schneideplotter, --dxf, "
+         "--papiere, --projektor)"},
         {{"--entwurf", "", "--pdf", "s.pdf"}, "Die Option „--entwurf“ nennt keinen Dateinamen"},
         {{"--entwurf"}, "Der Option „--entwurf“ fehlt ihr Wert"},
         {{"--entwurf", "e.rosette", "--pdf", "./e.rosette"},
@@ -235,7 +237,15 @@ TEST(Befehlszeile, StoffbedarfUndZuschnittplan) {
     EXPECT_EQ(b.stoffbreite, std::nullopt);
     EXPECT_EQ(b.einlaufzugabe, std::nullopt);
     EXPECT_FALSE(b.ohneFadenlauf);
-    EXPECT_NE(hilfetext().find("--stoffbreite CM"), std::string::npos);
+    EXPECT_NE(hilfetext().find("--stoffbreite BREITE"), std::string::npos);
+    // in inches where the call counts in them, wherever --einheit stands
+    EXPECT_DOUBLE_EQ(
+        *auftrag(mit({"--stoffbedarf", "s.txt", "--stoffbreite", "44", "--einheit", "zoll"}))
+             .stoffbreite,
+        44 * 2.54);
+    EXPECT_DOUBLE_EQ(
+        *auftrag(mit({"--stoffbedarf", "s.txt", "--einheit=zoll", "--stoffbreite=60"})).stoffbreite,
+        60 * 2.54);
 }
 
 TEST(Befehlszeile, StoffbreiteUndEinlaufzugabeInIhrenGrenzen) {
@@ -248,6 +258,13 @@ TEST(Befehlszeile, StoffbreiteUndEinlaufzugabeInIhrenGrenzen) {
         {{"--stoffbreite", "19,99"}, "Die Stoffbreite „19,99“ liegt nicht zwischen 20 und 300 cm"},
         {{"--stoffbreite", "300.5"}, "Die Stoffbreite „300.5“ liegt nicht zwischen 20 und 300 cm"},
         {{"--stoffbreite", "breit"}, "Die Stoffbreite „breit“ ist keine Zahl"},
+        {{"--einheit", "zoll", "--stoffbreite", "8"}, "(kein Fehler)"},
+        {{"--stoffbreite", "118", "--einheit", "zoll"}, "(kein Fehler)"},
+        {{"--stoffbreite", "110", "--einheit", "zoll"}, "(kein Fehler)"},
+        {{"--stoffbreite", "120", "--einheit", "zoll"},
+         "Die Stoffbreite „120“ liegt nicht zwischen 8 und 118 in"},
+        {{"--einheit", "zoll", "--stoffbreite", "7,5"},
+         "Die Stoffbreite „7,5“ liegt nicht zwischen 8 und 118 in"},
         {{"--einlaufzugabe", "0"}, "(kein Fehler)"},
         {{"--einlaufzugabe", "20"}, "(kein Fehler)"},
         {{"--einlaufzugabe", "-1"}, "Die Einlaufzugabe „-1“ liegt nicht zwischen 0 und 20 %"},

@@ -96,6 +96,28 @@ TEST(Entwurfsdatei, EinGespeicherterEntwurfKommtGleichZurueck) {
     EXPECT_NE(text.find("ring"), 0u);
 }
 
+// Every paper, a roll and a size of one's own too, is written by its name and read back.
+TEST(Entwurfsdatei, JedesPapierKommtGleichZurueck) {
+    for (const Papierformat p : papierformate) {
+        SCOPED_TRACE(papiername(p));
+        Entwurf e;
+        e.bogen.papier = p;
+        if (p == Papierformat::eigenes) {
+            e.bogen.eigenesPapier = {42.5, 300};
+        }
+        const std::string text = entwurfstext(e);
+        EXPECT_EQ(gelesen(QByteArray::fromStdString(text)), e);
+        const std::string name =
+            p == Papierformat::eigenes ? std::string("42.5x300") : std::string(papiername(p));
+        EXPECT_NE(text.find("\"papier\": \"" + name + "\""), std::string::npos) << text;
+    }
+    const QByteArray klein(R"({"format": "rosette-entwurf", "version": 1, )"
+                           R"("eingaben": ["60", "03", "05", "15", "35", "35"], )"
+                           R"("bogen": {"papier": "5x70"}})");
+    EXPECT_NE(meldung(klein).find("„bogen.papier“ ist „5x70“"), std::string::npos)
+        << meldung(klein);
+}
+
 TEST(Entwurfsdatei, DieFaerbungWirdKurzGeschrieben) {
     Entwurf e;
     e.faerbung = {{2, {{tang, Stoffliste(12, 3)}, {rad, {std::nullopt}}}}};
@@ -403,9 +425,11 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
          "Die Nahtzugabe muss zwischen 0 und 2 cm liegen."},
         {"Nahtzugabe als Text", mit("0.75", R"("0,75")"), "„bogen.nahtzugabe“ ist keine Zahl."},
         {"Papier unbekannt", mit(R"("A4")", R"("A5")"),
-         "„bogen.papier“ ist „A5“ statt „A4“, „A3“ oder „Letter“."},
+         "„bogen.papier“ ist „A5“ statt eines Papiers wie „A4“, „A0“, „rolle:91.4“ oder „50x70“ "
+         "(10 bis 500 cm)."},
         {"Papier klein geschrieben", mit(R"("A4")", R"("a4")"),
-         "„bogen.papier“ ist „a4“ statt „A4“, „A3“ oder „Letter“."},
+         "„bogen.papier“ ist „a4“ statt eines Papiers wie „A4“, „A0“, „rolle:91.4“ oder „50x70“ "
+         "(10 bis 500 cm)."},
         {"quer als Text", mit("false", R"("nein")"), "„bogen.quer“ ist weder true noch false."},
         {"Fadenlauf unbekannt", mit("false}", R"(false, "fadenlauf": "schraeg"})"),
          "„bogen.fadenlauf“ ist „schraeg“ statt „knickkante“ oder „unterkante“."},

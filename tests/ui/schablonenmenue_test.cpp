@@ -129,10 +129,11 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
     for (const QAction* aktion : haupt().menuBar()->actions()) {
         menues << aktion->menu();
     }
-    ASSERT_EQ(menues.size(), 3);
+    ASSERT_EQ(menues.size(), 4);
     EXPECT_EQ(menues[0]->title(), QStringLiteral("&Datei")); // shown "Datei", Alt+D opens it
     EXPECT_EQ(menues[1]->title(), QStringLiteral("&Bearbeiten"));
     EXPECT_EQ(menues[2]->title(), QStringLiteral("&Ansicht"));
+    EXPECT_EQ(menues[3]->title(), QStringLiteral("&Hilfe"));
     QStringList eintraege;
     for (const QAction* aktion : menues[0]->actions()) {
         eintraege << (aktion->isSeparator() ? QStringLiteral("—") : aktion->text());
@@ -154,9 +155,16 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
                                       QStringLiteral("Bild als SVG speichern …"),
                                       QStringLiteral("3D-Modell als OBJ speichern …"),
                                       QStringLiteral("—"),
+                                      QStringLiteral("Für den Schneideplotter speichern …"),
+                                      QStringLiteral("Als DXF (AAMA) speichern …"),
+                                      QStringLiteral("Papiere für Handnähen speichern …"),
+                                      QStringLiteral("Projektor-PDF speichern …"),
+                                      QStringLiteral("Druckmaßstab …"),
+                                      QStringLiteral("—"),
                                       QStringLiteral("Ordner der letzten Datei öffnen"),
                                       QStringLiteral("—"),
-                                      QStringLiteral("Beenden")}));
+                                      QStringLiteral("Beenden")}))
+        << eintraege.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(aktionen().drucken()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
