@@ -2,7 +2,7 @@
 # Builds the program, shows its window and the template overview side by side on a virtual X
 # display, and stores screenshots of them as docs/schablonen.png, docs/grundriss.png (the
 # window after "Schablonen" and "Grundriss"), docs/faerbung.png (the design docs/stern.rosette
-# opened), docs/uebersicht.png (the overview with 60 3 20 3 45 45) and the 3D view:
+# opened), docs/helligkeit.png (the same in grey), docs/uebersicht.png (the overview with 60 3 20 3 45 45) and the 3D view:
 # docs/ansicht3d.png (the design docs/stern.rosette) and docs/ansicht3d_n10.png (100 10 20 75
 # 45 15, every ring coloured), with "Dehnung zeigen" docs/dehnung.png (the defaults) and
 # docs/dehnung_n10.png (100 10 20 75 45 45); docs/sechszahlen.png (the help window "Die sechs

@@ -1,6 +1,7 @@
 #include "entwurfsdatei.h"
 
 #include "bogen/papierwahl.h"
+#include "entwurf/farbvarianten.h"
 #include "output/anfuehrung.h"
 #include "json/jsonpruefung.h"
 
@@ -25,8 +26,10 @@ namespace {
 
 constexpr const char* formatname = "rosette-entwurf";
 // Version 2 holds the colouring in the seam table's numbering; version 1 held it as the plan
-// drew it and is converted on reading.
-constexpr int formatversion = 2;
+// drew it and is converted on reading. Version 3 adds colourways; a design of one colourway
+// is written as version 2, which older programs read.
+constexpr int formatversion = 3;
+constexpr int versionOhneVarianten = 2;
 
 // What is wrong with a file, as the end of its message; none while all is well.
 using Grund = std::optional<std::string>;
@@ -317,16 +320,16 @@ Grund liesRing(const QJsonValue& wert, const std::string& ort, Ringfaerbung& rin
     return std::nullopt;
 }
 
-Grund liesFaerbung(const QJsonValue& wert, Faerbung& faerbung) {
+Grund liesFaerbung(const QJsonValue& wert, Faerbung& faerbung, const std::string& wo = "faerbung") {
     if (wert.isUndefined()) {
         return std::nullopt;
     }
     if (!wert.isObject()) {
-        return "„faerbung“ ist kein Objekt mit Ringnummern";
+        return q(wo) + " ist kein Objekt mit Ringnummern";
     }
     const QJsonObject ringe = wert.toObject();
     for (auto it = ringe.begin(); it != ringe.end(); ++it) {
-        const std::string ort = unterort("faerbung", it.key());
+        const std::string ort = unterort(wo, it.key());
         const std::optional<int> ring = ringnummer(it.key());
         if (!ring) {
             return q(ort) + ": " + q(it.key()) + " ist keine Ringnummer";
@@ -462,15 +465,68 @@ Grund liesAnsicht(const QJsonValue& wert, Grundrissansicht& ansicht) {
     return std::nullopt;
 }
 
+Grund liesVariante(const QJsonValue& wert, const std::string& ort, bool aktuell,
+                   Farbvariante& variante) {
+    if (!wert.isObject()) {
+        return q(ort) + " ist kein Objekt mit Name und Färbung";
+    }
+    const QJsonObject objekt = wert.toObject();
+    if (auto g = unbekannteEintraege(objekt, ort, {"name", "faerbung"})) {
+        return g;
+    }
+    const QJsonValue name = objekt.value(QLatin1String("name"));
+    if (!istText(name)) {
+        return q(ort + ".name") + (name.isUndefined() ? " fehlt" : " ist kein Text");
+    }
+    variante.name = name.toString().toStdString();
+    const QJsonValue faerbung = objekt.value(QLatin1String("faerbung"));
+    if (aktuell && !faerbung.isUndefined()) {
+        return q(ort + ".faerbung") +
+               " steht schon in „faerbung“: es ist die gewählte Farbvariante";
+    }
+    return liesFaerbung(faerbung, variante.faerbung, ort + ".faerbung");
+}
+
+// Both or neither, from version 3 on: the list of colourways and the place of the current
+// one, whose colouring is the file's "faerbung".
+Grund liesVarianten(const QJsonObject& wurzel, Entwurf& entwurf) {
+    const QJsonValue liste = wurzel.value(QLatin1String("farbvarianten"));
+    const QJsonValue gewaehlt = wurzel.value(QLatin1String("farbvariante"));
+    if (liste.isUndefined() && gewaehlt.isUndefined()) {
+        return std::nullopt;
+    }
+    if (ganzzahl(wurzel.value(QLatin1String("version"))).value_or(0) < 3) {
+        return std::string("Farbvarianten gibt es erst ab Version 3");
+    }
+    if (!liste.isArray() || liste.toArray().isEmpty()) {
+        return std::string("„farbvarianten“ ist keine Liste von Farbvarianten");
+    }
+    const QJsonArray varianten = liste.toArray();
+    const std::optional<int> index = ganzzahl(gewaehlt);
+    if (!index || *index < 0 || *index >= varianten.size()) {
+        return "„farbvariante“ ist keine Stelle der " + std::to_string(varianten.size()) +
+               " Farbvarianten (0 bis " + std::to_string(varianten.size() - 1) + ")";
+    }
+    entwurf.varianten.assign(static_cast<std::size_t>(varianten.size()), {});
+    entwurf.variante = static_cast<std::size_t>(*index);
+    for (qsizetype i = 0; i < varianten.size(); ++i) {
+        if (auto g = liesVariante(varianten[i], unterort("farbvarianten", i), i == *index,
+                                  entwurf.varianten[static_cast<std::size_t>(i)])) {
+            return g;
+        }
+    }
+    return std::nullopt;
+}
+
 // The header first: a file of another kind or a later version is named as such, whatever
 // else it holds.
 Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
     if (auto g = liesKopf(wurzel)) {
         return g;
     }
-    if (auto g = unbekannteEintraege(
-            wurzel, "",
-            {"format", "version", "eingaben", "stoffe", "faerbung", "bogen", "grundriss"})) {
+    if (auto g = unbekannteEintraege(wurzel, "",
+                                     {"format", "version", "eingaben", "stoffe", "faerbung",
+                                      "bogen", "grundriss", "farbvarianten", "farbvariante"})) {
         return g;
     }
     if (auto g = liesEingaben(wurzel.value(QLatin1String("eingaben")), entwurf.eingaben)) {
@@ -480,6 +536,9 @@ Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
         return g;
     }
     if (auto g = liesFaerbung(wurzel.value(QLatin1String("faerbung")), entwurf.faerbung)) {
+        return g;
+    }
+    if (auto g = liesVarianten(wurzel, entwurf)) {
         return g;
     }
     if (auto g = liesBogen(wurzel.value(QLatin1String("bogen")), entwurf.bogen)) {
@@ -653,7 +712,11 @@ Entwurfsergebnis entwurfAus(const QByteArray& inhalt, const std::string& pfad) {
         entwurf.faerbung = ausVersion1(entwurf.faerbung);
     }
     entwurf.faerbung = normalisiert(entwurf.faerbung);
-    return entwurf;
+    for (Farbvariante& v : entwurf.varianten) {
+        v.faerbung = normalisiert(v.faerbung);
+    }
+    const std::size_t gewaehlt = entwurf.variante;
+    return mitVariante(std::move(entwurf), gewaehlt);
 }
 
 Entwurfsergebnis leseEntwurf(const std::string& pfad) {
@@ -664,17 +727,40 @@ Entwurfsergebnis leseEntwurf(const std::string& pfad) {
     return entwurfAus(std::get<QByteArray>(inhalt), pfad);
 }
 
+namespace {
+
+// The current one by its name only: its colouring is the file's "faerbung".
+QJsonArray alsJson(const std::vector<Farbvariante>& varianten, std::size_t aktuell) {
+    QJsonArray json;
+    for (std::size_t i = 0; i < varianten.size(); ++i) {
+        QJsonObject v{{"name", QString::fromStdString(varianten[i].name)}};
+        if (i != aktuell) {
+            v.insert(QStringLiteral("faerbung"), alsJson(varianten[i].faerbung));
+        }
+        json.append(v);
+    }
+    return json;
+}
+
+} // namespace
+
 std::string entwurfstext(const Entwurf& entwurf) {
     QJsonArray eingaben;
     for (const std::string& text : entwurf.eingaben) {
         eingaben.append(QString::fromStdString(text));
     }
+    const bool mitVarianten = !entwurf.varianten.empty();
     QJsonObject wurzel{{"format", QLatin1String(formatname)},
-                       {"version", formatversion},
+                       {"version", mitVarianten ? formatversion : versionOhneVarianten},
                        {"eingaben", eingaben},
                        {"stoffe", alsJson(entwurf.stoffe)},
                        {"faerbung", alsJson(entwurf.faerbung)},
                        {"bogen", alsJson(entwurf.bogen)}};
+    if (mitVarianten) {
+        wurzel.insert(QStringLiteral("farbvarianten"),
+                      alsJson(entwurf.varianten, entwurf.variante));
+        wurzel.insert(QStringLiteral("farbvariante"), static_cast<qint64>(entwurf.variante));
+    }
     // Only where chosen, so that a design with the plan as specified is written as it always was.
     if (entwurf.ansicht.wieGenaeht) {
         wurzel.insert(QStringLiteral("grundriss"), QJsonObject{{"wiegenaeht", true}});

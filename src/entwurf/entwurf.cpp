@@ -75,6 +75,11 @@ std::optional<std::string> pruefeEntwurf(const Entwurf& entwurf) {
     if (auto fehler = pruefeFaerbung(entwurf.faerbung, ringe, entwurf.stoffe.size())) {
         return fehler;
     }
+    for (const Farbvariante& v : entwurf.varianten) {
+        if (auto fehler = pruefeFaerbung(v.faerbung, ringe, entwurf.stoffe.size())) {
+            return "Farbvariante „" + v.name + "“: " + *fehler;
+        }
+    }
     if (auto fehler = pruefeNahtzugabe(entwurf.bogen.nahtzugabe)) {
         return fehler->meldung;
     }

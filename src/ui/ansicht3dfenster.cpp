@@ -6,6 +6,7 @@
 #include "entwurfsdokument.h"
 #include "form1.h"
 #include "meldungsanzeige.h"
+#include "modell3d/entwurfsstoffe.h"
 #include "modellaktionen.h"
 #include "modellrechnung.h"
 #include "rosette/rosette.h"
@@ -114,7 +115,7 @@ void Ansicht3dFenster::erzeugeWerkzeugleiste() {
 // a closed one catches up when it is shown again.
 void Ansicht3dFenster::folgeDerRosette() {
     const Entwurfsteile gezeigt =
-        Entwurfsteil::eingaben | Entwurfsteil::stoffe | Entwurfsteil::faerbung;
+        Entwurfsteil::eingaben | Entwurfsteil::stoffe | Entwurfsteil::faerbung | Entwurfsteil::grau;
     connect(&dokument_, &Entwurfsdokument::geaendert, this, [this, gezeigt](Entwurfsteile teile) {
         if (isVisible() && (teile & gezeigt)) {
             aktualisiere();
@@ -129,7 +130,9 @@ void Ansicht3dFenster::aktualisiere() {
         return;
     }
     const Rosette& rosette = *dokument_.gueltigeRosette();
-    rechnung_->rechne({rosette, stoffeDesEntwurfs(rosette, dokument_), dehnung_->isChecked()});
+    const Flaechenstoffe stoffe =
+        flaechenstoffe(rosette, dokument_.gezeigteStoffe(), dokument_.entwurf().faerbung);
+    rechnung_->rechne({rosette, stoffe, dehnung_->isChecked()});
 }
 
 bool Ansicht3dFenster::rechnet() const {

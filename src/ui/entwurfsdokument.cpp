@@ -1,5 +1,6 @@
 #include "entwurfsdokument.h"
 
+#include "entwurf/helligkeit.h"
 #include "model/eingabepruefung.h"
 #include "model/ringteilung.h"
 
@@ -32,7 +33,8 @@ namespace {
 Entwurfsteile unterschiede(const Entwurf& a, const Entwurf& b) {
     Entwurfsteile teile;
     teile.setFlag(Entwurfsteil::eingaben, a.eingaben != b.eingaben);
-    teile.setFlag(Entwurfsteil::faerbung, a.faerbung != b.faerbung);
+    teile.setFlag(Entwurfsteil::faerbung, a.faerbung != b.faerbung || a.varianten != b.varianten ||
+                                              a.variante != b.variante);
     teile.setFlag(Entwurfsteil::stoffe, a.stoffe != b.stoffe);
     teile.setFlag(Entwurfsteil::bogen, a.bogen != b.bogen);
     teile.setFlag(Entwurfsteil::ansicht, a.ansicht != b.ansicht);
@@ -54,6 +56,12 @@ Entwurf Entwurfsdokument::zuSichern() const {
     const Pruefergebnis eingabe = eingabepruefung(e.eingaben);
     if (const auto* daten = std::get_if<Eingabedaten>(&eingabe)) {
         e.faerbung = bisRing(e.faerbung, ringteilung(*daten).ringe);
+    }
+    for (Farbvariante& v : e.varianten) {
+        v.faerbung = normalisiert(v.faerbung);
+        if (const auto* daten = std::get_if<Eingabedaten>(&eingabe)) {
+            v.faerbung = bisRing(v.faerbung, ringteilung(*daten).ringe);
+        }
     }
     return e;
 }
@@ -96,6 +104,8 @@ void Entwurfsdokument::stelleHer(const Gestaltungsstand& stand) {
     Entwurf neu = entwurf_;
     neu.stoffe = stand.stoffe;
     neu.faerbung = stand.faerbung;
+    neu.varianten = stand.varianten;
+    neu.variante = stand.variante;
     uebernimm(neu);
 }
 
@@ -127,12 +137,24 @@ void Entwurfsdokument::gesichert(const Entwurf& entwurf, const QString& datei) {
 
 bool Entwurfsdokument::ungesichert() const {
     const Entwurf jetzt = zuSichern();
-    const bool zaehlt = !datei_.isEmpty() || !ungefaerbt(jetzt.faerbung);
+    const bool zaehlt =
+        !datei_.isEmpty() || !ungefaerbt(jetzt.faerbung) || !jetzt.varianten.empty();
     return zaehlt && jetzt != gesichert_;
 }
 
+std::vector<Stoff> Entwurfsdokument::gezeigteStoffe() const {
+    return grau_ ? inGrau(entwurf_.stoffe) : entwurf_.stoffe;
+}
+
+void Entwurfsdokument::setzeGrau(bool grau) {
+    if (grau != grau_) {
+        grau_ = grau;
+        emit geaendert(Entwurfsteil::grau);
+    }
+}
+
 bool Entwurfsdokument::benannt() const {
-    return !datei_.isEmpty() || !ungefaerbt(entwurf_.faerbung);
+    return !datei_.isEmpty() || !ungefaerbt(entwurf_.faerbung) || !entwurf_.varianten.empty();
 }
 
 } // namespace rosette

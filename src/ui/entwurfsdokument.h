@@ -22,14 +22,18 @@ enum class Entwurfsteil {
     stoffe = 4,
     bogen = 8,    // the choices for the templates on paper
     ansicht = 16, // how the plan shows the rings
+    grau = 32,    // whether the views show the fabrics in grey, a view of the moment only
 };
 Q_DECLARE_FLAGS(Entwurfsteile, Entwurfsteil)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Entwurfsteile)
 
-// The palette and the colouring together: what a colouring step changes and undo restores.
+// The palette and the colouring together, with the other colourways and which one is current:
+// what a colouring step changes and undo restores.
 struct Gestaltungsstand {
     std::vector<Stoff> stoffe;
     Faerbung faerbung;
+    std::vector<Farbvariante> varianten = {};
+    std::size_t variante = 0;
     friend bool operator==(const Gestaltungsstand&, const Gestaltungsstand&) = default;
 };
 
@@ -55,7 +59,14 @@ public:
     const Rosettenergebnis& rosette() const { return rosette_; }
     // The rosette, or none while the texts are refused.
     const Rosette* gueltigeRosette() const { return std::get_if<Rosette>(&rosette_); }
-    Gestaltungsstand gestaltung() const { return {entwurf_.stoffe, entwurf_.faerbung}; }
+    Gestaltungsstand gestaltung() const {
+        return {entwurf_.stoffe, entwurf_.faerbung, entwurf_.varianten, entwurf_.variante};
+    }
+    // The palette as the plan and the 3D view paint it: in the fabrics' greys while the
+    // lightness is being checked, which is no part of the design and no step.
+    std::vector<Stoff> gezeigteStoffe() const;
+    bool grau() const { return grau_; }
+    void setzeGrau(bool grau);
 
     // One field's text (0 for txtEingabe01), as the field has it now. The field keeps the
     // undoing of its own typing.
@@ -100,6 +111,7 @@ private:
     QUndoStack* stapel_ = nullptr;
     QString datei_;
     Entwurf gesichert_; // as last opened or saved
+    bool grau_ = false;
 };
 
 } // namespace rosette

@@ -86,7 +86,7 @@ void Gestaltung::folgeDemEntwurf() {
         if (teile & Entwurfsteil::stoffe) {
             palette_.zeigeStoffe(dokument_.entwurf().stoffe);
         }
-        if (teile & (Entwurfsteil::stoffe | Entwurfsteil::faerbung)) {
+        if (teile & (Entwurfsteil::stoffe | Entwurfsteil::faerbung | Entwurfsteil::grau)) {
             fenster_.update();
         }
     });
@@ -192,8 +192,9 @@ void Gestaltung::entferne(int index) {
 Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {
     Zeichnung mitHinweis = bild;
     mitHinweis.inhalt.elemente.emplace_back(hinweiszeile(fenster_.aufzeichnung().zeilenhoehe()));
-    const Entwurf& e = dokument_.entwurf();
-    const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, e.stoffe, e.faerbung};
+    const std::vector<Stoff> stoffe = dokument_.gezeigteStoffe();
+    const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, stoffe,
+                            dokument_.entwurf().faerbung};
     return gefaerbtesGrundrissbild(mitHinweis, plan, fenster_.aufzeichnung().zeilenhoehe());
 }
 

@@ -5,11 +5,14 @@
 #include "bildaktionen.h"
 #include "entwurfsaktionen.h"
 #include "entwurfsdokument.h"
+#include "farbvariantenleiste.h"
 #include "form1.h"
 #include "gestaltung.h"
+#include "helligkeitspruefung.h"
 #include "hilfefenster.h"
 #include "kurzhilfe.h"
 #include "modellaktionen.h"
+#include "probefaerbung.h"
 #include "schablonenaktionen.h"
 #include "statusleiste.h"
 #include "stoffbedarfsaktionen.h"
@@ -67,6 +70,9 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
     palette_ = new Stoffpalette(this);
     addDockWidget(Qt::RightDockWidgetArea, palette_);
     gestaltung_ = new Gestaltung(*form1_, *palette_, dialoge);
+    varianten_ = new Farbvariantenleiste(*form1_, this);
+    addDockWidget(Qt::RightDockWidgetArea, varianten_);
+    varianten_->hide(); // shown from "Ansicht", so that the window starts as it always did
     entwurf_ = new Entwurfsaktionen(*this, *form1_, dialoge, schreiber, einstellungen);
 }
 
@@ -74,6 +80,10 @@ void Hauptfenster::erzeugeBearbeitenmenue() {
     QMenu* bearbeiten = menue(QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
     bearbeiten->addAction(gestaltung_->rueckgaengig());
     bearbeiten->addAction(gestaltung_->wiederholen());
+    probe_ = new Probefaerbung(*form1_, qtProbedialoge_);
+    bearbeiten->addSeparator();
+    bearbeiten->addAction(probe_->tauschen());
+    bearbeiten->addAction(probe_->zufaellig());
 }
 
 void Hauptfenster::meldeEntwurfInDerStatusleiste() {
@@ -195,6 +205,13 @@ void Hauptfenster::erzeugeAnsichtsmenue() {
     nummern->setChecked(form1_->zeigtNummern());
     connect(nummern, &QAction::toggled, form1_, &Form1::zeigeNummern);
     erzeugeAnsichtWieGenaeht(*ansicht);
+    helligkeit_ = new Helligkeitspruefung(*form1_, this);
+    addDockWidget(Qt::RightDockWidgetArea, helligkeit_);
+    ansicht->addAction(helligkeit_->pruefen());
+    QAction* varianten = varianten_->toggleViewAction();
+    varianten->setText(QStringLiteral("Farbvarianten"));
+    varianten->setObjectName(QStringLiteral("aktFarbvarianten"));
+    ansicht->addAction(varianten);
 }
 
 // A choice of the design: the box shows what the design holds, also after opening one.

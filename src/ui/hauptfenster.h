@@ -4,6 +4,7 @@
 #include "entwurfsdialoge.h"
 #include "modelldialoge.h"
 #include "output/dateischreiber.h"
+#include "probedialoge.h"
 
 #include <QMainWindow>
 
@@ -18,11 +19,14 @@ class Ansicht3dFenster;
 class Bildaktionen;
 class Entwurfsaktionen;
 class Entwurfsdokument;
+class Farbvariantenleiste;
 class Form1;
 class Gestaltung;
+class Helligkeitspruefung;
 class Hilfeaktionen;
 class Meldungsanzeige;
 class Modellaktionen;
+class Probefaerbung;
 class Schablonenaktionen;
 class Schablonendialoge;
 class Statusleiste;
@@ -54,6 +58,12 @@ public:
     Bildaktionen& bildaktionen() const { return *bilder_; }
     Entwurfsaktionen& entwurfsaktionen() const { return *entwurf_; }
     Gestaltung& gestaltung() const { return *gestaltung_; }
+    // "Bearbeiten" → "Stoff tauschen …" and "Zufällig färben …".
+    Probefaerbung& probefaerbung() const { return *probe_; }
+    // "Ansicht" → "Helligkeit prüfen" and its panel.
+    Helligkeitspruefung& helligkeitspruefung() const { return *helligkeit_; }
+    // The strip of colourways below the window.
+    Farbvariantenleiste& farbvarianten() const { return *varianten_; }
     Stoffpalette& stoffpalette() const { return *palette_; }
     Statusleiste& statusleiste() const { return *statusleiste_; }
     Stoffbedarfsaktionen& stoffbedarfsaktionen() const { return *stoffbedarf_; }
@@ -99,12 +109,16 @@ private:
     Bilddialogfenster qtBilddialoge_;
     Entwurfsdialogfenster qtEntwurfsdialoge_;
     Modelldialogfenster qtModelldialoge_;
+    Probedialogfenster qtProbedialoge_;
     Entwurfsdokument* dokument_ = nullptr;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
     Bildaktionen* bilder_ = nullptr;
     Stoffpalette* palette_ = nullptr;
     Gestaltung* gestaltung_ = nullptr;
+    Probefaerbung* probe_ = nullptr;
+    Helligkeitspruefung* helligkeit_ = nullptr;
+    Farbvariantenleiste* varianten_ = nullptr;
     Entwurfsaktionen* entwurf_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Uebersichtsfenster* uebersicht_ = nullptr;

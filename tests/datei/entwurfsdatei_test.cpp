@@ -1,5 +1,6 @@
 #include "datei/entwurfsdatei.h"
 
+#include "entwurf/farbvarianten.h"
 #include "entwurf/fuellen.h"
 
 #include <QByteArray>
@@ -42,6 +43,13 @@ std::string meldung(const QByteArray& text) {
     Entwurfsergebnis e = entwurfAus(text, "t.rosette");
     const auto* f = std::get_if<Lesefehler>(&e);
     return f ? f->meldung : "angenommen";
+}
+
+// The reason alone, as the message gives it after the file's name.
+std::string meldungOhneVorn(const QByteArray& text) {
+    const std::string m = meldung(text);
+    const std::string vorn = "Der Entwurf „t.rosette“ lässt sich nicht öffnen: ";
+    return m.rfind(vorn, 0) == 0 ? m.substr(vorn.size()) : m;
 }
 
 TEST(Entwurfsdatei, DasBeispielWirdGelesen) {
@@ -198,6 +206,82 @@ TEST(Entwurfsdatei, DerGrundrissWieGenaehtGehoertZumEntwurf) {
 
 // A fabric's width is kept where the maker gave one, the edges of the range included, and left
 // out of the file where not.
+// Three colourways, the second current: every one comes back with its name and its colouring,
+// the file says version 3, and the current one's colouring is the file's "faerbung", which a
+// program before colourways reads as the design's one colouring.
+TEST(Entwurfsdatei, DreiFarbvariantenKommenGleichZurueck) {
+    Entwurf e;
+    e.faerbung = gefuellt({}, {1, 2, tang}, Fuellbereich::ringsum, 0);
+    e = mitNeuerVariante(e, "Herbst – „warm“",
+                         gefuellt({}, {3, 1, rad}, Fuellbereich::jedeDritte, 4));
+    e = mitNeuerVariante(e, "Winter", gefuellt({}, {2, 5, tang}, Fuellbereich::ganzerRing, 7));
+    e = mitVariante(e, 1);
+    const std::string text = entwurfstext(e);
+    const Entwurf zurueck = gelesen(QByteArray::fromStdString(text));
+    EXPECT_EQ(zurueck, e);
+    ASSERT_EQ(farbvarianten(zurueck).size(), 3u);
+    EXPECT_EQ(farbvarianten(zurueck)[2].name, "Winter");
+    EXPECT_EQ(farbvarianten(zurueck)[2].faerbung, farbvarianten(e)[2].faerbung);
+    EXPECT_EQ(zurueck.faerbung, gefuellt({}, {3, 1, rad}, Fuellbereich::jedeDritte, 4));
+    EXPECT_NE(text.find("\"version\": 3"), std::string::npos);
+    EXPECT_NE(text.find("\"farbvariante\": 1"), std::string::npos);
+    // One colourway left keeps its name; under the first name it is written as version 2.
+    const Entwurf einzeln = ohneVariante(ohneVariante(e, 2), 0);
+    EXPECT_EQ(gelesen(QByteArray::fromStdString(entwurfstext(einzeln))), einzeln);
+    EXPECT_EQ(farbvarianten(einzeln).at(0).name, "Herbst – „warm“");
+    const Entwurf erste = mitVariantenname(einzeln, 0, ersteVariante);
+    EXPECT_TRUE(erste.varianten.empty());
+    EXPECT_EQ(entwurfstext(erste), entwurfstext(alsVariante(e, 1)));
+    EXPECT_NE(entwurfstext(erste).find("\"version\": 2"), std::string::npos);
+}
+
+TEST(Entwurfsdatei, FalscheFarbvariantenWerdenMitGrundAbgelehnt) {
+    const std::string vorn = "Der Entwurf „t.rosette“ lässt sich nicht öffnen: ";
+    const auto datei = [](int version, const char* eintraege) {
+        return QByteArray(R"({"format": "rosette-entwurf", "version": )") +
+               QByteArray::number(version) +
+               R"(, "eingaben": ["60", "03", "05", "15", "35", "35"], )"
+               R"("stoffe": [{"name": "A", "farbe": "#000000"}], )" +
+               eintraege + "}";
+    };
+    const struct {
+        const char* name;
+        QByteArray text;
+        std::string grund;
+    } faelle[] = {
+        {"vor Version 3", datei(2, R"("farbvarianten": [{"name": "A"}], "farbvariante": 0)"),
+         "Farbvarianten gibt es erst ab Version 3."},
+        {"Stelle fehlt", datei(3, R"("farbvarianten": [{"name": "A"}])"),
+         "„farbvariante“ ist keine Stelle der 1 Farbvarianten (0 bis 0)."},
+        {"Stelle zu groß",
+         datei(3, R"("farbvarianten": [{"name": "A"}, {"name": "B"}], "farbvariante": 2)"),
+         "„farbvariante“ ist keine Stelle der 2 Farbvarianten (0 bis 1)."},
+        {"leere Liste", datei(3, R"("farbvarianten": [], "farbvariante": 0)"),
+         "„farbvarianten“ ist keine Liste von Farbvarianten."},
+        {"Name fehlt", datei(3, R"("farbvarianten": [{"name": "A"}, {}], "farbvariante": 0)"),
+         "„farbvarianten[1].name“ fehlt."},
+        {"fremder Eintrag",
+         datei(3, R"("farbvarianten": [{"name": "A", "stoffe": []}], "farbvariante": 0)"),
+         "„farbvarianten[0].stoffe“ gehört nicht zu einem Entwurf."},
+        {"gewählte mit eigener Färbung",
+         datei(3, R"("farbvarianten": [{"name": "A", "faerbung": {}}], "farbvariante": 0)"),
+         "„farbvarianten[0].faerbung“ steht schon in „faerbung“: es ist die gewählte "
+         "Farbvariante."},
+        {"Färbung keine Ringe",
+         datei(3, R"("farbvarianten": [{"name": "A"}, {"name": "B", "faerbung": {"x": {}}}], )"
+                  R"("farbvariante": 0)"),
+         "„farbvarianten[1].faerbung.x“: „x“ ist keine Ringnummer."},
+        {"Ring zu weit",
+         datei(3, R"("farbvarianten": [{"name": "A"}, {"name": "B", "faerbung": )"
+                  R"({"7": {"radial": [0]}}}], "farbvariante": 0)"),
+         "Farbvariante „B“: " + meldungOhneVorn(datei(2, R"("faerbung": {"7": {"radial": [0]}})"))},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(meldung(fall.text), vorn + fall.grund);
+    }
+}
+
 TEST(Entwurfsdatei, DieStoffbreiteIstEinEintragDesStoffs) {
     const Entwurf e = gelesen(mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": 140.5,)"));
     EXPECT_EQ(e.stoffe[2].breite, 140.5);
@@ -259,8 +343,8 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
         {"ohne Format", mit(R"("format": "rosette-entwurf", )", ""),
          "„format“ fehlt, es ist kein Entwurf."},
         {"Format kein Text", mit(R"("rosette-entwurf")", "1"), "„format“ ist kein Text."},
-        {"neuere Version", mit(R"("version": 1)", R"("version": 3)"),
-         "der Entwurf hat Version 3, dieses Programm liest nur die Versionen 1 bis 2."},
+        {"neuere Version", mit(R"("version": 1)", R"("version": 4)"),
+         "der Entwurf hat Version 4, dieses Programm liest nur die Versionen 1 bis 3."},
         {"Version 0", mit(R"("version": 1)", R"("version": 0)"), "eine Version 0 gibt es nicht."},
         {"Version als Text", mit(R"("version": 1)", R"("version": "1")"),
          "„version“ ist keine ganze Zahl."},
@@ -418,7 +502,7 @@ TEST(Entwurfsdatei, NamenUndWerteDerDateiStehenGekuerztInDerMeldung) {
 TEST(Entwurfsdatei, EinGroesseresFormatMitFremdenEintraegenNenntSeineVersion) {
     EXPECT_EQ(meldung(R"({"format": "rosette-entwurf", "version": 7, "neu": 1})"),
               "Der Entwurf „t.rosette“ lässt sich nicht öffnen: der Entwurf hat Version 7, "
-              "dieses Programm liest nur die Versionen 1 bis 2.");
+              "dieses Programm liest nur die Versionen 1 bis 3.");
 }
 
 class Entwurfsdateien : public ::testing::Test {

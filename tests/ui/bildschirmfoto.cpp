@@ -1,10 +1,10 @@
 // Shows the real window on the current X display and takes screenshots with ImageMagick's
 // import: after "Schablonen" (with the status bar naming the report), after "Grundriss", with
-// the design docs/stern.rosette opened, and of the template overview with a face height that
-// falls towards the rim (60 3 20 3 45 45), beside the main window whose own drawing runs off
-// its top, and of the 3D view with the design and with 100 10 20 75 45 15 coloured ring by
-// ring, and of the help window "Die sechs Zahlen" with the default inputs; then clicks "Ende". Run
-// it under xvfb-run with a screen that holds both windows side by side (see
+// the design docs/stern.rosette opened, the same in grey ("Helligkeit prüfen"), and of the template
+// overview with a face height that falls towards the rim (60 3 20 3 45 45), beside the main window
+// whose own drawing runs off its top, and of the 3D view with the design and with 100 10 20 75 45
+// 15 coloured ring by ring, and of the help window "Die sechs Zahlen" with the default inputs; then
+// clicks "Ende". Run it under xvfb-run with a screen that holds both windows side by side (see
 // scripts/bildschirmfotos.sh); not a ctest entry, since it needs a display.
 
 #include "ui/ansicht3dfenster.h"
@@ -12,6 +12,7 @@
 #include "ui/entwurfsdokument.h"
 #include "ui/gestaltung.h"
 #include "ui/hauptfenster.h"
+#include "ui/helligkeitspruefung.h"
 #include "ui/hilfefenster.h"
 #include "ui/programm.h"
 #include "ui/uebersichtsfenster.h"
@@ -124,6 +125,10 @@ int main(int argc, char* argv[]) {
         erfolg = knipse(haupt, ziel.filePath(QStringLiteral("grundriss.png"))) && erfolg;
         erfolg = programm.hauptfenster().entwurfsaktionen().oeffne(entwurf) && erfolg;
         erfolg = knipse(haupt, ziel.filePath(QStringLiteral("faerbung.png"))) && erfolg;
+        QAction* helligkeit = programm.hauptfenster().helligkeitspruefung().pruefen();
+        helligkeit->setChecked(true);
+        erfolg = knipse(haupt, ziel.filePath(QStringLiteral("helligkeit.png"))) && erfolg;
+        helligkeit->setChecked(false);
 
         tippe(programm.fenster(), {"60", "3", "20", "3", "45", "45"});
         klicke(programm.fenster(), "cmdRechnen");

@@ -37,8 +37,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt().ansicht3d()));
     }
     Ansichten ansichten() {
-        return {form().zeichnung(), haupt().uebersicht().flaeche().zeichnung(),
-                haupt().ansicht3d().flaeche().zeichnung()};
+        return {form().zeichnung(), haupt().uebersicht().flaeche().zeichnung(), modellbild()};
     }
     QLineEdit& feld(const char* name) {
         return *form().findChild<QLineEdit*>(QString::fromLatin1(name));

@@ -2,6 +2,8 @@
 
 #include "export/bilddatei.h"
 #include "planview/grundriss_masse.h"
+#include "ui/ansicht3dfenster.h"
+#include "ui/ansicht3dflaeche.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +16,11 @@ namespace rosette::test {
 void Entwurfsfenster::TearDown() {
     haupt_.reset();
     Fenstertest::TearDown();
+}
+
+Zeichnung Entwurfsfenster::modellbild() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !haupt().ansicht3d().rechnet(); }, 10000));
+    return haupt().ansicht3d().flaeche().zeichnung();
 }
 
 Hauptfenster& Entwurfsfenster::haupt() {

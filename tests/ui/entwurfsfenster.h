@@ -80,6 +80,8 @@ protected:
     void waehleBereich(const char* knopf);
     // Types into a field of the main window's client area.
     void tippe(const char* feld, const QString& text);
+    // What the 3D view shows once its worker has assembled the latest model.
+    Zeichnung modellbild();
     // The window's drawing as a PNG, as "Bild als PNG speichern" writes it.
     QByteArray bildAlsPng();
     // The title as the window system shows it, the unsaved mark spelt out.

@@ -1,0 +1,114 @@
+#include "probedialoge.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace rosette {
+
+namespace {
+
+QComboBox* stoffauswahl(QWidget& eltern, const std::vector<Stoff>& stoffe, const char* name,
+                        int vorgewaehlt) {
+    auto* auswahl = new QComboBox(&eltern);
+    auswahl->setObjectName(QString::fromLatin1(name));
+    for (const Stoff& stoff : stoffe) {
+        auswahl->addItem(QString::fromStdString(stoff.name));
+    }
+    auswahl->setCurrentIndex(std::min(vorgewaehlt, static_cast<int>(stoffe.size()) - 1));
+    return auswahl;
+}
+
+QDialogButtonBox* knopfleiste(QDialog& dialog) {
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return knoepfe;
+}
+
+QListWidget* ankreuzliste(QWidget& eltern, const std::vector<Stoff>& stoffe) {
+    auto* liste = new QListWidget(&eltern);
+    liste->setObjectName(QStringLiteral("lstZufallsstoffe"));
+    for (const Stoff& stoff : stoffe) {
+        auto* eintrag = new QListWidgetItem(QString::fromStdString(stoff.name), liste);
+        eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
+        eintrag->setCheckState(Qt::Checked);
+    }
+    return liste;
+}
+
+QComboBox* ringauswahl(QWidget& eltern, int ringe) {
+    auto* auswahl = new QComboBox(&eltern);
+    auswahl->setObjectName(QStringLiteral("cmbZufallsring"));
+    auswahl->addItem(QStringLiteral("Alle Ringe"));
+    for (int ring = 1; ring <= ringe; ++ring) {
+        auswahl->addItem(QStringLiteral("Ring %1").arg(ring));
+    }
+    return auswahl;
+}
+
+QSpinBox* wiederholungsauswahl(QWidget& eltern) {
+    auto* auswahl = new QSpinBox(&eltern);
+    auswahl->setObjectName(QStringLiteral("spnWiederholung"));
+    auswahl->setRange(0, 60); // ring 10 has 60 segments
+    auswahl->setSpecialValueText(QStringLiteral("keine – jedes Segment für sich"));
+    auswahl->setSuffix(QStringLiteral(" Segmente"));
+    return auswahl;
+}
+
+std::vector<int> angekreuzt(const QListWidget& liste) {
+    std::vector<int> stoffe;
+    for (int i = 0; i < liste.count(); ++i) {
+        if (liste.item(i)->checkState() == Qt::Checked) {
+            stoffe.push_back(i);
+        }
+    }
+    return stoffe;
+}
+
+} // namespace
+
+std::optional<std::pair<int, int>>
+Probedialogfenster::frageTausch(QWidget& fenster, const std::vector<Stoff>& stoffe) {
+    QDialog dialog(&fenster);
+    dialog.setObjectName(QStringLiteral("dlgStofftausch"));
+    dialog.setWindowTitle(QStringLiteral("Stoff tauschen"));
+    auto* form = new QFormLayout(&dialog);
+    QComboBox* a = stoffauswahl(dialog, stoffe, "cmbStoffA", 0);
+    QComboBox* b = stoffauswahl(dialog, stoffe, "cmbStoffB", 1);
+    form->addRow(QStringLiteral("Stoff:"), a);
+    form->addRow(QStringLiteral("tauschen mit:"), b);
+    form->addRow(knopfleiste(dialog));
+    if (dialog.exec() != QDialog::Accepted || a->currentIndex() < 0 || b->currentIndex() < 0) {
+        return std::nullopt;
+    }
+    return std::pair{a->currentIndex(), b->currentIndex()};
+}
+
+std::optional<Zufallswahl>
+Probedialogfenster::frageZufall(QWidget& fenster, const std::vector<Stoff>& stoffe, int ringe) {
+    QDialog dialog(&fenster);
+    dialog.setObjectName(QStringLiteral("dlgZufallsfaerbung"));
+    dialog.setWindowTitle(QStringLiteral("Zufällig färben"));
+    auto* form = new QFormLayout(&dialog);
+    QListWidget* liste = ankreuzliste(dialog, stoffe);
+    QComboBox* ring = ringauswahl(dialog, ringe);
+    QSpinBox* wiederholung = wiederholungsauswahl(dialog);
+    form->addRow(QStringLiteral("Stoffe:"), liste);
+    form->addRow(QStringLiteral("Färben:"), ring);
+    form->addRow(QStringLiteral("Gleich alle:"), wiederholung);
+    form->addRow(knopfleiste(dialog));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return Zufallswahl{angekreuzt(*liste), ring->currentIndex(), wiederholung->value()};
+}
+
+} // namespace rosette
