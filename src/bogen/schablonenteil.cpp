@@ -61,7 +61,8 @@ Zuschnitt teilzuschnitt(const Rosette& r, int ring, Stueckart art, const std::ve
                           beschrifteTeil(b, z, r, art, segmente)};
     setzeEtikett(
         b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-        b.aufrecht(schwerpunkt(z.naht)));
+        b.aufrecht(schwerpunkt(z.naht)),
+        kleinteil(etikett, ring, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
     zeichneFadenlauf(z, b, fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), optionen.fadenlauf));
     return z;
 }
