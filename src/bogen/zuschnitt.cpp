@@ -7,6 +7,7 @@
 #include "fadenlauf.h"
 #include "output/formatiere_zahl.h"
 #include "passmarkenzeichnung.h"
+#include "templates/einhalten.h"
 #include "templates/passmarken.h"
 #include "templates/umriss.h"
 
@@ -169,6 +170,9 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
         kleinteil(etikett, ring, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
     beschrifteKnickkante(b, z.naht);
     zeichneFadenlauf(z, b, optionen.fadenlauf);
+    beschrifteEinhaltung(
+        b, z.naht, ring,
+        groessteEinhaltung(einhaltungen(rosette.schablonen, rosette.nahtzeilen), ring));
     return z;
 }
 

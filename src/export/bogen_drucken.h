@@ -2,6 +2,7 @@
 
 #include "bogen/blatt.h"
 #include "bogen/bogen.h"
+#include "bogen/druckmassstab.h"
 #include "bogen/zuschnitt.h"
 #include "output/dateischreiber.h"
 #include "rosette/rosette.h"
@@ -25,9 +26,11 @@ Seite seiteDesDruckers(const QPrinter& drucker);
 // Prints the sheets at 1:1 with the paper's corner as origin. On failure, a German message
 // naming the printer and what went wrong. A printer that prints into a file (the print dialog's
 // "print to file") never writes it itself: the pages are set as a PDF on the printer's paper and
-// written through `schreiber`, whole or not at all.
+// written through `schreiber`, whole or not at all. Enlarged by `massstab` for a printer off
+// scale.
 std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schreiber,
-                                       const std::vector<Blatt>& blaetter);
+                                       const std::vector<Blatt>& blaetter,
+                                       const Druckmassstab& massstab = {});
 
 // Lays the templates out for the printer's page (whatever page `optionen` names) and prints
 // them, the first sheet with what `beigaben` brings (a design's coloured plan); on failure, the
@@ -35,6 +38,7 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schrei
 // list naming a ring there is not, the printer failed).
 std::optional<std::string> druckeSchablonen(QPrinter& drucker, Dateischreiber& schreiber,
                                             const Rosette& rosette, Bogenoptionen optionen,
-                                            const Bogenbeigaben& beigaben = {});
+                                            const Bogenbeigaben& beigaben = {},
+                                            const Druckmassstab& massstab = {});
 
 } // namespace rosette
