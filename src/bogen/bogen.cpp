@@ -139,8 +139,8 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
         return x.uebersicht.size() + static_cast<std::size_t>(x.plan.anzahlBelegt());
     };
     const std::size_t seiten = vollende(*e);
-    // The small pieces' labels go into the first sheets' cut list, the template carrying only
-    // its tag, unless framed on the canvas they take fewer pages.
+    // The small pieces' labels go into the first sheets' cut list, each template carrying only
+    // its name, unless framed on the canvas they take fewer pages.
     if (std::any_of(e->plan.teile.begin(), e->plan.teile.end(),
                     [](const Leinwandteil& t) { return t.etikett.has_value(); })) {
         Entwurf liste{e->plan, {}, {}, std::nullopt};

@@ -84,7 +84,8 @@ Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& seg
     const Polygon ecken = sektorecken(r, ring);
     setzeEtikett(
         b, etikettzeilen(etikett, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-        b.aufrecht(schwerpunkt(z.naht)));
+        b.aufrecht(schwerpunkt(z.naht)),
+        kleinteil(etikett, ring, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
     zeichneFadenlauf(z, b, Blattpunkt{0, 1});
     return z;
 }
