@@ -131,7 +131,8 @@ void Beschriftung::setzeBlock(const std::vector<Zeile>& zeilen, Blattpunkt mitte
     frei_.belege(kastenUm(mitte, b.breite, b.hoehe));
 }
 
-void Beschriftung::setzeAbgesetzt(const std::vector<Zeile>& zeilen) {
+void Beschriftung::setzeAbgesetzt(const std::vector<Zeile>& zeilen, const Kleinteil& klein) {
+    zuschnitt_.kleinteil = klein;
     const Blockmass b = blockmass(zeilen);
     for (std::size_t k = 0; k < zeilen.size(); ++k) {
         zuschnitt_.etikett.push_back(alsText(zeilen[k], {0, 0}, b.mitten[k] - b.hoehe / 2));

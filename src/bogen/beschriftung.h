@@ -54,7 +54,7 @@ public:
     void liegtAussen(const Rechteck& kasten);
     // Whether a label without room inside is handed back apart, and handing it back.
     bool etikettAbsetzen() const { return absetzen_; }
-    void setzeAbgesetzt(const std::vector<Zeile>& zeilen);
+    void setzeAbgesetzt(const std::vector<Zeile>& zeilen, const Kleinteil& klein);
     // A line that found no room where it belongs and goes into the label instead.
     void nachtragen(std::string text) { nachtraege_.push_back(std::move(text)); }
     const std::vector<std::string>& nachtraege() const { return nachtraege_; }

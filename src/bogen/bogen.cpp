@@ -130,11 +130,26 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
     const std::string ringe = o.ringe.alle() ? std::string() : ringauswahlText(o.ringe);
     const Zeichnung* grundriss = beigaben.grundriss ? &*beigaben.grundriss : nullptr;
     const Blatttabelle* tabelle = beigaben.stofftabelle ? &*beigaben.stofftabelle : nullptr;
-    e->uebersicht = uebersichtsblaetter(
-        r, {o.nahtzugabe, o.einheit, ringe, &e->plan, grundriss, tabelle}, o.seite);
-    e->pruefquadratseite =
-        setzeFremdePruefquadrate(e->uebersicht, o.seite, teileAuf(o.seite, o.einheit),
-                                 e->kacheln.ohnePruefquadrat, o.einheit);
+    const Seitenaufteilung aufteilung = teileAuf(o.seite, o.einheit);
+    const auto vollende = [&](Entwurf& x) {
+        x.uebersicht = uebersichtsblaetter(
+            r, {o.nahtzugabe, o.einheit, ringe, &x.plan, grundriss, tabelle}, o.seite);
+        x.pruefquadratseite = setzeFremdePruefquadrate(x.uebersicht, o.seite, aufteilung,
+                                                       x.kacheln.ohnePruefquadrat, o.einheit);
+        return x.uebersicht.size() + static_cast<std::size_t>(x.plan.anzahlBelegt());
+    };
+    const std::size_t seiten = vollende(*e);
+    // The small pieces' labels go into the first sheets' cut list, each template carrying only
+    // its name, unless framed on the canvas they take fewer pages.
+    if (std::any_of(e->plan.teile.begin(), e->plan.teile.end(),
+                    [](const Leinwandteil& t) { return t.etikett.has_value(); })) {
+        Entwurf liste{e->plan, {}, {}, std::nullopt};
+        nimmEtikettenVonDerLeinwand(liste.plan);
+        liste.kacheln = kachelblaetter(liste.plan, o.seite, aufteilung, o.einheit);
+        if (vollende(liste) <= seiten) {
+            e = std::move(liste);
+        }
+    }
     return std::move(*e);
 }
 

@@ -338,14 +338,26 @@ bool setzeDicht(Beschriftung& b, const Zeile& zeile, Blattpunkt wunsch) {
 
 } // namespace
 
-void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch) {
+Kleinteil kleinteil(const Etikett& etikett, int ring, const Polygon& naht, double nahtzugabe,
+                    Masseinheit einheit, const std::vector<std::string>& nachtraege) {
+    return {ring,
+            etikett.name,
+            etikett.anzahl,
+            nahtzugabeText(nahtzugabe, einheit),
+            istZuSchmal(naht, nahtzugabe),
+            etikett.zuschnittliste,
+            nachtraege};
+}
+
+void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt wunsch,
+                  const Kleinteil& klein) {
     if (setzeInnen(b, zeilen, wunsch)) {
         return;
     }
     std::vector<Zeile> aussen = zeilen;
     if (b.etikettAbsetzen()) {
-        // Apart, and the piece says which ring it is, inside if it can.
-        b.setzeAbgesetzt(zeilen);
+        // Apart, and the piece says which it is, inside if it can.
+        b.setzeAbgesetzt(zeilen, klein);
         aussen = {zeilen.front()};
         if (setzeInnen(b, aussen, wunsch) || setzeInnen(b, aussen, wunsch, Sperren::uebergehen) ||
             setzeDicht(b, aussen.front(), wunsch)) {

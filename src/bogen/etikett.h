@@ -20,6 +20,10 @@ struct Etikett {
 std::vector<Zeile> etikettzeilen(const Etikett& etikett, const Polygon& naht, double nahtzugabe,
                                  Masseinheit einheit, const std::vector<std::string>& nachtraege);
 
+// The same for the first sheet's cut list.
+Kleinteil kleinteil(const Etikett& etikett, int ring, const Polygon& naht, double nahtzugabe,
+                    Masseinheit einheit, const std::vector<std::string>& nachtraege);
+
 // Labels the edge of the sewing line from the corner numbered `von` to the one numbered `bis`
 // (`nummern` names the corners of `naht` in order) inside beside it; a text that finds no room
 // there goes into the label as a line of its own, naming the edge.
@@ -48,7 +52,9 @@ void beschrifteKnickkante(Beschriftung& beschriftung, const Polygon& naht);
 
 // Sets the label's lines as one block inside the piece, as near `wunsch` (upright) as there is
 // room; a piece too small to hold it gets it outside, beside the cutting line, with a line from
-// the block to `wunsch`.
-void setzeEtikett(Beschriftung& beschriftung, const std::vector<Zeile>& zeilen, Blattpunkt wunsch);
+// the block to `wunsch`, or, where the label is handed back apart, carries only its name,
+// keeping `klein` for the cut list.
+void setzeEtikett(Beschriftung& beschriftung, const std::vector<Zeile>& zeilen, Blattpunkt wunsch,
+                  const Kleinteil& klein);
 
 } // namespace rosette

@@ -611,6 +611,13 @@ Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Ka
 
 } // namespace
 
+void nimmEtikettenVonDerLeinwand(Leinwandplan& plan) {
+    for (Leinwandteil& t : plan.teile) {
+        t.etikett.reset();
+    }
+    zaehleSeiten(plan);
+}
+
 std::optional<Rechteck> etikettrahmenAufDerLeinwand(const Leinwandteil& t) {
     if (!t.etikett || t.zuschnitt.etikett.empty()) {
         return std::nullopt;

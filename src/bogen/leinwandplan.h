@@ -15,7 +15,7 @@ namespace rosette {
 // One template on the canvas: turned about its corner 1 by `drehung` degrees (clockwise), then
 // moved by `verschiebung`, its texts set upright for that turn and clear of the overlaps.
 // A label too large for its template stands apart where the canvas has room, framed, centred
-// on `etikett`.
+// on `etikett`, unless the sheets take it off into the first sheet's cut list.
 struct Leinwandteil {
     int ring = 0;
     Stueckart art = Stueckart::ganz;
@@ -71,6 +71,10 @@ struct Leinwandfeld {
     double hoehe = 0;
     std::vector<Seitenfreiraum> frei;
 };
+
+// Takes every label set apart off the canvas (for the first sheets' cut list), and with them
+// the pages only they were printed for.
+void nimmEtikettenVonDerLeinwand(Leinwandplan& plan);
 
 // One template to lay on the canvas: a ring's whole template, or one of its parts, cut for these
 // segments (numbers from 1; none: every segment of the ring).

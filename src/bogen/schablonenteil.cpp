@@ -84,7 +84,8 @@ Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& seg
     const Polygon ecken = sektorecken(r, ring);
     setzeEtikett(
         b, etikettzeilen(etikett, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-        b.aufrecht(schwerpunkt(z.naht)));
+        b.aufrecht(schwerpunkt(z.naht)),
+        kleinteil(etikett, ring, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
     zeichneFadenlauf(z, b, Blattpunkt{0, 1});
     return z;
 }
@@ -129,7 +130,8 @@ Zuschnitt teilzuschnitt(const Rosette& r, int ring, Stueckart art, const std::ve
                           beschrifteTeil(b, z, r, art, segmente)};
     setzeEtikett(
         b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-        b.aufrecht(schwerpunkt(z.naht)));
+        b.aufrecht(schwerpunkt(z.naht)),
+        kleinteil(etikett, ring, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
     zeichneFadenlauf(z, b, fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), optionen.fadenlauf));
     return z;
 }

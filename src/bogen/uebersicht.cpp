@@ -4,6 +4,7 @@
 #include "blattplan.h"
 #include "bogentexte.h"
 #include "grundriss_kopie.h"
+#include "kleinteilliste.h"
 #include "output/formatiere_zahl.h"
 #include "output/zahltext.h"
 #include "planview/grundriss.h"
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace rosette {
 
@@ -167,7 +170,7 @@ struct Tabelleninhalt {
 };
 
 Tabelleninhalt tabelleninhalt(std::vector<Tabellenzeile> tabelle, const Rosette& r,
-                              Masseinheit einheit) {
+                              Masseinheit einheit, const std::vector<std::string>& danach) {
     Tabelleninhalt inhalt{std::move(tabelle), 0, einheit};
     inhalt.tabellenende = inhalt.zeilen.size();
     std::vector<Zeile> absaetze;
@@ -181,6 +184,16 @@ Tabelleninhalt tabelleninhalt(std::vector<Tabellenzeile> tabelle, const Rosette&
     inhalt.zeilen.emplace_back();
     inhalt.zeilen.push_back({{ersteTabellenspalte, bogentext::naehanleitung}});
     for (const Zeile& zeile : umbrochen(absaetze, tabellenbreite)) {
+        inhalt.zeilen.push_back({{ersteTabellenspalte, zeile.text}});
+    }
+    std::vector<Zeile> weitere;
+    for (const std::string& absatz : danach) {
+        weitere.push_back({absatz, groesseTabelle, false});
+    }
+    if (!weitere.empty()) {
+        inhalt.zeilen.emplace_back();
+    }
+    for (const Zeile& zeile : umbrochen(weitere, tabellenbreite)) {
         inhalt.zeilen.push_back({{ersteTabellenspalte, zeile.text}});
     }
     return inhalt;
@@ -328,6 +341,48 @@ std::vector<Blatt> tabellenblaetter(Blatt erstes, double unten, const Rechteck& 
     return blaetter;
 }
 
+void setzeTabelle(Zeichnung& z, const Blatttabelle& t, Blattpunkt ort) {
+    Zeichnung tabelle = t.zeichnung;
+    verschiebe(tabelle, ort.x - t.kasten.links, ort.y - t.kasten.oben);
+    fuegeHinzu(z, tabelle);
+}
+
+// The cut list of the small pieces from `unten` down on the sheet `blatt`, its rows above the
+// test square (within `bereich`); rows that find no room there run on to a new sheet below the
+// head again, the full sheets going to `vorher`. Returns the y below the list on the sheet
+// `blatt` is then.
+double setzeKleinteilliste(const std::vector<Blatttabelle>& liste, Blatt& blatt,
+                           std::vector<Blatt>& vorher, double unten, const Rechteck& bereich) {
+    if (liste.empty()) {
+        return unten;
+    }
+    const Blatttabelle& kopf = liste.front();
+    const auto passt = [&](double y, std::size_t i) {
+        return y + kopf.kasten.hoehe + liste[i].kasten.hoehe <= bereich.unten();
+    };
+    if (!passt(unten, 1) && unten > bereich.oben) {
+        vorher.push_back(std::exchange(blatt, Blatt{blatt.seite, blattzeichnung(), {}}));
+        unten = bereich.oben;
+    }
+    double y = unten;
+    bool mitKopf = true;
+    for (std::size_t i = 1; i < liste.size(); ++i) {
+        if (!mitKopf && y + liste[i].kasten.hoehe > bereich.unten() && y > bereich.oben) {
+            vorher.push_back(std::exchange(blatt, Blatt{blatt.seite, blattzeichnung(), {}}));
+            y = bereich.oben;
+            mitKopf = true;
+        }
+        if (mitKopf) {
+            setzeTabelle(blatt.zeichnung, kopf, {bereich.links, y});
+            y += kopf.kasten.hoehe;
+            mitKopf = false;
+        }
+        setzeTabelle(blatt.zeichnung, liste[i], {bereich.links, y});
+        y += liste[i].kasten.hoehe;
+    }
+    return y + abstand;
+}
+
 } // namespace
 
 std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichtsangaben& angaben,
@@ -342,25 +397,51 @@ std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichts
         unten = setzeBlattplan(erstes.zeichnung, *angaben.leinwand, kopf, feld) + abstand;
     }
     if (const Blatttabelle* t = angaben.stofftabelle) {
-        Zeichnung tabelle = t->zeichnung;
-        verschiebe(tabelle, feld.links - t->kasten.links, unten - t->kasten.oben);
-        fuegeHinzu(erstes.zeichnung, tabelle);
+        setzeTabelle(erstes.zeichnung, *t, {feld.links, unten});
         unten += t->kasten.hoehe + abstand;
     }
     const Laengenschrift laenge = [e = angaben.einheit](double cm, std::string_view maske) {
         return tabellenlaenge(cm, maske, e);
     };
-    // The seam table is shortened where that saves a sheet; the guide follows the table.
-    std::vector<Blatt> blaetter = tabellenblaetter(
-        erstes, unten, feld, quadrat,
-        tabelleninhalt(nahttabellenzeilen(rosette.nahtzeilen, laenge), rosette, angaben.einheit));
-    if (blaetter.size() > 1) {
-        std::vector<Blatt> kurz =
-            tabellenblaetter(erstes, unten, feld, quadrat,
-                             tabelleninhalt(verkuerzteNahttabelle(rosette.nahtzeilen, laenge),
-                                            rosette, angaben.einheit));
-        if (kurz.size() < blaetter.size()) {
-            blaetter = std::move(kurz);
+    // The seam table is shortened where that saves a sheet; the guide, and what comes after
+    // it, follows the table.
+    const auto tabellen = [&](const Blatt& von, double ab, const std::vector<std::string>& danach) {
+        std::vector<Blatt> blaetter =
+            tabellenblaetter(von, ab, feld, quadrat,
+                             tabelleninhalt(nahttabellenzeilen(rosette.nahtzeilen, laenge), rosette,
+                                            angaben.einheit, danach));
+        if (blaetter.size() > 1) {
+            std::vector<Blatt> kurz =
+                tabellenblaetter(von, ab, feld, quadrat,
+                                 tabelleninhalt(verkuerzteNahttabelle(rosette.nahtzeilen, laenge),
+                                                rosette, angaben.einheit, danach));
+            if (kurz.size() < blaetter.size()) {
+                blaetter = std::move(kurz);
+            }
+        }
+        return blaetter;
+    };
+    // The cut list of the small pieces stands on the first sheet, or runs on after the guide
+    // where that takes fewer sheets.
+    const std::vector<Blatttabelle> liste = angaben.leinwand
+                                                ? kleinteilliste(*angaben.leinwand, feld.breite)
+                                                : std::vector<Blatttabelle>{};
+    std::vector<Blatt> blaetter;
+    if (liste.empty()) {
+        blaetter = tabellen(erstes, unten, {});
+    } else {
+        std::vector<Blatt> vorher;
+        Blatt mitListe = erstes;
+        const double darunter = setzeKleinteilliste(
+            liste, mitListe, vorher, unten,
+            {feld.links, feld.oben, feld.breite, quadrat.oben - abstand - feld.oben});
+        blaetter = std::move(vorher);
+        for (Blatt& b : tabellen(mitListe, darunter, {})) {
+            blaetter.push_back(std::move(b));
+        }
+        std::vector<Blatt> danach = tabellen(erstes, unten, kleinteilabsaetze(*angaben.leinwand));
+        if (danach.size() < blaetter.size()) {
+            blaetter = std::move(danach);
         }
     }
     for (Blatt& b : blaetter) {

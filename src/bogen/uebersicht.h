@@ -32,10 +32,11 @@ struct Uebersichtsangaben {
 
 // The sheets before the canvas: the six inputs, segment count and width of every ring, the
 // seam allowance, a small copy of the plan view with its ring and segment numbers, the map of the
-// canvas's pages with how they go together, a table the caller brings (the fabric requirement), and
-// the seam table, which runs on to further sheets as long
-// as it needs; a long one gives each ring pair's rows up to where they repeat, where that saves
-// a sheet. On a page that pruefeSeite accepted; the headings are drawn by the caller.
+// canvas's pages with how they go together, the cut list of the pieces too small for their
+// labels, a table the caller brings (the fabric requirement), and the seam table, which runs on to
+// further sheets as long as it needs; a long one gives each ring pair's rows up to where they
+// repeat, where that saves a sheet. On a page that pruefeSeite accepted; the headings are drawn by
+// the caller.
 std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichtsangaben& angaben,
                                        const Seite& seite);
 

@@ -166,7 +166,8 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
                           zuschnittliste(plan, segmente)};
     setzeEtikett(
         b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-        b.aufrecht(schwerpunkt(flaeche)));
+        b.aufrecht(schwerpunkt(flaeche)),
+        kleinteil(etikett, ring, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
     beschrifteKnickkante(b, z.naht);
     zeichneFadenlauf(z, b, optionen.fadenlauf);
     beschrifteEinhaltung(

@@ -52,6 +52,19 @@ struct Zuschnittoptionen {
     friend bool operator==(const Zuschnittoptionen&, const Zuschnittoptionen&) = default;
 };
 
+// What the first sheet's cut list says of a piece too small for its label: the name the piece
+// carries ("Ring 3", "Ring 2 Teil a"), how many to cut, the allowance, whether it is too narrow for
+// it, its cut list by type and the edge texts that found no room on it.
+struct Kleinteil {
+    int ring = 0;
+    std::string name;
+    int anzahl = 0;
+    std::string nahtzugabe;
+    bool zuSchmal = false;
+    std::vector<std::string> zuschnittliste;
+    std::vector<std::string> nachtraege;
+};
+
 // One ring's template drawn at 1:1 with corner 1 at the origin, y growing downwards: sewing
 // line, fold line, cutting line, match marks, grainline, corner numbers, edge labels and the
 // label with its cut list. Its texts stand upright for the template turned by `drehung`.
@@ -67,6 +80,7 @@ struct Zuschnitt {
     // itself then shows only its ring's name. Empty otherwise.
     std::vector<Text> etikett;
     Rechteck etikettkasten;
+    std::optional<Kleinteil> kleinteil; // where the label was set apart
 };
 
 // Everything of the template that must come on paper: the area inside the cutting line and

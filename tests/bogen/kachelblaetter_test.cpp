@@ -423,6 +423,62 @@ TEST_P(Leinwandseiten, TheTestSquareCoversNoLineAndNoText) {
     EXPECT_LE(bedeckte, GetParam().pruefquadrateUeberSchablonen);
 }
 
+// A page is printed for a template reaching into it, never for labels set apart alone: taken
+// off the canvas, they leave the same pages printed.
+TEST_P(Leinwandseiten, NoPageIsPrintedForLabelsAlone) {
+    Leinwandplan ohneEtiketten = plan;
+    nimmEtikettenVonDerLeinwand(ohneEtiketten);
+    EXPECT_EQ(ohneEtiketten.belegt, plan.belegt);
+}
+
+// Where the labels of small pieces go into the first sheets' cut list, every such piece shows
+// its name on its template and the list names it with its count, on the first sheets before
+// the canvas; the pieces that hold their own label are not in it. The sheets
+// that printed two pages of framed labels alone print fewer pages than the 7 they printed.
+TEST(Kleinteilliste, EverySmallPieceByItsNameOnTheTemplateAndInTheFirstSheetsList) {
+    struct Eingabe {
+        Eingabedaten daten;
+        std::size_t hoechstens;
+    };
+    for (const Eingabe& e : {Eingabe{{40, 10, 2, 20, 45, 15}, 6}, Eingabe{{45, 3, 2, 6, 30, 40}, 3},
+                             Eingabe{{15, 3, 1, 3, 15, 15}, 2}}) {
+        const Bogen b = bogenMitLeinwand(e.daten, {});
+        EXPECT_LE(b.blaetter.size(), e.hoechstens);
+        std::vector<const Blatt*> vorne;
+        for (const Blatt& blatt : b.blaetter) {
+            if (!blatt.kachel) {
+                vorne.push_back(&blatt);
+            }
+        }
+        const auto aufDenErsten = [&](const std::string& text) {
+            return std::any_of(vorne.begin(), vorne.end(),
+                               [&](const Blatt* blatt) { return hatText(*blatt, text); });
+        };
+        int gelistet = 0;
+        for (const Leinwandteil& t : b.leinwand.teile) {
+            SCOPED_TRACE("ring " + std::to_string(t.ring));
+            const std::string marke = "Ring " + std::to_string(t.ring);
+            if (!t.zuschnitt.kleinteil) {
+                EXPECT_FALSE(t.etikett);
+                continue;
+            }
+            const std::vector<Text> texte = alleTexte(t.zuschnitt.zeichnung);
+            EXPECT_TRUE(std::any_of(texte.begin(), texte.end(),
+                                    [&](const Text& x) { return x.text == marke; }));
+            if (!t.etikett) {
+                ++gelistet;
+                const std::string anzahl =
+                    std::to_string(t.zuschnitt.kleinteil->anzahl) + "× zuschneiden";
+                EXPECT_TRUE(aufDenErsten(anzahl));
+            }
+        }
+        EXPECT_EQ(aufDenErsten("Zuschnittliste der kleinen Teile"), gelistet > 0);
+        if (e.daten.durchmesser == 40) {
+            EXPECT_EQ(gelistet, 10) << "every ring of 40 10 2 20 45 15 is too small for its label";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Eingaben, Leinwandseiten, testing::ValuesIn(faelle), [](const auto& info) {
     std::string n = info.param.name;
     std::replace(n.begin(), n.end(), ' ', '_');
