@@ -2,6 +2,7 @@
 
 #include "bogentexte.h"
 #include "leinwandplan.h"
+#include "output/textschaetzung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,8 @@ constexpr double groesseNachbar = 0.3;
 constexpr double abstandNachbar = 0.45; // of a neighbour's name from the middle of its edge
 constexpr double scherengroesse = 0.3;
 constexpr Farbe grauAbschnitt{232, 232, 232}; // the part of a strip that is cut away
-constexpr double mittelfrei = 1.5; // the middle of an edge is kept for the names and scissors
+constexpr double mittelfrei = 1.5;       // the middle of an edge is kept for the names and scissors
+constexpr double abstandVonLinie = 0.08; // of a text's box from the cutting line
 
 constexpr int buchstaben = 26;
 
@@ -72,17 +74,29 @@ std::string paarname(const Ueberlappung& u) {
     return kachelname(u.vornReihe, u.vornSpalte) + "|" + kachelname(u.hintenReihe, u.hintenSpalte);
 }
 
+// A text beside the cutting line, never on it: its box starts `abstandVonLinie` off the line
+// on the side `seite` (+1 right of or below the line, -1 left of or above it).
+void textDaneben(Zeichnung& z, const Streifenlage& s, double entlang, double seite,
+                 std::string inhalt, double groesse, bool fett) {
+    const Text probe = blatttext({}, inhalt, groesse, fett, Anker::mitte);
+    const Rechteck k = geschaetzterTextkasten(probe);
+    const double halb = (s.u.senkrecht ? k.breite : k.hoehe) / 2;
+    text(z, s.punkt(entlang, seite * (abstandVonLinie + halb)), std::move(inhalt), groesse, fett);
+}
+
 // One numbered mark at `entlang`: the diamond on the middle line, the pair's names and the
-// number beside it, along a vertical strip below it, along a horizontal one right of it.
-void marke(Zeichnung& z, const Streifenlage& s, double entlang, int n) {
+// number beside it on the side of the page that stays, along a vertical strip below the
+// diamond, along a horizontal one right of it.
+void marke(Zeichnung& z, const Streifenlage& s, double entlang, int n, double seite) {
     raute(z, s.punkt(entlang, 0));
     const std::string name = paarname(s.u);
+    const double nummerQuer = seite * (abstandVonLinie + nummernkreis);
     if (s.u.senkrecht) {
-        text(z, s.punkt(entlang + 0.55, 0), name, groesseMarkentext, false);
-        nummer(z, s.punkt(entlang + 0.95, 0), n);
+        textDaneben(z, s, entlang + 0.55, seite, name, groesseMarkentext, false);
+        nummer(z, s.punkt(entlang + 0.95, nummerQuer), n);
     } else {
-        text(z, s.punkt(entlang + 0.95, 0), name, groesseMarkentext, false);
-        nummer(z, s.punkt(entlang + 1.65, 0), n);
+        textDaneben(z, s, entlang + 0.95, seite, name, groesseMarkentext, false);
+        nummer(z, s.punkt(entlang + 1.65, nummerQuer), n);
     }
 }
 
@@ -196,13 +210,15 @@ Zeichnung kantenmarken(const Ueberlappung& u, bool hinten) {
         schattiere(z, abschnitt(u));
     }
     linie(z, {s.punkt(s.anfang(), 0), s.punkt(s.ende(), 0)}, Linienart::gepunktet);
+    // The page behind cuts its half of the strip away, so its texts stand on the other half;
+    // the page in front keeps its texts on its own side of the line too.
+    const double seite = hinten ? 1 : -1;
     int n = 0;
     for (const double stelle : markenstellen(s)) {
-        marke(z, s, stelle, ++n);
+        marke(z, s, stelle, ++n, seite);
     }
-    const double seite = hinten ? 1 : -1;
-    text(z, s.punkt(s.mitte() + seite * abstandNachbar, 0), nachbar(u, hinten), groesseNachbar,
-         true);
+    textDaneben(z, s, s.mitte() + seite * abstandNachbar, seite, nachbar(u, hinten), groesseNachbar,
+                true);
     if (hinten) {
         const Blattpunkt entlang = u.senkrecht ? Blattpunkt{0, 1} : Blattpunkt{1, 0};
         schere(z, s.punkt(s.mitte() - abstandNachbar, 0), entlang);

@@ -273,7 +273,7 @@ TEST(Uebersicht, ThePlanCopyIsNumbered) {
     }
     std::sort(ringe.begin(), ringe.end());
     EXPECT_EQ(ringe, (std::vector<std::string>{"Ring 1", "Ring 2", "Ring 3"}));
-    EXPECT_EQ(nummern, 35);
+    EXPECT_EQ(nummern, 36) << "every segment's number finds room clear of the plan's edges";
 }
 
 // Every sheet, the first and the templates', explains its line kinds.
@@ -316,6 +316,10 @@ TEST(Uebersicht, TheDesignsColoursGoUnderTheLinesOfThePlanCopy) {
     std::size_t strecken = 0;
     double links = INFINITY, rechts = -INFINITY;
     for (std::size_t i = 1; i < kopie.size(); ++i) {
+        if (!kopie[i]->strich) {
+            EXPECT_EQ(kopie[i]->fuellung, (Farbe{255, 255, 255})) << "only a number's halo";
+            continue;
+        }
         EXPECT_FALSE(kopie[i]->fuellung.has_value());
         strecken += kopie[i]->punkte.size() - 1;
         for (const Blattpunkt& p : kopie[i]->punkte) {
@@ -323,9 +327,9 @@ TEST(Uebersicht, TheDesignsColoursGoUnderTheLinesOfThePlanCopy) {
             rechts = std::max(rechts, p.x);
         }
     }
-    std::size_t pfeil = 0; // the numbers' arrow of the counting direction comes with the copy
+    std::size_t pfeil = 0; // the numbers' arrow and the names' leaders come with the copy
     fuerJedenLinienzug(grundrissnummern(r),
-                       [&](const Linienzug& l) { pfeil += l.punkte.size() - 1; });
+                       [&](const Linienzug& l) { pfeil += l.strich ? l.punkte.size() - 1 : 0; });
     EXPECT_EQ(strecken, 558u + pfeil);
     EXPECT_NEAR(fuellung.punkte[2].x, links, 1e-9);
     EXPECT_NEAR(fuellung.punkte[0].x, rechts, 1e-6);
