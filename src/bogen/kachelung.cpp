@@ -23,6 +23,9 @@ constexpr double scherengroesse = 0.3;
 constexpr Farbe grauAbschnitt{232, 232, 232}; // the part of a strip that is cut away
 constexpr double mittelfrei = 1.5;       // the middle of an edge is kept for the names and scissors
 constexpr double abstandVonLinie = 0.08; // of a text's box from the cutting line
+constexpr double abstandZurLeinwand = 0.05; // of a mark's texts from the canvas's lines
+constexpr double suchschritt = 0.1;         // along the strip, for a free place
+constexpr double markenlaenge = 1.2;        // along the strip, from the diamond to its ring
 
 constexpr int buchstaben = 26;
 
@@ -76,33 +79,80 @@ std::string paarname(const Ueberlappung& u) {
 
 // A text beside the cutting line, never on it: its box starts `abstandVonLinie` off the line
 // on the side `seite` (+1 right of or below the line, -1 left of or above it).
-void textDaneben(Zeichnung& z, const Streifenlage& s, double entlang, double seite,
-                 std::string inhalt, double groesse, bool fett) {
-    const Text probe = blatttext({}, inhalt, groesse, fett, Anker::mitte);
-    const Rechteck k = geschaetzterTextkasten(probe);
+Text textDaneben(const Streifenlage& s, double entlang, double seite, std::string inhalt,
+                 double groesse, bool fett) {
+    Text t = blatttext({}, std::move(inhalt), groesse, fett, Anker::mitte);
+    const Rechteck k = geschaetzterTextkasten(t);
     const double halb = (s.u.senkrecht ? k.breite : k.hoehe) / 2;
-    text(z, s.punkt(entlang, seite * (abstandVonLinie + halb)), std::move(inhalt), groesse, fett);
+    t.ort = s.punkt(entlang, seite * (abstandVonLinie + halb));
+    return t;
+}
+
+// A numbered mark at `entlang` on the side `seite`: the pair's names and the number's centre,
+// along a vertical strip below the diamond, along a horizontal one right of it.
+struct Markentext {
+    Text name;
+    Blattpunkt nummer;
+};
+
+Markentext markentext(const Streifenlage& s, double entlang, double seite) {
+    const bool senkrecht = s.u.senkrecht;
+    const double quer = seite * (abstandVonLinie + nummernkreis);
+    return {textDaneben(s, entlang + (senkrecht ? 0.55 : 0.95), seite, paarname(s.u),
+                        groesseMarkentext, false),
+            s.punkt(entlang + (senkrecht ? 0.95 : 1.65), quer)};
+}
+
+Rechteck kreiskasten(Blattpunkt m, double radius) {
+    return {m.x - radius, m.y - radius, 2 * radius, 2 * radius};
+}
+
+// The room a mark takes on either side of the line: its diamond, its names and its ring.
+std::vector<Rechteck> markenkaesten(const Streifenlage& s, double entlang) {
+    std::vector<Rechteck> k{kreiskasten(s.punkt(entlang, 0), halbeRaute)};
+    for (const double seite : {-1.0, 1.0}) {
+        const Markentext m = markentext(s, entlang, seite);
+        k.push_back(geschaetzterTextkasten(m.name));
+        k.push_back(kreiskasten(m.nummer, nummernkreis));
+    }
+    return k;
+}
+
+bool frei(const Textplaetze* leinwand, const std::vector<Rechteck>& kaesten) {
+    return leinwand == nullptr ||
+           std::all_of(kaesten.begin(), kaesten.end(), [&](const Rechteck& k) {
+               return leinwand->frei(vergroessert(k, abstandZurLeinwand));
+           });
+}
+
+// The place nearest to `wunsch` within von … bis where `kaesten` finds the canvas free, tried
+// in steps both ways; the wish itself where none is.
+template <typename Kaesten>
+double freieStelle(const Textplaetze* leinwand, double wunsch, double von, double bis,
+                   Kaesten&& kaesten) {
+    for (double d = 0; d <= bis - von; d += suchschritt) {
+        for (const double stelle : {wunsch + d, wunsch - d}) {
+            if (stelle >= von && stelle <= bis && frei(leinwand, kaesten(stelle))) {
+                return stelle;
+            }
+        }
+    }
+    return wunsch;
 }
 
 // One numbered mark at `entlang`: the diamond on the middle line, the pair's names and the
-// number beside it on the side of the page that stays, along a vertical strip below the
-// diamond, along a horizontal one right of it.
+// number beside it on the side of the page that stays.
 void marke(Zeichnung& z, const Streifenlage& s, double entlang, int n, double seite) {
     raute(z, s.punkt(entlang, 0));
-    const std::string name = paarname(s.u);
-    const double nummerQuer = seite * (abstandVonLinie + nummernkreis);
-    if (s.u.senkrecht) {
-        textDaneben(z, s, entlang + 0.55, seite, name, groesseMarkentext, false);
-        nummer(z, s.punkt(entlang + 0.95, nummerQuer), n);
-    } else {
-        textDaneben(z, s, entlang + 0.95, seite, name, groesseMarkentext, false);
-        nummer(z, s.punkt(entlang + 1.65, nummerQuer), n);
-    }
+    const Markentext m = markentext(s, entlang, seite);
+    zeichne(z, Blattebene::marken, m.name);
+    nummer(z, m.nummer, n);
 }
 
 // The marks' places: as many in each half of the edge as keep them about `markenabstand`
-// apart, spread evenly, the middle left free.
-std::vector<double> markenstellen(const Streifenlage& s) {
+// apart, spread evenly, the middle left free; each moved along, within its share of the half,
+// to where the canvas has room beside the line on both sides, so that both pages agree.
+std::vector<double> markenstellen(const Streifenlage& s, const Textplaetze* leinwand) {
     std::vector<double> stellen;
     for (const auto& [von, bis] : {std::pair{s.erstes(), s.mitte() - mittelfrei},
                                    std::pair{s.mitte() + mittelfrei, s.letztes() - 1.5}}) {
@@ -110,8 +160,12 @@ std::vector<double> markenstellen(const Streifenlage& s) {
             continue;
         }
         const int n = std::max(1, static_cast<int>(std::floor((bis - von) / markenabstand)));
+        const double teil = (bis - von) / n;
         for (int i = 0; i < n; ++i) {
-            stellen.push_back(von + (bis - von) * (i + 0.5) / n);
+            const double wunsch = von + teil * (i + 0.5);
+            stellen.push_back(freieStelle(leinwand, wunsch, von + teil * i,
+                                          std::max(wunsch, von + teil * (i + 1) - markenlaenge),
+                                          [&](double e) { return markenkaesten(s, e); }));
         }
     }
     return stellen;
@@ -203,7 +257,7 @@ std::vector<Ueberlappung> ueberlappungen(const Leinwandplan& plan) {
     return alle;
 }
 
-Zeichnung kantenmarken(const Ueberlappung& u, bool hinten) {
+Zeichnung kantenmarken(const Ueberlappung& u, bool hinten, const Textplaetze* leinwand) {
     Zeichnung z = blattzeichnung();
     const Streifenlage s{u};
     if (hinten) {
@@ -214,11 +268,20 @@ Zeichnung kantenmarken(const Ueberlappung& u, bool hinten) {
     // the page in front keeps its texts on its own side of the line too.
     const double seite = hinten ? 1 : -1;
     int n = 0;
-    for (const double stelle : markenstellen(s)) {
+    for (const double stelle : markenstellen(s, leinwand)) {
         marke(z, s, stelle, ++n, seite);
     }
-    textDaneben(z, s, s.mitte() + seite * abstandNachbar, seite, nachbar(u, hinten), groesseNachbar,
-                true);
+    // The neighbour's name on the page's own half of the middle, the scissors on the other.
+    const auto nachbarname = [&](double e) {
+        return textDaneben(s, e, seite, nachbar(u, hinten), groesseNachbar, true);
+    };
+    const double wunsch = s.mitte() + seite * abstandNachbar;
+    const double stelle =
+        freieStelle(leinwand, wunsch, seite > 0 ? wunsch : s.mitte() - mittelfrei,
+                    seite > 0 ? s.mitte() + mittelfrei : wunsch, [&](double e) {
+                        return std::vector<Rechteck>{geschaetzterTextkasten(nachbarname(e))};
+                    });
+    zeichne(z, Blattebene::marken, nachbarname(stelle));
     if (hinten) {
         const Blattpunkt entlang = u.senkrecht ? Blattpunkt{0, 1} : Blattpunkt{1, 0};
         schere(z, s.punkt(s.mitte() - abstandNachbar, 0), entlang);

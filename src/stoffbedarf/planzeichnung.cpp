@@ -1,5 +1,7 @@
 #include "planzeichnung.h"
 
+#include "output/textschaetzung.h"
+
 #include "bogen/polygone.h"
 #include "bogen/seite.h"
 #include "templates/umriss.h"
@@ -27,6 +29,7 @@ constexpr double rechterRand = 2.0;  // right of it: the grainline
 constexpr double randlinie = 0.01;
 constexpr double schnittlinie = 0.015;
 constexpr double massstabsbalken = 50; // centimetres of fabric
+constexpr double balkenabstand = 0.4;  // between the scale's line and its bar
 constexpr double linealschritt = 10;
 constexpr double linealbeschriftung = 50;
 constexpr double leinwandabstand = 30;        // between two strips of the canvas, centimetres
@@ -197,9 +200,13 @@ void zeichneKopf(Gruppe& g, Blattpunkt ort, const Stofflage& l, const Stoffzeile
                  const std::string& nachsatz, double massstab, const Groessen& gr) {
     g.elemente.push_back(text(ort, "Zuschnittplan: " + l.name, gr.titel(), true));
     g.elemente.push_back(text({ort.x, ort.y + 0.7 * gr.faktor}, angaben(l, z), gr.angaben()));
-    const std::string zeile = massstabstext(massstab) + nachsatz;
-    g.elemente.push_back(text({ort.x, ort.y + 1.25 * gr.faktor}, zeile, gr.angaben()));
-    zeichneMassstab(g, {ort.x + 9 * gr.faktor, ort.y + 1.45 * gr.faktor}, massstab, gr);
+    const Text zeile =
+        text({ort.x, ort.y + 1.25 * gr.faktor}, massstabstext(massstab) + nachsatz, gr.angaben());
+    // The bar at its usual place, or right of a long line ("… Teil 6 von 8, ab 1235 cm)").
+    const double balken = std::max(ort.x + 9 * gr.faktor, geschaetzterTextkasten(zeile).rechts() +
+                                                              balkenabstand * gr.faktor);
+    g.elemente.push_back(zeile);
+    zeichneMassstab(g, {balken, ort.y + 1.45 * gr.faktor}, massstab, gr);
 }
 
 const char* schluessel() {
@@ -263,11 +270,14 @@ std::vector<Planseite> seitenplan(const Stofflagen& lagen) {
             s.frei += hoch + abstandDerZeichnungen;
             continue;
         }
-        const double jeSeite = laengeJeSeite(w);
-        const int teile = std::max(1, static_cast<int>(std::ceil(laenge / jeSeite - 1e-9)));
+        // As few pages as the strip needs, each holding the same length, so that the last
+        // holds no sliver of a few centimetres.
+        const int teile =
+            std::max(1, static_cast<int>(std::ceil(laenge / laengeJeSeite(w) - 1e-9)));
+        const double jeSeite = laenge / teile;
         for (int t = 0; t < teile; ++t) {
             const double von = t * jeSeite;
-            const double bis = std::min(laenge, von + jeSeite);
+            const double bis = t + 1 == teile ? laenge : von + jeSeite;
             const double oben = w.seite.druckbereich.oben;
             seiten.push_back({w,
                               {{i, t, teile, von, bis, oben}},
