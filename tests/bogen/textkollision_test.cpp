@@ -36,15 +36,18 @@ Zeichnung ebeneAllein(const Zeichnung& z, Blattebene e) {
     return teil;
 }
 
-// The numbered plan on the first sheet: its numbers, names and the counting arrow's label clear
-// of the plan's lines, the leaders and every other text of the sheet. (The plan alone is checked
-// over more inputs with the numbers.)
-TEST(Textkollision, ThePlanOnTheFirstSheet) {
+// The numbered plan and the map of pages on the first sheet: the plan's numbers, names and the
+// counting arrow's label clear of the plan's lines, the leaders and every other text of the
+// sheet; the pages' names and the templates' ring numbers on the map where its lines leave
+// room. (The plan alone is checked over more inputs with the numbers.)
+TEST(Textkollision, ThePlanAndTheMapOnTheFirstSheet) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const Blatt erstes = testgeometrie::bogen(f.daten, {seite(Papierformat::a4), 0.75}).at(0);
-        meldeAlle(kollision::kollisionen(erstes.zeichnung,
-                                         ebeneAllein(erstes.zeichnung, Blattebene::grundriss)));
+        for (const Blattebene e : {Blattebene::grundriss, Blattebene::karte}) {
+            SCOPED_TRACE(std::string(ebenenname(e)));
+            meldeAlle(kollision::kollisionen(erstes.zeichnung, ebeneAllein(erstes.zeichnung, e)));
+        }
     }
 }
 
