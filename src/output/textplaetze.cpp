@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace rosette {
 
@@ -28,9 +29,12 @@ Rechteck vergroessert(const Rechteck& r, double um) {
     return {r.links - um, r.oben - um, r.breite + 2 * um, r.hoehe + 2 * um};
 }
 
-// The segment a + t (b - a), 0 ≤ t ≤ 1, clipped to the rectangle side by side (Liang and
-// Barsky); something is left exactly when it meets the inside.
-bool trifft(const Rechteck& r, Zeichenpunkt a, Zeichenpunkt b) {
+namespace {
+
+// The part a + t (b - a), von ≤ t ≤ bis, of the segment inside the rectangle, clipped side by
+// side (Liang and Barsky); none where it misses the inside.
+std::optional<std::pair<double, double>> innerhalbTeil(const Rechteck& r, Zeichenpunkt a,
+                                                       Zeichenpunkt b) {
     const double d[] = {a.x - b.x, b.x - a.x, a.y - b.y, b.y - a.y};
     const double rand[] = {a.x - r.links, r.rechts() - a.x, a.y - r.oben, r.unten() - a.y};
     double von = 0;
@@ -38,17 +42,49 @@ bool trifft(const Rechteck& r, Zeichenpunkt a, Zeichenpunkt b) {
     for (int i = 0; i < 4; ++i) {
         if (d[i] == 0) {
             if (rand[i] <= 0) {
-                return false;
+                return std::nullopt;
             }
             continue;
         }
         const double t = rand[i] / d[i];
         (d[i] < 0 ? von : bis) = d[i] < 0 ? std::max(von, t) : std::min(bis, t);
         if (von >= bis) {
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
+    return std::pair{von, bis};
+}
+
+} // namespace
+
+bool trifft(const Rechteck& r, Zeichenpunkt a, Zeichenpunkt b) {
+    return innerhalbTeil(r, a, b).has_value();
+}
+
+std::vector<std::pair<Zeichenpunkt, Zeichenpunkt>>
+unterbrochen(Zeichenpunkt a, Zeichenpunkt b, const std::vector<Rechteck>& kaesten) {
+    std::vector<std::pair<double, double>> luecken;
+    for (const Rechteck& k : kaesten) {
+        if (const auto teil = innerhalbTeil(k, a, b)) {
+            luecken.push_back(*teil);
+        }
+    }
+    std::sort(luecken.begin(), luecken.end());
+    const auto punkt = [&](double t) {
+        return Zeichenpunkt{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    };
+    std::vector<std::pair<Zeichenpunkt, Zeichenpunkt>> stuecke;
+    double ab = 0;
+    for (const auto& [von, bis] : luecken) {
+        if (von > ab) {
+            stuecke.push_back({punkt(ab), punkt(von)});
+        }
+        ab = std::max(ab, bis);
+    }
+    if (ab < 1) {
+        stuecke.push_back({punkt(ab), punkt(1)});
+    }
+    return stuecke;
 }
 
 Textplaetze::Textplaetze(const Zeichnung& unterlage, const Rechteck& bereich, double zelle)

@@ -2,6 +2,7 @@
 
 #include "zeichnung.h"
 
+#include <utility>
 #include <vector>
 
 namespace rosette {
@@ -44,5 +45,10 @@ Rechteck vergroessert(const Rechteck& r, double um);
 
 // Whether any part of the segment from a to b lies inside the rectangle.
 bool trifft(const Rechteck& r, Zeichenpunkt a, Zeichenpunkt b);
+
+// The pieces of the segment from a to b outside every rectangle, in order from a: a line that
+// gives way to the texts on it.
+std::vector<std::pair<Zeichenpunkt, Zeichenpunkt>>
+unterbrochen(Zeichenpunkt a, Zeichenpunkt b, const std::vector<Rechteck>& kaesten);
 
 } // namespace rosette
