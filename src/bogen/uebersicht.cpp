@@ -5,9 +5,11 @@
 #include "bogentexte.h"
 #include "grundriss_kopie.h"
 #include "output/formatiere_zahl.h"
+#include "output/textschaetzung.h"
 #include "planview/grundriss.h"
 #include "rosette/grundriss_nummern.h"
 #include "seitenaufteilung.h"
+#include "tabellenaufteilung.h"
 #include "tabellenauszug.h"
 #include "templates/nahttabelle.h"
 #include "zuschnitt.h"
@@ -40,9 +42,17 @@ constexpr double kleinsterBlattplan = 3.0; // the map's height at least, between
 constexpr double spaltenbreite = 0.162;
 constexpr double groesseTabelle = 0.252;
 constexpr double zeilenhoeheTabelle = 0.36;
+// Where the table would leave the next sheet only a few rows, the first sheet sets its rows this
+// much closer, so that the whole table stays with the map and plan it belongs to.
+constexpr double dichteZeilenhoehe = 0.3;
 constexpr int letzteTabellenspalte = 59;
 constexpr double tabellenbreite = (letzteTabellenspalte - ersteTabellenspalte) * spaltenbreite;
-constexpr double tabellenkopfhoehe = 4 * zeilenhoeheTabelle;
+
+// The rows' pitch a sheet sets its table in, and the heading's height in it.
+struct Tabellenmass {
+    double zeile = zeilenhoeheTabelle;
+    double kopf() const { return 4 * zeile; }
+};
 constexpr double breiteTabellenstrich = 0.01;
 
 void schreibe(Zeichnung& z, double x, double y, double groesse, std::string text,
@@ -132,67 +142,107 @@ void schreibeZeile(Zeichnung& z, const Tabellenzeile& zeile, double links, doubl
 
 // The column headings of the table and the rule below them; the heading above them only in a
 // sheet's first frame, where there is room for it.
-void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, const std::string& titel) {
+void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, const std::string& titel,
+                         const Tabellenmass& m) {
     if (!titel.empty()) {
         schreibe(z, r.links, r.oben, groesseTabelle, titel, Blattebene::nahttabelle, true);
     }
     const std::vector<Tabellenzeile> kopf = nahttabellenkopf();
-    schreibeZeile(z, kopf[0], r.links, r.oben + zeilenhoeheTabelle);
-    schreibeZeile(z, kopf[1], r.links, r.oben + 2 * zeilenhoeheTabelle);
-    const double y = r.oben + 3 * zeilenhoeheTabelle + zeilenhoeheTabelle / 4;
+    schreibeZeile(z, kopf[0], r.links, r.oben + m.zeile);
+    schreibeZeile(z, kopf[1], r.links, r.oben + 2 * m.zeile);
+    const double y = r.oben + 3 * m.zeile + m.zeile / 4;
     zeichne(z, Blattebene::nahttabelle,
             blattlinie({{r.links, y}, {r.links + tabellenbreite, y}}, Linienart::durchgezogen,
                        breiteTabellenstrich));
 }
 
-// Fills one frame from row `ab` on, a blank row at its top left out; returns the next row.
-// A frame too low for its heading and a row stays empty.
-std::size_t fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabellenzeile>& zeilen,
-                         std::size_t ab) {
-    if (ab < zeilen.size() && zeilen[ab].empty()) {
-        ++ab;
+// Fills one frame with its share of the rows, opened by the line naming the pair it goes on
+// with where a block broke before it.
+void fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabellenzeile>& zeilen,
+                  const Rahmenanteil& anteil, const Tabellenmass& m) {
+    double y = r.oben + m.kopf();
+    if (anteil.fortsetzung) {
+        schreibeZeile(z, fortsetzungszeile(zeilen, anteil.von), r.links, y);
+        y += m.zeile;
     }
-    const auto platz = static_cast<std::size_t>(
-        std::max(0.0, std::floor((r.hoehe - tabellenkopfhoehe) / zeilenhoeheTabelle)));
-    const std::size_t ende = std::min(zeilen.size(), ab + platz);
-    for (std::size_t i = ab; i < ende; ++i) {
-        const double y =
-            r.oben + tabellenkopfhoehe + static_cast<double>(i - ab) * zeilenhoeheTabelle;
+    for (std::size_t i = anteil.von; i < anteil.bis; ++i) {
         schreibeZeile(z, zeilen[i], r.links, y);
+        y += m.zeile;
     }
-    return ende;
 }
 
-// The table runs down side-by-side frames, as many as fit across the area; a frame above the
-// test square in the area's lower left corner ends above it. Returns the next row.
+// How far down what is drawn already reaches across the columns from `links` to `rechts`.
+double unterkante(const Zeichnung& z, double links, double rechts) {
+    double unten = -INFINITY;
+    const auto nimm = [&](const Rechteck& k) {
+        if (k.links < rechts && k.rechts() > links) {
+            unten = std::max(unten, k.unten());
+        }
+    };
+    fuerJedenText(z, [&](const Text& t) { nimm(geschaetzterTextkasten(t)); });
+    fuerJedenLinienzug(z, [&](const Linienzug& l) {
+        if (const auto u =
+                umfang(Zeichnung{Einheit::zentimeter, {"", {l}, {}}}, geschaetztesTextmass)) {
+            nimm(*u);
+        }
+    });
+    return unten;
+}
+
+// The frames side by side across the area, as many as fit; a frame above the test square in
+// the area's lower left corner ends above it, and on the first sheet each frame starts right
+// below what stands above it in its own columns (beside a narrow map, below the note).
 //
-//   | frame 1 | frame 2 |
-//   |         |         |
-//   +---------+         |
-//   | square  |         |
-std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
-                          const std::vector<Tabellenzeile>& zeilen, std::size_t ab,
-                          const Rechteck& quadrat) {
-    const double mindestens = tabellenkopfhoehe + 2 * zeilenhoeheTabelle;
-    const int rahmen = std::max(
+//   | map |note|       |
+//   |     +----+frame 2|
+//   +-----+    |       |
+//   | frame 1  |       |
+//   +----------+       |
+//   | square   |       |
+std::vector<Rechteck> tabellenrahmen(const Rechteck& bereich, const Rechteck& quadrat,
+                                     const Zeichnung* darueber, const Tabellenmass& m) {
+    const double mindestens = m.kopf() + 2 * m.zeile;
+    const int anzahl = std::max(
         1, static_cast<int>(std::floor((bereich.breite + abstand) / (tabellenbreite + abstand))));
-    const std::string titel = ab > 0 ? std::string(bogentext::naehte) + bogentext::fortsetzung
-                                     : std::string(bogentext::naehte);
-    bool erster = true;
-    for (int k = 0; k < rahmen && ab < zeilen.size(); ++k) {
+    std::vector<Rechteck> rahmen;
+    for (int k = 0; k < anzahl; ++k) {
         const double links = bereich.links + k * (tabellenbreite + abstand);
         const bool ueber = links < quadrat.rechts();
         const double unten =
             ueber ? std::min(bereich.unten(), quadrat.oben - abstand) : bereich.unten();
-        const Rechteck r{links, bereich.oben, tabellenbreite, unten - bereich.oben};
-        if (r.hoehe < mindestens) {
-            continue;
+        double oben = bereich.oben;
+        if (darueber != nullptr) {
+            oben = std::min(oben, unterkante(*darueber, links, links + tabellenbreite) + abstand);
         }
-        zeichneTabellenkopf(z, r, erster ? titel : std::string());
-        erster = false;
-        ab = fuelleRahmen(z, r, zeilen, ab);
+        const Rechteck r{links, oben, tabellenbreite, unten - oben};
+        if (r.hoehe >= mindestens) {
+            rahmen.push_back(r);
+        }
     }
-    return ab;
+    return rahmen;
+}
+
+// The table from row `ab` on in the frames of the area, balanced where it ends in them, its
+// heading in the first frame. Returns the next row.
+std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
+                          const std::vector<Tabellenzeile>& zeilen, std::size_t ab,
+                          const Rechteck& quadrat, const Zeichnung* darueber = nullptr,
+                          const Tabellenmass& m = {}) {
+    const std::vector<Rechteck> rahmen = tabellenrahmen(bereich, quadrat, darueber, m);
+    std::vector<std::size_t> platz;
+    for (const Rechteck& r : rahmen) {
+        // The rounding's last ten-thousandth is not a row short.
+        platz.push_back(static_cast<std::size_t>(
+            std::max(0.0, std::floor((r.hoehe - m.kopf()) / m.zeile + 1e-4))));
+    }
+    const std::string titel = ab > 0 ? std::string(bogentext::naehte) + bogentext::fortsetzung
+                                     : std::string(bogentext::naehte);
+    const std::vector<Rahmenanteil> anteile = teileTabelleAuf(zeilen, ab, platz);
+    for (std::size_t k = 0; k < anteile.size(); ++k) {
+        zeichneTabellenkopf(z, rahmen[k], k == 0 ? titel : std::string(), m);
+        fuelleRahmen(z, rahmen[k], zeilen, anteile[k], m);
+    }
+    return anteile.empty() ? ab : anteile.back().bis;
 }
 
 // The note beside the map, broken to its width; returns the y below it.
@@ -257,13 +307,16 @@ double setzeBlattplan(Zeichnung& z, const Leinwandplan& plan, const Kopfteil& ko
         z, plan, {feld.links, kopf.unten, feld.breite, groessterBlattplan + zeilenhoeheAngaben});
 }
 
-// The table from row 0 on, on the first sheet below `unten` and on as many more as it needs.
+// The table from row 0 on, on the first sheet below `unten` (set in `erstesMass`) and on as many
+// more as it needs.
 std::vector<Blatt> tabellenblaetter(Blatt erstes, double unten, const Rechteck& feld,
                                     const Rechteck& quadrat,
-                                    const std::vector<Tabellenzeile>& zeilen) {
+                                    const std::vector<Tabellenzeile>& zeilen,
+                                    const Tabellenmass& erstesMass = {}) {
+    const Zeichnung darueber = erstes.zeichnung;
     std::size_t ab =
         fuelleBereich(erstes.zeichnung, {feld.links, unten, feld.breite, feld.unten() - unten},
-                      zeilen, 0, quadrat);
+                      zeilen, 0, quadrat, &darueber, erstesMass);
     std::vector<Blatt> blaetter{std::move(erstes)};
     while (ab < zeilen.size()) {
         Blatt weiteres{blaetter.front().seite, blattzeichnung(), {}};
@@ -275,6 +328,24 @@ std::vector<Blatt> tabellenblaetter(Blatt erstes, double unten, const Rechteck& 
         blaetter.push_back(std::move(weiteres));
     }
     return blaetter;
+}
+
+// The sheets of the table as few as they can be: the full table or the one shortened where
+// rows repeat, each on the first sheet at the usual pitch or, where that saves a sheet, closer.
+std::vector<Blatt> wenigsteTabellenblaetter(const Blatt& erstes, double unten, const Rechteck& feld,
+                                            const Rechteck& quadrat,
+                                            const std::vector<Nahtzeile>& nahtzeilen) {
+    std::vector<Blatt> beste;
+    for (const auto& zeilen : {nahttabellenzeilen(nahtzeilen), verkuerzteNahttabelle(nahtzeilen)}) {
+        for (const double zeile : {zeilenhoeheTabelle, dichteZeilenhoehe}) {
+            std::vector<Blatt> b =
+                tabellenblaetter(erstes, unten, feld, quadrat, zeilen, Tabellenmass{zeile});
+            if (beste.empty() || b.size() < beste.size()) {
+                beste = std::move(b);
+            }
+        }
+    }
+    return beste;
 }
 
 } // namespace
@@ -297,14 +368,7 @@ std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichts
         unten += t->kasten.hoehe + abstand;
     }
     std::vector<Blatt> blaetter =
-        tabellenblaetter(erstes, unten, feld, quadrat, nahttabellenzeilen(rosette.nahtzeilen));
-    if (blaetter.size() > 1) {
-        std::vector<Blatt> kurz = tabellenblaetter(erstes, unten, feld, quadrat,
-                                                   verkuerzteNahttabelle(rosette.nahtzeilen));
-        if (kurz.size() < blaetter.size()) {
-            blaetter = std::move(kurz);
-        }
-    }
+        wenigsteTabellenblaetter(erstes, unten, feld, quadrat, rosette.nahtzeilen);
     for (Blatt& b : blaetter) {
         fuegeHinzu(b.zeichnung, pruefblock({quadrat.links, quadrat.oben}, angaben.einheit));
     }

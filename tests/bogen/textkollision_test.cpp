@@ -26,27 +26,18 @@ void meldeAlle(const std::vector<std::string>& kollisionen) {
     }
 }
 
-Zeichnung ebeneAllein(const Zeichnung& z, Blattebene e) {
-    Zeichnung teil = blattzeichnung();
-    for (const Gruppe& g : z.inhalt.gruppen) {
-        if (g.name == ebenenname(e)) {
-            teil.inhalt.gruppen.push_back(g);
-        }
-    }
-    return teil;
-}
-
-// The numbered plan and the map of pages on the first sheet: the plan's numbers, names and the
-// counting arrow's label clear of the plan's lines, the leaders and every other text of the
-// sheet; the pages' names and the templates' ring numbers on the map where its lines leave
-// room. (The plan alone is checked over more inputs with the numbers.)
-TEST(Textkollision, ThePlanAndTheMapOnTheFirstSheet) {
+// The sheets before the canvas, every text against every other and every line: the plan's
+// numbers, names and the counting arrow's label clear of the plan's lines and leaders; the
+// pages' names and the templates' ring numbers on the map where its lines leave room; the
+// table's frames below what stands above them. (The plan alone is checked over more inputs
+// with the numbers.)
+TEST(Textkollision, TheOverviewSheets) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const Blatt erstes = testgeometrie::bogen(f.daten, {seite(Papierformat::a4), 0.75}).at(0);
-        for (const Blattebene e : {Blattebene::grundriss, Blattebene::karte}) {
-            SCOPED_TRACE(std::string(ebenenname(e)));
-            meldeAlle(kollision::kollisionen(erstes.zeichnung, ebeneAllein(erstes.zeichnung, e)));
+        for (const Blatt& b : testgeometrie::bogen(f.daten, {seite(Papierformat::a4), 0.75})) {
+            if (!b.kachel) {
+                meldeAlle(kollision::kollisionen(b.zeichnung));
+            }
         }
     }
 }
