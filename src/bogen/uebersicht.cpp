@@ -171,22 +171,36 @@ void fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabellenzei
     }
 }
 
-// How far down what is drawn already reaches across the columns from `links` to `rechts`.
-double unterkante(const Zeichnung& z, double links, double rechts) {
+// Where what is drawn already reaches down, each text's box and each line's (its bottom edge
+// across its width, all a frame below it asks).
+std::vector<Rechteck> kaesten(const Zeichnung& z) {
+    std::vector<Rechteck> k;
+    fuerJedenText(z, [&](const Text& t) { k.push_back(geschaetzterTextkasten(t)); });
+    fuerJedenLinienzug(z, [&](const Linienzug& l) {
+        if (l.punkte.empty() || !endlich(l)) {
+            return;
+        }
+        double links = INFINITY, rechts = -INFINITY, unten = -INFINITY;
+        for (const Blattpunkt& p : l.punkte) {
+            links = std::min(links, p.x);
+            rechts = std::max(rechts, p.x);
+            unten = std::max(unten, p.y);
+        }
+        k.push_back({links, unten, rechts - links, 0});
+    });
+    return k;
+}
+
+// How far down those boxes reach across the columns from `links` to `rechts`; `ohne` where none
+// stands there.
+double unterkante(const std::vector<Rechteck>& kaesten, double links, double rechts, double ohne) {
     double unten = -INFINITY;
-    const auto nimm = [&](const Rechteck& k) {
+    for (const Rechteck& k : kaesten) {
         if (k.links < rechts && k.rechts() > links) {
             unten = std::max(unten, k.unten());
         }
-    };
-    fuerJedenText(z, [&](const Text& t) { nimm(geschaetzterTextkasten(t)); });
-    fuerJedenLinienzug(z, [&](const Linienzug& l) {
-        if (const auto u =
-                umfang(Zeichnung{Einheit::zentimeter, {"", {l}, {}}}, geschaetztesTextmass)) {
-            nimm(*u);
-        }
-    });
-    return unten;
+    }
+    return unten == -INFINITY ? ohne : unten;
 }
 
 // The frames side by side across the area, as many as fit; a frame above the test square in
@@ -200,7 +214,7 @@ double unterkante(const Zeichnung& z, double links, double rechts) {
 //   +----------+       |
 //   | square   |       |
 std::vector<Rechteck> tabellenrahmen(const Rechteck& bereich, const Rechteck& quadrat,
-                                     const Zeichnung* darueber, const Tabellenmass& m) {
+                                     const std::vector<Rechteck>& darueber, const Tabellenmass& m) {
     const double mindestens = m.kopf() + 2 * m.zeile;
     const int anzahl = std::max(
         1, static_cast<int>(std::floor((bereich.breite + abstand) / (tabellenbreite + abstand))));
@@ -210,10 +224,10 @@ std::vector<Rechteck> tabellenrahmen(const Rechteck& bereich, const Rechteck& qu
         const bool ueber = links < quadrat.rechts();
         const double unten =
             ueber ? std::min(bereich.unten(), quadrat.oben - abstand) : bereich.unten();
-        double oben = bereich.oben;
-        if (darueber != nullptr) {
-            oben = std::min(oben, unterkante(*darueber, links, links + tabellenbreite) + abstand);
-        }
+        // Nothing above (a further sheet): the area's top.
+        const double oben = std::min(
+            bereich.oben,
+            unterkante(darueber, links, links + tabellenbreite, bereich.oben - abstand) + abstand);
         const Rechteck r{links, oben, tabellenbreite, unten - oben};
         if (r.hoehe >= mindestens) {
             rahmen.push_back(r);
@@ -226,7 +240,7 @@ std::vector<Rechteck> tabellenrahmen(const Rechteck& bereich, const Rechteck& qu
 // heading in the first frame. Returns the next row.
 std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
                           const std::vector<Tabellenzeile>& zeilen, std::size_t ab,
-                          const Rechteck& quadrat, const Zeichnung* darueber = nullptr,
+                          const Rechteck& quadrat, const std::vector<Rechteck>& darueber = {},
                           const Tabellenmass& m = {}) {
     const std::vector<Rechteck> rahmen = tabellenrahmen(bereich, quadrat, darueber, m);
     std::vector<std::size_t> platz;
@@ -313,10 +327,10 @@ std::vector<Blatt> tabellenblaetter(Blatt erstes, double unten, const Rechteck& 
                                     const Rechteck& quadrat,
                                     const std::vector<Tabellenzeile>& zeilen,
                                     const Tabellenmass& erstesMass = {}) {
-    const Zeichnung darueber = erstes.zeichnung;
+    const std::vector<Rechteck> darueber = kaesten(erstes.zeichnung);
     std::size_t ab =
         fuelleBereich(erstes.zeichnung, {feld.links, unten, feld.breite, feld.unten() - unten},
-                      zeilen, 0, quadrat, &darueber, erstesMass);
+                      zeilen, 0, quadrat, darueber, erstesMass);
     std::vector<Blatt> blaetter{std::move(erstes)};
     while (ab < zeilen.size()) {
         Blatt weiteres{blaetter.front().seite, blattzeichnung(), {}};
@@ -330,14 +344,16 @@ std::vector<Blatt> tabellenblaetter(Blatt erstes, double unten, const Rechteck& 
     return blaetter;
 }
 
-// The sheets of the table as few as they can be: the full table or the one shortened where
-// rows repeat, each on the first sheet at the usual pitch or, where that saves a sheet, closer.
+// The sheets of the table as few as they can be: the full table, else the one shortened where
+// rows repeat, at the usual pitch; only where neither saves the sheet, closer on the first.
 std::vector<Blatt> wenigsteTabellenblaetter(const Blatt& erstes, double unten, const Rechteck& feld,
                                             const Rechteck& quadrat,
                                             const std::vector<Nahtzeile>& nahtzeilen) {
     std::vector<Blatt> beste;
-    for (const auto& zeilen : {nahttabellenzeilen(nahtzeilen), verkuerzteNahttabelle(nahtzeilen)}) {
-        for (const double zeile : {zeilenhoeheTabelle, dichteZeilenhoehe}) {
+    const std::vector<Tabellenzeile> tabellen[] = {nahttabellenzeilen(nahtzeilen),
+                                                   verkuerzteNahttabelle(nahtzeilen)};
+    for (const double zeile : {zeilenhoeheTabelle, dichteZeilenhoehe}) {
+        for (const std::vector<Tabellenzeile>& zeilen : tabellen) {
             std::vector<Blatt> b =
                 tabellenblaetter(erstes, unten, feld, quadrat, zeilen, Tabellenmass{zeile});
             if (beste.empty() || b.size() < beste.size()) {
