@@ -41,8 +41,10 @@ Entwurfsaktionen::Entwurfsaktionen(QMainWindow& haupt, Form1& fenster, Gestaltun
     speichern_ =
         erzeugeAktion(QStringLiteral("Speichern"), "aktSpeichern", QKeySequence::Save, nullptr);
     connect(speichern_, &QAction::triggered, this, [this] { speichere(); });
+    // Set as keys, not as the standard key: the desktop's theme may have no Save As key
+    // (the generic one has none), and the manual promises Strg+Umschalt+S.
     speichernUnter_ = erzeugeAktion(QStringLiteral("Speichern unter …"), "aktSpeichernUnter",
-                                    QKeySequence::SaveAs, nullptr);
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
     connect(speichernUnter_, &QAction::triggered, this, [this] { speichereUnter(); });
     zuletzt_ = new QMenu(QStringLiteral("Zuletzt geöffnet"), &haupt_);
     zuletzt_->setObjectName(QStringLiteral("mnuZuletzt"));
@@ -120,6 +122,7 @@ void Entwurfsaktionen::beginneNeu() {
     datei_.clear();
     gespeichert_ = neu;
     zeigeTitel();
+    emit neuBegonnen();
 }
 
 void Entwurfsaktionen::oeffne() {

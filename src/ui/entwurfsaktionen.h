@@ -61,6 +61,8 @@ signals:
     // After the design was written: its file and its size, for the status bar.
     void gespeichert(const QString& pfad, const QString& umfang);
     void geoeffnet(const QString& pfad);
+    // "Neu" has begun an empty design: what the bar said is of the one before.
+    void neuBegonnen();
 
 private:
     QAction* erzeugeAktion(const QString& text, const char* name, const QKeySequence& taste,

@@ -229,10 +229,12 @@ void Form1::paintEvent(QPaintEvent* /*ereignis*/) {
     spieleAb(maler, zeichnung(), font());
 }
 
-// The surface no longer shows a plan view from the moment the command clears it.
+// The surface no longer shows a plan view from the moment the command clears it, which it does
+// first, also when it refuses: a refusal's box must not stand over the plan's hint line and
+// numbers on a surface cleared of the plan.
 void Form1::cmdRechnen_Click() {
+    gezeigt_.reset();
     schablonenBefehl(rosetteAus(feldtexte()), *this, schreiber_, berichtsort_);
-    gezeigt_.reset(); // the command clears the surface, also when it refuses
     update();
 }
 

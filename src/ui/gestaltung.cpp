@@ -203,8 +203,16 @@ void Gestaltung::fuegeStoffHinzu() {
     palette_.waehle(static_cast<int>(zustand_.stoffe.size()) - 1);
 }
 
+// A fabric that colours faces is removed only once the maker has said so, as its faces lose
+// their colour with it.
 void Gestaltung::entferne(int index) {
     if (!hatStoff(index)) {
+        return;
+    }
+    const int flaechen = gefaerbteFlaechen(zustand_.faerbung, index);
+    const QString name =
+        QString::fromStdString(zustand_.stoffe[static_cast<std::size_t>(index)].name);
+    if (flaechen > 0 && !dialoge_.frageStoffEntfernen(fenster_, name, flaechen)) {
         return;
     }
     Zustand neu = zustand_;

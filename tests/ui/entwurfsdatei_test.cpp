@@ -167,6 +167,38 @@ TEST_F(Entwurfsdateitest, ZuletztGeoeffneteEntwuerfe) {
     EXPECT_EQ(entwurf().datei(), pfad("a.rosette"));
 }
 
+// "Speichern unter …" has its keys of its own whatever the desktop's theme offers, and "Neu"
+// leaves nothing in the status bar of the design before.
+TEST_F(Entwurfsdateitest, SpeichernUnterMitStrgUmschaltSUndNeuLeertDieStatusleiste) {
+    QAction* unter = haupt().findChild<QAction*>(QStringLiteral("aktSpeichernUnter"));
+    ASSERT_NE(unter, nullptr);
+    EXPECT_EQ(unter->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    zeigeGrundriss();
+    palette().waehle(0);
+    klickeAuf(flaeche(1, 1, tang));
+    antworten.speichern = pfad("stern.rosette");
+    QTest::keyClick(&haupt(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(QFile::exists(pfad("stern.rosette"))) << "the keys save under a new name";
+    EXPECT_FALSE(haupt().statusleiste().text().isEmpty());
+    entwurf().beginneNeu();
+    EXPECT_EQ(haupt().statusleiste().text(), QString());
+}
+
+// While the refusal of "Schablonen" stands over the window, the surface it cleared shows no
+// line of the plan view: neither the colouring hint nor the numbers.
+TEST_F(Entwurfsdateitest, EineAblehnungStehtUeberEinerLeerenFlaeche) {
+    zeigeGrundriss();
+    haupt().findChild<QAction*>(QStringLiteral("aktNummern"))->setChecked(true);
+    std::vector<std::string> texte;
+    fang.beimZeigen = [&](QWidget&) {
+        fuerJedenText(form().zeichnung(), [&](const Text& t) { texte.push_back(t.text); });
+    };
+    tippe("txtEingabe06", QStringLiteral("50"));
+    QTest::mouseClick(form().findChild<QPushButton*>(QStringLiteral("cmdRechnen")), Qt::LeftButton);
+    ASSERT_EQ(fang.meldungen.size(), 1u);
+    EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
 class Sicherungsfragen : public Entwurfsdateitest {
 protected:
     void klickeEnde() {

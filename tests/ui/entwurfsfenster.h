@@ -33,6 +33,9 @@ public:
     Sicherungsfrage frageSichern(QWidget& fenster, const QString& name) override {
         return frageSichernImFenster(fenster, name);
     }
+    bool frageStoffEntfernen(QWidget& fenster, const QString& name, int flaechen) override {
+        return frageStoffEntfernenImFenster(fenster, name, flaechen);
+    }
 
     std::optional<QString> oeffnen;
     std::optional<QString> speichern;

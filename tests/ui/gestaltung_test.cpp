@@ -302,7 +302,11 @@ TEST_F(Gestaltungstest, EinEntfernterStoffNimmtSeineFarbenMit) {
     palette().waehle(7);
     klickeAuf(flaeche(2, 1, tang));
     palette().waehle(3);
+    Frage frage;
+    beantworteFrage(frage, "cmdEntfernen");
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
+    EXPECT_TRUE(frage.gestellt);
+    EXPECT_EQ(frage.text, QStringLiteral("Stoff 'Stoff 4' färbt 6 Flächen – trotzdem entfernen?"));
     EXPECT_EQ(gestaltung().zustand().stoffe.size(), 11u);
     EXPECT_TRUE(gefaerbt(flaechen, faerbung(), 3).empty());
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), 6), ringsum(2, {tang})); // was fabric 7
@@ -310,6 +314,40 @@ TEST_F(Gestaltungstest, EinEntfernterStoffNimmtSeineFarbenMit) {
     gestaltung().rueckgaengig()->trigger();
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), 3), ringsum(1, {tang}));
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), 7), ringsum(2, {tang}));
+}
+
+// Removing a fabric that colours faces is asked first, by its name and the faces it colours:
+// cancelled, it stays with its colours and no step is taken; one that colours nothing goes at
+// once.
+TEST_F(Gestaltungstest, EinStoffDerFlaechenFaerbtWirdErstNachFrageEntfernt) {
+    const auto& flaechen = zeigeGrundriss();
+    waehleBereich("optRingsum");
+    palette().waehle(5);
+    klickeAuf(flaeche(2, 1, tang));
+    emit palette().umbenennen(5, QStringLiteral("Rosé"));
+    Frage frage;
+    beantworteFrage(frage, "cmdAbbrechen");
+    palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
+    EXPECT_TRUE(frage.gestellt);
+    EXPECT_EQ(frage.text, QStringLiteral("Stoff 'Rosé' färbt 12 Flächen – trotzdem entfernen?"));
+    EXPECT_EQ(gestaltung().zustand().stoffe.size(), 12u);
+    EXPECT_EQ(gefaerbt(flaechen, faerbung(), 5), ringsum(2, {tang}));
+    EXPECT_EQ(gestaltung().rueckgaengig()->text(), QStringLiteral("Rückgängig: Stoff umbenennen"));
+
+    palette().waehle(8);
+    Frage keine;
+    beantworteFrage(keine, "cmdAbbrechen");
+    palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(keine.gestellt);
+    EXPECT_EQ(gestaltung().zustand().stoffe.size(), 11u);
+}
+
+TEST(Stoffentfernen, DieFrageZaehltDieFlaechen) {
+    EXPECT_EQ(stoffEntfernenFrage(QStringLiteral("Rosé"), 12),
+              QStringLiteral("Stoff 'Rosé' färbt 12 Flächen – trotzdem entfernen?"));
+    EXPECT_EQ(stoffEntfernenFrage(QStringLiteral("Blau"), 1),
+              QStringLiteral("Stoff 'Blau' färbt 1 Fläche – trotzdem entfernen?"));
 }
 
 } // namespace
