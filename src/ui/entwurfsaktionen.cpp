@@ -194,6 +194,24 @@ bool Entwurfsaktionen::schreibe(const QString& pfad) {
     return true;
 }
 
+QString Entwurfsaktionen::dateistamm() const {
+    if (!datei_.isEmpty()) {
+        return QFileInfo(datei_).completeBaseName();
+    }
+    QString stamm = QStringLiteral("rosette");
+    for (const std::string& feld : fenster_.feldtexte()) {
+        stamm += QLatin1Char('-') + QString::fromStdString(feld).trimmed();
+    }
+    // What a field holds besides a number must not make a folder or a hidden file of the name.
+    for (QChar& c : stamm) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char(',') &&
+            c != QLatin1Char('.')) {
+            c = QLatin1Char('_');
+        }
+    }
+    return stamm;
+}
+
 QString Entwurfsaktionen::name() const {
     return datei_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(datei_).fileName();
 }

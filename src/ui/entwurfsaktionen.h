@@ -53,6 +53,9 @@ public:
     // file and nothing coloured nothing counts, so "Ende" ends at once as before.
     bool ungesichert() const;
     // The design as saving would write it: its colouring held to the rings of its inputs.
+    // The name the design's other files are named from: its file's without the ending, or
+    // before a first save "rosette-" and the six fields as typed ("rosette-60-03-05-15-35-35").
+    QString dateistamm() const;
     Entwurf entwurf() const;
     // The design file, empty while there is none.
     const QString& datei() const { return datei_; }

@@ -62,6 +62,7 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
         [this](const Rosette& rosette, const Schablonenoptionen& optionen) {
             return gestaltung_->bogenbeigabenFuer(rosette, optionen);
         });
+    schablonen_->setzeNamensquelle([this] { return entwurf_->dateistamm(); });
 }
 
 void Hauptfenster::erzeugeBearbeitenmenue() {

@@ -126,8 +126,15 @@ Bogenbeigaben Schablonenaktionen::beigaben(const Rosette& rosette,
     return b;
 }
 
+QString Schablonenaktionen::dateistamm() const {
+    return namensquelle_ ? namensquelle_() : QStringLiteral("rosette");
+}
+
 std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
-    const auto pfad = dialoge_.frageDatei(fenster_, ziel);
+    const QString endung =
+        ziel == Schablonenziel::svg ? QStringLiteral(".svg") : QStringLiteral(".pdf");
+    const auto pfad =
+        dialoge_.frageDatei(fenster_, ziel, dateistamm() + QStringLiteral("-schablonen") + endung);
     if (!pfad) {
         return std::nullopt;
     }

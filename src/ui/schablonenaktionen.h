@@ -46,6 +46,11 @@ public:
     using Beigabenquelle = std::function<Bogenbeigaben(const Rosette&, const Schablonenoptionen&)>;
     void setzeBeigabenquelle(Beigabenquelle quelle) { beigabenquelle_ = std::move(quelle); }
 
+    // The design's name the files are named from ("stern" for stern.rosette); unset, "rosette".
+    using Namensquelle = std::function<QString()>;
+    void setzeNamensquelle(Namensquelle quelle) { namensquelle_ = std::move(quelle); }
+    QString dateistamm() const;
+
 signals:
     // The choices offered next have changed.
     void optionenGeaendert();
@@ -71,6 +76,7 @@ private:
     Dateischreiber& schreiber_;
     Schablonenoptionen optionen_; // the last choice, offered again for the rest of the run
     Beigabenquelle beigabenquelle_;
+    Namensquelle namensquelle_;
     QAction* drucken_ = nullptr;
     QAction* alsPdf_ = nullptr;
     QAction* alsSvg_ = nullptr;

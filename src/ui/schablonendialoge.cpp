@@ -280,14 +280,15 @@ Schablonendialogfenster::frageOptionen(QWidget& fenster, Schablonenziel ziel,
 }
 
 // The ending is added when the user types a name without one, so the file is what it says.
-std::optional<QString> Schablonendialogfenster::frageDatei(QWidget& fenster, Schablonenziel ziel) {
+std::optional<QString> Schablonendialogfenster::frageDatei(QWidget& fenster, Schablonenziel ziel,
+                                                           const QString& vorschlag) {
     const bool pdf = ziel == Schablonenziel::pdf;
     QFileDialog dialog(&fenster, titel(ziel));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(pdf ? QStringLiteral("PDF-Dokument (*.pdf)")
                              : QStringLiteral("SVG-Bild (*.svg)"));
     dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("svg"));
-    dialog.selectFile(pdf ? QStringLiteral("schablonen.pdf") : QStringLiteral("schablonen.svg"));
+    dialog.selectFile(vorschlag);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -199,6 +199,30 @@ TEST_F(Entwurfsdateitest, EineAblehnungStehtUeberEinerLeerenFlaeche) {
     EXPECT_TRUE(texte.empty()) << texte.front();
 }
 
+// The files of the templates are offered under the design's name: before it is saved from its
+// six fields as typed, after that from its file.
+TEST_F(Entwurfsdateitest, DieDateienDerSchablonenHeissenWieDerEntwurf) {
+    tippe("txtEingabe02", QStringLiteral("4"));
+    ausgaben.datei = pfad("a.pdf");
+    haupt().schablonenaktionen().speichereAlsPdf();
+    antworten.speichern = pfad("stern.rosette");
+    ASSERT_TRUE(entwurf().speichere());
+    haupt().schablonenaktionen().speichereAlsPdf();
+    ausgaben.datei = pfad("a.svg");
+    haupt().schablonenaktionen().speichereAlsSvg();
+    EXPECT_EQ(ausgaben.vorschlaege,
+              (QStringList{QStringLiteral("rosette-60-4-05-15-35-35-schablonen.pdf"),
+                           QStringLiteral("stern-schablonen.pdf"),
+                           QStringLiteral("stern-schablonen.svg")}));
+    EXPECT_EQ(entwurf().dateistamm(), QStringLiteral("stern"));
+    Frage frage;
+    beantworteFrage(frage, "cmdVerwerfen");
+    entwurf().beginneNeu();
+    tippe("txtEingabe01", QStringLiteral("7/8"));
+    EXPECT_EQ(entwurf().dateistamm(), QStringLiteral("rosette-7_8-03-05-15-35-35"))
+        << "no folder in a name";
+}
+
 class Sicherungsfragen : public Entwurfsdateitest {
 protected:
     void klickeEnde() {

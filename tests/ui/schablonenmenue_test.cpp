@@ -30,8 +30,10 @@ public:
         hinweise.push_back(hinweis ? hinweis(optionen.value_or(vorschlag)) : QString());
         return optionen;
     }
-    std::optional<QString> frageDatei(QWidget& /*fenster*/, Schablonenziel ziel) override {
+    std::optional<QString> frageDatei(QWidget& /*fenster*/, Schablonenziel ziel,
+                                      const QString& vorschlag) override {
         fragen.push_back(ziel);
+        dateivorschlaege.push_back(vorschlag);
         return datei;
     }
     // A printer that writes a PDF stands in for the print dialog's choice.
@@ -54,6 +56,7 @@ public:
     Seite druckseite;
     std::vector<Schablonenziel> fragen;
     std::vector<Schablonenoptionen> vorschlaege;
+    QStringList dateivorschlaege;  // the names the file dialog started from
     std::vector<QString> hinweise; // what the dialog was to show for the options it returned
 };
 
