@@ -261,6 +261,27 @@ QListWidget& liste(Stoffpalette& p) {
     return *p.findChild<QListWidget*>(QStringLiteral("lstStoffe"));
 }
 
+// The chosen fabric's swatch shows its own colour, not the style's highlight over it: in the
+// list as drawn, the selected entry holds pixels of exactly the fabric's colour.
+TEST_F(Gestaltungstest, DasMusterDesGewaehltenStoffsZeigtSeineFarbe) {
+    haupt();
+    QListWidget& l = liste(palette());
+    for (const int index : {0, 4, 9}) {
+        SCOPED_TRACE(index);
+        palette().waehle(index);
+        const Farbe f = gestaltung().zustand().stoffe.at(static_cast<std::size_t>(index)).farbe;
+        const QImage bild = l.viewport()->grab().toImage();
+        const QRect eintrag = l.visualItemRect(l.item(index));
+        int treffer = 0;
+        for (int y = eintrag.top(); y <= eintrag.bottom(); ++y) {
+            for (int x = eintrag.left(); x <= eintrag.right(); ++x) {
+                treffer += bild.pixelColor(x, y) == QColor(f.rot, f.gruen, f.blau) ? 1 : 0;
+            }
+        }
+        EXPECT_GE(treffer, 14 * 14) << "the swatch's inside, untinted";
+    }
+}
+
 TEST_F(Gestaltungstest, DiePaletteHatZwoelfStoffeUndLaesstSichBearbeiten) {
     haupt();
     EXPECT_EQ(liste(palette()).count(), 12);
