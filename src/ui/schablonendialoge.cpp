@@ -127,6 +127,13 @@ public:
         beobachter->setFuture(lauf_);
     }
 
+    // No count while the options are refused: one still running must not show its pages later.
+    void leere() {
+        halte();
+        anzeige_.clear();
+        anzeige_.setVisible(false);
+    }
+
 private:
     void halte() {
         if (abbruch_) {
@@ -204,6 +211,8 @@ void verbindeHinweis(const Optionsfelder& f, const Schablonenoptionen& vorschlag
         f.ok->setEnabled(ablehnung.isEmpty());
         if (zaehlung != nullptr && ablehnung.isEmpty()) {
             zaehlung->zaehle(o);
+        } else if (zaehlung != nullptr) {
+            zaehlung->leere();
         } else {
             f.blaetter->clear();
             f.blaetter->setVisible(false);
@@ -247,6 +256,8 @@ Schablonendialogfenster::frageOptionen(QWidget& fenster, Schablonenziel ziel,
     QDialog dialog(&fenster);
     dialog.setWindowTitle(titel(ziel));
     auto* form = new QFormLayout(&dialog);
+    // The dialog grows with its hints, so that a refusal of several lines is read whole.
+    form->setSizeConstraint(QLayout::SetMinimumSize);
     Optionsfelder f;
     f.einheit = erzeugeAuswahl(dialog, "cboEinheit", {"cm", "Zoll"},
                                stelle(masseinheiten, vorschlag.einheit));
