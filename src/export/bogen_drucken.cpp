@@ -67,14 +67,18 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
     return std::nullopt;
 }
 
-std::optional<std::string> druckeSchablonen(QPrinter& drucker, const Rosette& rosette,
-                                            Bogenoptionen optionen, const Bogenbeigaben& beigaben) {
+Druckergebnis druckeSchablonen(QPrinter& drucker, const Rosette& rosette, Bogenoptionen optionen,
+                               const Bogenbeigaben& beigaben) {
     optionen.seite = seiteDesDruckers(drucker);
     const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }
-    return druckeBogen(drucker, std::get<std::vector<Blatt>>(bogen));
+    const auto& blaetter = std::get<std::vector<Blatt>>(bogen);
+    if (auto fehler = druckeBogen(drucker, blaetter)) {
+        return *std::move(fehler);
+    }
+    return blaetter.size();
 }
 
 } // namespace rosette

@@ -24,6 +24,13 @@ QString papiertext(const Schablonenoptionen& o) {
     return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;
 }
 
+// The printer's paper as the bar and the dialog name it: "A3", "A4 quer".
+QString druckpapier(const QPrinter& drucker) {
+    const QPageLayout layout = drucker.pageLayout();
+    const QString name = layout.pageSize().name();
+    return layout.orientation() == QPageLayout::Landscape ? name + QStringLiteral(" quer") : name;
+}
+
 // "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
 QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
                   const Bogenbeigaben& beigaben, const QString& papier,
@@ -93,7 +100,7 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
-        const QString papier = drucker->pageLayout().pageSize().name();
+        const QString papier = druckpapier(*drucker);
         hinweis.blattzahl = [&rosette, s, papier, b = beigaben(rosette, optionen_)](
                                 const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
             return blattzahl(rosette, bogenoptionen(o, s), b, papier, abbrechen);
@@ -163,12 +170,15 @@ void Schablonenaktionen::drucke() {
     if (!optionen || !dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
-    if (const auto fehler = druckeSchablonen(drucker, *rosette, bogenoptionen(*optionen, Seite{}),
-                                             beigaben(*rosette, *optionen))) {
+    const Druckergebnis ergebnis = druckeSchablonen(
+        drucker, *rosette, bogenoptionen(*optionen, Seite{}), beigaben(*rosette, *optionen));
+    if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
         fenster_.zeigeMeldung(*fehler);
-    } else {
-        emit gedruckt(drucker.printerName());
+        return;
     }
+    // On the paper the print dialog left, which may not be the one the count was made for.
+    emit gedruckt(drucker.printerName(), blaetter(std::get<std::size_t>(ergebnis)) +
+                                             QLatin1Char(' ') + druckpapier(drucker));
 }
 
 void Schablonenaktionen::speichereAlsPdf() {

@@ -83,7 +83,10 @@ TEST_F(Druck, PrintsEverySheetAtTrueSizeFromThePapersCorner) {
     const std::vector<Blatt> soll =
         testgeometrie::bogen(Eingabedaten{}, {seiteDesDruckers(drucker), 0.75});
     ASSERT_DOUBLE_EQ(soll[0].seite.druckbereich.links, 1.2);
-    ASSERT_FALSE(druckeSchablonen(drucker, berechneRosette(Eingabedaten{}), {0.75}).has_value());
+    const Druckergebnis gedruckt =
+        druckeSchablonen(drucker, berechneRosette(Eingabedaten{}), {0.75});
+    ASSERT_TRUE(std::holds_alternative<std::size_t>(gedruckt));
+    EXPECT_EQ(std::get<std::size_t>(gedruckt), soll.size()) << "the count tells what was printed";
     ASSERT_EQ(seitenzahl(pdf), static_cast<int>(soll.size()));
     const Linienzug* quadrat = nullptr;
     for (const Linienzug* l : testgeometrie::linien(soll[0], Blattebene::pruefquadrat)) {
@@ -115,15 +118,17 @@ TEST_F(Druck, APageTooSmallIsRefusedWithTheLayoutsMessage) {
     const Rosette rosette = berechneRosette(Eingabedaten{});
     const Bogenergebnis bogen = erstelleBogen(rosette, {seiteDesDruckers(drucker), 0.75});
     ASSERT_TRUE(std::holds_alternative<Bogenfehler>(bogen));
-    EXPECT_EQ(druckeSchablonen(drucker, rosette, {0.75}), std::get<Bogenfehler>(bogen).meldung);
+    EXPECT_EQ(druckeSchablonen(drucker, rosette, {0.75}),
+              Druckergebnis{std::get<Bogenfehler>(bogen).meldung});
     EXPECT_FALSE(QFile::exists(pdf)) << "nothing is printed";
 }
 
 TEST_F(Druck, APrinterThatCannotStartNamesItself) {
     const QString nirgends = ordner.filePath(QStringLiteral("fehlt/druck.pdf"));
     drucker.setOutputFileName(nirgends);
-    EXPECT_EQ(druckeSchablonen(drucker, berechneRosette(Eingabedaten{}), {0.75}),
-              "Der Drucker „" + nirgends.toStdString() + "“ lässt sich nicht ansprechen.");
+    EXPECT_EQ(
+        druckeSchablonen(drucker, berechneRosette(Eingabedaten{}), {0.75}),
+        Druckergebnis{"Der Drucker „" + nirgends.toStdString() + "“ lässt sich nicht ansprechen."});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "export/bogen_svg.h"
 #include "ui/hauptfenster.h"
 #include "ui/schablonenaktionen.h"
+#include "ui/statusleiste.h"
 
 #include <QAction>
 #include <QMenu>
@@ -44,7 +45,7 @@ public:
         }
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(*druckdatei);
-        drucker.setPageSize(QPageSize(QPageSize::A4));
+        drucker.setPageSize(QPageSize(druckpapier));
         drucker.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
         druckseite = seiteDesDruckers(drucker);
         return true;
@@ -53,6 +54,7 @@ public:
     std::optional<Schablonenoptionen> optionen = Schablonenoptionen{};
     std::optional<QString> datei;
     std::optional<QString> druckdatei;
+    QPageSize::PageSizeId druckpapier = QPageSize::A4; // as chosen in the print dialog
     Seite druckseite;
     std::vector<Schablonenziel> fragen;
     std::vector<Schablonenoptionen> vorschlaege;
@@ -217,6 +219,34 @@ TEST_F(Schablonenmenue, DruckenLegtDieBlaetterAufDieSeiteDesDruckers) {
               static_cast<int>(
                   testgeometrie::bogen(Eingabedaten{}, {antworten.druckseite, 0.75}).size()));
     EXPECT_EQ(dateien(), QStringList{QStringLiteral("druck.pdf")});
+}
+
+// The paper chosen in the print dialog, after the options counted the sheets for another: the
+// sheets are laid out for it, and what is told is how many went on which paper.
+TEST_F(Schablonenmenue, NachDemDruckenZaehltDasPapierDesDruckers) {
+    antworten.druckdatei = pfad("druck.pdf");
+    antworten.druckpapier = QPageSize::A3;
+    QStringList gemeldet;
+    QObject::connect(&aktionen(), &Schablonenaktionen::gedruckt, &aktionen(),
+                     [&](const QString&, const QString& umfang) { gemeldet << umfang; });
+    aktionen().drucken()->trigger();
+    ASSERT_TRUE(fang.meldungen.empty());
+    const int seiten = seitenzahl(*antworten.druckdatei);
+    EXPECT_EQ(seiten,
+              static_cast<int>(
+                  testgeometrie::bogen(Eingabedaten{}, {antworten.druckseite, 0.75}).size()));
+    EXPECT_LT(seiten,
+              static_cast<int>(
+                  testgeometrie::bogen(Eingabedaten{}, {seite(Papierformat::a4), 0.75}).size()))
+        << "A3 takes fewer sheets than the A4 the options were counted for";
+    EXPECT_EQ(gemeldet, QStringList{QStringLiteral("%1 Blätter A3").arg(seiten)});
+}
+
+TEST(Statusleiste, GedrucktNenntDruckerBlaetterUndPapier) {
+    Meldungsfang meldungen;
+    Statusleiste leiste(meldungen, nullptr);
+    leiste.gedruckt(QStringLiteral("Büro"), QStringLiteral("3 Blätter A3"));
+    EXPECT_EQ(leiste.text(), QStringLiteral("Schablonen gedruckt auf „Büro“ – 3 Blätter A3"));
 }
 
 TEST_F(Schablonenmenue, AbbrechenSchreibtNichtsUndMeldetNichts) {
