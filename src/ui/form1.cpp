@@ -201,6 +201,15 @@ Zeichnung Form1::zeichnung() const {
     return bild;
 }
 
+Zeichnung Form1::bild() const {
+    Zeichnung bild = alsZeichnung(aufzeichnung_);
+    if (zusatz_ != nullptr && gezeigt_) {
+        bild = zusatz_->alsBild(bild);
+    }
+    fuegeNummernHinzu(bild);
+    return bild;
+}
+
 // Over the plan view only, and over the one the surface shows, whatever the fields say now.
 void Form1::fuegeNummernHinzu(Zeichnung& z) const {
     if (nummernZeigen_ && gezeigt_) {

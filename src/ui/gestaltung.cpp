@@ -238,6 +238,16 @@ Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {
     return gefaerbtesGrundrissbild(mitHinweis, plan, fenster_.aufzeichnung().zeilenhoehe());
 }
 
+// An uncoloured plan's picture is the window's; a coloured one leaves the advice out.
+Zeichnung Gestaltung::alsBild(const Zeichnung& bild) const {
+    if (ungefaerbt(zustand_.faerbung)) {
+        return mitZusatz(bild);
+    }
+    const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, zustand_.stoffe,
+                            zustand_.faerbung};
+    return gefaerbtesBild(bild, plan, fenster_.aufzeichnung().zeilenhoehe());
+}
+
 Bogenbeigaben Gestaltung::bogenbeigabenFuer(const Rosette& rosette, const Bogenwahl& bogen) const {
     Bogenbeigaben beigaben =
         stoffbeigaben(rosette, {{}, zustand_.stoffe, zustand_.faerbung, bogen}, bogen);

@@ -53,6 +53,7 @@ public:
     bool klicke(QPointF punkt);
 
     Zeichnung mitZusatz(const Zeichnung& bild) const override;
+    Zeichnung alsBild(const Zeichnung& bild) const override;
     // The rosette's plan for the first sheet: coloured, or plain with nothing coloured.
     Zeichnung grundrissFuer(const Rosette& rosette) const;
     // What the colouring adds to the sheets of these choices: the plan as it colours it, the

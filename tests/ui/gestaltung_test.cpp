@@ -222,7 +222,10 @@ TEST_F(Gestaltungstest, BildUndBogenZeigenDieFarben) {
     const QString text = QString::fromUtf8(svg.readAll());
     EXPECT_TRUE(text.contains(R"(<g id="ring3-segment18-tangential")"));
     EXPECT_TRUE(text.contains(">Stoff 1: 18 Flächen<"));
-    EXPECT_TRUE(text.contains("Oder hier per Klick färben."));
+    // A picture of a coloured plan no longer advises colouring it, nor clicking to.
+    EXPECT_FALSE(text.contains("Oder hier per Klick färben."));
+    EXPECT_FALSE(text.contains("Paint"));
+    EXPECT_FALSE(text.contains("E M P F E H L U N G"));
 
     ausgaben.datei = pfad("bogen.pdf");
     haupt().schablonenaktionen().speichereAlsPdf();
