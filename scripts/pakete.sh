@@ -10,6 +10,7 @@ PAKETE=(
     fonts-liberation2
     libpolyclipping-dev
     poppler-utils
+    acl
     xvfb xauth imagemagick
     clang-14 libclang-rt-14-dev clang-format
     dpkg-dev file lintian desktop-file-utils appstream shared-mime-info

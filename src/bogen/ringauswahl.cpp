@@ -24,10 +24,15 @@ std::string_view ohneRand(std::string_view t) {
     return t;
 }
 
+// Leading zeros count for nothing, however many there are: "001" and "0001" are ring 1.
 std::optional<int> ringnummer(std::string_view t) {
     t = ohneRand(t);
-    if (t.empty() || t.size() > 3 ||
+    if (t.empty() ||
         !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    t.remove_prefix(std::min(t.find_first_not_of('0'), t.size()));
+    if (t.empty() || t.size() > 3) {
         return std::nullopt;
     }
     const int n = std::stoi(std::string(t));
@@ -89,10 +94,13 @@ std::string ringlistenfehler(std::string_view text) {
            "alle\xE2\x80\x9C";
 }
 
-std::optional<Bogenfehler> pruefeRingauswahl(const Ringauswahl& auswahl, int ringe) {
+std::optional<Bogenfehler> pruefeRingauswahl(const Ringauswahl& auswahl, int ringe,
+                                             std::string_view herkunft) {
     for (int r : auswahl.ringe) {
         if (r > ringe) {
-            return Bogenfehler{"Die Ringliste nennt Ring " + std::to_string(r) +
+            const std::string liste =
+                herkunft.empty() ? "Die Ringliste" : "Die Ringliste " + std::string(herkunft);
+            return Bogenfehler{liste + " nennt Ring " + std::to_string(r) +
                                ", die Rosette hat aber nur " + std::to_string(ringe) + " Ringe."};
         }
     }

@@ -25,8 +25,10 @@ std::optional<Ringauswahl> leseRingauswahl(std::string_view text);
 std::string ringlistenfehler(std::string_view text);
 
 // The German refusal of a list that names a ring the rosette does not have; none if every
-// named ring is one of 1 … ringe.
-std::optional<Bogenfehler> pruefeRingauswahl(const Ringauswahl& auswahl, int ringe);
+// named ring is one of 1 … ringe. `herkunft` says where the list was given ("„--ringe“",
+// "„bogen.ringe“ im Entwurf „stern.rosette“"), where the maker could not otherwise tell.
+std::optional<Bogenfehler> pruefeRingauswahl(const Ringauswahl& auswahl, int ringe,
+                                             std::string_view herkunft = {});
 
 // The rings chosen, ascending, for a rosette of `ringe` rings.
 std::vector<int> gewaehlteRinge(const Ringauswahl& auswahl, int ringe);

@@ -265,8 +265,13 @@ private:
         auftrag_.nahtzugabe = inZentimetern(wert, einheit);
     }
 
-    // The value after "=", or else the next argument, whatever it begins with.
+    // The value after "=", or else the next argument, whatever it begins with. An option given
+    // twice would keep only its last value, which the caller may not have meant: refused.
     std::optional<std::string_view> wert(const Optionstext& o) {
+        if (std::find(gegeben_.begin(), gegeben_.end(), o.name) != gegeben_.end()) {
+            fehler("Die Option " + inZeichen(o.name) + " ist mehr als einmal gegeben");
+        }
+        gegeben_.push_back(o.name);
         if (o.wert) {
             return o.wert;
         }
@@ -365,6 +370,7 @@ private:
     std::vector<std::string> zahlen_;
     std::optional<Aufruffehler> fehler_;
     std::string nahtzugabeText_;
+    std::vector<std::string_view> gegeben_; // the options with a value read so far
     bool nurZahlen_ = false;
     bool hilfe_ = false;
 };
@@ -415,7 +421,8 @@ Optionen:
   --doppelt               PNG-Bilder in doppelter Größe (1584 × 1146 Pixel)
   --modell3d DATEI.obj    die genähte Rosette als 3D-Modell (Wavefront OBJ, in
                           cm, ein Objekt je Ring) und daneben DATEI.mtl mit
-                          einem Material je Stoff, die Farben aus --entwurf
+                          einem Material je Stoff, die Farben aus --entwurf;
+                          Leerzeichen im Namen der .mtl werden zu „_“
   --stoffbedarf DATEI     wie viel von jedem Stoff zu kaufen ist: Teile, Länge
                           des Zuschnittplans, zu kaufende Länge, Verschnitt;
                           als Text, als CSV bei der Endung .csv

@@ -8,6 +8,7 @@
 #include "export/bogen_svg.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/modelldatei.h"
+#include "output/anfuehrung.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
 #include "schriftpruefung.h"
@@ -119,6 +120,18 @@ std::optional<Modelldateien> modell(const Exportauftrag& auftrag, const Rosette&
     return modelldateien(*auftrag.modell3d, baueModell(r), flaechenstoffe(r, e.stoffe, e.faerbung));
 }
 
+// Whatever the call writes, a ring list that names a ring the rosette has not is a fault of the
+// call, told with where the list stands.
+std::optional<Bogenfehler> pruefeRinge(const Exportauftrag& auftrag, const Rosette& r,
+                                       const Grundlage& v) {
+    const std::string herkunft = auftrag.ringe     ? std::string("\xE2\x80\x9E--ringe\xE2\x80\x9C")
+                                 : auftrag.entwurf ? "\xE2\x80\x9E"
+                                                     "bogen.ringe\xE2\x80\x9C im Entwurf " +
+                                                         inAnfuehrungszeichen(*auftrag.entwurf)
+                                                   : std::string();
+    return pruefeRingauswahl(v.bogen.ringe, r.teilung.ringe, herkunft);
+}
+
 // The faces are cut out only when something is coloured: the plain outputs need none.
 std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r,
                                                const Grundlage& v) {
@@ -160,21 +173,21 @@ public:
         }
     }
 
-    void pdf(const std::optional<std::string>& pfad, const std::vector<Blatt>& bogen) {
-        if (pfad && !melde(pruefeSchrift(*pfad, bogen))) {
+    // Each takes its drawing as a copy: what no font can show is replaced in it.
+    void pdf(const std::optional<std::string>& pfad, std::vector<Blatt> bogen) {
+        if (pfad && !melde(pruefeSchrift(*pfad, bogen, fehler_))) {
             melde(schreibeBogenPdf(schreiber_, *pfad, bogen));
         }
     }
 
-    void svg(const std::optional<std::string>& pfad, const std::optional<Blatt>& leinwand) {
-        if (pfad && leinwand && !melde(pruefeSchrift(*pfad, {&*leinwand, 1}))) {
+    void svg(const std::optional<std::string>& pfad, std::optional<Blatt> leinwand) {
+        if (pfad && leinwand && !melde(pruefeSchrift(*pfad, {&*leinwand, 1}, fehler_))) {
             melde(schreibeBlattSvg(schreiber_, *pfad, *leinwand));
         }
     }
 
-    void bild(const std::optional<std::string>& pfad, const Zeichnung& zeichnung,
-              Bildgroesse groesse) {
-        if (pfad && !melde(pruefeSchrift(*pfad, zeichnung, fensterbild().schrift))) {
+    void bild(const std::optional<std::string>& pfad, Zeichnung zeichnung, Bildgroesse groesse) {
+        if (pfad && !melde(pruefeSchrift(*pfad, zeichnung, fensterbild().schrift, fehler_))) {
             melde(speichereBild(schreiber_, *pfad, *bildformatNachEndung(*pfad), zeichnung,
                                 fensterbild(), groesse));
         }
@@ -221,6 +234,10 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
         fehler << abgelehnt->meldung << '\n';
         return Ausgang::abgelehnt;
     }
+    if (const auto falsch = pruefeRinge(auftrag, std::get<Rosette>(eingabe), v)) {
+        fehler << falsch->meldung << '\n';
+        return Ausgang::abgelehnt;
+    }
     auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe), v);
     if (const auto* unmoeglich = std::get_if<Bogenfehler>(&berechnet)) {
         fehler << unmoeglich->meldung << '\n';
@@ -245,7 +262,11 @@ Ausgang rosetteExport(const std::vector<std::string>& argumente, Dateischreiber&
                       std::ostream& aus, std::ostream& fehler) {
     const Befehlszeile zeile = leseBefehlszeile(argumente);
     if (std::holds_alternative<Hilfewunsch>(zeile)) {
-        aus << hilfetext();
+        // Standard output may be a full disk or a closed pipe: then the help was not given.
+        if (!(aus << hilfetext() << std::flush)) {
+            fehler << "rosette-export: Die Hilfe konnte nicht ausgegeben werden.\n";
+            return Ausgang::schreibfehler;
+        }
         return Ausgang::erfolg;
     }
     if (const auto* falsch = std::get_if<Aufruffehler>(&zeile)) {

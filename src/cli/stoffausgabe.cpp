@@ -69,14 +69,16 @@ bool schreibeStoffausgaben(const Exportauftrag& auftrag, const Stoffausgaben& a,
         alle = !gemeldet(schreiber.schreibe(*auftrag.stoffbedarf, a.bedarf), fehler) && alle;
     }
     if (const auto& pfad = auftrag.zuschnittplan) {
-        if (a.planLeinwand) {
-            alle = !gemeldet(pruefeSchrift(*pfad, {&*a.planLeinwand, 1}), fehler) &&
-                   !gemeldet(schreibeBlattSvg(schreiber, *pfad, *a.planLeinwand, "Zuschnittplan"),
-                             fehler) &&
-                   alle;
+        // Copies, as what no font can show is replaced in them.
+        if (std::optional<Blatt> leinwand = a.planLeinwand) {
+            alle =
+                !gemeldet(pruefeSchrift(*pfad, {&*leinwand, 1}, fehler), fehler) &&
+                !gemeldet(schreibeBlattSvg(schreiber, *pfad, *leinwand, "Zuschnittplan"), fehler) &&
+                alle;
         } else {
-            alle = !gemeldet(pruefeSchrift(*pfad, a.planBlaetter), fehler) &&
-                   !gemeldet(schreibeBogenPdf(schreiber, *pfad, a.planBlaetter), fehler) && alle;
+            std::vector<Blatt> blaetter = a.planBlaetter;
+            alle = !gemeldet(pruefeSchrift(*pfad, blaetter, fehler), fehler) &&
+                   !gemeldet(schreibeBogenPdf(schreiber, *pfad, blaetter), fehler) && alle;
         }
     }
     return alle;

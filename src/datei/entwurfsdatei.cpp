@@ -1,6 +1,7 @@
 #include "entwurfsdatei.h"
 
 #include "output/anfuehrung.h"
+#include "json/jsonpruefung.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,8 +32,9 @@ std::string q(std::string_view text) {
     return inAnfuehrungszeichen(text);
 }
 
+// A text from the file, cut short: a name of a megabyte would fill the message box.
 std::string q(const QString& text) {
-    return inAnfuehrungszeichen(text.toStdString());
+    return inAnfuehrungszeichen(gekuerzt(text.toStdString()));
 }
 
 Lesefehler lesefehler(const std::string& pfad, const std::string& grund) {
@@ -41,7 +43,8 @@ Lesefehler lesefehler(const std::string& pfad, const std::string& grund) {
 }
 
 std::string unterort(const std::string& ort, const QString& schluessel) {
-    return ort.empty() ? schluessel.toStdString() : ort + "." + schluessel.toStdString();
+    const std::string name = gekuerzt(schluessel.toStdString());
+    return ort.empty() ? name : ort + "." + name;
 }
 
 std::string unterort(const std::string& ort, qsizetype stelle) {
@@ -120,7 +123,31 @@ bool nurLeerraum(const QByteArray& inhalt, qsizetype ab) {
     return true;
 }
 
-// A parse error at the very end of the text is a file cut off, not one written wrong.
+// The strict check comes first: Qt's reader takes some texts that are no JSON ("\q", ".5", a
+// name twice, of which the last would win) and names some faults by what it expected next.
+// A fault at the very end of the text is a file cut off, not one written wrong.
+std::optional<std::string> keinStrengesJson(const QByteArray& inhalt) {
+    if (nurLeerraum(inhalt, 0)) {
+        return "die Datei ist leer";
+    }
+    // A byte order mark, which some editors put before UTF-8, is no part of the JSON text
+    // (RFC 8259 lets a reader pass over it); Qt's reader passes over it too.
+    std::string_view text(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    const auto fehler = pruefeJson(text);
+    if (!fehler) {
+        return std::nullopt;
+    }
+    if (fehler->abgebrochen) {
+        return "die Datei bricht nach " + std::to_string(inhalt.size()) +
+               " Bytes ab, mitten im JSON";
+    }
+    return "die Datei ist kein JSON: " + fehler->grund + " (Zeile " +
+           std::to_string(fehler->zeile) + ", Spalte " + std::to_string(fehler->spalte) + ")";
+}
+
 std::string keinJson(const QByteArray& inhalt, const QJsonParseError& fehler) {
     if (nurLeerraum(inhalt, 0)) {
         return "die Datei ist leer";
@@ -500,10 +527,21 @@ private:
     int nummer_;
 };
 
-std::string zuGross(std::int64_t bytes) {
-    const std::int64_t mb = (bytes + (1 << 20) - 1) >> 20;
-    return "die Datei ist mit " + std::to_string(mb) +
-           " MB zu groß für einen Entwurf (höchstens 1 MB)";
+// "1.048.576", as a German reader groups the digits.
+std::string mitTausenderpunkten(std::int64_t zahl) {
+    std::string ziffern = std::to_string(zahl);
+    for (auto stelle = static_cast<std::ptrdiff_t>(ziffern.size()) - 3; stelle > 0; stelle -= 3) {
+        ziffern.insert(static_cast<std::size_t>(stelle), ".");
+    }
+    return ziffern;
+}
+
+// In the unit the size was measured in: bytes, and "more than" where the reading stopped.
+std::string zuGross(std::int64_t bytes, bool mindestens) {
+    return "die Datei ist mit " + std::string(mindestens ? "mehr als " : "") +
+           mitTausenderpunkten(mindestens ? entwurfHoechstgroesse : bytes) +
+           " Bytes zu groß für einen Entwurf (höchstens " +
+           mitTausenderpunkten(entwurfHoechstgroesse) + " Bytes)";
 }
 
 std::string lesegrund(int fehlernummer) {
@@ -531,7 +569,7 @@ std::variant<QByteArray, std::string> liesHoechstens(int datei) {
         gelesen += n;
     }
     if (gelesen > entwurfHoechstgroesse) {
-        return zuGross(gelesen);
+        return zuGross(gelesen, true);
     }
     inhalt.truncate(gelesen);
     return inhalt;
@@ -554,7 +592,7 @@ std::variant<QByteArray, std::string> liesDatei(const std::string& pfad) {
         return std::string("das ist keine gewöhnliche Datei");
     }
     if (angaben.st_size > entwurfHoechstgroesse) {
-        return zuGross(angaben.st_size);
+        return zuGross(angaben.st_size, false);
     }
     return liesHoechstens(datei.nummer());
 }
@@ -562,6 +600,9 @@ std::variant<QByteArray, std::string> liesDatei(const std::string& pfad) {
 } // namespace
 
 Entwurfsergebnis entwurfAus(const QByteArray& inhalt, const std::string& pfad) {
+    if (const auto grund = keinStrengesJson(inhalt)) {
+        return lesefehler(pfad, *grund);
+    }
     QJsonParseError fehler{};
     const QJsonDocument dokument = QJsonDocument::fromJson(inhalt, &fehler);
     if (fehler.error != QJsonParseError::NoError) {

@@ -51,6 +51,11 @@ std::optional<std::string> pruefeFaerbung(const Faerbung& faerbung, int ringe, s
 }
 
 std::optional<std::string> pruefeBreiten(const std::vector<Stoff>& stoffe) {
+    for (std::size_t i = 0; i < stoffe.size(); ++i) {
+        if (auto grund = pruefeStoffname(stoffe[i].name)) {
+            return "\xE2\x80\x9Estoffe[" + std::to_string(i) + "].name\xE2\x80\x9C " + *grund;
+        }
+    }
     for (const Stoff& s : stoffe) {
         if (s.breite && !istStoffbreite(*s.breite)) {
             return "die Breite von „" + s.name + "“ liegt nicht " + stoffbreitenbereich;

@@ -1,5 +1,7 @@
 #include "stoff.h"
 
+#include "output/anfuehrung.h"
+
 #include <algorithm>
 #include <array>
 
@@ -42,6 +44,23 @@ std::string neuerStoffname(const std::vector<Stoff>& stoffe) {
             return name;
         }
     }
+}
+
+std::optional<std::string> pruefeStoffname(const std::string& name) {
+    if (name.find_first_not_of(" \t") == std::string::npos) {
+        return std::string("ist leer");
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const bool c1 = c == 0xC2 && i + 1 < name.size() &&
+                        static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+        if ((c < 0x20 && c != '\t') || c == 0x7F || c1) {
+            return "enthält das Steuerzeichen " +
+                   inAnfuehrungszeichen(std::string_view(name).substr(i, c1 ? 2 : 1));
+        }
+    }
+    return std::nullopt;
 }
 
 static_assert(stoffbreiteMinimum == 20 && stoffbreiteMaximum == 300);

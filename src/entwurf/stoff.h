@@ -27,6 +27,12 @@ struct Stoff {
 bool istStoffbreite(double breite);
 inline constexpr const char* stoffbreitenbereich = "zwischen 20 und 300 cm";
 
+// Why a fabric's name cannot stand in the legend and the tables: it is empty or holds a control
+// character (U+0000 … U+001F but the tab, U+007F … U+009F), which no font draws and which would
+// break a table's line. None for a name that can. The text names the character ("„\x01“").
+// A tab is set as a blank, as designs with one were written before.
+std::optional<std::string> pruefeStoffname(const std::string& name);
+
 // The palette a new design starts with: twelve fabrics "Stoff 1" … "Stoff 12" in colours
 // that stand apart from each other and from black lines.
 std::vector<Stoff> standardstoffe();

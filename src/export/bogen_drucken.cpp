@@ -1,8 +1,10 @@
 #include "bogen_drucken.h"
 
 #include "bogen/bogen.h"
+#include "bogen_pdf.h"
 #include "wiedergabe.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -30,6 +32,17 @@ std::string druckfehler(const QPrinter& drucker, const char* grund) {
     return "Der Drucker „" + druckername(drucker) + "“ " + grund + ".";
 }
 
+// Qt would open the file itself and write page by page into it: a full disk would leave a
+// broken file in place of the one it replaced, and report success.
+std::optional<std::string> druckeInDatei(const QPrinter& drucker, Dateischreiber& schreiber,
+                                         const std::vector<Blatt>& blaetter) {
+    const std::string pfad = QFile::encodeName(drucker.outputFileName()).toStdString();
+    if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter)) {
+        return fehler->meldung;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Seite seiteAusLayout(const QPageLayout& layout) {
@@ -48,7 +61,11 @@ Seite seiteDesDruckers(const QPrinter& drucker) {
     return seiteAusLayout(drucker.pageLayout());
 }
 
-std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter) {
+std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schreiber,
+                                       const std::vector<Blatt>& blaetter) {
+    if (!drucker.outputFileName().isEmpty()) {
+        return druckeInDatei(drucker, schreiber, blaetter);
+    }
     drucker.setFullPage(true); // the sheets count from the paper's corner, not the margin's
     QPainter maler;
     if (!maler.begin(&drucker)) {
@@ -67,15 +84,15 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blat
     return std::nullopt;
 }
 
-Druckergebnis druckeSchablonen(QPrinter& drucker, const Rosette& rosette, Bogenoptionen optionen,
-                               const Bogenbeigaben& beigaben) {
+Druckergebnis druckeSchablonen(QPrinter& drucker, Dateischreiber& schreiber, const Rosette& rosette,
+                               Bogenoptionen optionen, const Bogenbeigaben& beigaben) {
     optionen.seite = seiteDesDruckers(drucker);
     const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }
     const auto& blaetter = std::get<std::vector<Blatt>>(bogen);
-    if (auto fehler = druckeBogen(drucker, blaetter)) {
+    if (auto fehler = druckeBogen(drucker, schreiber, blaetter)) {
         return *std::move(fehler);
     }
     return blaetter.size();

@@ -3,6 +3,7 @@
 #include "bogen/blatt.h"
 #include "bogen/bogen.h"
 #include "bogen/zuschnitt.h"
+#include "output/dateischreiber.h"
 #include "rosette/rosette.h"
 
 #include <optional>
@@ -23,8 +24,11 @@ Seite seiteAusLayout(const QPageLayout& layout);
 Seite seiteDesDruckers(const QPrinter& drucker);
 
 // Prints the sheets at 1:1 with the paper's corner as origin. On failure, a German message
-// naming the printer and what went wrong.
-std::optional<std::string> druckeBogen(QPrinter& drucker, const std::vector<Blatt>& blaetter);
+// naming the printer and what went wrong. A printer that prints into a file (the print dialog's
+// "print to file") never writes it itself: the pages are set as a PDF on the printer's paper and
+// written through `schreiber`, whole or not at all.
+std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schreiber,
+                                       const std::vector<Blatt>& blaetter);
 
 // How many sheets went to the printer, or the German message for the user.
 using Druckergebnis = std::variant<std::size_t, std::string>;
@@ -33,7 +37,7 @@ using Druckergebnis = std::variant<std::size_t, std::string>;
 // them, the first sheet with what `beigaben` brings (a design's coloured plan): the number of
 // sheets printed on that page, or on failure the message (the page is too small, the seam
 // allowance out of range, a ring list naming a ring there is not, the printer failed).
-Druckergebnis druckeSchablonen(QPrinter& drucker, const Rosette& rosette, Bogenoptionen optionen,
-                               const Bogenbeigaben& beigaben = {});
+Druckergebnis druckeSchablonen(QPrinter& drucker, Dateischreiber& schreiber, const Rosette& rosette,
+                               Bogenoptionen optionen, const Bogenbeigaben& beigaben = {});
 
 } // namespace rosette

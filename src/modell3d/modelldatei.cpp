@@ -1,6 +1,7 @@
 #include "modelldatei.h"
 
 #include "modell3d/obj_text.h"
+#include "output/anfuehrung.h"
 #include "output/modellname.h"
 
 #include <filesystem>
@@ -46,6 +47,9 @@ Modelldateien modelldateien(const std::string& objPfad, const Modell3d& modell,
 std::optional<Schreibfehler> speichereModell(Dateischreiber& schreiber,
                                              const Modelldateien& dateien) {
     if (auto fehler = schreiber.schreibe(dateien.mtlPfad, dateien.mtl)) {
+        fehler->meldung += " Das 3D-Modell " + inAnfuehrungszeichen(dateien.objPfad) +
+                           " ist darum nicht geschrieben worden; eine frühere Fassung bleibt, "
+                           "wie sie war.";
         return fehler;
     }
     return schreiber.schreibe(dateien.objPfad, dateien.obj);

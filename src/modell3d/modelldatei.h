@@ -22,7 +22,8 @@ Modelldateien modelldateien(const std::string& objPfad, const Modell3d& modell,
                             const Flaechenstoffe& stoffe);
 
 // Writes the material file, then the model file, each whole or not at all: a model file is
-// never written without the materials it names. After a failure nothing more is written.
+// never written without the materials it names. After a failure nothing more is written, and a
+// failed material file's message also names the model file that was not written.
 std::optional<Schreibfehler> speichereModell(Dateischreiber& schreiber,
                                              const Modelldateien& dateien);
 

@@ -21,7 +21,10 @@ public:
 
 // Writes to a temporary file beside the target, flushes it to disk and only then renames it
 // over the target, so a reader never sees half a file and a failed run loses nothing. A file it
-// replaces keeps its permissions, owner and group; one the user may not write is refused. The
+// replaces keeps its permissions, owner, group, access list and extended attributes, or is
+// refused where they cannot be kept; one the user may not write is refused. A symbolic link is
+// followed to the file it names, which is replaced and the link kept; a link to nothing or in a
+// circle is refused, and so is a file with further (hard) names, which a rename would split. The
 // temporary file never outlives the write, also when the program is ended by a signal, and
 // leftovers of a run that was killed outright are removed by the next write into that folder.
 class Dateisystemschreiber final : public Dateischreiber {

@@ -23,8 +23,13 @@ bool hatObjEndung(const std::string& pfad) {
 }
 
 std::string materialdatei(const std::string& objPfad) {
-    const std::string stamm =
+    std::string stamm =
         hatObjEndung(objPfad) ? objPfad.substr(0, objPfad.size() - objEndung.size()) : objPfad;
+    const auto strich = stamm.rfind('/');
+    const std::size_t name = strich == std::string::npos ? 0 : strich + 1;
+    std::replace_if(
+        stamm.begin() + static_cast<std::ptrdiff_t>(name), stamm.end(),
+        [](char c) { return c == ' ' || c == '\t'; }, '_');
     return stamm + ".mtl";
 }
 

@@ -8,7 +8,8 @@ namespace rosette {
 bool hatObjEndung(const std::string& pfad);
 
 // The material file beside the model file: its ".obj" replaced by ".mtl", or ".mtl" added to a
-// name without that ending. Both count as outputs of the model.
+// name without that ending, and blanks of its name made underscores: the model file names it on
+// its "mtllib" line, where a blank would part two names. Both count as outputs of the model.
 std::string materialdatei(const std::string& objPfad);
 
 } // namespace rosette

@@ -4,6 +4,7 @@
 #include "zahltext.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace rosette {
 
@@ -45,16 +46,30 @@ std::string tabellenzeile(const std::vector<std::string>& zellen,
     return zeile + "\n";
 }
 
-// A field with a comma, a quote or a line break is quoted, its quotes doubled.
-std::string csvFeld(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
+// A spreadsheet takes a cell that begins with one of these for a formula, so a fabric named
+// "=HYPERLINK(…)" would run as one. Such a cell is written as text: an apostrophe before it, the
+// whole quoted.
+bool wieEineFormel(const std::string& text) {
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos;
+}
+
+std::string gequotet(const std::string& text) {
     std::string feld = "\"";
     for (const char c : text) {
         feld += c == '"' ? std::string("\"\"") : std::string(1, c);
     }
     return feld + "\"";
+}
+
+// A field with a comma, a quote or a line break is quoted, its quotes doubled.
+std::string csvFeld(const std::string& text) {
+    if (wieEineFormel(text)) {
+        return gequotet("'" + text);
+    }
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    return gequotet(text);
 }
 
 std::string csvZeile(const Stoffzeile& z) {

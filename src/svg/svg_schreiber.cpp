@@ -1,5 +1,7 @@
 #include "svg_schreiber.h"
 
+#include "output/utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -19,45 +21,8 @@ struct Zeichen {
 };
 
 Zeichen leseZeichen(std::string_view s, std::size_t i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-        return {c, 1};
-    }
-    const std::size_t laenge = c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
-    if (laenge == 0 || i + laenge > s.size()) {
-        return {};
-    }
-    char32_t punkt = c & (0x7F >> laenge);
-    for (std::size_t k = 1; k < laenge; ++k) {
-        const auto folge = static_cast<unsigned char>(s[i + k]);
-        if ((folge & 0xC0) != 0x80) {
-            return {};
-        }
-        punkt = (punkt << 6) | (folge & 0x3F);
-    }
-    constexpr char32_t kleinste[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (punkt < kleinste[laenge] || punkt > 0x10FFFF || (punkt >= 0xD800 && punkt <= 0xDFFF)) {
-        return {};
-    }
-    return {punkt, laenge};
-}
-
-void haengeAn(std::string& text, char32_t p) {
-    if (p < 0x80) {
-        text += static_cast<char>(p);
-    } else if (p < 0x800) {
-        text += static_cast<char>(0xC0 | (p >> 6));
-        text += static_cast<char>(0x80 | (p & 0x3F));
-    } else if (p < 0x10000) {
-        text += static_cast<char>(0xE0 | (p >> 12));
-        text += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (p & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (p >> 18));
-        text += static_cast<char>(0x80 | ((p >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (p & 0x3F));
-    }
+    const auto z = leseUtf8(s.substr(i));
+    return z ? Zeichen{z->codepunkt, z->laenge} : Zeichen{};
 }
 
 // Characters XML 1.0 cannot hold are left out, broken UTF-8 becomes U+FFFD, so that a name a
@@ -77,7 +42,7 @@ std::string xmlText(std::string_view s) {
         } else if (p == '"') {
             ergebnis += "&quot;";
         } else if (p >= 0x20 ? p != 0xFFFE && p != 0xFFFF : p == '\t' || p == '\n') {
-            haengeAn(ergebnis, p);
+            haengeUtf8An(ergebnis, p);
         }
     }
     return ergebnis;
@@ -108,7 +73,7 @@ std::string alsKennung(std::string_view name) {
         if (erstes && !beginntName(z.punkt) && imName(z.punkt)) {
             kennung += '_';
         }
-        haengeAn(kennung, imName(z.punkt) ? z.punkt : U'_');
+        haengeUtf8An(kennung, imName(z.punkt) ? z.punkt : U'_');
     }
     return kennung.empty() ? "_" : kennung;
 }

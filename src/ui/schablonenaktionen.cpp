@@ -170,15 +170,19 @@ void Schablonenaktionen::drucke() {
     if (!optionen || !dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
-    const Druckergebnis ergebnis = druckeSchablonen(
-        drucker, *rosette, bogenoptionen(*optionen, Seite{}), beigaben(*rosette, *optionen));
+    const Druckergebnis ergebnis =
+        druckeSchablonen(drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}),
+                         beigaben(*rosette, *optionen));
     if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
         fenster_.zeigeMeldung(*fehler);
         return;
     }
     // On the paper the print dialog left, which may not be the one the count was made for.
-    emit gedruckt(drucker.printerName(), blaetter(std::get<std::size_t>(ergebnis)) +
-                                             QLatin1Char(' ') + druckpapier(drucker));
+    // A print into a file is named by its file. The count is on the paper the print dialog
+    // left, which may not be the one the options counted for.
+    emit gedruckt(
+        drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName(),
+        blaetter(std::get<std::size_t>(ergebnis)) + QLatin1Char(' ') + druckpapier(drucker));
 }
 
 void Schablonenaktionen::speichereAlsPdf() {

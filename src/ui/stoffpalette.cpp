@@ -152,10 +152,10 @@ void Stoffpalette::aendere(QListWidgetItem* eintrag) {
         name.toStdString() == stoffe_[static_cast<std::size_t>(index)].name) {
         return;
     }
-    if (name.trimmed().isEmpty()) {
+    if (pruefeStoffname(name.toStdString())) {
         const QSignalBlocker still(liste_);
         eintrag->setText(QString::fromStdString(stoffe_[static_cast<std::size_t>(index)].name));
-        return; // a fabric without a name could not be told in the legend
+        return; // a fabric without a name, or with a control character, cannot stand in a legend
     }
     emit umbenennen(index, name);
 }

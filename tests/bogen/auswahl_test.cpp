@@ -22,7 +22,11 @@ TEST(Ringauswahl, ReadsAllAndListsOfRingsAndRanges) {
                            {"1,3-5", {1, 3, 4, 5}},
                            {" 2 , 4 - 6 ", {2, 4, 5, 6}},
                            {"5,1,3,3", {1, 3, 5}},
-                           {"2-2", {2}}};
+                           {"2-2", {2}},
+                           {"001", {1}},
+                           {"0001", {1}},
+                           {"00000000000000000003-0005", {3, 4, 5}},
+                           {"010,0999", {10, 999}}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE("\"" + f.text + "\"");
         const std::optional<Ringauswahl> a = leseRingauswahl(f.text);
@@ -46,8 +50,9 @@ TEST(Ringauswahl, AFieldFullOfRepeatedRangesNamesEachRingOnce) {
 }
 
 TEST(Ringauswahl, RefusesWhatIsNoListOfRings) {
-    for (const char* text : {"0", "-1", "1,", ",1", "1,,2", "5-3", "1-", "a", "1;2", "1.5", "1 2",
-                             "1000", "99999999999999999999", "alle,1", "3-x"}) {
+    for (const char* text :
+         {"0", "-1", "1,", ",1", "1,,2", "5-3", "1-", "a", "1;2", "1.5", "1 2", "1000",
+          "99999999999999999999", "alle,1", "3-x", "000", "0000", "01000"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(leseRingauswahl(text).has_value());
     }

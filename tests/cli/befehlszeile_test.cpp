@@ -152,6 +152,28 @@ TEST(Befehlszeile, SchalterNehmenKeinenWert) {
     EXPECT_EQ(std::get<Aufruffehler>(zeile).meldung, "Die Option „--quer“ nimmt keinen Wert");
 }
 
+// Given twice, an option would keep only its last value, and the first file would silently not
+// be written: refused, however the two are spelt.
+TEST(Befehlszeile, EineOptionMitWertZweimalIstEinFalscherAufruf) {
+    const std::vector<std::string> faelle[] = {
+        {"--pdf", "a.pdf", "--pdf", "b.pdf"},
+        {"--pdf=a.pdf", "--pdf", "b.pdf"},
+        {"--bericht", "r.txt", "--bericht=r.txt"},
+        {"--modell3d", "a.obj", "--pdf", "s.pdf", "--modell3d", "b.obj"},
+        {"--nahtzugabe", "1", "--nahtzugabe", "0.5", "--pdf", "s.pdf"},
+        {"--ringe", "1", "--ringe", "2", "--pdf", "s.pdf"},
+        {"--papier", "A4", "--papier=A3", "--pdf", "s.pdf"},
+        {"--stoffbreite", "140", "--stoffbedarf", "s.txt", "--stoffbreite", "110"},
+    };
+    for (const auto& fall : faelle) {
+        const std::string name = fall[0].substr(0, fall[0].find('='));
+        SCOPED_TRACE(name);
+        EXPECT_EQ(aufruffehler(mit(fall)), "Die Option „" + name + "“ ist mehr als einmal gegeben");
+    }
+    // Switches may stand twice: they mean the same either way.
+    EXPECT_TRUE(auftrag(mit({"--quer", "--pdf", "s.pdf", "--quer"})).ausrichtung.has_value());
+}
+
 TEST(Befehlszeile, EinLeererDateinameIstEinFalscherAufruf) {
     for (const char* option : {"--bericht", "--pdf", "--svg", "--schablonenbild", "--grundriss"}) {
         SCOPED_TRACE(option);

@@ -177,8 +177,10 @@ TEST_F(Dateischutz, OhneSchriftEntstehtKeinBogenUndKeinBild) {
                                   "“ konnte nicht geschrieben werden: Keine installierte Schrift "
                                   "kann das Zeichen „";
         EXPECT_TRUE(zeilen[i].startsWith(anfang)) << zeilen[i].toStdString();
-        EXPECT_TRUE(zeilen[i].endsWith("“ zeigen; Abhilfe: das Paket „fonts-liberation2“ "
-                                       "installieren."));
+        EXPECT_TRUE(zeilen[i].endsWith(") zeigen; Abhilfe: das Paket „fonts-liberation2“ "
+                                       "installieren."))
+            << zeilen[i].toStdString();
+        EXPECT_TRUE(zeilen[i].contains("“ (U+")) << "the character's number";
     }
     EXPECT_EQ(dateien(), QStringList{"r.txt"});
     EXPECT_EQ(datei(QStringLiteral("r.txt")).toStdString(), standardbericht());
@@ -193,6 +195,28 @@ TEST_F(Dateischutz, MitEinerErsatzschriftEntstehtJedeDatei) {
     const Programmlauf lauf = starte(ausgaben + standard, mono.umgebung(ohneBildschirm()));
     EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     EXPECT_EQ(dateien(), (QStringList{"g.png", "s.pdf", "s.svg"}));
+}
+
+// Writing to a symbolic link writes the file it names and keeps the link; a link to nothing is
+// refused and makes no file.
+TEST_F(Dateischutz, EineVerknuepfungBleibtUndIhreDateiWirdGeschrieben) {
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("echt")));
+    legeAn(QStringLiteral("echt/rotor.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("echt/rotor.txt"), pfad(QStringLiteral("r.txt"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("fehlt.txt"), pfad(QStringLiteral("leer.txt"))));
+    const Programmlauf lauf = starte(QStringList{"--bericht", "r.txt"} + standard);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(QFileInfo(pfad(QStringLiteral("r.txt"))).symLinkTarget(),
+              pfad(QStringLiteral("echt/rotor.txt")));
+    EXPECT_EQ(datei(QStringLiteral("echt/rotor.txt")).toStdString(), standardbericht());
+
+    const Programmlauf insLeere = starte(QStringList{"--bericht", "leer.txt"} + standard);
+    EXPECT_EQ(insLeere.status, 1);
+    EXPECT_EQ(insLeere.fehler.toStdString(),
+              "Die Datei „leer.txt“ konnte nicht geschrieben werden: Die symbolische Verknüpfung "
+              "zeigt auf keine Datei.\n");
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("fehlt.txt"))));
+    EXPECT_EQ(dateien(), (QStringList{"echt", "leer.txt", "r.txt"}));
 }
 
 // Every name the file system takes can be written, up to its 255 bytes.

@@ -3,6 +3,7 @@
 #include "planview/grundriss_flaechen.h"
 #include "planview/grundriss_masse.h"
 #include "rosette/rosette.h"
+#include "stuetze/schriftumgebung.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,68 @@ TEST_F(Entwurfsexport, EinUnlesbarerEntwurfSchreibtNichts) {
         EXPECT_EQ(lauf.status, 2);
         EXPECT_EQ(lauf.fehler.toStdString(), fall.meldung);
         EXPECT_EQ(dateien(), vorher);
+    }
+}
+
+// A ring list naming a ring the rosette has not is refused whatever the call writes, and the
+// message says where the list stands: on the command line or in the design, under which key.
+TEST_F(Entwurfsexport, EineRinglisteWirdFuerJedeAusgabeGeprueft) {
+    legeAn("vier.rosette",
+           QByteArray(entwurf).replace(R"("quer": true)", R"("quer": true, "ringe": [1, 4])"));
+    const std::string ausAufruf =
+        "Die Ringliste „--ringe“ nennt Ring 4, die Rosette hat aber nur 3 Ringe.\n";
+    const std::string ausEntwurf = "Die Ringliste „bogen.ringe“ im Entwurf „vier.rosette“ nennt "
+                                   "Ring 4, die Rosette hat aber nur 3 Ringe.\n";
+    const QStringList ausgaben[] = {{"--bericht", "r.txt"},     {"--pdf", "s.pdf"},
+                                    {"--svg", "s.svg"},         {"--schablonenbild", "b.png"},
+                                    {"--grundriss", "g.png"},   {"--modell3d", "m.obj"},
+                                    {"--stoffbedarf", "b.csv"}, {"--zuschnittplan", "z.pdf"}};
+    const QStringList vorher = dateien();
+    for (const QStringList& ausgabe : ausgaben) {
+        SCOPED_TRACE(ausgabe.join(' ').toStdString());
+        const Programmlauf aufruf = starte(ausgabe + QStringList{"--ringe", "4"} + standard);
+        EXPECT_EQ(aufruf.status, 2);
+        EXPECT_EQ(aufruf.fehler.toStdString(), ausAufruf);
+        const Programmlauf gespeichert = starte(ausgabe + QStringList{"--entwurf", "vier.rosette"});
+        EXPECT_EQ(gespeichert.status, 2);
+        EXPECT_EQ(gespeichert.fehler.toStdString(), ausEntwurf);
+        EXPECT_EQ(dateien(), vorher);
+    }
+    // The call's list stands for the design's, and leading zeros count for nothing.
+    for (const char* liste : {"3", "003", "0003"}) {
+        SCOPED_TRACE(liste);
+        const Programmlauf lauf =
+            starte({"--entwurf", "vier.rosette", "--ringe", liste, "--pdf", "s.pdf"});
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    }
+}
+
+// A fabric name in characters no installed font has (here only Liberation Sans is installed)
+// is drawn with a box for each of them; the file is written and the maker told which
+// character it was, by its number, and truthfully that no font has it.
+TEST_F(Entwurfsexport, UnbekannteZeichenImStoffnamenStehenAlsKaestchen) {
+    const Schriftumgebung sans(liberation(QStringLiteral("Sans")));
+    if (!sans.gueltig()) {
+        GTEST_SKIP() << sans.fehlt().toStdString();
+    }
+    legeAn("fremd.rosette", QByteArray(entwurf).replace(R"("name": "Rot")",
+                                                        R"("name": "Seide \u4e2d \ud83d\ude00")"));
+    const Programmlauf lauf =
+        starte({"--entwurf", "fremd.rosette", "--pdf", "s.pdf", "--zuschnittplan", "z.pdf"},
+               sans.umgebung(ohneBildschirm()));
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const QString meldungen = QString::fromUtf8(lauf.fehler);
+    for (const char* datei : {"s.pdf", "z.pdf"}) {
+        SCOPED_TRACE(datei);
+        for (const char* zeichen : {"„中“ (U+4E2D)", "„😀“ (U+1F600)"}) {
+            const QString hinweis = QStringLiteral("Hinweis: Keine installierte Schrift hat das "
+                                                   "Zeichen %1; in „%2“ steht dafür „□“.\n")
+                                        .arg(QString::fromUtf8(zeichen), QString::fromUtf8(datei));
+            EXPECT_EQ(meldungen.count(hinweis), 1) << meldungen.toStdString();
+        }
+        EXPECT_FALSE(meldungen.contains(QStringLiteral("Abhilfe")));
+        EXPECT_TRUE(seitentext(ordner.path(), datei, 1).contains(QStringLiteral("Seide □ □")))
+            << seitentext(ordner.path(), datei, 1).toStdString();
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -222,6 +223,19 @@ TEST_F(Exportprogramm, HilfeAufDeutsch) {
         EXPECT_TRUE(lauf.aus.contains(option)) << option;
     }
     EXPECT_TRUE(lauf.fehler.isEmpty());
+}
+
+// Help that cannot be printed (standard output on a full disk) was not given.
+TEST_F(Exportprogramm, HilfeAufEinenVollenDatentraegerIstEinFehler) {
+    QProcess prozess;
+    prozess.setProcessEnvironment(ohneBildschirm());
+    prozess.setStandardOutputFile(QStringLiteral("/dev/full"));
+    prozess.start(QStringLiteral(ROSETTE_EXPORT_PROGRAMM), {QStringLiteral("--help")});
+    ASSERT_TRUE(prozess.waitForFinished(60000));
+    EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(prozess.exitCode(), 1);
+    EXPECT_EQ(prozess.readAllStandardError(),
+              QByteArray("rosette-export: Die Hilfe konnte nicht ausgegeben werden.\n"));
 }
 
 TEST_F(Exportprogramm, FalscherAufruf) {

@@ -181,7 +181,8 @@ TEST_F(Modellexport, EinNichtSchreibbaresModellUndEineFalscheEndung) {
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.fehler.toStdString(),
               "Die Datei „fehlt/r.mtl“ konnte nicht geschrieben werden: Der Ordner existiert "
-              "nicht.\n");
+              "nicht. Das 3D-Modell „fehlt/r.obj“ ist darum nicht geschrieben worden; eine frühere "
+              "Fassung bleibt, wie sie war.\n");
     EXPECT_EQ(dateien(), QStringList{"r.txt"});
 
     const Programmlauf endung = starte(QStringList{"--modell3d", "r.stl"} + standard);

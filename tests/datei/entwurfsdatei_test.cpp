@@ -53,6 +53,14 @@ TEST(Entwurfsdatei, DasBeispielWirdGelesen) {
     EXPECT_EQ(e.bogen, Bogenwahl{});
 }
 
+// Some editors put a byte order mark before UTF-8; such a design was always read, and still is.
+TEST(Entwurfsdatei, EineByteOrderMarkDavorWirdUebergangen) {
+    EXPECT_EQ(gelesen(QByteArray("\xEF\xBB\xBF") + beispiel), gelesen(beispiel));
+    EXPECT_EQ(meldung(QByteArray("\xEF\xBB\xBF{\"format\": 01}")),
+              "Der Entwurf „t.rosette“ lässt sich nicht öffnen: die Datei ist kein JSON: die Zahl "
+              "„01“ beginnt mit einer Null, die JSON nicht zulässt (Zeile 1, Spalte 12).");
+}
+
 TEST(Entwurfsdatei, NurKopfUndEingabenSindPflicht) {
     const Entwurf e = gelesen(
         R"({"format": "rosette-entwurf", "version": 1, "eingaben": ["100", "10", "20", "75", "45", "15"]})");
@@ -146,16 +154,37 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
         {"leer", "", "die Datei ist leer."},
         {"nur Leerraum", " \n\t", "die Datei ist leer."},
         {"kein JSON", "Stoff 1 = rot",
-         "die Datei ist kein JSON (bei Byte 1: ein Wert ist falsch geschrieben)."},
+         "die Datei ist kein JSON: das Wort „Stoff“ kennt JSON nicht (nur true, false und null) "
+         "(Zeile 1, Spalte 1)."},
         {"Doppelpunkt fehlt", R"({"format" "rosette-entwurf"})",
-         "die Datei ist kein JSON (bei Byte 11: nach einem Namen fehlt der Doppelpunkt)."},
+         "die Datei ist kein JSON: nach dem Namen „format“ fehlt der Doppelpunkt, dort steht "
+         "„\"“ (Zeile 1, Spalte 11)."},
         {"Komma fehlt", R"(["a" "b"])",
-         "die Datei ist kein JSON (bei Byte 6: zwischen zwei Werten fehlt das Komma)."},
+         "die Datei ist kein JSON: nach einem Eintrag fehlt das Komma oder die schließende "
+         "Klammer „]“, dort steht „\"“ (Zeile 1, Spalte 6)."},
+        {"unbekanntes Escape", mit("Leinen", "Lein\\qen"),
+         "die Datei ist kein JSON: ein Text enthält das Escape „\\q“, das JSON nicht kennt "
+         "(Zeile 4, Spalte 27)."},
+        {"Zahl mit Punkt vorn", mit("0.75", ".75"),
+         "die Datei ist kein JSON: die Zahl „.75“ beginnt mit dem Punkt; JSON schreibt eine Null "
+         "davor (Zeile 6, Spalte 26)."},
+        {"Zahl mit Null vorn", mit(R"("version": 1)", R"("version": 01)"),
+         "die Datei ist kein JSON: die Zahl „01“ beginnt mit einer Null, die JSON nicht zulässt "
+         "(Zeile 1, Spalte 42)."},
+        {"Zahl hexadezimal", mit(R"("version": 1)", R"("version": 0x1)"),
+         "die Datei ist kein JSON: die Zahl „0x1“ ist hexadezimal geschrieben; JSON kennt nur "
+         "Dezimalzahlen (Zeile 1, Spalte 42)."},
+        {"Format doppelt", mit(R"("version": 1,)", R"("version": 1, "format": "rosette-entwurf",)"),
+         "die Datei ist kein JSON: der Name „format“ steht zweimal in einem Objekt (Zeile 1, "
+         "Spalte 45)."},
+        {"Komma zu viel", mit(R"("quer": false})", R"("quer": false,})"),
+         "die Datei ist kein JSON: nach dem letzten Eintrag steht ein Komma zu viel (Zeile 6, "
+         "Spalte 61)."},
         {"abgeschnitten", ganz.left(100), "die Datei bricht nach 100 Bytes ab, mitten im JSON."},
         {"abgeschnitten im Text", ganz.left(20),
          "die Datei bricht nach 20 Bytes ab, mitten im JSON."},
         {"Rest dahinter", ganz + "{}",
-         "die Datei ist kein JSON (bei Byte 449: nach dem Ende stehen noch Zeichen)."},
+         "die Datei ist kein JSON: nach dem Ende des Werts steht noch „{“ (Zeile 7, Spalte 1)."},
         {"eine Liste", "[1, 2]", "die Datei hält eine Liste statt eines Entwurfs."},
         {"anderes Format", mit("rosette-entwurf", "rosette-muster"),
          "„format“ ist „rosette-muster“ statt „rosette-entwurf“."},
@@ -266,12 +295,46 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
          "„bogen.einheit“ ist „mm“ statt „cm“ oder „zoll“."},
         {"Bogen kein Objekt", mit(R"({"nahtzugabe": 0.75, "papier": "A4", "quer": false})", "1"),
          "„bogen“ ist kein Objekt."},
+        {"Steuerzeichen im Namen", mit("Leinen", "Lein\\u0001"),
+         "„stoffe[2].name“ enthält das Steuerzeichen „\\x01“."},
+        {"Zeilenumbruch im Namen", mit("Leinen", "Lein\\nen"),
+         "„stoffe[2].name“ enthält das Steuerzeichen „\\n“."},
+        {"C1-Steuerzeichen im Namen", mit("Leinen", "Lein\\u0085"),
+         "„stoffe[2].name“ enthält das Steuerzeichen „\\u0085“."},
         {"kein UTF-8", mit("Leinen", "Lein\xff"),
-         "die Datei ist kein JSON (bei Byte 215: ein Text ist kein gültiges UTF-8)."},
+         "die Datei ist kein JSON: ein Text ist kein gültiges UTF-8, dort steht „\\xFF“ (Zeile 4, "
+         "Spalte 27)."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(meldung(fall.text), vorn + fall.grund);
+    }
+}
+
+// A name or value of the file is cut to 40 characters in a message: a key of 900 kB would
+// otherwise be copied whole into the message box.
+TEST(Entwurfsdatei, NamenUndWerteDerDateiStehenGekuerztInDerMeldung) {
+    const std::string lang(900'000, 'k');
+    const std::string gekuerzt = std::string(40, 'k') + "…";
+    const struct {
+        const char* name;
+        QByteArray text;
+        std::string grund;
+    } faelle[] = {
+        {"langer Name", mit(R"("version": 1,)", (R"("version": 1, ")" + lang + R"(": 1,)").c_str()),
+         "„" + gekuerzt + "“ gehört nicht zu einem Entwurf."},
+        {"langes Format", mit("rosette-entwurf", lang.c_str()),
+         "„format“ ist „" + gekuerzt + "“ statt „rosette-entwurf“."},
+        {"langer Name doppelt",
+         mit(R"("version": 1,)",
+             (R"("version": 1, ")" + lang + R"(": 1, ")" + lang + R"(": 2,)").c_str()),
+         "die Datei ist kein JSON: der Name „" + gekuerzt +
+             "“ steht zweimal in einem Objekt (Zeile 1, Spalte 900052)."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(meldung(fall.text),
+                  "Der Entwurf „t.rosette“ lässt sich nicht öffnen: " + fall.grund);
     }
 }
 
@@ -336,12 +399,16 @@ TEST_F(Entwurfsdateien, HundertMegabyteWerdenNachDerGroesseAbgelehnt) {
     ::close(datei);
     const auto anfang = std::chrono::steady_clock::now();
     EXPECT_EQ(lesefehler(gross), "Der Entwurf „" + gross +
-                                     "“ lässt sich nicht öffnen: die Datei ist mit 100 MB zu "
-                                     "groß für einen Entwurf (höchstens 1 MB).");
+                                     "“ lässt sich nicht öffnen: die Datei ist mit 104.857.600 "
+                                     "Bytes zu groß für einen Entwurf (höchstens 1.048.576 "
+                                     "Bytes).");
     EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::milliseconds(100));
     // One byte over the bound is refused too, one byte under it is read (and is no JSON).
     schreibe("knapp.rosette", QByteArray(entwurfHoechstgroesse + 1, ' '));
-    EXPECT_NE(lesefehler(pfad("knapp.rosette")).find("zu groß"), std::string::npos);
+    EXPECT_EQ(lesefehler(pfad("knapp.rosette")),
+              "Der Entwurf „" + pfad("knapp.rosette") +
+                  "“ lässt sich nicht öffnen: die Datei ist mit 1.048.577 Bytes zu groß für einen "
+                  "Entwurf (höchstens 1.048.576 Bytes).");
     schreibe("passt.rosette", QByteArray(entwurfHoechstgroesse, ' '));
     EXPECT_NE(lesefehler(pfad("passt.rosette")).find("die Datei ist leer"), std::string::npos);
 }

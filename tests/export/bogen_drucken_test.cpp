@@ -2,6 +2,7 @@
 #include "seitenraster.h"
 
 #include "bogen/bogen.h"
+#include "stuetze/schreibgrenzen.h"
 #include "stuetze/testgeometrie.h"
 
 #include <QDir>
@@ -13,10 +14,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 namespace rosette::test {
 namespace {
+
+// The message of a print that failed; none for one that printed its sheets.
+std::optional<std::string> meldungVon(const Druckergebnis& ergebnis) {
+    if (const auto* meldung = std::get_if<std::string>(&ergebnis)) {
+        return *meldung;
+    }
+    return std::nullopt;
+}
 
 // Qt keeps a layout's margins in its own units and hands back millimetres converted.
 constexpr double umrechnung = 1e-9;
@@ -72,6 +82,7 @@ protected:
     QTemporaryDir ordner;
     QString pdf = ordner.filePath(QStringLiteral("druck.pdf"));
     QPrinter drucker{QPrinter::HighResolution};
+    Dateisystemschreiber schreiber;
 };
 
 // The sheets are laid out inside the printer's margins but painted from the paper's corner, so
@@ -84,7 +95,7 @@ TEST_F(Druck, PrintsEverySheetAtTrueSizeFromThePapersCorner) {
         testgeometrie::bogen(Eingabedaten{}, {seiteDesDruckers(drucker), 0.75});
     ASSERT_DOUBLE_EQ(soll[0].seite.druckbereich.links, 1.2);
     const Druckergebnis gedruckt =
-        druckeSchablonen(drucker, berechneRosette(Eingabedaten{}), {0.75});
+        druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75});
     ASSERT_TRUE(std::holds_alternative<std::size_t>(gedruckt));
     EXPECT_EQ(std::get<std::size_t>(gedruckt), soll.size()) << "the count tells what was printed";
     ASSERT_EQ(seitenzahl(pdf), static_cast<int>(soll.size()));
@@ -118,7 +129,7 @@ TEST_F(Druck, APageTooSmallIsRefusedWithTheLayoutsMessage) {
     const Rosette rosette = berechneRosette(Eingabedaten{});
     const Bogenergebnis bogen = erstelleBogen(rosette, {seiteDesDruckers(drucker), 0.75});
     ASSERT_TRUE(std::holds_alternative<Bogenfehler>(bogen));
-    EXPECT_EQ(druckeSchablonen(drucker, rosette, {0.75}),
+    EXPECT_EQ(druckeSchablonen(drucker, schreiber, rosette, {0.75}),
               Druckergebnis{std::get<Bogenfehler>(bogen).meldung});
     EXPECT_FALSE(QFile::exists(pdf)) << "nothing is printed";
 }
@@ -127,8 +138,68 @@ TEST_F(Druck, APrinterThatCannotStartNamesItself) {
     const QString nirgends = ordner.filePath(QStringLiteral("fehlt/druck.pdf"));
     drucker.setOutputFileName(nirgends);
     EXPECT_EQ(
-        druckeSchablonen(drucker, berechneRosette(Eingabedaten{}), {0.75}),
-        Druckergebnis{"Der Drucker „" + nirgends.toStdString() + "“ lässt sich nicht ansprechen."});
+        druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75}),
+        Druckergebnis{schreibfehlerMeldung(nirgends.toStdString(), "Der Ordner existiert nicht")});
+}
+
+QByteArray inhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+void legeAn(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(inhalt);
+}
+
+const QByteArray altesPdf = QByteArrayLiteral("%PDF-1.4 die Schablonen vom letzten Mal\n");
+
+// Printing into a file on a disk that fills up: the earlier file stays whole and nothing else
+// is left, and the failure is told, naming the file and the reason.
+TEST_F(Druck, EinVollerDatentraegerLaesstDieAlteDateiStehen) {
+    for (const rlim_t grenze : {rlim_t{0}, rlim_t{4096}, rlim_t{12 * 1024}}) {
+        SCOPED_TRACE(grenze);
+        legeAn(pdf, altesPdf);
+        std::optional<std::string> fehler;
+        {
+            const Dateigroessengrenze voll(grenze);
+            fehler = meldungVon(
+                druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75}));
+        }
+        ASSERT_TRUE(fehler.has_value());
+        EXPECT_EQ(*fehler, schreibfehlerMeldung(pdf.toStdString(), "Die Datei wird zu groß"));
+        EXPECT_EQ(inhalt(pdf), altesPdf);
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("druck.pdf")});
+    }
+}
+
+// The same on a real disk of 64 KiB, filled to the last block beside the old file.
+TEST_F(Druck, AufEinemVollenDatentraegerBleibtDieAlteDatei) {
+    const std::filesystem::path platte = ordner.filePath(QStringLiteral("platte")).toStdString();
+    const KleinerDatentraeger klein(platte, 64);
+    if (!klein.bereit()) {
+        GTEST_SKIP() << "nur der Superuser kann hier einen kleinen Datenträger (tmpfs) einhängen";
+    }
+    const QString ziel = QString::fromStdString((platte / "keep.pdf").string());
+    legeAn(ziel, altesPdf);
+    {
+        std::ofstream fuellung(platte / "fuellung", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (fuellung.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+            fuellung.flush();
+        }
+    }
+    drucker.setOutputFileName(ziel);
+    const auto fehler =
+        meldungVon(druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75}));
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_EQ(*fehler, schreibfehlerMeldung(ziel.toStdString(),
+                                            "Kein Speicherplatz mehr auf dem Datenträger"));
+    EXPECT_EQ(inhalt(ziel), altesPdf);
+    EXPECT_EQ(QDir(QString::fromStdString(platte.string())).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("fuellung"), QStringLiteral("keep.pdf")}));
 }
 
 } // namespace

@@ -50,6 +50,9 @@ TEST(Modellname, TheMaterialFileBesideTheModelFile) {
         {"r", "r.mtl", false},
         {"r.obj.txt", "r.obj.txt.mtl", false},
         {".obj", ".obj.mtl", false},
+        // A blank ends the name after "mtllib" for most readers: the material file has none.
+        {"Rosette Stern.obj", "Rosette_Stern.mtl", true},
+        {"mein Ordner/Stern\tneu.obj", "mein Ordner/Stern_neu.mtl", true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.obj);
@@ -84,6 +87,15 @@ TEST(Modelldatei, MaterialsFirstNamedByTheModelOnlyThoseOfItsFaces) {
     EXPECT_EQ(zeilenMit(obj, "o "), (std::vector<std::string>{"Ring_1", "Ring_2", "Ring_3"}));
 }
 
+// The model file names its material file on one "mtllib" line, where a blank would part two
+// names: a model saved under a name with blanks still names one file, the one written.
+TEST(Modelldatei, MtllibNenntEineDateiOhneLeerzeichen) {
+    const Rosette r = berechneRosette(Eingabedaten{});
+    const Modelldateien dateien = modelldateien("mein Ordner/Rosette Stern.obj", baueModell(r), {});
+    EXPECT_EQ(dateien.mtlPfad, "mein Ordner/Rosette_Stern.mtl");
+    EXPECT_EQ(zeilenMit(dateien.obj, "mtllib "), std::vector<std::string>{"Rosette_Stern.mtl"});
+}
+
 // A material file that cannot be written stops the model file, which would name it.
 TEST(Modelldatei, NoModelFileWithoutItsMaterials) {
     const Rosette r = berechneRosette(Eingabedaten{});
@@ -92,7 +104,8 @@ TEST(Modelldatei, NoModelFileWithoutItsMaterials) {
     ablage.verweigert = "r.mtl";
     const auto fehler = speichereModell(ablage, dateien);
     ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->meldung, "nicht r.mtl");
+    EXPECT_EQ(fehler->meldung, "nicht r.mtl Das 3D-Modell „r.obj“ ist darum nicht geschrieben "
+                               "worden; eine frühere Fassung bleibt, wie sie war.");
     EXPECT_TRUE(ablage.geschrieben.empty());
     ablage.verweigert = "r.obj";
     EXPECT_EQ(speichereModell(ablage, dateien)->meldung, "nicht r.obj");

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace rosette::test {
@@ -227,6 +230,185 @@ TEST_F(Schreiben, NurWasDerBenutzerSchreibenDarfWirdErsetzt) {
     }
 }
 
+// A link stays a link and the file it names gets the contents, however the link is spelt; one
+// that points nowhere or in a circle is refused and nothing is made.
+TEST_F(Schreiben, EineVerknuepfungSchreibtDieDateiAufDieSieZeigt) {
+    struct Fall {
+        const char* name;
+        const char* verknuepfung; // what the link "rotor.txt" holds
+        const char* datei;        // the file it leads to, relative to the folder
+    };
+    const Fall faelle[] = {{"relativ daneben", "echt.txt", "echt.txt"},
+                           {"in einen Unterordner", "unter/echt.txt", "unter/echt.txt"},
+                           {"über eine zweite Verknüpfung", "zweite", "unter/echt.txt"},
+                           {"mit Punkten im Ziel", "./unter/../unter/echt.txt", "unter/echt.txt"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::remove_all(ordner);
+        fs::create_directories(ordner / "unter");
+        legeAn(ordner / fall.datei, "alt");
+        fs::create_symlink("unter/echt.txt", ordner / "zweite");
+        fs::create_symlink(fall.verknuepfung, ordner / "rotor.txt");
+        Dateisystemschreiber schreiber;
+        const auto fehler = schreiber.schreibe((ordner / "rotor.txt").string(), "neu");
+        EXPECT_FALSE(fehler.has_value()) << fehler->meldung;
+        EXPECT_TRUE(fs::is_symlink(ordner / "rotor.txt"));
+        EXPECT_EQ(fs::read_symlink(ordner / "rotor.txt"), fall.verknuepfung);
+        EXPECT_EQ(lese(ordner / fall.datei), "neu");
+        std::set<std::string> erwartet{"rotor.txt", "unter", "zweite"};
+        if (std::string(fall.datei).find('/') == std::string::npos) {
+            erwartet.insert(fall.datei);
+        }
+        EXPECT_EQ(eintraege(), erwartet);
+    }
+}
+
+TEST_F(Schreiben, EineVerknuepfungInsLeereOderImKreisWirdAbgelehnt) {
+    struct Fall {
+        const char* name;
+        const char* ziel;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"ins Leere", "fehlt.txt", "Die symbolische Verknüpfung zeigt auf keine Datei."},
+        {"in einen fehlenden Ordner", "fehlt/r.txt",
+         "Die symbolische Verknüpfung zeigt auf keine Datei."},
+        {"auf sich selbst", "rotor.txt", "Die symbolischen Verknüpfungen führen im Kreis."},
+        {"über eine zweite zurück", "zweite", "Die symbolischen Verknüpfungen führen im Kreis."}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+        fs::create_symlink(fall.ziel, ordner / "rotor.txt");
+        fs::create_symlink("rotor.txt", ordner / "zweite");
+        const fs::path pfad = ordner / "rotor.txt";
+        Dateisystemschreiber schreiber;
+        const auto fehler = schreiber.schreibe(pfad.string(), "neu");
+        ASSERT_TRUE(fehler.has_value());
+        EXPECT_EQ(fehler->meldung, "Die Datei „" + pfad.string() +
+                                       "“ konnte nicht geschrieben werden: " + fall.grund);
+        EXPECT_EQ(eintraege(), (std::set<std::string>{"rotor.txt", "zweite"}));
+        EXPECT_EQ(fs::read_symlink(pfad), fall.ziel);
+    }
+}
+
+// Replacing one name of a file with several would split them; the file is refused and every
+// name keeps the old contents.
+TEST_F(Schreiben, EineHartVerknuepfteDateiWirdNichtGetrennt) {
+    const fs::path pfad = ordner / "rotor.txt";
+    legeAn(pfad, "alt");
+    fs::create_hard_link(pfad, ordner / "zweiter Name.txt");
+    Dateisystemschreiber schreiber;
+    const auto fehler = schreiber.schreibe(pfad.string(), "neu");
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_NE(fehler->meldung.find("harte Verknüpfungen"), std::string::npos) << fehler->meldung;
+    EXPECT_EQ(lese(pfad), "alt");
+    EXPECT_EQ(lese(ordner / "zweiter Name.txt"), "alt");
+    EXPECT_EQ(fs::hard_link_count(pfad), 2u);
+    EXPECT_EQ(eintraege().size(), 2u);
+}
+
+std::string zugriffsliste(const fs::path& pfad) {
+    const std::string befehl = "getfacl -cp '" + pfad.string() + "' 2>/dev/null";
+    std::string text;
+    if (FILE* rohr = ::popen(befehl.c_str(), "r")) {
+        char puffer[256];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) {
+            text.append(puffer, n);
+        }
+        ::pclose(rohr);
+    }
+    return text;
+}
+
+// An access list that lets one other user read a file its group may not: the group's bits of
+// the mode are the list's mask then, so a writer that copies the mode alone would let the
+// group read the new file. The list and the maker's own attributes come over whole.
+TEST_F(Schreiben, ZugriffslisteUndAttributeBleiben) {
+    const fs::path pfad = ordner / "bericht.txt";
+    legeAn(pfad, "alt");
+    ASSERT_EQ(::chmod(pfad.c_str(), 0600), 0);
+    const std::string setzen = "setfacl -m u:nobody:r,g::-,m::r '" + pfad.string() + "' 2>&1";
+    if (std::system(setzen.c_str()) != 0) {
+        GTEST_SKIP() << "das Dateisystem von " << ordner << " nimmt keine Zugriffslisten an "
+                     << "(oder setfacl aus dem Paket acl fehlt)";
+    }
+    const char wert[] = "Baumwolle";
+    ASSERT_EQ(::setxattr(pfad.c_str(), "user.stoff", wert, sizeof wert - 1, 0), 0);
+    const std::string vorher = zugriffsliste(pfad);
+    ASSERT_NE(vorher.find("user:nobody:r--"), std::string::npos) << vorher;
+    ASSERT_NE(vorher.find("group::---"), std::string::npos) << vorher;
+
+    Dateisystemschreiber schreiber;
+    const auto fehler = schreiber.schreibe(pfad.string(), "neu");
+    ASSERT_FALSE(fehler.has_value()) << fehler->meldung;
+    EXPECT_EQ(lese(pfad), "neu");
+    EXPECT_EQ(zugriffsliste(pfad), vorher);
+    char gelesen[32] = {};
+    EXPECT_EQ(::getxattr(pfad.c_str(), "user.stoff", gelesen, sizeof gelesen),
+              static_cast<ssize_t>(sizeof wert - 1));
+    EXPECT_STREQ(gelesen, wert);
+    EXPECT_EQ(eintraege().size(), 1u);
+}
+
+// Another user may write the file through its access list, but cannot give the new file the
+// old one's group: its list would then speak for a group it was not written for. Refused, and
+// the file stays as it was, list and all.
+TEST_F(Schreiben, EineZugriffslisteDieNichtMitkommenKannWirdNichtVerworfen) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "nur der Superuser kann eine Datei eines anderen Benutzers anlegen";
+    }
+    const fs::path pfad = ordner / "bericht.txt";
+    legeAn(pfad, "alt");
+    ASSERT_EQ(::chmod(pfad.c_str(), 0640), 0);
+    ASSERT_EQ(::chown(ordner.c_str(), niemand, niemand), 0);
+    const std::string setzen = "setfacl -m u:nobody:rw '" + pfad.string() + "' 2>&1";
+    if (std::system(setzen.c_str()) != 0) {
+        GTEST_SKIP() << "das Dateisystem von " << ordner << " nimmt keine Zugriffslisten an "
+                     << "(oder setfacl aus dem Paket acl fehlt)";
+    }
+    const std::string vorher = zugriffsliste(pfad);
+    const auto ergebnis = schreibeAlsBenutzer(pfad.string());
+    if (!ergebnis) {
+        GTEST_SKIP() << "kann hier nicht als gewöhnlicher Benutzer (nobody) schreiben";
+    }
+    EXPECT_FALSE(ergebnis->geschrieben);
+    EXPECT_EQ(ergebnis->meldung,
+              "Die Datei „" + pfad.string() +
+                  "“ konnte nicht geschrieben werden: Die Zugriffsrechte (ACL) oder erweiterten "
+                  "Attribute der Datei lassen sich nicht auf die neue Fassung übertragen "
+                  "(„system.posix_acl_access“: Keine Berechtigung); die Datei bleibt, wie sie "
+                  "war.");
+    EXPECT_EQ(lese(pfad), "alt");
+    EXPECT_EQ(zugriffsliste(pfad), vorher);
+    EXPECT_EQ(eintraege(), std::set<std::string>{"bericht.txt"});
+}
+
+// The file may be written, the folder may not: the temporary file the writer replaces it with
+// cannot be made there, and the message says so instead of a bare "Keine Berechtigung".
+TEST_F(Schreiben, EineSchreibbareDateiImGeschuetztenOrdnerWirdErklaert) {
+    const fs::path pfad = ordner / "bericht.txt";
+    legeAn(pfad, "alt");
+    ASSERT_EQ(::chmod(pfad.c_str(), 0666), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(pfad.c_str(), niemand, niemand), 0);
+    }
+    ASSERT_EQ(::chmod(ordner.c_str(), 0555), 0);
+    const auto ergebnis = schreibeAlsBenutzer(pfad.string());
+    ::chmod(ordner.c_str(), 0755);
+    if (!ergebnis) {
+        GTEST_SKIP() << "kann hier nicht als gewöhnlicher Benutzer (nobody) schreiben";
+    }
+    EXPECT_FALSE(ergebnis->geschrieben);
+    EXPECT_EQ(
+        ergebnis->meldung,
+        "Die Datei „" + pfad.string() +
+            "“ konnte nicht geschrieben werden: Keine Berechtigung, im Ordner „" + ordner.string() +
+            "“ eine Datei anzulegen; die Datei selbst dürfte geschrieben werden, sie wird "
+            "aber durch eine neue Datei daneben ersetzt, damit sie nie halb geschrieben ist.");
+    EXPECT_EQ(lese(pfad), "alt");
+}
+
 // A name that is no ordinary file is never renamed over: a pipe, say, stays a pipe.
 TEST_F(Schreiben, WasKeineGewoehnlicheDateiIstBleibt) {
     const fs::path pfad = ordner / "rohr";
@@ -314,6 +496,7 @@ TEST(Schreibfehlermeldung, ZitiertDenPfadAufEinerZeile) {
         {"schräg\\strich.txt", "„schräg\\\\strich.txt“"},
         {"kaputt\xC3.txt", "„kaputt\\xC3.txt“"},
         {"zeilen\xE2\x80\xA8trenner", "„zeilen\\u2028trenner“"},
+        {"jenseits\xF4\x90\x80\x80", "„jenseits\\xF4\\x90\\x80\\x80“"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.angezeigt);

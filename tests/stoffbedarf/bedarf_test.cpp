@@ -66,6 +66,33 @@ TEST(Bedarf, TheCsvHasDecimalPointsAndQuotesWhereNeeded) {
               "Summe,,5,38.0,40,47.6\n");
 }
 
+// A name a spreadsheet would take for a formula is written as text (OWASP's rule for CSV
+// injection): an apostrophe before it and the cell quoted. Inside a name these are harmless.
+TEST(Bedarf, TheCsvNeverHandsASpreadsheetAFormula) {
+    struct Fall {
+        std::string name;
+        std::string zelle;
+    };
+    const Fall faelle[] = {
+        {"=HYPERLINK(\"http://x\",\"rot\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"rot\"\")\""},
+        {"+49 Batik", "\"'+49 Batik\""},
+        {"-rot", "\"'-rot\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\trot", "\"'\trot\""},
+        {"\rrot", "\"'\rrot\""},
+        {"Rot=Blau-Grün+@", "Rot=Blau-Grün+@"},
+        {"'schon zitiert", "'schon zitiert"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Stofflagen lagen = handgelegt();
+        lagen[0].name = fall.name;
+        const std::string csv = bedarfAlsCsv(stoffbedarf(lagen, 0));
+        const auto zeile = csv.find('\n') + 1;
+        EXPECT_EQ(csv.substr(zeile, fall.zelle.size() + 1), fall.zelle + ",");
+    }
+}
+
 TEST(Bedarf, TitleAndAssumptionsSayWhatTheLayoutsRestOn) {
     EXPECT_EQ(bedarfstitel(Eingabedaten{200, 8, 10, 40, 30, 40.5}),
               "Stoffbedarf der Rosette 200 8 10 40 30 40,5");

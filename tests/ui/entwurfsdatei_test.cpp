@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -221,6 +223,27 @@ TEST_F(Entwurfsdateitest, DieDateienDerSchablonenHeissenWieDerEntwurf) {
     tippe("txtEingabe01", QStringLiteral("7/8"));
     EXPECT_EQ(entwurf().dateistamm(), QStringLiteral("rosette-7_8-03-05-15-35-35"))
         << "no folder in a name";
+}
+
+// A design opened through a symbolic link is saved into the file the link names; the link
+// stays a link.
+TEST_F(Entwurfsdateitest, UeberEineVerknuepfungGeoeffnetWirdDieEchteDateiGespeichert) {
+    gestalte();
+    antworten.speichern = pfad("echt.rosette");
+    ASSERT_TRUE(entwurf().speichere());
+    ASSERT_TRUE(QFile::link(QStringLiteral("echt.rosette"), pfad("stern.rosette")));
+    ASSERT_TRUE(entwurf().oeffne(pfad("stern.rosette")));
+    palette().waehle(5);
+    klickeAuf(flaeche(2, 2, tang));
+    const Entwurf geaendert = entwurf().entwurf();
+    ASSERT_TRUE(entwurf().speichere());
+    EXPECT_EQ(QFileInfo(pfad("stern.rosette")).symLinkTarget(), pfad("echt.rosette"));
+    const Entwurfsergebnis gelesen = leseEntwurf(pfad("echt.rosette").toStdString());
+    ASSERT_TRUE(std::holds_alternative<Entwurf>(gelesen));
+    EXPECT_EQ(std::get<Entwurf>(gelesen), geaendert);
+    EXPECT_TRUE(QDir(ordner.path())
+                    .entryList({QStringLiteral(".rosette-*")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
 }
 
 class Sicherungsfragen : public Entwurfsdateitest {

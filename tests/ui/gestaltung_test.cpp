@@ -300,6 +300,11 @@ TEST_F(Gestaltungstest, DiePaletteHatZwoelfStoffeUndLaesstSichBearbeiten) {
     liste(palette()).item(12)->setText(QStringLiteral("  "));
     EXPECT_EQ(gestaltung().zustand().stoffe.back().name, "Leinen natur") << "no empty names";
     EXPECT_EQ(liste(palette()).item(12)->text(), QStringLiteral("Leinen natur"));
+    for (const char* steuer : {"Lein\x01", "zwei\nZeilen", "Glocke\a", "C1 \xC2\x85"}) {
+        liste(palette()).item(12)->setText(QString::fromUtf8(steuer));
+        EXPECT_EQ(gestaltung().zustand().stoffe.back().name, "Leinen natur") << steuer;
+        EXPECT_EQ(liste(palette()).item(12)->text(), QStringLiteral("Leinen natur"));
+    }
 
     antworten.farbe = Farbe{1, 2, 3};
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffFarbe"))->click();

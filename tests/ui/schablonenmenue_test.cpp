@@ -249,6 +249,39 @@ TEST(Statusleiste, GedrucktNenntDruckerBlaetterUndPapier) {
     EXPECT_EQ(leiste.text(), QStringLiteral("Schablonen gedruckt auf „Büro“ – 3 Blätter A3"));
 }
 
+// A disk that is full, as the writer meets it, without touching anything.
+class VollerDatentraeger final : public Dateischreiber {
+public:
+    std::optional<Schreibfehler> schreibe(const std::string& pfad, std::string_view) override {
+        return Schreibfehler{schreibfehlerMeldung(pfad, fehlergrund(ENOSPC))};
+    }
+};
+
+// "Print to file" goes through the program's writer like "Als PDF speichern": on a full disk
+// the earlier file stays, the message names it, and the status never says "gedruckt".
+TEST_F(Schablonenmenue, EinDruckInEineVolleDateiSagtNichtGedruckt) {
+    const QByteArray alt = QByteArrayLiteral("%PDF-1.4 vom letzten Mal\n");
+    {
+        QFile datei(pfad("keep.pdf"));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(alt);
+    }
+    VollerDatentraeger voll;
+    schreiber = &voll;
+    antworten.druckdatei = pfad("keep.pdf");
+    aktionen().drucken()->trigger();
+    ASSERT_EQ(fang.meldungen.size(), 1u);
+    EXPECT_EQ(fang.meldungen[0].toStdString(),
+              schreibfehlerMeldung(QFile::encodeName(pfad("keep.pdf")).toStdString(),
+                                   "Kein Speicherplatz mehr auf dem Datenträger"));
+    EXPECT_FALSE(haupt().statusleiste().text().contains(QStringLiteral("gedruckt")))
+        << haupt().statusleiste().text().toStdString();
+    QFile datei(pfad("keep.pdf"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), alt);
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("keep.pdf")});
+}
+
 TEST_F(Schablonenmenue, AbbrechenSchreibtNichtsUndMeldetNichts) {
     antworten.optionen.reset();
     antworten.datei = pfad("schablonen.pdf");

@@ -1,4 +1,5 @@
 #include "stuetze/fenstertest.h"
+#include "stuetze/schreibgrenzen.h"
 
 #include "model/eingabepruefung.h"
 #include "model/ringteilung.h"
@@ -39,29 +40,6 @@ public:
 
 private:
     bool wechsel_;
-};
-
-// For the time of one click no file may grow beyond `grenze` bytes, so that a write stops
-// part way as on a full disk.
-class Dateigroessengrenze {
-public:
-    explicit Dateigroessengrenze(rlim_t grenze) {
-        ::getrlimit(RLIMIT_FSIZE, &vorher_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = vorher_;
-        neu.rlim_cur = grenze;
-        ::setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Dateigroessengrenze() {
-        ::setrlimit(RLIMIT_FSIZE, &vorher_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    Dateigroessengrenze(const Dateigroessengrenze&) = delete;
-    Dateigroessengrenze& operator=(const Dateigroessengrenze&) = delete;
-
-private:
-    rlimit vorher_{};
-    void (*signal_)(int);
 };
 
 // A writer that fails as a full disk does, without touching anything.
