@@ -217,6 +217,36 @@ std::string nachbar(const Ueberlappung& u, bool hinten) {
            kachelname(u.hintenReihe, u.hintenSpalte);
 }
 
+// The neighbour's name beside the line on the page's own side, by the middle of the edge on the
+// page's own half of it; where the canvas has no room there, the nearest place along the edge,
+// away from its ends, that is free of the canvas and of the marks and scissors (`belegt`).
+Text nachbarname(const Streifenlage& s, const Ueberlappung& u, bool hinten, double seite,
+                 const Textplaetze* leinwand, const std::vector<Rechteck>& belegt) {
+    const auto name = [&](double e) {
+        return textDaneben(s, e, seite, nachbar(u, hinten), groesseNachbar, true);
+    };
+    const double wunsch = s.mitte() + seite * abstandNachbar;
+    const auto frei = [&](double e) {
+        const Rechteck k = vergroessert(geschaetzterTextkasten(name(e)), abstandZurLeinwand);
+        return (leinwand == nullptr || leinwand->frei(k)) &&
+               std::none_of(belegt.begin(), belegt.end(), [&](const Rechteck& b) {
+                   return k.links < b.rechts() && b.links < k.rechts() && k.oben < b.unten() &&
+                          b.oben < k.unten();
+               });
+    };
+    // Kept off the ends, where the strip crosses its neighbours' and their names stand.
+    const double von = s.erstes() + mittelfrei;
+    const double bis = s.letztes() - mittelfrei;
+    for (double d = 0; d <= bis - von; d += suchschritt) {
+        for (const double e : {wunsch + seite * d, wunsch - seite * d}) {
+            if (e >= von && e <= bis && frei(e)) {
+                return name(e);
+            }
+        }
+    }
+    return name(wunsch);
+}
+
 } // namespace
 
 std::string kachelname(int reihe, int spalte) {
@@ -268,24 +298,19 @@ Zeichnung kantenmarken(const Ueberlappung& u, bool hinten, const Textplaetze* le
     // the page in front keeps its texts on its own side of the line too.
     const double seite = hinten ? 1 : -1;
     int n = 0;
+    std::vector<Rechteck> belegt;
     for (const double stelle : markenstellen(s, leinwand)) {
         marke(z, s, stelle, ++n, seite);
+        const std::vector<Rechteck> k = markenkaesten(s, stelle);
+        belegt.insert(belegt.end(), k.begin(), k.end());
     }
-    // The neighbour's name on the page's own half of the middle, the scissors on the other.
-    const auto nachbarname = [&](double e) {
-        return textDaneben(s, e, seite, nachbar(u, hinten), groesseNachbar, true);
-    };
-    const double wunsch = s.mitte() + seite * abstandNachbar;
-    const double stelle =
-        freieStelle(leinwand, wunsch, seite > 0 ? wunsch : s.mitte() - mittelfrei,
-                    seite > 0 ? s.mitte() + mittelfrei : wunsch, [&](double e) {
-                        return std::vector<Rechteck>{geschaetzterTextkasten(nachbarname(e))};
-                    });
-    zeichne(z, Blattebene::marken, nachbarname(stelle));
+    const Blattpunkt schnitt = s.punkt(s.mitte() - abstandNachbar, 0);
     if (hinten) {
         const Blattpunkt entlang = u.senkrecht ? Blattpunkt{0, 1} : Blattpunkt{1, 0};
-        schere(z, s.punkt(s.mitte() - abstandNachbar, 0), entlang);
+        schere(z, schnitt, entlang);
+        belegt.push_back(kreiskasten(schnitt, 1.2 * scherengroesse));
     }
+    zeichne(z, Blattebene::marken, nachbarname(s, u, hinten, seite, leinwand, belegt));
     return z;
 }
 
