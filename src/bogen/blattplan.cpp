@@ -87,12 +87,12 @@ std::vector<Blattpunkt> orteIn(Blattpunkt lo, Blattpunkt ru) {
     return punkte;
 }
 
-// The text at the first of the places where it meets no line and no text, a size smaller
-// where none is; none where nothing is free.
+// The text at the first of the places where it meets no line and no text, a size or a few
+// smaller where none is (a map of many pages has small cells); none where nothing is free.
 std::optional<Text> setzeFrei(Textplaetze& plaetze, Text text,
                               const std::vector<Blattpunkt>& orte) {
     const double groesse = text.groesse;
-    for (const double anteil : {1.0, 0.8, 0.65}) {
+    for (const double anteil : {1.0, 0.8, 0.65, 0.5, 0.4}) {
         text.groesse = groesse * anteil;
         for (const Blattpunkt& ort : orte) {
             text.ort = ort;
