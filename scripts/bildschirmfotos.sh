@@ -4,7 +4,7 @@
 # window after "Schablonen" and "Grundriss"), docs/faerbung.png (the design docs/stern.rosette
 # opened), docs/uebersicht.png (the overview with 60 3 20 3 45 45) and the 3D view:
 # docs/ansicht3d.png (the design docs/stern.rosette) and docs/ansicht3d_n10.png (100 10 20 75
-# 45 15, every ring coloured).
+# 45 15, every ring coloured); docs/sechszahlen.png (the help window "Die sechs Zahlen").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -28,6 +28,8 @@ std::string_view ebenenname(Blattebene ebene) {
         return "Lineal";
     case Blattebene::karte:
         return "Blattplan";
+    case Blattebene::naehanleitung:
+        return "Naehanleitung";
     }
     return "";
 }

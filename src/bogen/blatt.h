@@ -24,8 +24,9 @@ enum class Blattebene {
     passmarken, // the notches where the seams of the ring outside land
     fadenlauf,
     legende,
-    lineal, // the ruler in every page's heading
-    karte   // the map of the canvas's pages on the first sheet
+    lineal,       // the ruler in every page's heading
+    karte,        // the map of the canvas's pages on the first sheet
+    naehanleitung // how the rosette is sewn, after the seam table
 };
 
 // The layer's name as the sheets' SVG names its group ("Schnittlinie", "Nahtlinie", …).

@@ -73,6 +73,7 @@ inline constexpr const char* zusammensetzen2 =
     "Nummer (A1|B1 mit 1, 2, …) aufeinandertreffen, und festkleben.";
 inline constexpr const char* zusammensetzen3 =
     "Durchgestrichene Felder bleiben leer und werden nicht gedruckt.";
+inline constexpr const char* naehanleitung = "Nähanleitung";
 inline constexpr const char* wiederholtSich = "… wiederholt sich noch ";
 inline constexpr const char* malNr1 = "-mal (Nr1 + ";
 inline constexpr const char* nr2 = ", Nr2 + ";

@@ -53,12 +53,13 @@ std::size_t periode(const Paar& p) {
 
 } // namespace
 
-std::vector<Tabellenzeile> verkuerzteNahttabelle(const std::vector<Nahtzeile>& zeilen) {
+std::vector<Tabellenzeile> verkuerzteNahttabelle(const std::vector<Nahtzeile>& zeilen,
+                                                 const Laengenschrift& laenge) {
     std::vector<Tabellenzeile> tabelle;
     for (const Paar& p : paare(zeilen)) {
         const std::size_t n = periode(p);
         const Paar anfang(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(n));
-        for (Tabellenzeile& z : nahttabellenzeilen(anfang)) {
+        for (Tabellenzeile& z : nahttabellenzeilen(anfang, laenge)) {
             tabelle.push_back(std::move(z));
         }
         if (n < p.size()) {

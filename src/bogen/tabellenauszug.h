@@ -13,6 +13,8 @@ namespace rosette {
 // they go on and by how much the segment numbers grow each time ("… wiederholt sich noch
 // 5-mal (Nr1 + 2, Nr2 + 3)"). A pair whose rounding spoils the repeat keeps all its rows; the
 // report always has every row.
-std::vector<Tabellenzeile> verkuerzteNahttabelle(const std::vector<Nahtzeile>& zeilen);
+// The lengths are written by `laenge`, as the report writes them without one.
+std::vector<Tabellenzeile> verkuerzteNahttabelle(const std::vector<Nahtzeile>& zeilen,
+                                                 const Laengenschrift& laenge = {});
 
 } // namespace rosette

@@ -6,8 +6,10 @@
 #include "grundriss_kopie.h"
 #include "output/formatiere_zahl.h"
 #include "output/textschaetzung.h"
+#include "output/zahltext.h"
 #include "planview/grundriss.h"
 #include "rosette/grundriss_nummern.h"
+#include "rosette/naehanleitung.h"
 #include "seitenaufteilung.h"
 #include "tabellenaufteilung.h"
 #include "tabellenauszug.h"
@@ -66,12 +68,12 @@ double zeichneEingaben(Zeichnung& z, const Eingabedaten& d, const Uebersichtsang
     using namespace bogentext;
     const std::string cm = zentimeter;
     const std::pair<const char*, std::string> zeilen[] = {
-        {durchmesser, formatiereZahl(d.durchmesser, "000.0") + cm},
+        {durchmesser, mitKomma(d.durchmesser, "000.0") + cm},
         {anzahlRinge, formatiereZahl(d.anzahlRinge, "#0") + stueck},
-        {hoeheMitte, formatiereZahl(d.hoeheMitte, "000.0") + cm},
-        {hoeheRand, formatiereZahl(d.hoeheRand, "000.0") + cm},
-        {neigungTang, formatiereZahl(d.winkelTang, "000.0") + grad},
-        {neigungRad, formatiereZahl(d.winkelRad, "000.0") + grad}};
+        {hoeheMitte, mitKomma(d.hoeheMitte, "000.0") + cm},
+        {hoeheRand, mitKomma(d.hoeheRand, "000.0") + cm},
+        {neigungTang, mitKomma(d.winkelTang, "000.0") + grad},
+        {neigungRad, mitKomma(d.winkelRad, "000.0") + grad}};
     double y = o.y;
     for (const auto& [text, wert] : zeilen) {
         schreibe(z, o.x, y, groesseAngaben, text);
@@ -86,8 +88,9 @@ double zeichneEingaben(Zeichnung& z, const Eingabedaten& d, const Uebersichtsang
     return y + zeilenhoeheAngaben;
 }
 
-// One line per ring: its segment count beside its width; returns the y below them.
-double zeichneRinge(Zeichnung& z, const Ringteilung& t, Blattpunkt o) {
+// One line per ring: its segment count beside its width in the sheets' unit; returns the y
+// below them.
+double zeichneRinge(Zeichnung& z, const Ringteilung& t, Masseinheit einheit, Blattpunkt o) {
     using namespace bogentext;
     double y = o.y;
     for (int i = 1; i <= t.ringe; ++i) {
@@ -95,7 +98,8 @@ double zeichneRinge(Zeichnung& z, const Ringteilung& t, Blattpunkt o) {
         const std::string nummer = " " + formatiereZahl(i, "#0");
         const std::string texte[] = {
             segmenteInRing + nummer, formatiereZahl(t.segmente[k], "00") + stueck,
-            breiteDesRinges + nummer, formatiereZahl(t.breite[k], "#0.0") + zentimeter};
+            breiteDesRinges + nummer,
+            tabellenlaenge(t.breite[k], "#0.0", einheit) + einheitszeichen(einheit)};
         for (int s = 0; s < 4; ++s) {
             schreibe(z, o.x + ringspalten[s], y, groesseAngaben, texte[s]);
         }
@@ -118,7 +122,7 @@ Kopfteil zeichneAngaben(Zeichnung& z, const Rosette& r, const Uebersichtsangaben
     schreibe(z, p.links, p.oben, groesseTitel, bogentext::titel, Blattebene::beschriftung, true);
     const double oben = p.oben + 2 * groesseTitel;
     double y = zeichneEingaben(z, d, a, {p.links, oben});
-    y = zeichneRinge(z, r.teilung, {p.links, y + zeilenhoeheAngaben / 2});
+    y = zeichneRinge(z, r.teilung, a.einheit, {p.links, y + zeilenhoeheAngaben / 2});
     Zeichnung grundriss = a.grundriss ? *a.grundriss : grundrissZeichnung(r.grundriss);
     fuegeHinzu(grundriss, grundrissnummern(r));
     const double daneben = std::min(groessterGrundriss, p.breite - breiteAngaben);
@@ -133,40 +137,80 @@ Kopfteil zeichneAngaben(Zeichnung& z, const Rosette& r, const Uebersichtsangaben
     return {y + abstand + darunter, {}};
 }
 
-void schreibeZeile(Zeichnung& z, const Tabellenzeile& zeile, double links, double y) {
+void schreibeZeile(Zeichnung& z, const Tabellenzeile& zeile, double links, double y,
+                   Blattebene ebene = Blattebene::nahttabelle, bool fett = false) {
     for (const Tabellenzelle& zelle : zeile) {
         schreibe(z, links + (zelle.spalte - ersteTabellenspalte) * spaltenbreite, y, groesseTabelle,
-                 zelle.text, Blattebene::nahttabelle);
+                 zelle.text, ebene, fett);
     }
 }
 
-// The column headings of the table and the rule below them; the heading above them only in a
-// sheet's first frame, where there is room for it.
+// The unit of every length column, under its heading: "(cm)", "(in)".
+Tabellenzeile einheitenzeile(Masseinheit einheit) {
+    const std::string e = std::string("(") + (einheitszeichen(einheit) + 1) + ")";
+    return {{28, e}, {36, e}, {45, e}, {53, e}};
+}
+
+// The column headings of the table with the units of its lengths and the rule below them; the
+// heading above them only in a sheet's first frame, where there is room for it.
 void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, const std::string& titel,
-                         const Tabellenmass& m) {
+                         Masseinheit einheit, const Tabellenmass& m) {
     if (!titel.empty()) {
         schreibe(z, r.links, r.oben, groesseTabelle, titel, Blattebene::nahttabelle, true);
     }
     const std::vector<Tabellenzeile> kopf = nahttabellenkopf();
     schreibeZeile(z, kopf[0], r.links, r.oben + m.zeile);
     schreibeZeile(z, kopf[1], r.links, r.oben + 2 * m.zeile);
-    const double y = r.oben + 3 * m.zeile + m.zeile / 4;
+    schreibeZeile(z, einheitenzeile(einheit), r.links, r.oben + 2.9 * m.zeile);
+    const double y = r.oben + 3 * m.zeile + 0.85 * m.zeile;
     zeichne(z, Blattebene::nahttabelle,
             blattlinie({{r.links, y}, {r.links + tabellenbreite, y}}, Linienart::durchgezogen,
                        breiteTabellenstrich));
 }
 
+// What runs down the frames: the seam table's rows, then the sewing guide's lines, each a
+// row of one cell broken to the table's width.
+struct Tabelleninhalt {
+    std::vector<Tabellenzeile> zeilen;
+    std::size_t tabellenende = 0; // the first row of the guide, a blank one before its heading
+    Masseinheit einheit = Masseinheit::zentimeter;
+    std::size_t ueberschrift() const { return tabellenende + 1; }
+};
+
+Tabelleninhalt tabelleninhalt(std::vector<Tabellenzeile> tabelle, const Rosette& r,
+                              Masseinheit einheit) {
+    Tabelleninhalt inhalt{std::move(tabelle), 0, einheit};
+    inhalt.tabellenende = inhalt.zeilen.size();
+    std::vector<Zeile> absaetze;
+    Massschrift mass;
+    if (einheit == Masseinheit::zoll) {
+        mass = [](double cm) { return massText(cm, Masseinheit::zoll, "0.00"); };
+    }
+    for (const std::string& absatz : naehanleitung(r, mass)) {
+        absaetze.push_back({absatz, groesseTabelle, false});
+    }
+    inhalt.zeilen.emplace_back();
+    inhalt.zeilen.push_back({{ersteTabellenspalte, bogentext::naehanleitung}});
+    for (const Zeile& zeile : umbrochen(absaetze, tabellenbreite)) {
+        inhalt.zeilen.push_back({{ersteTabellenspalte, zeile.text}});
+    }
+    return inhalt;
+}
+
 // Fills one frame with its share of the rows, opened by the line naming the pair it goes on
-// with where a block broke before it.
-void fuelleRahmen(Zeichnung& z, const Rechteck& r, const std::vector<Tabellenzeile>& zeilen,
+// with where a pair's block broke before it (the guide's lines need none).
+void fuelleRahmen(Zeichnung& z, const Rechteck& r, const Tabelleninhalt& inhalt,
                   const Rahmenanteil& anteil, const Tabellenmass& m) {
+    const std::vector<Tabellenzeile>& zeilen = inhalt.zeilen;
     double y = r.oben + m.kopf();
-    if (anteil.fortsetzung) {
+    if (anteil.fortsetzung && anteil.von < inhalt.tabellenende) {
         schreibeZeile(z, fortsetzungszeile(zeilen, anteil.von), r.links, y);
         y += m.zeile;
     }
     for (std::size_t i = anteil.von; i < anteil.bis; ++i) {
-        schreibeZeile(z, zeilen[i], r.links, y);
+        schreibeZeile(z, zeilen[i], r.links, y,
+                      i < inhalt.tabellenende ? Blattebene::nahttabelle : Blattebene::naehanleitung,
+                      i == inhalt.ueberschrift());
         y += m.zeile;
     }
 }
@@ -236,12 +280,11 @@ std::vector<Rechteck> tabellenrahmen(const Rechteck& bereich, const Rechteck& qu
     return rahmen;
 }
 
-// The table from row `ab` on in the frames of the area, balanced where it ends in them, its
-// heading in the first frame. Returns the next row.
-std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
-                          const std::vector<Tabellenzeile>& zeilen, std::size_t ab,
-                          const Rechteck& quadrat, const std::vector<Rechteck>& darueber = {},
-                          const Tabellenmass& m = {}) {
+// The table and the guide from row `ab` on in the frames of the area, balanced where they end
+// in them, the heading in the first frame. Returns the next row.
+std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich, const Tabelleninhalt& inhalt,
+                          std::size_t ab, const Rechteck& quadrat,
+                          const std::vector<Rechteck>& darueber = {}, const Tabellenmass& m = {}) {
     const std::vector<Rechteck> rahmen = tabellenrahmen(bereich, quadrat, darueber, m);
     std::vector<std::size_t> platz;
     for (const Rechteck& r : rahmen) {
@@ -249,12 +292,20 @@ std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich,
         platz.push_back(static_cast<std::size_t>(
             std::max(0.0, std::floor((r.hoehe - m.kopf()) / m.zeile + 1e-4))));
     }
-    const std::string titel = ab > 0 ? std::string(bogentext::naehte) + bogentext::fortsetzung
-                                     : std::string(bogentext::naehte);
-    const std::vector<Rahmenanteil> anteile = teileTabelleAuf(zeilen, ab, platz);
+    const bool anleitung = ab > inhalt.ueberschrift();
+    const std::string titel = anleitung
+                                  ? std::string(bogentext::naehanleitung) + bogentext::fortsetzung
+                              : ab > 0 ? std::string(bogentext::naehte) + bogentext::fortsetzung
+                                       : std::string(bogentext::naehte);
+    const std::vector<Rahmenanteil> anteile = teileTabelleAuf(inhalt.zeilen, ab, platz);
     for (std::size_t k = 0; k < anteile.size(); ++k) {
-        zeichneTabellenkopf(z, rahmen[k], k == 0 ? titel : std::string(), m);
-        fuelleRahmen(z, rahmen[k], zeilen, anteile[k], m);
+        if (anteile[k].von < inhalt.tabellenende) {
+            zeichneTabellenkopf(z, rahmen[k], k == 0 ? titel : std::string(), inhalt.einheit, m);
+        } else if (k == 0 && anleitung) {
+            schreibe(z, rahmen[k].links, rahmen[k].oben, groesseTabelle, titel,
+                     Blattebene::naehanleitung, true);
+        }
+        fuelleRahmen(z, rahmen[k], inhalt, anteile[k], m);
     }
     return anteile.empty() ? ab : anteile.back().bis;
 }
@@ -324,17 +375,17 @@ double setzeBlattplan(Zeichnung& z, const Leinwandplan& plan, const Kopfteil& ko
 // The table from row 0 on, on the first sheet below `unten` (set in `erstesMass`) and on as many
 // more as it needs.
 std::vector<Blatt> tabellenblaetter(Blatt erstes, double unten, const Rechteck& feld,
-                                    const Rechteck& quadrat,
-                                    const std::vector<Tabellenzeile>& zeilen,
+                                    const Rechteck& quadrat, const Tabelleninhalt& inhalt,
                                     const Tabellenmass& erstesMass = {}) {
+    const std::vector<Tabellenzeile>& zeilen = inhalt.zeilen;
     const std::vector<Rechteck> darueber = kaesten(erstes.zeichnung);
     std::size_t ab =
         fuelleBereich(erstes.zeichnung, {feld.links, unten, feld.breite, feld.unten() - unten},
-                      zeilen, 0, quadrat, darueber, erstesMass);
+                      inhalt, 0, quadrat, darueber, erstesMass);
     std::vector<Blatt> blaetter{std::move(erstes)};
     while (ab < zeilen.size()) {
         Blatt weiteres{blaetter.front().seite, blattzeichnung(), {}};
-        const std::size_t weiter = fuelleBereich(weiteres.zeichnung, feld, zeilen, ab, quadrat);
+        const std::size_t weiter = fuelleBereich(weiteres.zeichnung, feld, inhalt, ab, quadrat);
         if (weiter == ab) {
             break; // a field too low for a single row: the report has the rest
         }
@@ -348,14 +399,12 @@ std::vector<Blatt> tabellenblaetter(Blatt erstes, double unten, const Rechteck& 
 // rows repeat, at the usual pitch; only where neither saves the sheet, closer on the first.
 std::vector<Blatt> wenigsteTabellenblaetter(const Blatt& erstes, double unten, const Rechteck& feld,
                                             const Rechteck& quadrat,
-                                            const std::vector<Nahtzeile>& nahtzeilen) {
+                                            const std::vector<Tabelleninhalt>& inhalte) {
     std::vector<Blatt> beste;
-    const std::vector<Tabellenzeile> tabellen[] = {nahttabellenzeilen(nahtzeilen),
-                                                   verkuerzteNahttabelle(nahtzeilen)};
     for (const double zeile : {zeilenhoeheTabelle, dichteZeilenhoehe}) {
-        for (const std::vector<Tabellenzeile>& zeilen : tabellen) {
+        for (const Tabelleninhalt& inhalt : inhalte) {
             std::vector<Blatt> b =
-                tabellenblaetter(erstes, unten, feld, quadrat, zeilen, Tabellenmass{zeile});
+                tabellenblaetter(erstes, unten, feld, quadrat, inhalt, Tabellenmass{zeile});
             if (beste.empty() || b.size() < beste.size()) {
                 beste = std::move(b);
             }
@@ -383,8 +432,15 @@ std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichts
         fuegeHinzu(erstes.zeichnung, tabelle);
         unten += t->kasten.hoehe + abstand;
     }
-    std::vector<Blatt> blaetter =
-        wenigsteTabellenblaetter(erstes, unten, feld, quadrat, rosette.nahtzeilen);
+    const Laengenschrift laenge = [e = angaben.einheit](double cm, std::string_view maske) {
+        return tabellenlaenge(cm, maske, e);
+    };
+    // The seam table is shortened where that saves a sheet; the guide follows the table.
+    std::vector<Blatt> blaetter = wenigsteTabellenblaetter(
+        erstes, unten, feld, quadrat,
+        {tabelleninhalt(nahttabellenzeilen(rosette.nahtzeilen, laenge), rosette, angaben.einheit),
+         tabelleninhalt(verkuerzteNahttabelle(rosette.nahtzeilen, laenge), rosette,
+                        angaben.einheit)});
     for (Blatt& b : blaetter) {
         fuegeHinzu(b.zeichnung, pruefblock({quadrat.links, quadrat.oben}, angaben.einheit));
     }

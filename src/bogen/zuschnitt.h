@@ -19,6 +19,19 @@ inline constexpr double nahtzugabeMaximum = 2.0;
 // inch within 2 cm.
 inline constexpr double nahtzugabeStandardZoll = 0.25;
 inline constexpr double nahtzugabeMaximumZoll = 0.75;
+// The steps the allowance is chosen in: a quarter centimetre, an eighth of an inch.
+inline constexpr double nahtzugabeSchritt = 0.25;
+inline constexpr double nahtzugabeSchrittZoll = 0.125;
+
+// In the unit's own numbers: the allowance a maker starts from, the most and the step.
+double nahtzugabeVorgabe(Masseinheit einheit);
+double nahtzugabeHoechstens(Masseinheit einheit);
+double nahtzugabeSchrittIn(Masseinheit einheit);
+
+// The allowance once the maker counts in `nach`, in centimetres: one unit's default becomes
+// the other's (0.75 cm and 1/4 in), any other allowance the nearest step of the new unit within
+// its range, so that the steps of that unit reach every usual allowance from it.
+double nahtzugabeFuerEinheit(double zentimeter, Masseinheit nach);
 
 inline constexpr double breiteSchnittlinie = 0.03;
 inline constexpr double breiteNahtlinie = 0.02;

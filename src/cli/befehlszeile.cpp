@@ -43,6 +43,10 @@ std::string inZeichen(std::string_view text) {
 static_assert(nahtzugabeMinimum == 0 && nahtzugabeMaximum == 2 && nahtzugabeMaximumZoll == 0.75);
 constexpr const char* nahtzugabeBereich = "zwischen 0 und 2 cm";
 constexpr const char* nahtzugabeBereichZoll = "zwischen 0 und 0,75 in";
+// The widths of 20 to 300 cm in whole inches within them.
+constexpr double stoffbreiteMinimumZoll = 8;
+constexpr double stoffbreiteMaximumZoll = 118;
+constexpr const char* stoffbreitenbereichZoll = "zwischen 8 und 118 in";
 static_assert(einlaufzugabeMaximum == 20);
 constexpr const char* einlaufbereich = "zwischen 0 und 20 %";
 
@@ -82,6 +86,9 @@ public:
         }
         if (!fehler_) {
             pruefeNahtzugabe();
+        }
+        if (!fehler_) {
+            pruefeStoffbreite();
         }
         if (!fehler_) {
             pruefeVollstaendig();
@@ -183,8 +190,7 @@ private:
     // The options of the fabric requirement and the cutting layout.
     bool stoffoption(const Optionstext& o) {
         if (o.name == "--stoffbreite") {
-            zahlIn(o, auftrag_.stoffbreite, "Die Stoffbreite", stoffbreiteMinimum,
-                   stoffbreiteMaximum, stoffbreitenbereich);
+            stoffbreite(o);
         } else if (o.name == "--einlaufzugabe") {
             zahlIn(o, auftrag_.einlaufzugabe, "Die Einlaufzugabe", 0, einlaufzugabeMaximum,
                    einlaufbereich);
@@ -235,6 +241,34 @@ private:
         } else {
             fehler(ringlistenfehler(*text));
         }
+    }
+
+    // Read now, checked once every option is read, as the unit it counts in may follow it.
+    void stoffbreite(const Optionstext& o) {
+        const auto text = wert(o);
+        if (!text) {
+            return;
+        }
+        auftrag_.stoffbreite = leseZahl(*text);
+        stoffbreiteText_ = std::string(*text);
+        if (!auftrag_.stoffbreite) {
+            fehler("Die Stoffbreite " + inZeichen(*text) + " ist keine Zahl");
+        }
+    }
+
+    void pruefeStoffbreite() {
+        if (!auftrag_.stoffbreite) {
+            return;
+        }
+        const Masseinheit einheit = auftrag_.einheit.value_or(Masseinheit::zentimeter);
+        const bool zoll = einheit == Masseinheit::zoll;
+        const double wert = *auftrag_.stoffbreite;
+        if (!(wert >= (zoll ? stoffbreiteMinimumZoll : stoffbreiteMinimum) &&
+              wert <= (zoll ? stoffbreiteMaximumZoll : stoffbreiteMaximum))) {
+            fehler("Die Stoffbreite " + inZeichen(stoffbreiteText_) + " liegt nicht " +
+                   (zoll ? stoffbreitenbereichZoll : stoffbreitenbereich));
+        }
+        auftrag_.stoffbreite = inZentimetern(wert, einheit);
     }
 
     // Read now, checked once every option is read, as the unit it counts in may follow it.
@@ -370,6 +404,7 @@ private:
     std::vector<std::string> zahlen_;
     std::optional<Aufruffehler> fehler_;
     std::string nahtzugabeText_;
+    std::string stoffbreiteText_;
     std::vector<std::string_view> gegeben_; // the options with a value read so far
     bool nurZahlen_ = false;
     bool hilfe_ = false;
@@ -413,8 +448,10 @@ Optionen:
   --quer                  PDF-Seiten im Querformat
   --ringe LISTE           nur die Schablonen dieser Ringe, z. B. 1,3-5
                           (Vorgabe alle)
-  --einheit cm|zoll       Maße auf den Blättern, Lineal und Prüfquadrat in cm
-                          (Vorgabe) oder Zoll
+  --einheit cm|zoll       alle Maße in cm (Vorgabe) oder Zoll: Blätter, Lineal,
+                          Prüfquadrat, Nahttabelle, Stoffbedarf (zu kaufen in
+                          Yard) und Zuschnittplan; Nahtzugabe und Stoffbreite
+                          werden dann in Zoll angegeben
   --schablonenbild DATEI  das Bild der Schablonen, wie das Fenster es zeigt
   --grundriss DATEI       das Bild des Grundrisses, wie das Fenster es zeigt
                           Bilder: PNG oder SVG nach der Endung .png oder .svg
@@ -428,8 +465,9 @@ Optionen:
                           als Text, als CSV bei der Endung .csv
   --zuschnittplan DATEI   die Zuschnittpläne jedes Stoffs, PDF (Maßstab 1:10
                           auf A4) oder SVG (1:1) nach der Endung .pdf oder .svg
-  --stoffbreite CM        eine Breite für jeden Stoff, 20 bis 300 (Vorgabe:
-                          die Breite des Stoffs im Entwurf, sonst 110)
+  --stoffbreite BREITE    eine Breite für jeden Stoff, 20 bis 300 cm, mit
+                          --einheit zoll 8 bis 118 in (Vorgabe: die Breite des
+                          Stoffs im Entwurf, sonst 110 cm oder 44 in)
   --einlaufzugabe PROZENT zur Länge für das Einlaufen, 0 bis 20 (Vorgabe 0)
   --ohne-fadenlauf        die Teile frei drehen statt im Fadenlauf legen
   --help                  zeigt diese Hilfe

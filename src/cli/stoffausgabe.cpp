@@ -47,7 +47,7 @@ berechneStoffausgaben(const Exportauftrag& auftrag, const Rosette& rosette, cons
         return *fehler;
     }
     const Stofflagen& lagen = std::get<Stofflagen>(e);
-    const Stoffbedarf bedarf = stoffbedarf(lagen, wahl.einlaufzugabe);
+    const Stoffbedarf bedarf = stoffbedarf(lagen, wahl.einlaufzugabe, bogen.einheit);
     Stoffausgaben a;
     if (auftrag.stoffbedarf) {
         a.bedarf = bedarfstext(*auftrag.stoffbedarf, bedarf, rosette, bogen, wahl);

@@ -7,7 +7,7 @@ namespace rosette {
 namespace {
 
 // A layout's length is a sum of coordinates on a grid of 10^-4 cm in doubles; what lies a
-// rounding past a step of 10 cm (this many steps) is no reason to buy 10 cm more.
+// rounding past a step (this many steps) is no reason to buy a step more.
 constexpr double laengenrundung = 1e-9;
 
 double verschnitt(double stueckflaeche, double planflaeche) {
@@ -25,21 +25,28 @@ std::optional<double> gemeinsameBreite(const std::vector<Stoffzeile>& zeilen) {
 
 } // namespace
 
-double kauflaenge(double laenge, double einlaufzugabe) {
-    const double mitEinlauf = laenge * (1 + einlaufzugabe / 100);
-    return std::ceil(mitEinlauf / kaufschritt - laengenrundung) * kaufschritt;
+double kaufschritt(Masseinheit einheit) {
+    return einheit == Masseinheit::zoll ? zollProYard * zentimeterProZoll / 8 : 10.0;
 }
 
-Stoffbedarf stoffbedarf(const Stofflagen& lagen, double einlaufzugabe) {
+double kauflaenge(double laenge, double einlaufzugabe, Masseinheit einheit) {
+    const double mitEinlauf = laenge * (1 + einlaufzugabe / 100);
+    const double schritt = kaufschritt(einheit);
+    return std::ceil(mitEinlauf / schritt - laengenrundung) * schritt;
+}
+
+Stoffbedarf stoffbedarf(const Stofflagen& lagen, double einlaufzugabe, Masseinheit einheit) {
     Stoffbedarf b;
     b.einlaufzugabe = einlaufzugabe;
+    b.einheit = einheit;
     b.summe.name = "Summe";
     double stuecke = 0;
     double plan = 0;
     for (const Stofflage& l : lagen) {
         const double laenge = l.anordnung.laenge;
         const double flaeche = (l.breite - 2 * webkante) * laenge;
-        b.stoffe.push_back({l.name, l.breite, l.anzahl(), laenge, kauflaenge(laenge, einlaufzugabe),
+        b.stoffe.push_back({l.name, l.breite, l.anzahl(), laenge,
+                            kauflaenge(laenge, einlaufzugabe, einheit),
                             verschnitt(l.stueckflaeche(), flaeche)});
         b.summe.teile += l.anzahl();
         b.summe.laenge += laenge;

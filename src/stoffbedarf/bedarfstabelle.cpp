@@ -1,7 +1,7 @@
 #include "bedarfstabelle.h"
 
 #include "output/formatiere_zahl.h"
-#include "zahltext.h"
+#include "output/zahltext.h"
 
 #include <algorithm>
 #include <string_view>
@@ -27,6 +27,20 @@ std::string aufgefuellt(const std::string& text, std::size_t breite, bool rechts
 
 std::string meter(double cm) {
     return mitKomma(cm / 100, "0.00") + " m";
+}
+
+// Lengths and widths of fabric in the maker's unit: "110 cm", "44 in".
+std::string stoffmass(double cm, Masseinheit einheit) {
+    return massText(cm, einheit, "0.##");
+}
+
+std::string planlaenge(double cm, Masseinheit einheit) {
+    return einheit == Masseinheit::zoll ? massText(cm, einheit, "0.0") : meter(cm);
+}
+
+// A length of the assumptions: "0,3 cm", "1 cm"; in inches as the sheets write it.
+std::string annahmelaenge(double cm, Masseinheit einheit) {
+    return einheit == Masseinheit::zoll ? laengentext(cm, einheit) : stoffmass(cm, einheit);
 }
 
 std::vector<std::string> kopf() {
@@ -72,10 +86,16 @@ std::string csvFeld(const std::string& text) {
     return gequotet(text);
 }
 
-std::string csvZeile(const Stoffzeile& z) {
-    return csvFeld(z.name) + "," + (z.breite ? formatiereZahl(*z.breite, "0.##") : "") + "," +
-           std::to_string(z.teile) + "," + formatiereZahl(z.laenge, "0.0") + "," +
-           formatiereZahl(z.kaufen, "0") + "," + formatiereZahl(z.verschnitt, "0.0") + "\n";
+std::string csvZeile(const Stoffzeile& z, Masseinheit einheit) {
+    const bool zoll = einheit == Masseinheit::zoll;
+    const std::string breite =
+        z.breite ? formatiereZahl(inEinheit(*z.breite, einheit), "0.##") : "";
+    const std::string kaufen =
+        zoll ? formatiereZahl(z.kaufen / zentimeterProZoll / zollProYard, "0.0##")
+             : formatiereZahl(z.kaufen, "0");
+    return csvFeld(z.name) + "," + breite + "," + std::to_string(z.teile) + "," +
+           formatiereZahl(inEinheit(z.laenge, einheit), "0.0") + "," + kaufen + "," +
+           formatiereZahl(z.verschnitt, "0.0") + "\n";
 }
 
 std::string zahl(double wert) {
@@ -84,22 +104,36 @@ std::string zahl(double wert) {
 
 } // namespace
 
-std::vector<std::string> bedarfszellen(const Stoffzeile& z) {
+std::vector<std::string> bedarfszellen(const Stoffzeile& z, Masseinheit einheit) {
     return {z.name,
-            z.breite ? zahl(*z.breite) + " cm" : "",
+            z.breite ? stoffmass(*z.breite, einheit) : "",
             std::to_string(z.teile),
-            meter(z.laenge),
-            meter(z.kaufen),
+            planlaenge(z.laenge, einheit),
+            kauftext(z.kaufen, einheit),
             mitKomma(z.verschnitt, "0") + " %"};
+}
+
+// Eighths of a yard are halves of an inch, so both come out as fractions.
+std::string kauftext(double zentimeter, Masseinheit einheit) {
+    if (einheit == Masseinheit::zentimeter) {
+        return meter(zentimeter);
+    }
+    const double zoll = zentimeter / zentimeterProZoll;
+    const std::string yard = bruchtext(zoll / zollProYard, 8);
+    const std::string inch = bruchtext(zoll, 2);
+    if (yard.empty() || inch.empty()) {
+        return mitKomma(zoll / zollProYard, "0.00#") + " yd (" + mitKomma(zoll, "0.#") + " in)";
+    }
+    return yard + " yd (" + inch + " in)";
 }
 
 std::string bedarfAlsText(const Stoffbedarf& bedarf, const std::string& titel,
                           const std::string& annahmen) {
     std::vector<std::vector<std::string>> zeilen{kopf()};
     for (const Stoffzeile& z : bedarf.stoffe) {
-        zeilen.push_back(bedarfszellen(z));
+        zeilen.push_back(bedarfszellen(z, bedarf.einheit));
     }
-    zeilen.push_back(bedarfszellen(bedarf.summe));
+    zeilen.push_back(bedarfszellen(bedarf.summe, bedarf.einheit));
     std::vector<std::size_t> breiten(spalten, 0);
     for (const auto& zellen : zeilen) {
         for (std::size_t s = 0; s < spalten; ++s) {
@@ -114,12 +148,15 @@ std::string bedarfAlsText(const Stoffbedarf& bedarf, const std::string& titel,
 }
 
 std::string bedarfAlsCsv(const Stoffbedarf& bedarf) {
-    std::string text = "Stoff,Breite (cm),Teile,Länge des Plans (cm),Zu kaufen (cm),"
-                       "Verschnitt (%)\n";
+    const bool zoll = bedarf.einheit == Masseinheit::zoll;
+    std::string text = zoll ? "Stoff,Breite (in),Teile,Länge des Plans (in),Zu kaufen (yd),"
+                              "Verschnitt (%)\n"
+                            : "Stoff,Breite (cm),Teile,Länge des Plans (cm),Zu kaufen (cm),"
+                              "Verschnitt (%)\n";
     for (const Stoffzeile& z : bedarf.stoffe) {
-        text += csvZeile(z);
+        text += csvZeile(z, bedarf.einheit);
     }
-    return text + csvZeile(bedarf.summe);
+    return text + csvZeile(bedarf.summe, bedarf.einheit);
 }
 
 std::string bedarfstitel(const Eingabedaten& d) {
@@ -132,8 +169,10 @@ std::string bedarfstitel(const Eingabedaten& d) {
 }
 
 std::string bedarfsannahmen(const Bogenwahl& bogen, const Stoffbedarfswahl& wahl) {
-    return "Nahtzugabe " + zahl(bogen.nahtzugabe) + " cm, " + zahl(schnittabstand) +
-           " cm zwischen den Teilen, " + zahl(webkante) + " cm Webkante je Seite, " +
+    const Masseinheit e = bogen.einheit;
+    return "Nahtzugabe " + annahmelaenge(bogen.nahtzugabe, e) + ", " +
+           annahmelaenge(schnittabstand, e) + " zwischen den Teilen, " +
+           annahmelaenge(webkante, e) + " Webkante je Seite, " +
            (wahl.fadenlauf ? "im Fadenlauf" : "frei gedreht") + ", Einlaufzugabe " +
            zahl(wahl.einlaufzugabe) + " %";
 }

@@ -30,9 +30,9 @@ Rechteck zeichneStoffbedarf(Zeichnung& blatt, const Stoffbedarf& bedarf, Blattpu
         {Bedarfsspalten::stoff, Bedarfsspalten::breite, Bedarfsspalten::teile,
          Bedarfsspalten::laenge, Bedarfsspalten::kaufen, Bedarfsspalten::verschnitt}};
     for (const Stoffzeile& s : bedarf.stoffe) {
-        zeilen.push_back(bedarfszellen(s));
+        zeilen.push_back(bedarfszellen(s, bedarf.einheit));
     }
-    zeilen.push_back(bedarfszellen(bedarf.summe));
+    zeilen.push_back(bedarfszellen(bedarf.summe, bedarf.einheit));
     std::vector<double> breiten(zeilen.front().size(), 0);
     for (std::size_t k = 0; k < zeilen.size(); ++k) {
         for (std::size_t s = 0; s < breiten.size(); ++s) {

@@ -30,8 +30,8 @@ Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, cons
         legeStoffeAus(rosette, entwurf.stoffe, entwurf.faerbung, bogen, wahl);
     if (const auto* l = std::get_if<Stofflagen>(&lagen)) {
         Blatttabelle tabelle{blattzeichnung(), {}};
-        tabelle.kasten =
-            zeichneStoffbedarf(tabelle.zeichnung, stoffbedarf(*l, wahl.einlaufzugabe), {0, 0});
+        tabelle.kasten = zeichneStoffbedarf(
+            tabelle.zeichnung, stoffbedarf(*l, wahl.einlaufzugabe, bogen.einheit), {0, 0});
         beigaben.stofftabelle = std::move(tabelle);
     }
     return beigaben;

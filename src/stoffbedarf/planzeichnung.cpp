@@ -1,11 +1,11 @@
 #include "planzeichnung.h"
 
-#include "output/textschaetzung.h"
-
+#include "bedarfstabelle.h"
 #include "bogen/polygone.h"
 #include "bogen/seite.h"
+#include "output/textschaetzung.h"
+#include "output/zahltext.h"
 #include "templates/umriss.h"
-#include "zahltext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +28,7 @@ constexpr double linealbreite = 1.3; // left of the strip: its ruler
 constexpr double rechterRand = 2.0;  // right of it: the grainline
 constexpr double randlinie = 0.01;
 constexpr double schnittlinie = 0.015;
-constexpr double massstabsbalken = 50; // centimetres of fabric
-constexpr double balkenabstand = 0.4;  // between the scale's line and its bar
-constexpr double linealschritt = 10;
-constexpr double linealbeschriftung = 50;
+constexpr double balkenabstand = 0.4;         // between the scale's line and its bar
 constexpr double leinwandabstand = 30;        // between two strips of the canvas, centimetres
 constexpr double abstandDerZeichnungen = 0.8; // between two fabrics on one page
 const std::string beschriftung = "Beschriftung";
@@ -67,28 +64,49 @@ Linienzug linie(std::vector<Blattpunkt> punkte, double breite, Linienart art, bo
     return blattlinie(std::move(punkte), art, breite, zu);
 }
 
+// The scale bar and the ruler along the strip in the maker's unit, lengths of fabric in
+// centimetres: a bar of 50 cm ticked every 10 cm, the ruler ticked every 10 cm and numbered every
+// 50; in inches a bar of 20 in ticked every 5 in, the ruler ticked every 5 in and numbered
+// every 20.
+struct Planmasse {
+    Masseinheit einheit = Masseinheit::zentimeter;
+    double balken = 50;
+    double schritt = 10;
+    double beschriftung = 50;
+};
+
+Planmasse planmasse(Masseinheit einheit) {
+    if (einheit == Masseinheit::zoll) {
+        return {einheit, 20 * zentimeterProZoll, 5 * zentimeterProZoll, 20 * zentimeterProZoll};
+    }
+    return {};
+}
+
 std::string meter(double cm) {
     return mitKomma(cm / 100, "0.00") + " m";
 }
 
-std::string angaben(const Stofflage& l, const Stoffzeile& z) {
-    return mitKomma(l.breite, "0.#") + " cm breit (" + mitKomma(l.breite - 2 * webkante, "0.#") +
-           " cm nutzbar), " + std::to_string(z.teile) + " Teile, Länge des Plans " +
-           meter(z.laenge) + ", zu kaufen " + meter(z.kaufen) + ", Verschnitt " +
-           mitKomma(z.verschnitt, "0") + " %";
+std::string angaben(const Stofflage& l, const Stoffzeile& z, Masseinheit e) {
+    const std::string laenge =
+        e == Masseinheit::zoll ? massText(z.laenge, e, "0.0") : meter(z.laenge);
+    return massText(l.breite, e, "0.#") + " breit (" + massText(l.breite - 2 * webkante, e, "0.#") +
+           " nutzbar), " + std::to_string(z.teile) + " Teile, Länge des Plans " + laenge +
+           ", zu kaufen " + kauftext(z.kaufen, e) + ", Verschnitt " + mitKomma(z.verschnitt, "0") +
+           " %";
 }
 
 std::string massstabstext(double massstab) {
     return "Maßstab 1:" + mitKomma(massstab, "0");
 }
 
-// A bar of massstabsbalken centimetres of fabric, ticked every 10 cm, from `links` on.
-void zeichneMassstab(Gruppe& g, Blattpunkt links, double massstab, const Groessen& gr) {
-    const double laenge = massstabsbalken / massstab;
+// A bar of fabric, ticked, from `links` on.
+void zeichneMassstab(Gruppe& g, Blattpunkt links, double massstab, const Groessen& gr,
+                     const Planmasse& m) {
+    const double laenge = m.balken / massstab;
     const double hoch = gr.mass() * 0.6;
     g.elemente.push_back(
         linie({links, {links.x + laenge, links.y}}, gr.linie(0.02), Linienart::durchgezogen));
-    for (double cm = 0; cm <= massstabsbalken + 1e-9; cm += linealschritt) {
+    for (double cm = 0; cm <= m.balken + 1e-9; cm += m.schritt) {
         const double x = links.x + cm / massstab;
         g.elemente.push_back(
             linie({{x, links.y - hoch}, {x, links.y}}, gr.linie(0.02), Linienart::durchgezogen));
@@ -96,11 +114,12 @@ void zeichneMassstab(Gruppe& g, Blattpunkt links, double massstab, const Groesse
     g.elemente.push_back(
         text({links.x, links.y + 0.2 * gr.faktor}, "0", gr.mass(), false, Anker::obenLinks));
     g.elemente.push_back(text({links.x + laenge, links.y + 0.2 * gr.faktor},
-                              mitKomma(massstabsbalken, "0") + " cm", gr.mass()));
+                              massText(m.balken, m.einheit, "0"), gr.mass()));
 }
 
-// The outline of the strip, its selvedges dotted, and a tick every 10 cm along its left edge.
-void zeichneStreifen(Gruppe& g, const Stofflage& l, const Abbildung& a, const Groessen& gr) {
+// The outline of the strip, its selvedges dotted, and the ruler's ticks along its left edge.
+void zeichneStreifen(Gruppe& g, const Stofflage& l, const Abbildung& a, const Groessen& gr,
+                     const Planmasse& m) {
     const Blattpunkt ol = a.auf(0, a.von);
     const Blattpunkt ur = a.auf(l.breite, a.bis);
     g.elemente.push_back(linie({ol, {ur.x, ol.y}, ur, {ol.x, ur.y}}, gr.linie(randlinie),
@@ -109,16 +128,18 @@ void zeichneStreifen(Gruppe& g, const Stofflage& l, const Abbildung& a, const Gr
         g.elemente.push_back(
             linie({a.auf(x, a.von), a.auf(x, a.bis)}, gr.linie(randlinie), Linienart::gepunktet));
     }
-    const double erster = std::ceil(a.von / linealschritt - 1e-9) * linealschritt;
-    for (double y = erster; y <= a.bis + 1e-9; y += linealschritt) {
+    const double erster = std::ceil(a.von / m.schritt - 1e-9) * m.schritt;
+    for (double y = erster; y <= a.bis + 1e-9; y += m.schritt) {
         const Blattpunkt p = a.auf(0, y);
-        const bool lang = std::fmod(y + 1e-9, linealbeschriftung) < 1e-6;
+        const double rest = std::fmod(y + 1e-6, m.beschriftung);
+        const bool lang = rest < 2e-6;
         const double laenge = (lang ? 0.3 : 0.15) * gr.faktor;
         g.elemente.push_back(
             linie({{p.x - laenge, p.y}, p}, gr.linie(randlinie), Linienart::durchgezogen));
         if (lang) {
-            g.elemente.push_back(text({p.x - 0.75 * gr.faktor, p.y}, mitKomma(y, "0"), gr.mass(),
-                                      false, Anker::mitte));
+            g.elemente.push_back(text({p.x - 0.75 * gr.faktor, p.y},
+                                      mitKomma(inEinheit(y, m.einheit), "0"), gr.mass(), false,
+                                      Anker::mitte));
         }
     }
 }
@@ -185,10 +206,10 @@ void zeichneStuecke(Gruppe& stuecke, Gruppe& namen, const Stofflage& l, const Ab
 
 // One fabric's strip from `a.von` to `a.bis`: its pieces in the group of its name, the rest in
 // the group's "Beschriftung".
-Gruppe stoffgruppe(const Stofflage& l, const Abbildung& a, const Groessen& gr) {
+Gruppe stoffgruppe(const Stofflage& l, const Abbildung& a, const Groessen& gr, const Planmasse& m) {
     Gruppe g{l.name, {}, {Gruppe{beschriftung, {}, {}}}};
     Gruppe& namen = g.gruppen.front();
-    zeichneStreifen(namen, l, a, gr);
+    zeichneStreifen(namen, l, a, gr, m);
     if (l.fadenlauf) {
         zeichneFadenlauf(namen, l, a, gr);
     }
@@ -197,16 +218,18 @@ Gruppe stoffgruppe(const Stofflage& l, const Abbildung& a, const Groessen& gr) {
 }
 
 void zeichneKopf(Gruppe& g, Blattpunkt ort, const Stofflage& l, const Stoffzeile& z,
-                 const std::string& nachsatz, double massstab, const Groessen& gr) {
+                 const std::string& nachsatz, double massstab, const Groessen& gr,
+                 const Planmasse& m) {
     g.elemente.push_back(text(ort, "Zuschnittplan: " + l.name, gr.titel(), true));
-    g.elemente.push_back(text({ort.x, ort.y + 0.7 * gr.faktor}, angaben(l, z), gr.angaben()));
+    g.elemente.push_back(
+        text({ort.x, ort.y + 0.7 * gr.faktor}, angaben(l, z, m.einheit), gr.angaben()));
     const Text zeile =
         text({ort.x, ort.y + 1.25 * gr.faktor}, massstabstext(massstab) + nachsatz, gr.angaben());
     // The bar at its usual place, or right of a long line ("… Teil 6 von 8, ab 1235 cm)").
     const double balken = std::max(ort.x + 9 * gr.faktor, geschaetzterTextkasten(zeile).rechts() +
                                                               balkenabstand * gr.faktor);
     g.elemente.push_back(zeile);
-    zeichneMassstab(g, {balken, ort.y + 1.45 * gr.faktor}, massstab, gr);
+    zeichneMassstab(g, {balken, ort.y + 1.45 * gr.faktor}, massstab, gr, m);
 }
 
 const char* schluessel() {
@@ -294,14 +317,15 @@ void zeichneAbschnitt(Blatt& b, const Planseite& s, const Abschnitt& ab, const S
     const Abbildung a{
         {d.links + linealbreite, ab.oben + kopfhoehe}, s.wahl.massstab, ab.von, ab.bis};
     const Groessen gr;
-    Gruppe g = stoffgruppe(l, a, gr);
+    const Planmasse m = planmasse(bedarf.einheit);
+    Gruppe g = stoffgruppe(l, a, gr, m);
     std::string nachsatz = " – Blatt " + std::to_string(nummer) + " von " + std::to_string(seiten);
     if (ab.teile > 1) {
         nachsatz += " (" + l.name + ": Teil " + std::to_string(ab.teil + 1) + " von " +
-                    std::to_string(ab.teile) + ", ab " + mitKomma(ab.von, "0") + " cm)";
+                    std::to_string(ab.teile) + ", ab " + massText(ab.von, m.einheit, "0") + ")";
     }
     zeichneKopf(g.gruppen.front(), {d.links, ab.oben}, l, bedarf.stoffe.at(ab.lage), nachsatz,
-                s.wahl.massstab, gr);
+                s.wahl.massstab, gr, m);
     b.zeichnung.inhalt.gruppen.push_back(std::move(g));
 }
 
@@ -352,9 +376,10 @@ Blatt zuschnittplanLeinwand(const Stofflagen& lagen, const Stoffbedarf& bedarf) 
     for (std::size_t i = 0; i < lagen.size(); ++i) {
         const Stofflage& l = lagen[i];
         const Abbildung a{{x, rand + kopf}, 1, 0, l.anordnung.laenge};
-        Gruppe g = stoffgruppe(l, a, gr);
+        const Planmasse m = planmasse(bedarf.einheit);
+        Gruppe g = stoffgruppe(l, a, gr, m);
         zeichneKopf(g.gruppen.front(), {x - linealbreite * leinwandfaktor, rand}, l,
-                    bedarf.stoffe.at(i), "", 1, gr);
+                    bedarf.stoffe.at(i), "", 1, gr, m);
         b.zeichnung.inhalt.gruppen.push_back(std::move(g));
         x += l.breite + rechterRand * leinwandfaktor + leinwandabstand +
              linealbreite * leinwandfaktor;

@@ -2,7 +2,7 @@
 
 #include "anordnung/drehungen.h"
 #include "bogen/fadenlauf.h"
-#include "zahltext.h"
+#include "output/zahltext.h"
 
 #include <cmath>
 
@@ -121,15 +121,20 @@ double Stofflage::stueckflaeche() const {
     return f;
 }
 
+double vorgabebreite(Masseinheit einheit) {
+    return einheit == Masseinheit::zoll ? inZentimetern(stoffbreiteStandardZoll, einheit)
+                                        : stoffbreiteStandard;
+}
+
 double stoffbreiteVon(const Stoffwahl& stoff, const std::vector<Stoff>& stoffe,
-                      const Stoffbedarfswahl& wahl) {
+                      const Stoffbedarfswahl& wahl, Masseinheit einheit) {
     if (wahl.stoffbreite) {
         return *wahl.stoffbreite;
     }
     if (stoff && *stoff >= 0 && static_cast<std::size_t>(*stoff) < stoffe.size()) {
-        return stoffe[static_cast<std::size_t>(*stoff)].breite.value_or(stoffbreiteStandard);
+        return stoffe[static_cast<std::size_t>(*stoff)].breite.value_or(vorgabebreite(einheit));
     }
-    return wahl.breiteOhneFarbe.value_or(stoffbreiteStandard);
+    return wahl.breiteOhneFarbe.value_or(vorgabebreite(einheit));
 }
 
 Stofflagenergebnis legeStoffeAus(const Rosette& rosette, const std::vector<Stoff>& stoffe,
@@ -145,7 +150,7 @@ Stofflagenergebnis legeStoffeAus(const Rosette& rosette, const std::vector<Stoff
     for (const Stoffstuecke& s : alle) {
         Stofflage lage{s.stoff,
                        stoffname(s.stoff, stoffe),
-                       stoffbreiteVon(s.stoff, stoffe, wahl),
+                       stoffbreiteVon(s.stoff, stoffe, wahl, bogen.einheit),
                        s.stuecke,
                        teileVon(rosette, s.stuecke, bogen),
                        {},

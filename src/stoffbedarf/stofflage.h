@@ -57,10 +57,18 @@ struct Stoffbedarfsfehler {
 using Stofflagen = std::vector<Stofflage>;
 using Stofflagenergebnis = std::variant<Stofflagen, Stoffbedarfsfehler, Abgebrochen>;
 
+// Fabric widths as shops sell them where one counts in inches, in inches; the second is the
+// width a fabric has until the maker gives it another (quilting cotton's usual width).
+inline constexpr double stoffbreitenZoll[] = {42, 44, 54, 60};
+inline constexpr double stoffbreiteStandardZoll = 44;
+
+// The width of a fabric the maker gave none: 110 cm, or 44 in where the sheets count in inches.
+double vorgabebreite(Masseinheit einheit);
+
 // The width a fabric is laid out on: the choice's one width, else the fabric's own (for "ohne
-// Farbe" the choice's breiteOhneFarbe), else 110.
+// Farbe" the choice's breiteOhneFarbe), else the vorgabebreite of the unit.
 double stoffbreiteVon(const Stoffwahl& stoff, const std::vector<Stoff>& stoffe,
-                      const Stoffbedarfswahl& wahl);
+                      const Stoffbedarfswahl& wahl, Masseinheit einheit = Masseinheit::zentimeter);
 
 // Every fabric's pieces (stueckeJeStoff) laid out on its width, as the sheets cut them (the
 // allowance and grainline of `bogen`), no two cutting lines closer than schnittabstand; the

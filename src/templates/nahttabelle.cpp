@@ -6,22 +6,18 @@ namespace rosette {
 
 namespace {
 
-Tabellenzeile ersteZeile(const Nahtzeile& z) {
-    return {{10, formatiereZahl(z.anzahlInnen, "00")},
-            {14, formatiereZahl(z.anzahlAussen, "00")},
-            {18, formatiereZahl(z.segmentInnen, "#0")},
-            {22, formatiereZahl(z.segmentAussen, "#0")},
-            {28, formatiereZahl(z.breiteOben, "####0.0")},
-            {36, formatiereZahl(z.nahtOben, "###0.0")},
-            {45, formatiereZahl(z.breiteUnten, "####0.0")},
-            {53, formatiereZahl(z.nahtUnten, "###0.#")}};
+Tabellenzeile ersteZeile(const Nahtzeile& z, const Laengenschrift& laenge) {
+    return {{10, formatiereZahl(z.anzahlInnen, "00")},  {14, formatiereZahl(z.anzahlAussen, "00")},
+            {18, formatiereZahl(z.segmentInnen, "#0")}, {22, formatiereZahl(z.segmentAussen, "#0")},
+            {28, laenge(z.breiteOben, "####0.0")},      {36, laenge(z.nahtOben, "###0.0")},
+            {45, laenge(z.breiteUnten, "####0.0")},     {53, laenge(z.nahtUnten, "###0.#")}};
 }
 
-Tabellenzeile folgezeile(const Nahtzeile& z) {
+Tabellenzeile folgezeile(const Nahtzeile& z, const Laengenschrift& laenge) {
     return {{18, formatiereZahl(z.segmentInnen, "#0")},
             {22, formatiereZahl(z.segmentAussen, "#0")},
-            {36, formatiereZahl(z.nahtOben, "###0.0")},
-            {53, formatiereZahl(z.nahtUnten, "###0.0")}};
+            {36, laenge(z.nahtOben, "###0.0")},
+            {53, laenge(z.nahtUnten, "###0.0")}};
 }
 
 } // namespace
@@ -39,14 +35,18 @@ std::vector<Tabellenzeile> nahttabellenkopf() {
              {53, "unten"}}};
 }
 
-std::vector<Tabellenzeile> nahttabellenzeilen(const std::vector<Nahtzeile>& zeilen) {
+std::vector<Tabellenzeile> nahttabellenzeilen(const std::vector<Nahtzeile>& zeilen,
+                                              const Laengenschrift& laenge) {
+    const Laengenschrift schrift = laenge ? laenge : [](double cm, std::string_view maske) {
+        return formatiereZahl(cm, maske);
+    };
     std::vector<Tabellenzeile> tabelle;
     for (const Nahtzeile& z : zeilen) {
         if (z.segmentAussen == 1) {
             tabelle.emplace_back();
-            tabelle.push_back(ersteZeile(z));
+            tabelle.push_back(ersteZeile(z, schrift));
         } else {
-            tabelle.push_back(folgezeile(z));
+            tabelle.push_back(folgezeile(z, schrift));
         }
     }
     return tabelle;

@@ -82,6 +82,15 @@ void ordneTypenZu(Markenplan& plan, const std::vector<std::vector<std::size_t>>&
     }
 }
 
+} // namespace
+
+char markeDerZeile(const Markenplan& plan, const Nahtzeile& zeile) {
+    const std::size_t k = markeDer(plan.marken, zeile);
+    return k < plan.marken.size() ? plan.marken[k].buchstabe : '?';
+}
+
+namespace {
+
 std::string buchstabenliste(const Markenplan& plan, const Markentyp& typ) {
     std::string liste = typ.marken.size() == 1 ? " – Marke " : " – Marken ";
     for (std::size_t i = 0; i < typ.marken.size(); ++i) {

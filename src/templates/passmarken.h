@@ -40,6 +40,9 @@ std::vector<Nahtzeile> zeilenDesPaares(const std::vector<Nahtzeile>& alle, int r
 // The plan of a ring from the rows of its pair with the ring outside; none rows, no marks.
 Markenplan markenplan(int ring, int segmente, const std::vector<Nahtzeile>& zeilenDesPaares);
 
+// The letter of the mark where the seam of that row lands, '?' for a row of another pair.
+char markeDerZeile(const Markenplan& plan, const Nahtzeile& zeile);
+
 // The cut list under a template's label: "Typ 1: 6× – Marken A, C", one line per type, and
 // where there is more than one type the order in which they follow each other from segment 1.
 std::vector<std::string> zuschnittliste(const Markenplan& plan);

@@ -1,6 +1,7 @@
 #include "schablonenuebersicht.h"
 
 #include "output/formatiere_zahl.h"
+#include "output/zahltext.h"
 #include "umriss.h"
 
 #include <algorithm>
@@ -34,9 +35,6 @@ constexpr double spielraum = 1.02;
 // settle.
 constexpr int einpassRunden = 8;
 
-constexpr Farbe tangentialflaeche{214, 228, 245};
-constexpr Farbe radialflaeche{245, 230, 204};
-
 // A template's corners on the layout, y growing downwards, its box's top-left corner at the
 // origin, and its heading: the ring in bold, below it the box's size.
 struct Lage {
@@ -56,8 +54,7 @@ Text text(Zeichenpunkt ort, std::string inhalt, Schriftrolle rolle, Anker anker)
 }
 
 std::array<Text, 2> kopftexte(const Schablone& s, double breite, double hoehe) {
-    const std::string mass =
-        formatiereZahl(breite, "#0.0") + " × " + formatiereZahl(hoehe, "#0.0") + " cm";
+    const std::string mass = mitKomma(breite, "#0.0") + " × " + mitKomma(hoehe, "#0.0") + " cm";
     return {text({}, "Ring " + std::to_string(s.ring), Schriftrolle::fensterFett, Anker::obenLinks),
             text({}, mass, Schriftrolle::fenster, Anker::obenLinks)};
 }

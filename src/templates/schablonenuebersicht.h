@@ -8,6 +8,10 @@
 
 namespace rosette {
 
+// The colours of the two faces wherever a picture tells them apart.
+inline constexpr Farbe tangentialflaeche{214, 228, 245};
+inline constexpr Farbe radialflaeche{245, 230, 204};
+
 // How the overview of the templates stands in its view: laid out in rows of `spalten`
 // templates, with room around each for its labels as they measure at `bezug` pixels to the
 // centimetre, shown at `massstab` pixels to the centimetre with the layout's top-left corner at

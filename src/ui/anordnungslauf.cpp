@@ -1,4 +1,5 @@
 #include "anordnungslauf.h"
+#include "kurzhilfe.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -74,6 +75,7 @@ void Anordnungslauf::erzeugeAnzeige() {
     layout->addWidget(abbrechen, 0, Qt::AlignRight);
     connect(abbrechen, &QPushButton::clicked, this, &Anordnungslauf::brichAb);
     connect(anzeige_, &QDialog::rejected, this, &Anordnungslauf::brichAb); // Esc, or closed
+    setzeKurzhilfen(*anzeige_);
 }
 
 void Anordnungslauf::zeigeFortschritt() {

@@ -1,4 +1,5 @@
 #include "ansicht3dfenster.h"
+#include "kurzhilfe.h"
 
 #include "ansicht3dflaeche.h"
 #include "bildaktionen.h"
@@ -46,6 +47,7 @@ Ansicht3dFenster::Ansicht3dFenster(Form1& form, const Gestaltung& gestaltung,
     connect(&modell, &Modellaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
     folgeDerRosette();
     resize(anfangsgroesse);
+    setzeKurzhilfen(*this);
 }
 
 void Ansicht3dFenster::zeigeUndHoleNachVorn() {

@@ -1,4 +1,5 @@
 #include "entwurfsdialoge.h"
+#include "kurzhilfe.h"
 
 #include "meldungsanzeige.h"
 
@@ -35,6 +36,7 @@ Sicherungsfrage frageSichernImFenster(QWidget& fenster, const QString& name) {
     abbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
     box.setDefaultButton(speichern);
     box.setEscapeButton(abbrechen);
+    setzeKurzhilfen(box);
     box.exec();
     if (box.clickedButton() == speichern) {
         return Sicherungsfrage::speichern;

@@ -5,6 +5,8 @@
 #include "entwurfsaktionen.h"
 #include "form1.h"
 #include "gestaltung.h"
+#include "hilfefenster.h"
+#include "kurzhilfe.h"
 #include "modellaktionen.h"
 #include "schablonenaktionen.h"
 #include "statusleiste.h"
@@ -47,6 +49,8 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
     erzeugeAnsicht3d(meldungen, bilddialoge, schreiber);
+    erzeugeHilfemenue();
+    setzeKurzhilfen(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
 }
 
@@ -209,6 +213,13 @@ void Hauptfenster::fuegeModellbefehlEin() {
     const auto bild = std::find(aktionen.begin(), aktionen.end(), bilder_->alsSvg());
     QAction* danach = bild != aktionen.end() && bild + 1 != aktionen.end() ? *(bild + 1) : nullptr;
     datei->insertAction(danach, modell_->alsObj());
+}
+
+void Hauptfenster::erzeugeHilfemenue() {
+    hilfe_ = new Hilfeaktionen(*form1_, *this);
+    QMenu* hilfe = menue(tr("&Hilfe"), QStringLiteral("mnuHilfe"));
+    hilfe->addAction(hilfe_->sechsZahlen());
+    hilfe->addAction(hilfe_->naehanleitung());
 }
 
 Ansicht3dFenster& Hauptfenster::ansicht3d() {

@@ -19,6 +19,7 @@ class Bildaktionen;
 class Entwurfsaktionen;
 class Form1;
 class Gestaltung;
+class Hilfeaktionen;
 class Meldungsanzeige;
 class Modellaktionen;
 class Schablonenaktionen;
@@ -58,6 +59,7 @@ public:
     Modellaktionen& modellaktionen() const { return *modell_; }
     // The 3D view's window, made the first time it is asked for.
     Ansicht3dFenster& ansicht3d();
+    Hilfeaktionen& hilfe() const { return *hilfe_; }
 
 protected:
     // Closing, also by "Ende" and "Beenden", asks first about unsaved changes to the design.
@@ -86,6 +88,8 @@ private:
     void erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
                           Dateischreiber& schreiber);
     void fuegeModellbefehlEin();
+    // "Hilfe" → "Die sechs Zahlen" (F1) and "Nähanleitung", last in the menu bar.
+    void erzeugeHilfemenue();
 
     Bilddialogfenster qtBilddialoge_;
     Entwurfsdialogfenster qtEntwurfsdialoge_;
@@ -103,6 +107,7 @@ private:
     Modellaktionen* modell_ = nullptr;
     Ansicht3dFenster* ansicht3d_ = nullptr;
     std::function<Ansicht3dFenster*()> baueAnsicht3d_;
+    Hilfeaktionen* hilfe_ = nullptr;
 };
 
 } // namespace rosette

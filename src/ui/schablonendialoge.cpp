@@ -1,4 +1,7 @@
 #include "schablonendialoge.h"
+#include "kurzhilfe.h"
+
+#include "zahlenfeld.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -9,7 +12,6 @@
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -18,14 +20,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 
 namespace rosette {
 
 namespace {
-
-constexpr double nahtzugabeSchritt = 0.25;
-constexpr double nahtzugabeSchrittZoll = 0.125; // an eighth of an inch
 
 // The choices in the order the lists show them.
 constexpr Papierformat papiere[] = {Papierformat::a4, Papierformat::a3, Papierformat::usLetter};
@@ -37,19 +37,19 @@ template <typename T, std::size_t n> int stelle(const T (&liste)[n], T wert) {
 
 // The allowance in the unit the sheets count in, as a German user writes it, "0,75 cm" or
 // "0,25 in", whatever the machine's locale; `zentimeter` is its value.
-void stelleEinheitEin(QDoubleSpinBox& feld, Masseinheit einheit, double zentimeter) {
+void stelleEinheitEin(Zahlenfeld& feld, Masseinheit einheit, double zentimeter) {
     const bool zoll = einheit == Masseinheit::zoll;
-    feld.setDecimals(zoll ? 3 : 2);
-    feld.setRange(nahtzugabeMinimum, zoll ? nahtzugabeMaximumZoll : nahtzugabeMaximum);
-    feld.setSingleStep(zoll ? nahtzugabeSchrittZoll : nahtzugabeSchritt);
+    feld.setDecimals(3);
+    feld.setzeMaske(zoll ? "0.0##" : "0.00");
+    feld.setRange(nahtzugabeMinimum, nahtzugabeHoechstens(einheit));
+    feld.setSingleStep(nahtzugabeSchrittIn(einheit));
     feld.setSuffix(QString::fromLatin1(einheitszeichen(einheit)));
     feld.setValue(inEinheit(zentimeter, einheit));
 }
 
-QDoubleSpinBox* erzeugeNahtzugabe(QWidget& dialog, double zentimeter, Masseinheit einheit) {
-    auto* feld = new QDoubleSpinBox(&dialog);
+Zahlenfeld* erzeugeNahtzugabe(QWidget& dialog, double zentimeter, Masseinheit einheit) {
+    auto* feld = new Zahlenfeld(&dialog);
     feld->setObjectName(QStringLiteral("spnNahtzugabe"));
-    feld->setLocale(QLocale(QLocale::German, QLocale::Germany));
     feld->setSpecialValueText(QStringLiteral("keine"));
     stelleEinheitEin(*feld, einheit, zentimeter);
     return feld;
@@ -150,7 +150,7 @@ private:
 
 // The dialog's fields; paper and orientation only for a PDF.
 struct Optionsfelder {
-    QDoubleSpinBox* zugabe = nullptr;
+    Zahlenfeld* zugabe = nullptr;
     QComboBox* fadenlauf = nullptr;
     QComboBox* papier = nullptr;
     QComboBox* ausrichtung = nullptr;
@@ -164,9 +164,18 @@ struct Optionsfelder {
 
     // The options as the fields show them; a ring list that cannot be read keeps the one
     // suggested, and ringfehler says so.
+    // An allowance the field shows as it was proposed stays the proposed one, to the last
+    // digit: 0.75 cm shown as 0,295 in is not 0.7493 cm.
     Schablonenoptionen gewaehlt(Schablonenoptionen vorschlag) const {
-        vorschlag.einheit = gewaehlteEinheit();
-        vorschlag.nahtzugabe = inZentimetern(zugabe->value(), vorschlag.einheit);
+        const Masseinheit einheit = gewaehlteEinheit();
+        const double gezeigt = inEinheit(vorschlag.nahtzugabe, einheit);
+        const bool unveraendert =
+            einheit == vorschlag.einheit &&
+            std::abs(zugabe->value() - gezeigt) <= 0.5 * std::pow(10.0, -zugabe->decimals());
+        vorschlag.einheit = einheit;
+        if (!unveraendert) {
+            vorschlag.nahtzugabe = inZentimetern(zugabe->value(), einheit);
+        }
         vorschlag.fadenlauf = fadenlaeufe[fadenlauf->currentIndex()];
         if (papier != nullptr) {
             vorschlag.papier = papiere[papier->currentIndex()];
@@ -228,14 +237,15 @@ void verbindeHinweis(const Optionsfelder& f, const Schablonenoptionen& vorschlag
     aktualisiere();
 }
 
-// The allowance keeps its length when the unit changes; only how it is written changes.
+// The allowance goes with the unit: the one default becomes the other's, any other allowance
+// the nearest step of the new unit, which its arrows then step along.
 void verbindeEinheit(const Optionsfelder& f) {
     auto vorige = std::make_shared<Masseinheit>(f.gewaehlteEinheit());
     QObject::connect(f.einheit, &QComboBox::currentIndexChanged, f.zugabe, [f, vorige] {
         const double zentimeter = inZentimetern(f.zugabe->value(), *vorige);
         *vorige = f.gewaehlteEinheit();
         const QSignalBlocker still(f.zugabe);
-        stelleEinheitEin(*f.zugabe, *vorige, zentimeter);
+        stelleEinheitEin(*f.zugabe, *vorige, nahtzugabeFuerEinheit(zentimeter, *vorige));
     });
 }
 
@@ -284,6 +294,7 @@ Schablonendialogfenster::frageOptionen(QWidget& fenster, Schablonenziel ziel,
     }
     verbindeEinheit(f);
     verbindeHinweis(f, vorschlag, hinweis, zaehlung ? &*zaehlung : nullptr);
+    setzeKurzhilfen(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

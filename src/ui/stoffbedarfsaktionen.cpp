@@ -56,7 +56,7 @@ std::optional<QString> Stoffdialogfenster::frageZuschnittplan(QWidget& fenster,
 bool Stoffbedarfsaktionen::Grundlage::gleich(const Grundlage& a) const {
     return rosette.daten == a.rosette.daten && stoffe == a.stoffe && faerbung == a.faerbung &&
            bogen.nahtzugabe == a.bogen.nahtzugabe && bogen.fadenlauf == a.bogen.fadenlauf &&
-           gleicheLage(wahl, a.wahl);
+           bogen.einheit == a.bogen.einheit && gleicheLage(wahl, a.wahl);
 }
 
 Stoffbedarfsaktionen::Stoffbedarfsaktionen(Form1& fenster, Gestaltung& gestaltung,
@@ -127,6 +127,8 @@ Stoffbedarfsdialog& Stoffbedarfsaktionen::erzeugeDialog() {
                 &Stoffbedarfsaktionen::aendereEinlauf);
         connect(dialog_, &Stoffbedarfsdialog::fadenlaufGeaendert, this,
                 &Stoffbedarfsaktionen::aendereFadenlauf);
+        connect(dialog_, &Stoffbedarfsdialog::einheitGeaendert, this,
+                &Stoffbedarfsaktionen::aendereEinheit);
         connect(dialog_, &Stoffbedarfsdialog::planSpeichern, this, [this] {
             if (gezeigt_) {
                 speichere(*gezeigt_);
@@ -139,7 +141,7 @@ Stoffbedarfsdialog& Stoffbedarfsaktionen::erzeugeDialog() {
 void Stoffbedarfsaktionen::zeigeImDialog(const Grundlage& g, const Stofflagen& lagen) {
     gezeigt_ = g;
     Stoffbedarfsdialog& d = erzeugeDialog();
-    d.zeige(rosette::stoffbedarf(lagen, g.wahl.einlaufzugabe),
+    d.zeige(rosette::stoffbedarf(lagen, g.wahl.einlaufzugabe, g.bogen.einheit),
             QString::fromStdString(bedarfstitel(g.rosette.daten)),
             QString::fromStdString(bedarfsannahmen(g.bogen, g.wahl)), g.wahl);
     d.show();
@@ -210,6 +212,23 @@ void Stoffbedarfsaktionen::aendereFadenlauf(bool halten) {
         });
 }
 
+// The unit is the design's: the sheets count in it too, and the allowance goes with it as in
+// the sheets' options.
+void Stoffbedarfsaktionen::aendereEinheit(Masseinheit einheit) {
+    Schablonenoptionen optionen = schablonen_.optionen();
+    if (optionen.einheit != einheit) {
+        optionen.nahtzugabe = nahtzugabeFuerEinheit(optionen.nahtzugabe, einheit);
+        optionen.einheit = einheit;
+        schablonen_.setzeOptionen(optionen);
+    }
+    if (gezeigt_) {
+        Grundlage g = *gezeigt_;
+        g.bogen = optionen;
+        lege(std::move(g),
+             [this](const Grundlage& n, const Stofflagen& l) { zeigeImDialog(n, l); });
+    }
+}
+
 // A change of the design while the dialog is open shows its figures anew, if the fields allow.
 void Stoffbedarfsaktionen::frischeAuf() {
     if (dialog_ == nullptr || !dialog_->isVisible() || !gezeigt_) {
@@ -246,7 +265,7 @@ void Stoffbedarfsaktionen::speichere(const Grundlage& g) {
 void Stoffbedarfsaktionen::schreibe(const QString& pfad, const Grundlage& g,
                                     const Stofflagen& lagen) {
     const std::string name = QFile::encodeName(pfad).toStdString();
-    const Stoffbedarf bedarf = rosette::stoffbedarf(lagen, g.wahl.einlaufzugabe);
+    const Stoffbedarf bedarf = rosette::stoffbedarf(lagen, g.wahl.einlaufzugabe, g.bogen.einheit);
     std::optional<Schreibfehler> fehler;
     QString umfang;
     if (planformatNachEndung(name) == Planformat::svg) {

@@ -90,6 +90,7 @@ private:
     void aendereBreite(int zeile, double breite);
     void aendereEinlauf(double prozent);
     void aendereFadenlauf(bool halten);
+    void aendereEinheit(Masseinheit einheit);
     void frischeAuf();
     void speichere(const Grundlage& g);
     void schreibe(const QString& pfad, const Grundlage& g, const Stofflagen& lagen);

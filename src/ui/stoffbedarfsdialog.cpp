@@ -1,13 +1,18 @@
 #include "stoffbedarfsdialog.h"
+#include "kurzhilfe.h"
 
 #include "stoffbedarf/bedarfstabelle.h"
+#include "zahlenfeld.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -60,18 +65,24 @@ void Stoffbedarfsdialog::erzeugeSteuerelemente() {
     tabelle_->verticalHeader()->hide();
     tabelle_->setSelectionMode(QAbstractItemView::NoSelection);
     tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    einlauf_ = new QDoubleSpinBox(this);
+    einlauf_ = new Zahlenfeld(this);
     einlauf_->setObjectName(QStringLiteral("spnEinlaufzugabe"));
     einlauf_->setRange(0, einlaufzugabeMaximum);
     einlauf_->setDecimals(1);
     einlauf_->setSuffix(QStringLiteral(" %"));
     fadenlauf_ = new QCheckBox(QStringLiteral("Teile im Fadenlauf legen"), this);
     fadenlauf_->setObjectName(QStringLiteral("chkFadenlauf"));
+    einheit_ = new QComboBox(this);
+    einheit_->setObjectName(QStringLiteral("cboEinheit"));
+    einheit_->addItems({QStringLiteral("cm"), tr("Zoll")});
     auto* wahl = new QHBoxLayout;
     wahl->addWidget(new QLabel(QStringLiteral("Einlaufzugabe:"), this));
     wahl->addWidget(einlauf_);
     wahl->addSpacing(16);
     wahl->addWidget(fadenlauf_);
+    wahl->addSpacing(16);
+    wahl->addWidget(new QLabel(tr("Maße in:"), this));
+    wahl->addWidget(einheit_);
     wahl->addStretch();
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, this);
     speichern_ = knoepfe->addButton(QStringLiteral("Zuschnittplan speichern …"),
@@ -86,6 +97,8 @@ void Stoffbedarfsdialog::erzeugeSteuerelemente() {
     connect(speichern_, &QPushButton::clicked, this, &Stoffbedarfsdialog::planSpeichern);
     connect(einlauf_, &QDoubleSpinBox::valueChanged, this, &Stoffbedarfsdialog::einlaufGeaendert);
     connect(fadenlauf_, &QCheckBox::toggled, this, &Stoffbedarfsdialog::fadenlaufGeaendert);
+    connect(einheit_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { emit einheitGeaendert(masseinheiten[i]); });
     resize(620, 320);
 }
 
@@ -95,20 +108,26 @@ void Stoffbedarfsdialog::zeige(const Stoffbedarf& bedarf, const QString& titel,
     annahmen_->setText(annahmen);
     const QSignalBlocker sperreEinlauf(einlauf_);
     const QSignalBlocker sperreFadenlauf(fadenlauf_);
+    const QSignalBlocker sperreEinheit(einheit_);
     einlauf_->setValue(wahl.einlaufzugabe);
     fadenlauf_->setChecked(wahl.fadenlauf);
+    gezeigteEinheit_ = bedarf.einheit;
+    einheit_->setCurrentIndex(bedarf.einheit == Masseinheit::zoll ? 1 : 0);
     tabelle_->clearContents();
     tabelle_->setRowCount(static_cast<int>(bedarf.stoffe.size()) + 1);
     for (std::size_t i = 0; i < bedarf.stoffe.size(); ++i) {
         fuelleZeile(static_cast<int>(i), bedarf.stoffe[i], false);
     }
     fuelleZeile(static_cast<int>(bedarf.stoffe.size()), bedarf.summe, true);
+    setzeKurzhilfen(*this);
 }
 
 void Stoffbedarfsdialog::fuelleZeile(int zeile, const Stoffzeile& stoff, bool summe) {
-    const std::vector<std::string> zellen = bedarfszellen(stoff);
+    const std::vector<std::string> zellen = bedarfszellen(stoff, gezeigteEinheit_);
     for (int s = 0; s < spalten; ++s) {
-        if (s == spalteBreite && !summe) {
+        if (s == spalteBreite && !summe && gezeigteEinheit_ == Masseinheit::zoll) {
+            setzeZollbreite(zeile, *stoff.breite);
+        } else if (s == spalteBreite && !summe) {
             setzeBreitenfeld(zeile, *stoff.breite);
         } else {
             tabelle_->setItem(zeile, s, zelle(zellen[static_cast<std::size_t>(s)], s > 0, summe));
@@ -118,7 +137,7 @@ void Stoffbedarfsdialog::fuelleZeile(int zeile, const Stoffzeile& stoff, bool su
 
 // A changed width counts once the maker leaves the field or presses Enter, not at every key.
 void Stoffbedarfsdialog::setzeBreitenfeld(int zeile, double breite) {
-    auto* feld = new QDoubleSpinBox(tabelle_);
+    auto* feld = new Zahlenfeld(tabelle_);
     feld->setObjectName(QStringLiteral("spnBreite%1").arg(zeile + 1));
     feld->setRange(stoffbreiteMinimum, stoffbreiteMaximum);
     feld->setDecimals(1);
@@ -129,6 +148,40 @@ void Stoffbedarfsdialog::setzeBreitenfeld(int zeile, double breite) {
     connect(feld, &QDoubleSpinBox::valueChanged, this,
             [this, zeile](double wert) { emit breiteGeaendert(zeile, wert); });
     tabelle_->setCellWidget(zeile, spalteBreite, feld);
+}
+
+// In inches the widths shops sell are offered, and any other within the range may be typed.
+void Stoffbedarfsdialog::setzeZollbreite(int zeile, double breite) {
+    auto* feld = new QComboBox(tabelle_);
+    feld->setObjectName(QStringLiteral("cboBreite%1").arg(zeile + 1));
+    feld->setEditable(true);
+    feld->setInsertPolicy(QComboBox::NoInsert);
+    for (const double zoll : stoffbreitenZoll) {
+        feld->addItem(QString::fromStdString(massText(inZentimetern(zoll, Masseinheit::zoll),
+                                                      Masseinheit::zoll, "0.##")),
+                      inZentimetern(zoll, Masseinheit::zoll));
+    }
+    feld->setCurrentText(QString::fromStdString(massText(breite, Masseinheit::zoll, "0.##")));
+    connect(feld, &QComboBox::activated, this, [this, zeile, feld](int i) {
+        emit breiteGeaendert(zeile, feld->itemData(i).toDouble());
+    });
+    connect(feld->lineEdit(), &QLineEdit::editingFinished, this,
+            [this, zeile, feld, breite] { zollbreiteGetippt(zeile, *feld, breite); });
+    tabelle_->setCellWidget(zeile, spalteBreite, feld);
+}
+
+// A typed width counts where it reads as a number of inches within the range; else the field
+// shows the width the layout has.
+void Stoffbedarfsdialog::zollbreiteGetippt(int zeile, QComboBox& feld, double bisher) {
+    QString text = feld.currentText().trimmed();
+    text.remove(QStringLiteral("in")).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool zahl = false;
+    const double cm = inZentimetern(text.trimmed().toDouble(&zahl), Masseinheit::zoll);
+    if (zahl && istStoffbreite(cm)) {
+        emit breiteGeaendert(zeile, cm);
+    } else {
+        feld.setCurrentText(QString::fromStdString(massText(bisher, Masseinheit::zoll, "0.##")));
+    }
 }
 
 } // namespace rosette

@@ -1,4 +1,5 @@
 #include "uebersichtsfenster.h"
+#include "kurzhilfe.h"
 
 #include "bildaktionen.h"
 #include "form1.h"
@@ -42,6 +43,7 @@ Uebersichtsfenster::Uebersichtsfenster(Form1& form, Meldungsanzeige& meldungen,
     erzeugeMenues();
     folgeDenFeldern();
     resize(anfangsgroesse);
+    setzeKurzhilfen(*this);
 }
 
 void Uebersichtsfenster::zeigeUndHoleNachVorn() {

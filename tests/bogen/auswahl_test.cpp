@@ -83,10 +83,10 @@ TEST(Masseinheit, LengthsInCentimetresOrInchesWithFractions) {
         std::string text;
     };
     const Fall faelle[] = {
-        {0.75, Masseinheit::zentimeter, "0.75 cm"}, {2, Masseinheit::zentimeter, "2.0 cm"},
+        {0.75, Masseinheit::zentimeter, "0,75 cm"}, {2, Masseinheit::zentimeter, "2,0 cm"},
         {0.635, Masseinheit::zoll, "1/4 in"},       {0.3175, Masseinheit::zoll, "1/8 in"},
         {2.54, Masseinheit::zoll, "1 in"},          {3.4925, Masseinheit::zoll, "1 3/8 in"},
-        {0.75, Masseinheit::zoll, "0.295 in"},      {5.08, Masseinheit::zoll, "2 in"}};
+        {0.75, Masseinheit::zoll, "0,295 in"},      {5.08, Masseinheit::zoll, "2 in"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
         EXPECT_EQ(laengentext(f.zentimeter, f.einheit), f.text);

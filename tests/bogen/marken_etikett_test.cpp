@@ -298,7 +298,7 @@ TEST(MarkenUndEtikett, TheLabelSaysHowToCutAndNotchTheCopies) {
     for (const std::string& zeile : zeilen) {
         block += (block.empty() ? "" : " ") + zeile;
     }
-    EXPECT_EQ(block, "Ring 2 12× zuschneiden Nahtzugabe 0.75 cm alle Teile mit der rechten "
+    EXPECT_EQ(block, "Ring 2 12× zuschneiden Nahtzugabe 0,75 cm alle Teile mit der rechten "
                      "Stoffseite nach oben zuschneiden Typ 1: 6× – Marken A, C Typ 2: 6× – "
                      "Marke B Reihenfolge ab Segment 1: Typ 1, 2, dann von vorn");
 }

@@ -233,7 +233,7 @@ TEST(Teile, TheWholeTemplateForSomeSegmentsCountsThose) {
     EXPECT_EQ(zahl["Typ 1: 3× – Marken A, C"], 1);
     EXPECT_EQ(zahl["Typ 2: 1× – Marke B"], 1);
     EXPECT_EQ(etikettblock(stueckzuschnitt(r, 2, Stueckart::teilA, {1, 3}, {})),
-              "Ring 2 Teil a 2× zuschneiden Nahtzugabe 0.75 cm alle Teile mit der rechten "
+              "Ring 2 Teil a 2× zuschneiden Nahtzugabe 0,75 cm alle Teile mit der rechten "
               "Stoffseite nach oben zuschneiden Typ 1: 2× – Marken A, C Reihenfolge ab "
               "Segment 1: Typ 1, 2, dann von vorn");
 }

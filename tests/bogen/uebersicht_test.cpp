@@ -47,21 +47,22 @@ void erwarteZeile(const Blatt& b, const std::string& links, const std::string& r
 
 TEST(Uebersicht, InputsRingsAndAllowanceOfTheDefaultInputs) {
     const std::vector<Blatt> blaetter = uebersicht(Eingabedaten{});
-    ASSERT_EQ(blaetter.size(), 1u) << "30 seam rows fit the first A4 sheet";
+    ASSERT_EQ(blaetter.size(), 1u) << "the seam table, shortened, and the sewing guide fit the "
+                                      "first A4 sheet";
     const Blatt& b = blaetter[0];
     EXPECT_NE(finde(b, "Berechnung  der  S c h a b l o n e n  einer  Rosette"), nullptr);
-    erwarteZeile(b, "Durchmesser", "060.0 cm");
+    erwarteZeile(b, "Durchmesser", "060,0 cm");
     erwarteZeile(b, "Anzahl der Ringe", "3 Stück");
-    erwarteZeile(b, "Höhe im Mittelpunkt", "005.0 cm");
-    erwarteZeile(b, "Höhe am Aussenrand", "015.0 cm");
-    erwarteZeile(b, "Neigung der tang. Stege", "035.0 Grad");
-    erwarteZeile(b, "Neigung der radi. Stege", "035.0 Grad");
-    EXPECT_NE(finde(b, "Nahtzugabe 0.75 cm"), nullptr);
+    erwarteZeile(b, "Höhe im Mittelpunkt", "005,0 cm");
+    erwarteZeile(b, "Höhe am Aussenrand", "015,0 cm");
+    erwarteZeile(b, "Neigung der tang. Stege", "035,0 Grad");
+    erwarteZeile(b, "Neigung der radi. Stege", "035,0 Grad");
+    EXPECT_NE(finde(b, "Nahtzugabe 0,75 cm"), nullptr);
     const char* segmente[] = {"06 Stück", "12 Stück", "18 Stück"};
     for (int i = 1; i <= 3; ++i) {
         const std::string nr = std::to_string(i);
         erwarteZeile(b, "Segmente in Ring NR. " + nr, segmente[i - 1]);
-        erwarteZeile(b, "Breite des Ringes NR. " + nr, "10.0 cm");
+        erwarteZeile(b, "Breite des Ringes NR. " + nr, "10,0 cm");
         erwarteZeile(b, "Segmente in Ring NR. " + nr, "Breite des Ringes NR. " + nr);
     }
 }
@@ -73,7 +74,8 @@ TEST(Uebersicht, AFractionalRingCountPrintsAsTheReportDoes) {
     EXPECT_EQ(finde(b, "Segmente in Ring NR. 4"), nullptr);
 }
 
-// The report's seam rows, word by word, one vector per non-empty line after the table head.
+// The report's seam rows, word by word, one vector per non-empty line after the table head,
+// their decimal points written as the sheets write them, with a comma.
 std::vector<std::vector<std::string>> berichtszeilen(const Eingabedaten& d) {
     std::istringstream bericht(erstelleBericht(berechneRosette(d)));
     std::vector<std::vector<std::string>> zeilen;
@@ -82,6 +84,9 @@ std::vector<std::vector<std::string>> berichtszeilen(const Eingabedaten& d) {
         if (inTabelle) {
             std::istringstream woerter(zeile);
             std::vector<std::string> w{std::istream_iterator<std::string>(woerter), {}};
+            for (std::string& wort : w) {
+                std::replace(wort.begin(), wort.end(), '.', ',');
+            }
             if (!w.empty()) {
                 zeilen.push_back(w);
             }
@@ -187,8 +192,8 @@ ausgeschrieben(const std::vector<std::vector<std::string>>& zeilen) {
             for (const std::vector<std::string>& r : block) {
                 const bool erste = r.size() == 8;
                 std::string unten = erste ? r[7] : r[3];
-                if (unten.find('.') == std::string::npos) {
-                    unten += ".0";
+                if (unten.find(',') == std::string::npos) {
+                    unten += ",0";
                 }
                 alle.push_back({std::to_string(std::stoi(erste ? r[2] : r[0]) + k * q),
                                 std::to_string(std::stoi(erste ? r[3] : r[1]) + k * p),
@@ -213,9 +218,12 @@ TEST(Uebersicht, SeamTableHasTheReportsRows) {
         {"N 10 A4 quer", Eingabedaten{500, 10, 5, 75, 35, 35},
          seite(Papierformat::a4, Ausrichtung::querformat), 324, 2},
         {"N 10 A3", Eingabedaten{100, 10, 20, 75, 45, 15}, seite(Papierformat::a3), 324, 1},
+        // The sewing guide, balanced over the frames, leaves the second sheet room for the test
+        // square of the canvas pages that have none.
         {"N 10 Letter", Eingabedaten{15, 10, 1, 75, 15, 45}, seite(Papierformat::usLetter), 324, 2},
-        // The rest of the table once took a sheet of its own; beside the narrow map it fits.
-        {"N 8 A4", Eingabedaten{200, 8, 10, 40, 30, 40}, seite(Papierformat::a4), 210, 1},
+        // The rest of the table once took a sheet of its own; now the second holds it with the
+        // sewing guide.
+        {"N 8 A4", Eingabedaten{200, 8, 10, 40, 30, 40}, seite(Papierformat::a4), 210, 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -228,13 +236,13 @@ TEST(Uebersicht, SeamTableHasTheReportsRows) {
 }
 
 TEST(Uebersicht, SeamTableFirstRowsAsTheReportExcerpt) {
-    const auto zeilen = blattzeilen(uebersicht(Eingabedaten{}));
+    const auto zeilen = ausgeschrieben(blattzeilen(uebersicht(Eingabedaten{})));
     ASSERT_EQ(zeilen.size(), 30u);
     using W = std::vector<std::string>;
-    EXPECT_EQ(zeilen[0], (W{"06", "12", "1", "1", "14.7", "3.7", "10.5", "2.6"}));
-    EXPECT_EQ(zeilen[1], (W{"1", "2", "11.0", "7.9"}));
-    EXPECT_EQ(zeilen[12], (W{"12", "18", "1", "1", "13.5", "2.2", "10.5", "1.7"}));
-    EXPECT_EQ(zeilen[14], (W{"2", "3", "6.7", "5.2"}));
+    EXPECT_EQ(zeilen[0], (W{"06", "12", "1", "1", "14,7", "3,7", "10,5", "2,6"}));
+    EXPECT_EQ(zeilen[1], (W{"1", "2", "11,0", "7,9"}));
+    EXPECT_EQ(zeilen[12], (W{"12", "18", "1", "1", "13,5", "2,2", "10,5", "1,7"}));
+    EXPECT_EQ(zeilen[14], (W{"2", "3", "6,7", "5,2"}));
 }
 
 TEST(Uebersicht, SeamTableHeadingsAndContinuation) {

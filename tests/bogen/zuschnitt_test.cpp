@@ -214,10 +214,10 @@ TEST(Zuschnitt, LabelInsideTheTemplateOrBesideItWithALine) {
         const char* zeile3;
         bool innen; // every ring's label inside
     };
-    const Fall faelle[] = {{0.75, "Nahtzugabe 0.75 cm", true},
+    const Fall faelle[] = {{0.75, "Nahtzugabe 0,75 cm", true},
                            {0, "ohne Nahtzugabe", true},
-                           {2, "Nahtzugabe 2.0 cm", false},
-                           {0.5, "Nahtzugabe 0.5 cm", true}};
+                           {2, "Nahtzugabe 2,0 cm", false},
+                           {0.5, "Nahtzugabe 0,5 cm", true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile3);
         const std::vector<Zuschnitt> alle = zuschnitteVon(Eingabedaten{}, f.nahtzugabe);

@@ -235,7 +235,15 @@ TEST(Befehlszeile, StoffbedarfUndZuschnittplan) {
     EXPECT_EQ(b.stoffbreite, std::nullopt);
     EXPECT_EQ(b.einlaufzugabe, std::nullopt);
     EXPECT_FALSE(b.ohneFadenlauf);
-    EXPECT_NE(hilfetext().find("--stoffbreite CM"), std::string::npos);
+    EXPECT_NE(hilfetext().find("--stoffbreite BREITE"), std::string::npos);
+    // in inches where the call counts in them, wherever --einheit stands
+    EXPECT_DOUBLE_EQ(
+        *auftrag(mit({"--stoffbedarf", "s.txt", "--stoffbreite", "44", "--einheit", "zoll"}))
+             .stoffbreite,
+        44 * 2.54);
+    EXPECT_DOUBLE_EQ(
+        *auftrag(mit({"--stoffbedarf", "s.txt", "--einheit=zoll", "--stoffbreite=60"})).stoffbreite,
+        60 * 2.54);
 }
 
 TEST(Befehlszeile, StoffbreiteUndEinlaufzugabeInIhrenGrenzen) {
@@ -248,6 +256,13 @@ TEST(Befehlszeile, StoffbreiteUndEinlaufzugabeInIhrenGrenzen) {
         {{"--stoffbreite", "19,99"}, "Die Stoffbreite „19,99“ liegt nicht zwischen 20 und 300 cm"},
         {{"--stoffbreite", "300.5"}, "Die Stoffbreite „300.5“ liegt nicht zwischen 20 und 300 cm"},
         {{"--stoffbreite", "breit"}, "Die Stoffbreite „breit“ ist keine Zahl"},
+        {{"--einheit", "zoll", "--stoffbreite", "8"}, "(kein Fehler)"},
+        {{"--stoffbreite", "118", "--einheit", "zoll"}, "(kein Fehler)"},
+        {{"--stoffbreite", "110", "--einheit", "zoll"}, "(kein Fehler)"},
+        {{"--stoffbreite", "120", "--einheit", "zoll"},
+         "Die Stoffbreite „120“ liegt nicht zwischen 8 und 118 in"},
+        {{"--einheit", "zoll", "--stoffbreite", "7,5"},
+         "Die Stoffbreite „7,5“ liegt nicht zwischen 8 und 118 in"},
         {{"--einlaufzugabe", "0"}, "(kein Fehler)"},
         {{"--einlaufzugabe", "20"}, "(kein Fehler)"},
         {{"--einlaufzugabe", "-1"}, "Die Einlaufzugabe „-1“ liegt nicht zwischen 0 und 20 %"},

@@ -3,6 +3,7 @@
 #include "planview/grundriss_flaechen.h"
 #include "planview/grundriss_masse.h"
 #include "rosette/rosette.h"
+#include "stuetze/pdfseiten.h"
 #include "stuetze/schriftumgebung.h"
 
 #include <QDir>
@@ -114,25 +115,13 @@ int rotePunkteAufSeiteEins(const QString& ordner, const QString& pdf) {
     return rot;
 }
 
-// The text Poppler finds on one page of a PDF.
-QString seitentext(const QString& ordner, const QString& pdf, int seite) {
-    QProcess poppler;
-    poppler.setWorkingDirectory(ordner);
-    poppler.start(QStringLiteral("pdftotext"),
-                  {"-f", QString::number(seite), "-l", QString::number(seite), pdf, "-"});
-    if (!poppler.waitForFinished(60000) || poppler.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(poppler.readAllStandardOutput());
-}
-
 TEST_F(Entwurfsexport, BoegenNachDerWahlDesEntwurfsUndDerBefehlszeile) {
     const Programmlauf lauf = starte({"--entwurf", "e.rosette", "--pdf", "s.pdf"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     const QByteArray pdf = datei("s.pdf");
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 1191.000000 842.000000]")) << "A3 landscape";
     EXPECT_GT(rotePunkteAufSeiteEins(ordner.path(), "s.pdf"), 20);
-    EXPECT_TRUE(seitentext(ordner.path(), "s.pdf", 1).contains("Nahtzugabe 1.5 cm"));
+    EXPECT_TRUE(seitentext(ordner.path(), "s.pdf", 1).contains("Nahtzugabe 1,5 cm"));
 
     const Programmlauf a4 = starte(
         {"--entwurf", "e.rosette", "--pdf", "a4.pdf", "--papier", "A4", "--nahtzugabe", "0"});

@@ -237,3 +237,60 @@ TEST_F(Stoffexport, EinZuBreitesTeilWirdAbgelehnt) {
 
 } // namespace
 } // namespace rosette::test
+
+namespace rosette::test {
+namespace {
+
+using Zollexport = Exportordner;
+
+// A maker who counts in inches gets every output in inches: the allowance of 1/4 in, fabric
+// of 44 in, the length to buy in yards with inches beside, the first sheet's seam table in
+// inches with its units under the headings.
+TEST_F(Zollexport, EinheitZollGiltFuerJedeAusgabe) {
+    const Programmlauf lauf = starte(
+        QStringList{"--einheit", "zoll", "--stoffbedarf", "s.txt", "--pdf", "s.pdf"} + standard);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const QStringList zeilen = QString::fromUtf8(datei("s.txt")).split(QLatin1Char('\n'));
+    ASSERT_GE(zeilen.size(), 6);
+    EXPECT_TRUE(zeilen[1].startsWith("Nahtzugabe 1/4 in, 0,118 in zwischen den Teilen"))
+        << zeilen[1].toStdString();
+    const QRegularExpression zeile(QStringLiteral(
+        "^ohne Farbe   44 in     36 +\\d+,\\d in +((\\d+ )?\\d/8|\\d+) yd \\(\\d+( 1/2)? in\\) "
+        "+\\d+ %$"));
+    EXPECT_TRUE(zeile.match(zeilen[4]).hasMatch()) << zeilen[4].toStdString();
+    const QString blatt = seitentext(ordner.path(), "s.pdf", 1);
+    EXPECT_TRUE(blatt.contains("(in)")) << blatt.toStdString();
+    EXPECT_FALSE(blatt.contains("(cm)"));
+    // the first seam row, 14.7320 and 10.4720 cm wide, seams at 3.6830 and 2.6180 cm
+    for (const char* zahl : {"5,80", "4,12", "1,45", "1,03"}) {
+        EXPECT_TRUE(blatt.contains(QString::fromLatin1(zahl))) << zahl;
+    }
+    // the sewing guide after it eases ring 2's 2.6 mm in inches
+    EXPECT_TRUE(blatt.simplified().contains("0,10 in Mehrweite an Ring 2")) << blatt.toStdString();
+}
+
+// The numbers of every German text are the program's own, whatever language the machine
+// speaks: the same bytes under LANG=C, de_DE.UTF-8 and en_US.UTF-8.
+TEST_F(Zollexport, DieSpracheDerMaschineAendertKeineZahl) {
+    std::optional<QByteArray> erste;
+    for (const char* lang : {"C", "de_DE.UTF-8", "en_US.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        QProcessEnvironment umgebung = ohneBildschirm();
+        umgebung.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+        umgebung.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(lang));
+        const Programmlauf lauf = starte(
+            QStringList{"--stoffbedarf", "s.txt", "--einlaufzugabe", "2,5"} + standard, umgebung);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        const QByteArray text = datei("s.txt");
+        EXPECT_TRUE(text.contains("Nahtzugabe 0,75 cm")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Einlaufzugabe 2,5 %"));
+        if (erste) {
+            EXPECT_EQ(text, *erste);
+        } else {
+            erste = text;
+        }
+    }
+}
+
+} // namespace
+} // namespace rosette::test

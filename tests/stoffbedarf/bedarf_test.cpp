@@ -107,3 +107,72 @@ TEST(Bedarf, TitleAndAssumptionsSayWhatTheLayoutsRestOn) {
 
 } // namespace
 } // namespace rosette
+
+namespace rosette {
+namespace {
+
+constexpr double zoll = 2.54;
+constexpr double achtelYard = 36 * zoll / 8; // 11.43 cm
+
+// Where one counts in inches fabric is bought by the eighth of a yard (4 1/2 in), rounded up as
+// by the 10 cm.
+TEST(BedarfInZoll, TheLengthToBuyIsRoundedUpToTheNextEighthOfAYard) {
+    const struct {
+        double laenge;
+        double einlauf;
+        int achtel;
+    } faelle[] = {{10, 0, 1},    {achtelYard, 0, 1}, {11.44, 0, 2},
+                  {91.44, 0, 8}, {91.45, 0, 9},      {100, 5, 10},
+                  {0.5, 0, 1},   {30, 20, 4},        {8 * achtelYard * 1.0000000001, 0, 8}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.laenge) + " cm, " + std::to_string(f.einlauf) + " %");
+        EXPECT_NEAR(kauflaenge(f.laenge, f.einlauf, Masseinheit::zoll), f.achtel * achtelYard,
+                    1e-9);
+    }
+}
+
+TEST(BedarfInZoll, YardsWithInchesBesideThem) {
+    EXPECT_EQ(kauftext(3 * achtelYard, Masseinheit::zoll), "3/8 yd (13 1/2 in)");
+    EXPECT_EQ(kauftext(8 * achtelYard, Masseinheit::zoll), "1 yd (36 in)");
+    EXPECT_EQ(kauftext(11 * achtelYard, Masseinheit::zoll), "1 3/8 yd (49 1/2 in)");
+    EXPECT_EQ(kauftext(60, Masseinheit::zentimeter), "0,60 m");
+}
+
+// Two fabrics of 44 in, laid 30 cm and 8 cm long: 3/8 and 1/8 yd to buy.
+Stofflagen zollbreit() {
+    Stofflagen lagen = handgelegt();
+    for (Stofflage& l : lagen) {
+        l.breite = 44 * zoll;
+    }
+    return lagen;
+}
+
+TEST(BedarfInZoll, TheTableInInchesAndYards) {
+    const Stoffbedarf b = stoffbedarf(zollbreit(), 0, Masseinheit::zoll);
+    const std::string text = bedarfAlsText(b, "Titel", "Annahmen");
+    EXPECT_NE(text.find("Batik, rot   44 in      4          11,8 in  3/8 yd (13 1/2 in)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("ohne Farbe   44 in      1           3,1 in   1/8 yd (4 1/2 in)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Summe        44 in      5          15,0 in      1/2 yd (18 in)"),
+              std::string::npos)
+        << text;
+    const std::string csv = bedarfAlsCsv(b);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "Stoff,Breite (in),Teile,Länge des Plans (in),Zu kaufen (yd),Verschnitt (%)");
+    EXPECT_NE(csv.find("\"Batik, rot\",44,4,11.8,0.375,"), std::string::npos) << csv;
+}
+
+TEST(BedarfInZoll, TheAssumptionsInInches) {
+    Bogenwahl bogen;
+    bogen.einheit = Masseinheit::zoll;
+    bogen.nahtzugabe = 0.25 * zoll;
+    EXPECT_EQ(bedarfsannahmen(bogen, {}),
+              "Nahtzugabe 1/4 in, 0,118 in zwischen den Teilen, 0,394 in Webkante je Seite, im "
+              "Fadenlauf, Einlaufzugabe 0 %");
+}
+
+} // namespace
+} // namespace rosette

@@ -67,7 +67,7 @@ TEST(Bogenbeigaben, AnUncolouredDesignAddsNothingAndItsSheetsStayThePlainOnes) {
 }
 
 // A colouring that gives both faces of every segment one fabric cuts whole templates for all
-// segments: the canvas pages are those of the plain rosette, only the first sheet gains the
+// segments: the canvas pages are those of the plain rosette, only the first sheets gain the
 // fabric table.
 TEST(Bogenbeigaben, WholePiecesForEverySegmentLayTheSameCanvas) {
     const Rosette r = berechneRosette(Eingabedaten{});
@@ -76,9 +76,20 @@ TEST(Bogenbeigaben, WholePiecesForEverySegmentLayTheSameCanvas) {
     ASSERT_EQ(b.stuecke.size(), 3u);
     const Bogen ohne = bogenMit(r, {});
     const Bogen mit = bogenMit(r, b);
-    ASSERT_EQ(ohne.blaetter.size(), mit.blaetter.size());
+    ASSERT_EQ(ohne.blaetter.size(), 4u);
+    // The fabric table, the seam table and the sewing guide share the first sheet's frames.
+    ASSERT_EQ(mit.blaetter.size(), 4u);
+    const std::size_t mehr = mit.blaetter.size() - ohne.blaetter.size();
+    // the pages count on by the sheet more: "Seite 2 von 4" is "Seite 3 von 5"
+    const auto ohneSeitenzahl = [](const Zeichnung& z) {
+        return umgeformt(
+            z, [](const Linienzug& l) { return std::vector<Linienzug>{l}; },
+            [](const Text& t, std::size_t) { return t.text.rfind("Seite ", 0) != 0; });
+    };
     for (std::size_t i = 1; i < ohne.blaetter.size(); ++i) {
-        EXPECT_EQ(ohne.blaetter[i].zeichnung, mit.blaetter[i].zeichnung) << "page " << i + 1;
+        EXPECT_EQ(ohneSeitenzahl(ohne.blaetter[i].zeichnung),
+                  ohneSeitenzahl(mit.blaetter[i + mehr].zeichnung))
+            << "page " << i + 1;
     }
 }
 

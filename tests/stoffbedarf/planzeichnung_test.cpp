@@ -251,3 +251,42 @@ TEST(Bedarfszeichnung, DieTabelleFuerDasErsteBlatt) {
 
 } // namespace
 } // namespace rosette
+
+namespace rosette {
+namespace {
+
+// In inches the strip is 44 in of quilting cotton and its scale bar 20 in long, 5.08 cm on
+// paper at 1:10.
+TEST(Planzeichnung, InZollMitMassstabsbalkenInZoll) {
+    Bogenwahl bogen;
+    bogen.einheit = Masseinheit::zoll;
+    bogen.nahtzugabe = 0.25 * 2.54;
+    const Stofflagen lagen = std::get<Stofflagen>(
+        legeStoffeAus(berechneRosette(Eingabedaten{}), standardstoffe(), {}, bogen, {}));
+    ASSERT_EQ(lagen.size(), 1u);
+    EXPECT_DOUBLE_EQ(lagen[0].breite, 44 * 2.54);
+    const std::vector<Blatt> seiten =
+        zuschnittplanBlaetter(lagen, stoffbedarf(lagen, 0, Masseinheit::zoll));
+    const Gruppe* stoff = gruppe(seiten.at(0).zeichnung.inhalt, "ohne Farbe");
+    ASSERT_NE(stoff, nullptr);
+    const Gruppe* beschriftung = gruppe(*stoff, "Beschriftung");
+    ASSERT_NE(beschriftung, nullptr);
+    const std::vector<std::string> texte = texteIn(*beschriftung);
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "20 in"), texte.end());
+    EXPECT_EQ(std::find(texte.begin(), texte.end(), "50 cm"), texte.end());
+    const auto angaben = std::find_if(texte.begin(), texte.end(), [](const std::string& t) {
+        return t.rfind("44 in breit (43,2 in nutzbar)", 0) == 0;
+    });
+    ASSERT_NE(angaben, texte.end());
+    EXPECT_NE(angaben->find(" yd ("), std::string::npos) << *angaben;
+    // the bar: a line of 5.08 cm on paper
+    bool balken = false;
+    for (const Linienzug* l : linienIn(*beschriftung)) {
+        balken = balken || (l->punkte.size() == 2 && l->punkte[0].y == l->punkte[1].y &&
+                            std::abs(l->punkte[1].x - l->punkte[0].x - 5.08) < rechengenau);
+    }
+    EXPECT_TRUE(balken);
+}
+
+} // namespace
+} // namespace rosette

@@ -1,7 +1,7 @@
 #include "stoffbedarf/stofflage.h"
 
 #include "bogen/fadenlauf.h"
-#include "stoffbedarf/zahltext.h"
+#include "output/zahltext.h"
 #include "stuetze/anordnungspruefung.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +203,22 @@ TEST(Stofflage, ReportsProgressOverAllFabricsAndStopsWhenAsked) {
     s.abbrechen = [&] { return ++gefragt > 5; };
     EXPECT_TRUE(
         std::holds_alternative<Abgebrochen>(legeStoffeAus(r, standardstoffe(), f, {}, {}, s)));
+}
+
+} // namespace
+} // namespace rosette
+
+namespace rosette {
+namespace {
+
+// A maker who counts in inches starts from quilting cotton's 44 in; a width given stays.
+TEST(Stoffbreite, FortyFourInchesUnlessGivenWhereOneCountsInInches) {
+    std::vector<Stoff> stoffe = standardstoffe();
+    stoffe[2].breite = 140;
+    EXPECT_DOUBLE_EQ(stoffbreiteVon(1, stoffe, {}, Masseinheit::zoll), 44 * 2.54);
+    EXPECT_DOUBLE_EQ(stoffbreiteVon(std::nullopt, stoffe, {}, Masseinheit::zoll), 44 * 2.54);
+    EXPECT_EQ(stoffbreiteVon(2, stoffe, {}, Masseinheit::zoll), 140);
+    EXPECT_EQ(stoffbreiteVon(1, stoffe, {}, Masseinheit::zentimeter), 110);
 }
 
 } // namespace

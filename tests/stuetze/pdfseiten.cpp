@@ -17,4 +17,15 @@ int seitenzahl(const QString& pdf) {
     return treffer.hasMatch() ? treffer.captured(1).toInt() : 0;
 }
 
+QString seitentext(const QString& ordner, const QString& pdf, int seite) {
+    QProcess poppler;
+    poppler.setWorkingDirectory(ordner);
+    poppler.start(QStringLiteral("pdftotext"),
+                  {"-f", QString::number(seite), "-l", QString::number(seite), pdf, "-"});
+    if (!poppler.waitForFinished(60000) || poppler.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(poppler.readAllStandardOutput());
+}
+
 } // namespace rosette::test

@@ -219,7 +219,7 @@ TEST(Schablonenuebersicht, TheSizeLabelGivesWidthAndHeightInCentimetres) {
     const Zeichnung z = schablonenuebersicht(t, eingepassteAnsicht(t, 900, 650, messer), messer);
     std::vector<std::string> texte;
     fuerJedenText(z, [&](const Text& text) { texte.push_back(text.text); });
-    EXPECT_NE(std::find(texte.begin(), texte.end(), "23.8 × 13.1 cm"), texte.end());
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "23,8 × 13,1 cm"), texte.end());
 }
 
 Zeichenpunkt ecke3VonRing2(const std::vector<Schablone>& t, const Uebersichtsansicht& v) {

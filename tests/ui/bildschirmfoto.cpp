@@ -3,13 +3,15 @@
 // the design docs/stern.rosette opened, and of the template overview with a face height that
 // falls towards the rim (60 3 20 3 45 45), beside the main window whose own drawing runs off
 // its top, and of the 3D view with the design and with 100 10 20 75 45 15 coloured ring by
-// ring; then clicks "Ende". Run it under xvfb-run with a screen that holds both windows
-// side by side (see scripts/bildschirmfotos.sh); not a ctest entry, since it needs a display.
+// ring, and of the help window "Die sechs Zahlen" with the default inputs; then clicks "Ende". Run
+// it under xvfb-run with a screen that holds both windows side by side (see
+// scripts/bildschirmfotos.sh); not a ctest entry, since it needs a display.
 
 #include "ui/ansicht3dfenster.h"
 #include "ui/entwurfsaktionen.h"
 #include "ui/gestaltung.h"
 #include "ui/hauptfenster.h"
+#include "ui/hilfefenster.h"
 #include "ui/programm.h"
 #include "ui/uebersichtsfenster.h"
 
@@ -142,6 +144,13 @@ int main(int argc, char* argv[]) {
         erfolg =
             knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d_n10.png"))) &&
             erfolg;
+        tippe(programm.fenster(), {"60", "03", "05", "15", "35", "35"});
+        rosette::SechsZahlenFenster& hilfe = programm.hauptfenster().hilfe().sechsZahlenFenster();
+        hilfe.move(haupt.frameGeometry().right() + 1, 0);
+        hilfe.show();
+        erfolg = QTest::qWaitForWindowExposed(&hilfe) && erfolg;
+        erfolg = knipse(hilfe, ziel.filePath(QStringLiteral("sechszahlen.png"))) && erfolg;
+        hilfe.close();
         klicke(programm.fenster(), "cmdEnde");
     });
     const int ende = QApplication::exec();

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(Nummernschalter, ImMenueAnsichtAusgeschaltet) {
     const QList<QAction*> leiste = haupt->menuBar()->actions();
-    ASSERT_EQ(leiste.size(), 3);
+    ASSERT_EQ(leiste.size(), 4);
     EXPECT_EQ(leiste[2]->text(), QStringLiteral("&Ansicht"));
     EXPECT_TRUE(leiste[2]->menu()->actions().contains(&schalter()));
     EXPECT_EQ(schalter().text(), QStringLiteral("Nummern zeigen"));

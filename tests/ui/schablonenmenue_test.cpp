@@ -133,10 +133,11 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
     for (const QAction* aktion : haupt().menuBar()->actions()) {
         menues << aktion->menu();
     }
-    ASSERT_EQ(menues.size(), 3);
+    ASSERT_EQ(menues.size(), 4);
     EXPECT_EQ(menues[0]->title(), QStringLiteral("&Datei")); // shown "Datei", Alt+D opens it
     EXPECT_EQ(menues[1]->title(), QStringLiteral("&Bearbeiten"));
     EXPECT_EQ(menues[2]->title(), QStringLiteral("&Ansicht"));
+    EXPECT_EQ(menues[3]->title(), QStringLiteral("&Hilfe"));
     QStringList eintraege;
     for (const QAction* aktion : menues[0]->actions()) {
         eintraege << (aktion->isSeparator() ? QStringLiteral("—") : aktion->text());

@@ -94,7 +94,7 @@ TEST_F(Uebersicht, ZeigtBeiFallenderHoeheAlleSchablonenGanz) {
     for (const char* ring : {"Ring 1", "Ring 2", "Ring 3"}) {
         EXPECT_TRUE(enthaelt(t, ring)) << ring;
     }
-    EXPECT_TRUE(enthaelt(t, "46.6 × 32.9 cm"));
+    EXPECT_TRUE(enthaelt(t, "46,6 × 32,9 cm"));
     EXPECT_EQ(form().aufzeichnung().operationen(), zeichnung) << "the window's drawing stays";
     EXPECT_EQ(form().size(), QSize(792, 573));
 }

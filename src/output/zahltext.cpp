@@ -1,6 +1,6 @@
 #include "zahltext.h"
 
-#include "output/formatiere_zahl.h"
+#include "formatiere_zahl.h"
 
 #include <algorithm>
 
