@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 bash scripts/pakete.sh
 sekunden=${1:-60}
 ziele=(fuzz_eingabepruefung fuzz_kette fuzz_befehlszeile fuzz_entwurf fuzz_modell3d
-    fuzz_dateischreiber)
+    fuzz_dateischreiber fuzz_stofflage)
 bau=build/fuzz
 befunde=$bau/befunde
 

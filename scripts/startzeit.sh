@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the time from start to the window's first frame, and the peak memory, of the
-# program against a plain Qt window with the same seventeen controls, on a virtual X display.
+# program, started without arguments, against a plain Qt main window with the same widgets
+# (menus, seventeen controls, palette dock, status bar), on a virtual X display.
 # Optional argument: the number of runs of each (default 21).
 set -euo pipefail
 cd "$(dirname "$0")/.."

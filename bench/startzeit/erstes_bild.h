@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meldeweg.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -42,10 +44,5 @@ private:
     int meldeweg_;
     bool gemalt_ = false;
 };
-
-// The pipe's file descriptor, handed over as the only argument.
-inline int meldeweg(int argc, char* argv[]) {
-    return argc == 2 ? std::stoi(argv[1]) : -1;
-}
 
 } // namespace rosette::startzeit

@@ -2,6 +2,8 @@
 // time from start to the first frame on screen and the median peak memory of each, and the
 // ratio of the medians. Run it under the display to measure (e.g. xvfb-run -a).
 
+#include "meldeweg.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,11 +30,18 @@ bool starte(const std::string& programm, Lauf& lauf) {
     if (::pipe(rohr) != 0) {
         return false;
     }
-    std::string ende = std::to_string(rohr[1]);
-    char* argumente[] = {const_cast<char*>(programm.c_str()), ende.data(), nullptr};
+    // The pipe goes in the environment: an argument would be read as a design to open.
+    std::string weg =
+        std::string(rosette::startzeit::meldewegVariable) + "=" + std::to_string(rohr[1]);
+    std::vector<char*> umgebung{weg.data()};
+    for (char** v = environ; *v; ++v) {
+        umgebung.push_back(*v);
+    }
+    umgebung.push_back(nullptr);
+    char* argumente[] = {const_cast<char*>(programm.c_str()), nullptr};
     const auto beginn = std::chrono::steady_clock::now();
     pid_t kind = 0;
-    if (::posix_spawn(&kind, programm.c_str(), nullptr, nullptr, argumente, environ) != 0) {
+    if (::posix_spawn(&kind, programm.c_str(), nullptr, nullptr, argumente, umgebung.data()) != 0) {
         return false;
     }
     ::close(rohr[1]);

@@ -1,12 +1,28 @@
-// The yardstick: a plain Qt window with the same seventeen controls, their texts and fonts,
-// and nothing else: no drawing surface, no commands, no translation.
+// The yardstick: a plain Qt main window with the same widgets as the program's, their texts and
+// fonts, and nothing else: a menu bar with the program's menus, the seventeen controls, the
+// palette dock with its list of the default fabrics, its five buttons and its group of five
+// choices, and a status bar; no drawing surface, no commands, no translation.
 #include "erstes_bild.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QColor>
+#include <QDockWidget>
 #include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -44,15 +60,65 @@ void fuelle(QWidget& fenster) {
     setze<QPushButton>(fenster, "Ende", {80, 184, 73, 25}, true);
 }
 
+void menues(QMainWindow& fenster) {
+    const char* titel[] = {"&Datei", "&Bearbeiten", "&Ansicht"};
+    for (const char* t : titel) {
+        QMenu* menue = fenster.menuBar()->addMenu(QString::fromUtf8(t));
+        menue->addAction(QStringLiteral("Eintrag"));
+    }
+}
+
+QWidget* palette(QWidget& eltern) {
+    auto* innen = new QWidget(&eltern);
+    auto* spalte = new QVBoxLayout(innen);
+    auto* liste = new QListWidget(innen);
+    // The twelve fabrics a new design starts with, each with its swatch.
+    for (int i = 1; i <= 12; ++i) {
+        QPixmap muster(16, 16);
+        muster.fill(QColor::fromHsv(i * 30 % 360, 200, 200));
+        liste->addItem(new QListWidgetItem(QIcon(muster), QStringLiteral("Stoff %1").arg(i)));
+    }
+    spalte->addWidget(liste, 1);
+    auto* knoepfe = new QWidget(innen);
+    auto* raster = new QGridLayout(knoepfe);
+    const char* texte[] = {"Farbe …", "Umbenennen", "Neuer Stoff", "Entfernen", "Radierer"};
+    for (int i = 0; i < 5; ++i) {
+        raster->addWidget(new QPushButton(QString::fromUtf8(texte[i]), knoepfe), i / 2, i % 2, 1,
+                          i == 4 ? 2 : 1);
+    }
+    spalte->addWidget(knoepfe);
+    auto* gruppe = new QGroupBox(QStringLiteral("Ein Klick färbt"), innen);
+    auto* wahl = new QVBoxLayout(gruppe);
+    auto* knopfgruppe = new QButtonGroup(gruppe);
+    for (const char* text : {"Nur diese Fläche", "Diese Fläche ringsum", "Jede zweite ringsum",
+                             "Jede dritte ringsum", "Den ganzen Ring"}) {
+        auto* knopf = new QRadioButton(QString::fromUtf8(text), gruppe);
+        knopfgruppe->addButton(knopf);
+        wahl->addWidget(knopf);
+    }
+    knopfgruppe->buttons().front()->setChecked(true);
+    spalte->addWidget(gruppe);
+    return innen;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const int meldeweg = rosette::startzeit::meldeweg(argc, argv);
+    const int meldeweg = rosette::startzeit::meldeweg();
     QApplication anwendung(argc, argv);
-    QWidget fenster;
+    QMainWindow fenster;
     fenster.setWindowTitle(QStringLiteral("Eingabedaten_Rotor  Wendhaker"));
-    fenster.setFixedSize(792, 573);
-    fuelle(fenster);
+    auto* flaeche = new QWidget;
+    flaeche->setFixedSize(792, 573);
+    fuelle(*flaeche);
+    fenster.setCentralWidget(flaeche);
+    menues(fenster);
+    auto* dock = new QDockWidget(QStringLiteral("Stoffe"), &fenster);
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setWidget(palette(*dock));
+    fenster.addDockWidget(Qt::RightDockWidgetArea, dock);
+    fenster.statusBar()->showMessage(QStringLiteral("Bereit"));
+    fenster.layout()->setSizeConstraint(QLayout::SetFixedSize);
     rosette::startzeit::ErstesBild erstesBild(fenster, meldeweg);
     fenster.show();
     return QApplication::exec();

@@ -3,6 +3,8 @@
 #include "einheit.h"
 #include "gierig.h"
 #include "paarung.h"
+#include "parallel.h"
+#include "regal.h"
 #include "reihe.h"
 #include "streifen.h"
 
@@ -41,7 +43,18 @@ struct Vorrat {
     std::vector<std::optional<Einheit>> paare;
     std::vector<std::optional<Einheit>> reihen;
     std::vector<std::optional<Einheit>> restreihen; // the copies a row's width leaves over
+    bool gekuerzt = false; // a pair or row left out as the work bound ran out
 };
+
+// The bound shared out: half for preparing the pieces, half for the runs of the strategies.
+std::uint64_t haelfte(const Anordnungsauftrag& a) {
+    return a.arbeitsgrenze ? *a.arbeitsgrenze / 2 : Arbeitsbudget::unbegrenzt;
+}
+
+std::uint64_t jeAufgabe(std::uint64_t gesamt, std::size_t aufgaben) {
+    return gesamt == Arbeitsbudget::unbegrenzt ? gesamt
+                                               : gesamt / std::max<std::size_t>(aufgaben, 1);
+}
 
 void pruefe(const Anordnungsauftrag& a) {
     if (a.drehungen.empty() || !(a.breite > 0) || !(a.abstand >= 0)) {
@@ -101,7 +114,70 @@ std::optional<ZuBreitesTeil> zuBreit(const Anordnungsauftrag& a, const Vorrat& v
     return std::nullopt;
 }
 
-Vorrat vorrat(const Anordnungsauftrag& a, NfpSpeicher& nfps) {
+// A piece's pair, rows and short row, each piece on its own budget so that the pieces can be
+// prepared side by side.
+struct Vorbereitet {
+    std::optional<Einheit> paar;
+    std::optional<Einheit> reihe;
+    std::optional<Einheit> restreihe;
+    bool gekuerzt = false;
+};
+
+Vorbereitet vorbereitet(const Anordnungsauftrag& a, const Vorrat& v, std::size_t i,
+                        NfpSpeicher& nfps, std::uint64_t grenze, std::uint64_t& getan,
+                        Fortschritt& fortschritt) {
+    Vorbereitet p;
+    if (a.teile[i].anzahl < 2) {
+        return p;
+    }
+    const Einheit& e = v.einzeln[i];
+    Arbeitsbudget budget(grenze);
+    budget.halt = [&fortschritt] { return fortschritt.abgebrochen(); };
+    p.paar = paar(e, v.formen, a.drehungen, nfps, &budget);
+    if (p.paar && !passt(*p.paar, a.breite)) {
+        p.paar.reset();
+    }
+    p.reihe = reihe(e, v.formen, a.breite, nfps, budget, p.gekuerzt);
+    p.restreihe = restreihe(p.reihe, a.teile[i].anzahl, v.formen, a.drehungen, nfps);
+    getan = budget.getan();
+    return p;
+}
+
+// The pieces prepared side by side, each on an equal share of the bound; those it cut short
+// once more on what the others left over, finding what they computed before at no cost. The
+// shares depend on the work alone, so that the same request is cut alike in any number of
+// threads.
+std::vector<Vorbereitet> vorbereitete(const Anordnungsauftrag& a, const Vorrat& v,
+                                      NfpSpeicher& nfps, int faeden, Fortschritt& fortschritt) {
+    const std::size_t n = a.teile.size();
+    const std::uint64_t gesamt = haelfte(a);
+    std::vector<Vorbereitet> teile(n);
+    std::vector<std::uint64_t> getan(n, 0);
+    parallel(n, faeden, [&](std::size_t i) {
+        teile[i] = vorbereitet(a, v, i, nfps, jeAufgabe(gesamt, n), getan[i], fortschritt);
+    });
+    std::vector<std::size_t> nochmal;
+    std::uint64_t verbraucht = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        verbraucht += getan[i];
+        if (teile[i].gekuerzt) {
+            nochmal.push_back(i);
+        }
+    }
+    if (nochmal.empty() || gesamt == Arbeitsbudget::unbegrenzt || fortschritt.abgebrochen()) {
+        return teile;
+    }
+    nfps.friere();
+    const std::uint64_t rest = gesamt > verbraucht ? gesamt - verbraucht : 0;
+    parallel(nochmal.size(), faeden, [&](std::size_t k) {
+        const std::size_t i = nochmal[k];
+        teile[i] =
+            vorbereitet(a, v, i, nfps, jeAufgabe(rest, nochmal.size()), getan[i], fortschritt);
+    });
+    return teile;
+}
+
+Vorrat vorrat(const Anordnungsauftrag& a, NfpSpeicher& nfps, int faeden, Fortschritt& fortschritt) {
     Vorrat v;
     for (const Teil& t : a.teile) {
         v.formen.push_back(teilform(t.umriss, a.abstand));
@@ -109,16 +185,11 @@ Vorrat vorrat(const Anordnungsauftrag& a, NfpSpeicher& nfps) {
     for (std::size_t i = 0; i < a.teile.size(); ++i) {
         v.einzeln.push_back(einheit(nfps.neueForm(), {{i, 0, {0, 0}}}, v.formen, a.drehungen));
     }
-    for (std::size_t i = 0; i < a.teile.size(); ++i) {
-        const Einheit& e = v.einzeln[i];
-        const bool lohnt = a.teile[i].anzahl >= 2;
-        v.paare.push_back(lohnt ? paar(e, v.formen, a.drehungen, nfps) : std::nullopt);
-        if (v.paare.back() && !passt(*v.paare.back(), a.breite)) {
-            v.paare.back().reset();
-        }
-        v.reihen.push_back(lohnt ? reihe(e, v.formen, a.breite, nfps) : std::nullopt);
-        v.restreihen.push_back(
-            restreihe(v.reihen.back(), a.teile[i].anzahl, v.formen, a.drehungen, nfps));
+    for (Vorbereitet& p : vorbereitete(a, v, nfps, faeden, fortschritt)) {
+        v.paare.push_back(std::move(p.paar));
+        v.reihen.push_back(std::move(p.reihe));
+        v.restreihen.push_back(std::move(p.restreihe));
+        v.gekuerzt = v.gekuerzt || p.gekuerzt;
     }
     return v;
 }
@@ -223,26 +294,40 @@ std::size_t schritte(const Anordnungsauftrag& a, const Vorrat& v) {
     return n;
 }
 
-// The shortest of the run's layouts; none if the caller stopped it.
-std::optional<Anordnung> lauf(const Anordnungsauftrag& a, const Folge& f, NfpSpeicher& nfps,
-                              Fortschritt& fortschritt) {
-    Streifen reihen(a.breite, nfps);
-    if (!legeGierig(f.reihen, reihen, fortschritt)) {
-        return std::nullopt;
+// A strategy's full rows laid, what its tails start from; none where the caller stopped it.
+struct Reihenlauf {
+    Arbeitsbudget budget;
+    std::optional<Streifen> streifen;
+};
+
+// One tail laid from where the rows end, in a copy of the rows' budget: none where the caller
+// stopped it or the budget ran out before every piece lay.
+struct Schwanzlauf {
+    std::optional<Anordnung> anordnung;
+    bool erschoepft = false;
+};
+
+void legeReihen(const Anordnungsauftrag& a, const Folge& f, NfpSpeicher& nfps,
+                Fortschritt& fortschritt, Reihenlauf& r) {
+    Streifen reihen(a.breite, nfps, &r.budget);
+    if (legeGierig(f.reihen, reihen, fortschritt, &r.budget)) {
+        r.streifen.emplace(std::move(reihen));
     }
-    std::optional<Anordnung> beste;
-    for (const std::vector<const Einheit*>& t : f.schwaenze) {
-        Streifen streifen = reihen;
-        const auto gelegt = legeGierig(t, streifen, fortschritt);
-        if (!gelegt) {
-            return std::nullopt;
-        }
-        Anordnung an = alsAnordnung(*gelegt, a.teile, a.breite);
-        if (!beste || an.laenge < beste->laenge) {
-            beste = std::move(an);
-        }
+}
+
+Schwanzlauf legeSchwanz(const Anordnungsauftrag& a, const std::vector<const Einheit*>& schwanz,
+                        const Reihenlauf& r, Fortschritt& fortschritt, std::uint64_t teiler) {
+    if (!r.streifen) {
+        return {std::nullopt, r.budget.erschoepft()};
     }
-    return beste;
+    Arbeitsbudget budget = r.budget;
+    budget.nfpTeiler = teiler;
+    Streifen streifen = r.streifen->mitBudget(&budget);
+    const auto gelegt = legeGierig(schwanz, streifen, fortschritt, &budget);
+    if (!gelegt) {
+        return {std::nullopt, budget.erschoepft()};
+    }
+    return {alsAnordnung(*gelegt, a.teile, a.breite), false};
 }
 
 } // namespace
@@ -250,21 +335,65 @@ std::optional<Anordnung> lauf(const Anordnungsauftrag& a, const Folge& f, NfpSpe
 Anordnungsergebnis ordneAn(const Anordnungsauftrag& auftrag, const Steuerung& steuerung) {
     pruefe(auftrag);
     NfpSpeicher nfps;
-    const Vorrat v = vorrat(auftrag, nfps);
+    const int faeden = faedenFuer(steuerung);
+    // Preparing the pieces counts no steps but may be stopped.
+    Fortschritt fortschritt(steuerung, 1);
+    const Vorrat v = vorrat(auftrag, nfps, faeden, fortschritt);
+    if (fortschritt.abgebrochen()) {
+        return Abgebrochen{};
+    }
     if (std::optional<ZuBreitesTeil> z = zuBreit(auftrag, v)) {
         return *z;
     }
-    Fortschritt fortschritt(steuerung, schritte(auftrag, v));
-    std::optional<Anordnung> beste;
+    nfps.friere();
+    std::vector<Folge> folgen;
     for (const Strategie& s : strategien) {
-        std::optional<Anordnung> a = lauf(auftrag, folge(auftrag, v, s), nfps, fortschritt);
-        if (!a) {
-            return Abgebrochen{};
-        }
-        if (!beste || a->laenge < beste->laenge) {
-            beste = std::move(a);
+        folgen.push_back(folge(auftrag, v, s));
+    }
+    fortschritt.setzeSchritte(schritte(auftrag, v));
+    std::size_t anzahlSchwaenze = 0;
+    for (const Folge& f : folgen) {
+        anzahlSchwaenze += f.schwaenze.size();
+    }
+    // Each tail's budget holds the rows it starts from.
+    const std::uint64_t jeSchwanz = jeAufgabe(haelfte(auftrag), anzahlSchwaenze);
+    std::vector<Reihenlauf> reihen;
+    for (std::size_t i = 0; i < folgen.size(); ++i) {
+        reihen.push_back({Arbeitsbudget(jeSchwanz), std::nullopt});
+        reihen.back().budget.nfpTeiler = folgen.size();
+    }
+    parallel(folgen.size(), faeden,
+             [&](std::size_t i) { legeReihen(auftrag, folgen[i], nfps, fortschritt, reihen[i]); });
+    nfps.friere();
+    // Every tail of every strategy side by side: the runs of one strategy differ widely in
+    // length, and the longest would keep the others waiting.
+    std::vector<std::pair<std::size_t, std::size_t>> schwaenze;
+    for (std::size_t i = 0; i < folgen.size(); ++i) {
+        for (std::size_t j = 0; j < folgen[i].schwaenze.size(); ++j) {
+            schwaenze.push_back({i, j});
         }
     }
+    std::vector<Schwanzlauf> ergebnisse(schwaenze.size());
+    parallel(schwaenze.size(), faeden, [&](std::size_t k) {
+        const auto [i, j] = schwaenze[k];
+        ergebnisse[k] =
+            legeSchwanz(auftrag, folgen[i].schwaenze[j], reihen[i], fortschritt, schwaenze.size());
+    });
+    std::optional<Anordnung> beste;
+    bool gekuerzt = v.gekuerzt;
+    for (Schwanzlauf& e : ergebnisse) {
+        if (!e.anordnung && !e.erschoepft) {
+            return Abgebrochen{};
+        }
+        gekuerzt = gekuerzt || e.erschoepft;
+        if (e.anordnung && (!beste || e.anordnung->laenge < beste->laenge)) {
+            beste = std::move(e.anordnung);
+        }
+    }
+    if (!beste) {
+        return legeInRegalen(auftrag);
+    }
+    beste->vereinfacht = gekuerzt;
     return *beste;
 }
 

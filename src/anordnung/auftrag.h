@@ -2,7 +2,9 @@
 
 #include "ebene.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,12 +38,16 @@ struct Anordnungsauftrag {
     double breite = 0;                // centimetres
     double abstand = 0;               // least distance between two cutting lines, centimetres
     std::vector<double> drehungen{0}; // the turns a piece may take
+    // The work the layout may do (see Arbeitsbudget); none: as much as it takes.
+    std::optional<std::uint64_t> arbeitsgrenze = std::nullopt;
 };
 
-// How a caller on another thread watches and stops a long layout. Both may be left empty.
+// How a caller on another thread watches and stops a long layout. Both may be left empty; a
+// layout may call them from any of its threads, but never two calls at once.
 struct Steuerung {
     std::function<bool()> abbrechen;         // asked after every piece; true ends the run
     std::function<void(double)> fortschritt; // the share done, 0 … 1, never decreasing
+    int faeden = 0; // the threads the layout may use; 0: as many as the machine has cores, up to 4
 };
 
 } // namespace rosette

@@ -25,6 +25,9 @@ struct Anordnung {
     std::vector<Platzierung> platzierungen;
     double breite = 0;
     double laenge = 0;
+    // The work bound cut the search short: the layout is the best of what was tried in time, or
+    // the pieces' frames laid in rows.
+    bool vereinfacht = false;
 };
 
 // A piece that fits the strip in none of its allowed turns.

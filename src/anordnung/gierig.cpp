@@ -32,18 +32,39 @@ std::optional<Wahl> besteWahl(const Einheit& e, Streifen& streifen) {
 
 } // namespace
 
+bool Fortschritt::abgebrochen() {
+    const std::lock_guard<std::mutex> sperre(schutz_);
+    abgebrochen_ = abgebrochen_ || (steuerung_.abbrechen && steuerung_.abbrechen());
+    return abgebrochen_;
+}
+
+void Fortschritt::setzeSchritte(std::size_t schritte) {
+    const std::lock_guard<std::mutex> sperre(schutz_);
+    schritte_ = std::max<std::size_t>(schritte, 1);
+}
+
 bool Fortschritt::schritt() {
+    const std::lock_guard<std::mutex> sperre(schutz_);
+    if (abgebrochen_) {
+        return false;
+    }
     ++getan_;
     if (steuerung_.fortschritt) {
         steuerung_.fortschritt(static_cast<double>(std::min(getan_, schritte_)) /
                                static_cast<double>(schritte_));
     }
-    return !(steuerung_.abbrechen && steuerung_.abbrechen());
+    abgebrochen_ = steuerung_.abbrechen && steuerung_.abbrechen();
+    return !abgebrochen_;
 }
 
-std::optional<std::vector<Streifen::Gelegt>>
-legeGierig(const std::vector<const Einheit*>& folge, Streifen& streifen, Fortschritt& fortschritt) {
+std::optional<std::vector<Streifen::Gelegt>> legeGierig(const std::vector<const Einheit*>& folge,
+                                                        Streifen& streifen,
+                                                        Fortschritt& fortschritt,
+                                                        const Arbeitsbudget* budget) {
     for (const Einheit* e : folge) {
+        if (budget && budget->erschoepft()) {
+            return std::nullopt;
+        }
         const std::optional<Wahl> w = besteWahl(*e, streifen);
         if (w) { // a unit that fits no turn was refused before the first run
             streifen.lege(*e, w->lage, w->ort);

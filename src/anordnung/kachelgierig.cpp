@@ -6,7 +6,6 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
-#include <set>
 #include <tuple>
 
 namespace rosette::ganzzahlig {
@@ -22,6 +21,7 @@ using Zelle = std::pair<int, int>; // page row and column
 // left it reaches.
 using Guete = std::tuple<int, double, double>;
 
+// The pages printed so far, as a flat bitmap of the page grid that grows downwards.
 class Belegung {
 public:
     explicit Belegung(const Raster& r) : r_(r) {}
@@ -32,13 +32,29 @@ public:
     }
 
     void belege(const std::vector<Umriss>& umrisse, Ebenenpunkt um) {
-        const std::set<Zelle> neu = neueZellen(umrisse, um);
-        belegt_.insert(neu.begin(), neu.end());
+        for (const Zelle& z : neueZellen(umrisse, um)) {
+            const std::size_t i = index(z);
+            if (i >= belegt_.size()) {
+                belegt_.resize(i + 1, false);
+            }
+            belegt_[i] = true;
+        }
     }
 
 private:
-    std::set<Zelle> neueZellen(const std::vector<Umriss>& umrisse, Ebenenpunkt um) const {
-        std::set<Zelle> neu;
+    std::size_t index(const Zelle& z) const {
+        return static_cast<std::size_t>(z.first) * static_cast<std::size_t>(r_.spalten) +
+               static_cast<std::size_t>(z.second);
+    }
+
+    bool istBelegt(const Zelle& z) const {
+        const std::size_t i = index(z);
+        return i < belegt_.size() && belegt_[i];
+    }
+
+    // A unit reaches into a few pages only: a short list beats any set.
+    std::vector<Zelle> neueZellen(const std::vector<Umriss>& umrisse, Ebenenpunkt um) const {
+        std::vector<Zelle> neu;
         for (const Umriss& u : umrisse) {
             sammle(verschoben(u, um), neu);
         }
@@ -46,7 +62,7 @@ private:
     }
 
     // Adds the pages the outline (strip coordinates) reaches into that are not yet printed.
-    void sammle(const Umriss& u, std::set<Zelle>& neu) const {
+    void sammle(const Umriss& u, std::vector<Zelle>& neu) const {
         Kasten k = umgebenderKasten(u);
         k = {k.links + r_.rand, k.oben + r_.rand, k.rechts + r_.rand, k.unten + r_.rand};
         const Umriss v = verschoben(u, {r_.rand, r_.rand});
@@ -54,17 +70,21 @@ private:
         const int s0 = std::max(0, static_cast<int>(std::floor(k.links / r_.schrittX)) - 1);
         for (int r = r0; r * r_.schrittY < k.unten; ++r) {
             for (int s = s0; s < r_.spalten && s * r_.schrittX < k.rechts; ++s) {
+                const Zelle z{r, s};
+                if (istBelegt(z) || std::find(neu.begin(), neu.end(), z) != neu.end()) {
+                    continue;
+                }
                 const Kasten feld{s * r_.schrittX, r * r_.schrittY, s * r_.schrittX + r_.breite,
                                   r * r_.schrittY + r_.hoehe};
-                if (!belegt_.count({r, s}) && !neu.count({r, s}) && ueberdeckt(v, k, feld)) {
-                    neu.insert({r, s});
+                if (ueberdeckt(v, k, feld)) {
+                    neu.push_back(z);
                 }
             }
         }
     }
 
     const Raster& r_;
-    std::set<Zelle> belegt_;
+    std::vector<bool> belegt_; // row by row, r_.spalten to a row
 };
 
 // The unit's members' outlines with the unit's origin at (0, 0) in that turn.

@@ -3,6 +3,7 @@
 #include "einheit.h"
 #include "gierig.h"
 #include "kachelgierig.h"
+#include "parallel.h"
 #include "streifen.h"
 #include "ueberdeckung.h"
 
@@ -235,7 +236,8 @@ std::optional<Kandidat> plan(const Leinwandauftrag& a, const std::vector<Einheit
                              Fortschritt& fortschritt) {
     const double breite = leinwandbreite(a.kachel, w.spalten) - 2 * a.rand;
     const std::vector<const Einheit*> f = folge(a, einheiten, w.reihenfolge);
-    Streifen streifen(breite, nfps);
+    Arbeitsbudget arbeit;
+    Streifen streifen(breite, nfps, &arbeit);
     const auto gelegt = lege(a, w, f, frei, streifen, fortschritt);
     if (!gelegt) {
         return std::nullopt;
@@ -349,12 +351,27 @@ std::vector<bool> belegteKacheln(const std::vector<Umriss>& umrisse, const Kache
     return belegt(p, mass, spalten, reihen);
 }
 
-Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steuerung) {
+Kachelgedaechtnis::Kachelgedaechtnis() : nfps_(std::make_unique<NfpSpeicher>()) {}
+
+Kachelgedaechtnis::~Kachelgedaechtnis() = default;
+
+int Kachelgedaechtnis::form(std::size_t teil, bool eigeneLagen) {
+    auto [it, neu] = formen_.try_emplace({teil, eigeneLagen}, 0);
+    if (neu) {
+        it->second = nfps_->neueForm();
+    }
+    return it->second;
+}
+
+Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steuerung,
+                                 Kachelgedaechtnis* gedaechtnis) {
     if (!(a.kachel.schrittX() > 0 && a.kachel.schrittY() > 0 && a.rand >= 0) ||
         a.drehungen.empty()) {
         throw std::invalid_argument("pages must be larger than their overlap");
     }
-    NfpSpeicher nfps;
+    Kachelgedaechtnis eigenes;
+    Kachelgedaechtnis& g = gedaechtnis ? *gedaechtnis : eigenes;
+    NfpSpeicher& nfps = g.nfps();
     std::vector<Teilform> formen;
     std::size_t stuecke = 0;
     for (const Teil& t : a.teile) {
@@ -363,30 +380,42 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
     }
     std::vector<int> formnummern;
     for (std::size_t i = 0; i < a.teile.size(); ++i) {
-        formnummern.push_back(nfps.neueForm());
+        formnummern.push_back(g.form(i, !a.teile[i].lagen.empty()));
     }
     const std::vector<Einheit> grob = einheiten(a, formen, true, formnummern);
     const std::vector<Einheit> fein = einheiten(a, formen, false, formnummern);
     const std::vector<Einheit> freiraum = freiraumeinheiten(a, nfps);
     const std::vector<Weg> alle = wege(wenigsteSpalten(a), !freiraum.empty());
     Fortschritt fortschritt(steuerung, stuecke * (alle.size() + wiederholteWege));
+    const int faeden = faedenFuer(steuerung);
+    std::vector<std::optional<Kandidat>> grobe(alle.size());
+    parallel(alle.size(), faeden, [&](std::size_t i) {
+        grobe[i] = plan(a, grob, freiraum, alle[i], nfps, fortschritt);
+    });
     std::vector<std::pair<Kandidat, Weg>> ergebnisse;
-    for (const Weg& w : alle) {
-        std::optional<Kandidat> k = plan(a, grob, freiraum, w, nfps, fortschritt);
-        if (!k) {
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (!grobe[i]) {
             return Abgebrochen{};
         }
-        ergebnisse.push_back({std::move(*k), w});
+        ergebnisse.push_back({std::move(*grobe[i]), alle[i]});
     }
     std::stable_sort(ergebnisse.begin(), ergebnisse.end(), [](const auto& x, const auto& y) {
         return std::tie(x.first.belegt, x.first.laenge) < std::tie(y.first.belegt, y.first.laenge);
+    });
+    // The best few again, side by side.
+    const std::size_t erste = std::min(wiederholteWege, ergebnisse.size());
+    std::vector<std::optional<Kandidat>> feine(ergebnisse.size());
+    parallel(erste, faeden, [&](std::size_t i) {
+        feine[i] = plan(a, fein, freiraum, ergebnisse[i].second, nfps, fortschritt);
     });
     Kandidat beste;
     // Beyond the best few only while none has laid every piece, which a coarse turn may miss.
     for (std::size_t i = 0;
          i < ergebnisse.size() && (i < wiederholteWege || beste.belegt == Kandidat{}.belegt); ++i) {
-        std::optional<Kandidat> k =
-            plan(a, fein, freiraum, ergebnisse[i].second, nfps, fortschritt);
+        if (i >= erste) {
+            feine[i] = plan(a, fein, freiraum, ergebnisse[i].second, nfps, fortschritt);
+        }
+        std::optional<Kandidat>& k = feine[i];
         if (!k) {
             return Abgebrochen{};
         }

@@ -4,7 +4,10 @@
 #include "drehungen.h"
 #include "ergebnis.h"
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -70,9 +73,35 @@ std::vector<bool> belegteKacheln(const std::vector<Umriss>& umrisse, const Kache
 
 using Kachelergebnis = std::variant<Kachelplan, Abgebrochen>;
 
+namespace ganzzahlig {
+class NfpSpeicher;
+}
+
+// What one layout of a canvas keeps for the next layouts of the same pieces, the no-fit
+// polygons it computed: the pieces must be the same, in the same places of the request, with
+// the same gap; each may take its own turns in one layout and not in another, and the room
+// kept free may differ.
+class Kachelgedaechtnis {
+public:
+    Kachelgedaechtnis();
+    ~Kachelgedaechtnis();
+    Kachelgedaechtnis(const Kachelgedaechtnis&) = delete;
+    Kachelgedaechtnis& operator=(const Kachelgedaechtnis&) = delete;
+
+    ganzzahlig::NfpSpeicher& nfps() { return *nfps_; }
+    // The form number of the piece at `teil`, with or without turns of its own.
+    int form(std::size_t teil, bool eigeneLagen);
+
+private:
+    std::unique_ptr<ganzzahlig::NfpSpeicher> nfps_;
+    std::map<std::pair<std::size_t, bool>, int> formen_;
+};
+
 // Lays the pieces on a canvas so that as few pages as possible are printed: tries canvases of
 // several widths in whole pages and several offsets of the layout against the page grid, and
-// counts the pages each needs. The same request always gives the same plan.
-Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& auftrag, const Steuerung& steuerung = {});
+// counts the pages each needs. The same request always gives the same plan, with or without
+// what an earlier layout of the same pieces kept in `gedaechtnis`.
+Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& auftrag, const Steuerung& steuerung = {},
+                                 Kachelgedaechtnis* gedaechtnis = nullptr);
 
 } // namespace rosette

@@ -47,7 +47,8 @@ double kastenflaeche(const rosette::Kasten& a, const rosette::Kasten& b, Ebenenp
 } // namespace
 
 std::optional<Einheit> paar(const Einheit& einzeln, const std::vector<Teilform>& formen,
-                            const std::vector<double>& drehungen, NfpSpeicher& nfps) {
+                            const std::vector<double>& drehungen, NfpSpeicher& nfps,
+                            Arbeitsbudget* budget) {
     const std::optional<std::size_t> halb = halbeDrehung(einzeln, 0);
     if (!halb || einzeln.mitglieder.size() != 1) {
         return std::nullopt;
@@ -56,7 +57,7 @@ std::optional<Einheit> paar(const Einheit& einzeln, const std::vector<Teilform>&
     const Einheitslage& b = einzeln.lagen[*halb];
     double beste = std::numeric_limits<double>::infinity();
     Ebenenpunkt versatz;
-    for (const Punkt& k : kandidaten(nfps.nfp(einzeln, 0, einzeln, *halb).flaeche)) {
+    for (const Punkt& k : kandidaten(nfps.nfp(einzeln, 0, einzeln, *halb, budget).flaeche)) {
         const Ebenenpunkt v{zuZentimetern(k.X), zuZentimetern(k.Y)};
         const double f = kastenflaeche(a.umriss, b.umriss, v);
         if (f < beste) {

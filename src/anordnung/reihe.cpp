@@ -54,8 +54,8 @@ std::optional<Punkt> linksteStelle(Streifen& s, const Einheit& e, std::size_t la
 // A row: copies from the left edge rightwards, each as far left as it goes beside the one
 // before, every second copy in the pattern's second turn and `versatz` units lower.
 std::vector<Mitglied> legeReihe(const Einheit& e, Muster m, cInt versatz, double breite,
-                                NfpSpeicher& nfps) {
-    Streifen s(breite, nfps);
+                                NfpSpeicher& nfps, Arbeitsbudget& budget) {
+    Streifen s(breite, nfps, &budget);
     std::vector<Mitglied> glieder;
     for (std::size_t i = 0;; ++i) {
         const std::size_t lage = i % 2 == 0 ? m.erste : m.zweite;
@@ -77,8 +77,9 @@ std::vector<Mitglied> legeReihe(const Einheit& e, Muster m, cInt versatz, double
 
 // Length of strip per copy when rows of the unit are stacked: the step from one row to the
 // next, found by laying two, over the copies in a row.
-double laengeJeKopie(const Einheit& r, std::size_t lage, double breite, NfpSpeicher& nfps) {
-    Streifen s(breite, nfps);
+double laengeJeKopie(const Einheit& r, std::size_t lage, double breite, NfpSpeicher& nfps,
+                     Arbeitsbudget& budget) {
+    Streifen s(breite, nfps, &budget);
     const std::optional<Punkt> a = s.tiefsteStelle(r, lage);
     s.lege(r, lage, *a);
     const std::optional<Punkt> b = s.tiefsteStelle(r, lage);
@@ -141,8 +142,8 @@ Einheit einheitInDrehungNull(const Einheit& einzeln, std::vector<Mitglied> glied
 // The copies of a row laid in one turn, as a unit at turn 0.
 std::optional<Einheit> reiheIn(const Einheit& einzeln, std::size_t lage,
                                const std::vector<Teilform>& formen, double breite,
-                               NfpSpeicher& nfps) {
-    std::vector<Mitglied> glieder = legeReihe(einzeln, {lage, lage}, 0, breite, nfps);
+                               NfpSpeicher& nfps, Arbeitsbudget& budget) {
+    std::vector<Mitglied> glieder = legeReihe(einzeln, {lage, lage}, 0, breite, nfps, budget);
     if (glieder.empty()) {
         return std::nullopt; // wider than the strip in this turn
     }
@@ -170,18 +171,25 @@ std::vector<Mitglied> verschobeneGlieder(const Einheit& r, Ebenenpunkt um, std::
 //   ^ ^ ^ ^      first row, points up
 //    v v v       second row turned, its points between the first row's
 void doppelreihen(const Einheit& einzeln, const std::vector<Teilform>& formen, double breite,
-                  NfpSpeicher& nfps, std::vector<Einheit>& kandidaten) {
+                  NfpSpeicher& nfps, Arbeitsbudget& budget, bool& gekuerzt,
+                  std::vector<Einheit>& kandidaten) {
     const std::optional<std::size_t> h = halbeDrehung(einzeln, 0);
     if (!h || !achsenparallel(einzeln.lagen[0].drehung)) {
         return;
     }
-    const std::optional<Einheit> oben = reiheIn(einzeln, 0, formen, breite, nfps);
-    const std::optional<Einheit> unten = reiheIn(einzeln, *h, formen, breite, nfps);
+    const std::optional<Einheit> oben = reiheIn(einzeln, 0, formen, breite, nfps, budget);
+    const std::optional<Einheit> unten = reiheIn(einzeln, *h, formen, breite, nfps, budget);
     if (!oben || !unten || oben->mitglieder.size() < 2) {
         return;
     }
+    // The turned row against the first, then the double row against itself.
+    if (!budget.reicht(nfpKosten(oben->lagen[0], unten->lagen[0]) +
+                       4 * nfpKosten(oben->lagen[0], oben->lagen[0]))) {
+        gekuerzt = true;
+        return;
+    }
     const double abstand = oben->mitglieder[1].versatz.x - oben->mitglieder[0].versatz.x;
-    Streifen s(breite, nfps);
+    Streifen s(breite, nfps, &budget);
     const Punkt o = *s.tiefsteStelle(*oben, 0);
     s.lege(*oben, 0, o);
     for (const std::size_t n : {unten->mitglieder.size(), unten->mitglieder.size() - 1}) {
@@ -216,7 +224,8 @@ void doppelreihen(const Einheit& einzeln, const std::vector<Teilform>& formen, d
 } // namespace
 
 std::optional<Einheit> reihe(const Einheit& einzeln, const std::vector<Teilform>& formen,
-                             double breite, NfpSpeicher& nfps) {
+                             double breite, NfpSpeicher& nfps, Arbeitsbudget& budget,
+                             bool& gekuerzt) {
     std::vector<std::pair<Muster, cInt>> muster;
     for (std::size_t l = 0; l < einzeln.lagen.size(); ++l) {
         if (!achsenparallel(einzeln.lagen[l].drehung) && l > 0) {
@@ -232,7 +241,11 @@ std::optional<Einheit> reihe(const Einheit& einzeln, const std::vector<Teilform>
     std::optional<Einheit> beste;
     double besteLaenge = std::numeric_limits<double>::infinity();
     for (const auto& [m, versatz] : muster) {
-        std::vector<Mitglied> glieder = legeReihe(einzeln, m, versatz, breite, nfps);
+        if (budget.erschoepft()) {
+            gekuerzt = true;
+            break;
+        }
+        std::vector<Mitglied> glieder = legeReihe(einzeln, m, versatz, breite, nfps, budget);
         if (glieder.size() < 2) {
             continue;
         }
@@ -247,16 +260,25 @@ std::optional<Einheit> reihe(const Einheit& einzeln, const std::vector<Teilform>
         if (r.lagen.empty() || !spielraum(r.lagen[0], breite)) {
             continue;
         }
-        const double l = laengeJeKopie(r, 0, breite, nfps);
+        // Stacking a row of many copies sums every corner of it with every other.
+        if (!budget.reicht(nfpKosten(r.lagen[0], r.lagen[0]))) {
+            gekuerzt = true;
+            continue;
+        }
+        const double l = laengeJeKopie(r, 0, breite, nfps, budget);
         if (l < besteLaenge) {
             besteLaenge = l;
             beste = std::move(r);
         }
     }
     std::vector<Einheit> doppelte;
-    doppelreihen(einzeln, formen, breite, nfps, doppelte);
+    doppelreihen(einzeln, formen, breite, nfps, budget, gekuerzt, doppelte);
     for (Einheit& d : doppelte) {
-        const double l = laengeJeKopie(d, 0, breite, nfps);
+        if (!budget.reicht(nfpKosten(d.lagen[0], d.lagen[0]))) {
+            gekuerzt = true;
+            continue;
+        }
+        const double l = laengeJeKopie(d, 0, breite, nfps, budget);
         if (l < besteLaenge) {
             besteLaenge = l;
             beste = std::move(d);

@@ -85,15 +85,64 @@ std::optional<Punkt> tiefsterPunkt(const ClipperLib::Paths& flaechen) {
 
 } // namespace
 
-const Nfp& NfpSpeicher::nfp(const Einheit& fest, std::size_t lageFest, const Einheit& bewegt,
-                            std::size_t lageBewegt) {
-    auto [it, neu] =
-        speicher_.try_emplace(Schluessel{schluessel(fest.form, fest.lagen[lageFest]),
-                                         schluessel(bewegt.form, bewegt.lagen[lageBewegt])});
-    if (neu) {
-        it->second = berechneNfp(fest.lagen[lageFest], bewegt.lagen[lageBewegt]);
+std::uint64_t nfpKosten(const Einheitslage& fest, const Einheitslage& bewegt) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    for (const Polygon& p : fest.huellteile) {
+        a += p.size();
     }
-    return it->second;
+    for (const Polygon& p : bewegt.huellteile) {
+        b += p.size();
+    }
+    // Every pair of convex parts is summed, a·b corners in all, and the sums are joined two by
+    // two, each corner once per level of that tree.
+    const std::uint64_t paare = fest.huellteile.size() * bewegt.huellteile.size();
+    std::uint64_t stufen = 1;
+    for (std::uint64_t n = 1; n < paare; n *= 2) {
+        ++stufen;
+    }
+    const std::uint64_t ecken = a * bewegt.huellteile.size() + b * fest.huellteile.size();
+    return a * b + ecken * stufen;
+}
+
+const Nfp& NfpSpeicher::nfp(const Einheit& fest, std::size_t lageFest, const Einheit& bewegt,
+                            std::size_t lageBewegt, Arbeitsbudget* budget) {
+    const Einheitslage& f = fest.lagen[lageFest];
+    const Einheitslage& b = bewegt.lagen[lageBewegt];
+    const Nfpschluessel s{schluessel(fest.form, f), schluessel(bewegt.form, b)};
+    if (budget) {
+        const auto it = budget->gesehen_.find(s);
+        if (it != budget->gesehen_.end()) {
+            return *it->second;
+        }
+    }
+    Eintrag& e = eintrag(s);
+    if (budget && !e.vorab) {
+        budget->zaehle(nfpKosten(f, b) / budget->nfpTeiler);
+    }
+    // Another thread that needs the same polygon meanwhile waits for this one instead of
+    // computing it a second time.
+    std::call_once(e.berechnet, [&] { e.nfp = berechneNfp(f, b); });
+    if (budget) {
+        budget->gesehen_.emplace(s, &e.nfp);
+    }
+    return e.nfp;
+}
+
+NfpSpeicher::Eintrag& NfpSpeicher::eintrag(const Nfpschluessel& s) {
+    const std::lock_guard<std::mutex> sperre(schutz_);
+    std::unique_ptr<Eintrag>& platz = speicher_[s];
+    if (!platz) {
+        platz = std::make_unique<Eintrag>();
+    }
+    return *platz;
+}
+
+void NfpSpeicher::friere() {
+    const std::lock_guard<std::mutex> sperre(schutz_);
+    for (auto& [s, e] : speicher_) {
+        e->vorab = true;
+    }
 }
 
 std::optional<Spielraum> spielraum(const Einheitslage& lage, double breite) {
@@ -110,16 +159,29 @@ std::optional<Spielraum> spielraum(const Einheitslage& lage, double breite) {
 ClipperLib::Paths Streifen::freieStellen(const Einheit& e, std::size_t lage, const Spielraum& raum,
                                          cInt von, cInt bis) {
     const Rahmen fenster{raum.links, von, raum.rechts, bis};
+    const Rahmen& h = e.lagen[lage].huelle;
     ClipperLib::Clipper clipper;
     clipper.AddPath(rechteck(raum.links, von, raum.rechts, bis), ClipperLib::ptSubject, true);
+    std::uint64_t ecken = 4;
     for (const Gelegt& g : gelegt_) {
-        const Nfp& n = nfps_.nfp(*g.einheit, g.lage, e, lage);
+        // The no-fit polygon lies within the laid unit's frame less the moving one's: where that
+        // misses the window, the polygon is not even needed.
+        const Rahmen grob{g.huelle.links - h.rechts, g.huelle.oben - h.unten,
+                          g.huelle.rechts - h.links, g.huelle.unten - h.oben};
+        if (!schneiden(grob, fenster)) {
+            continue;
+        }
+        const Nfp& n = nfps_.nfp(*g.einheit, g.lage, e, lage, budget_);
         if (!schneiden(ganzzahlig::verschoben(n.rahmen, g.ort), fenster)) {
             continue;
         }
         for (const Polygon& t : n.flaeche) {
             clipper.AddPath(verschoben(t, g.ort), ClipperLib::ptClip, true);
+            ecken += t.size();
         }
+    }
+    if (budget_) {
+        budget_->zaehle(ecken);
     }
     ClipperLib::Paths frei;
     clipper.Execute(ClipperLib::ctDifference, frei, ClipperLib::pftNonZero, ClipperLib::pftNonZero);

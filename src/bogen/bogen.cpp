@@ -39,6 +39,7 @@ struct Entwurf {
     Leinwandplan plan;
     Kachelbogen kacheln;
     std::vector<Blatt> uebersicht;
+    std::optional<std::size_t> pruefquadratseite; // among the overview sheets, if one was added
 };
 
 // The pieces of the chosen rings: those the caller names for a ring, else its whole template.
@@ -56,14 +57,21 @@ std::vector<Schablonenstueck> gewaehlteStuecke(const Rosette& r, const Ringauswa
     return gewaehlt;
 }
 
-std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o,
-                                const std::vector<Schablonenstueck>& stuecke,
+// The templates measured once, and what their layouts computed: every try lays out the same
+// templates on pages of the same size.
+struct Vorrat {
+    std::vector<Vorlage> vorlagen;
+    Kachelgedaechtnis gedaechtnis;
+};
+
+std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o, Vorrat& vorrat,
                                 const Leinwandfeld& feld, const Steuerung& steuerung) {
-    Planergebnis plan = planeLeinwand(r, stuecke, zuschnittoptionen(o), feld, steuerung);
+    Planergebnis plan = planeLeinwand(r, vorrat.vorlagen, zuschnittoptionen(o), feld, steuerung,
+                                      &vorrat.gedaechtnis);
     if (std::holds_alternative<Abgebrochen>(plan)) {
         return std::nullopt;
     }
-    Entwurf e{std::move(std::get<Leinwandplan>(plan)), {}, {}};
+    Entwurf e{std::move(std::get<Leinwandplan>(plan)), {}, {}, std::nullopt};
     const Seitenaufteilung aufteilung = teileAuf(o.seite, o.einheit);
     e.kacheln = kachelblaetter(e.plan, o.seite, aufteilung, o.einheit);
     return e;
@@ -77,7 +85,13 @@ std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o,
 std::optional<Entwurf> mitPruefplaetzen(const Rosette& r, const Bogenoptionen& o,
                                         const std::vector<Schablonenstueck>& stuecke,
                                         Leinwandfeld f, const Steuerung& steuerung) {
-    std::optional<Entwurf> e = leinwand(r, o, stuecke, f, steuerung);
+    std::optional<std::vector<Vorlage>> vorlagen =
+        vermesseVorlagen(r, stuecke, zuschnittoptionen(o), f, steuerung);
+    if (!vorlagen) {
+        return std::nullopt;
+    }
+    Vorrat vorrat{std::move(*vorlagen), {}};
+    std::optional<Entwurf> e = leinwand(r, o, vorrat, f, steuerung);
     const Entwurf* letzter = e ? &*e : nullptr;
     std::optional<Entwurf> neu;
     for (int versuch = 0;
@@ -86,7 +100,7 @@ std::optional<Entwurf> mitPruefplaetzen(const Rosette& r, const Bogenoptionen& o
         for (const Seitenfreiraum& seite : letzter->kacheln.ohnePruefplatz) {
             f.frei.push_back(seite);
         }
-        neu = leinwand(r, o, stuecke, f, steuerung);
+        neu = leinwand(r, o, vorrat, f, steuerung);
         if (!neu) {
             return std::nullopt;
         }
@@ -118,15 +132,23 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
     const Blatttabelle* tabelle = beigaben.stofftabelle ? &*beigaben.stofftabelle : nullptr;
     e->uebersicht = uebersichtsblaetter(
         r, {o.nahtzugabe, o.einheit, ringe, &e->plan, grundriss, tabelle}, o.seite);
+    e->pruefquadratseite =
+        setzeFremdePruefquadrate(e->uebersicht, o.seite, teileAuf(o.seite, o.einheit),
+                                 e->kacheln.ohnePruefquadrat, o.einheit);
     return std::move(*e);
 }
 
-// Every page's heading: its name, its number among all, the ruler and the advice.
-void zeichneKoepfe(std::vector<Blatt>& blaetter, const Rechteck& kopf, Masseinheit einheit) {
+// Every page's heading: its name, its number among all, the ruler and the advice; the page
+// of test squares, if there is one, is named for them.
+void zeichneKoepfe(std::vector<Blatt>& blaetter, std::optional<std::size_t> pruefquadratseite,
+                   const Rechteck& kopf, Masseinheit einheit) {
     const int anzahl = static_cast<int>(blaetter.size());
     for (int i = 0; i < anzahl; ++i) {
         Blatt& b = blaetter[static_cast<std::size_t>(i)];
-        const std::string name = b.kachel ? b.kachel->name : bogentext::uebersicht;
+        const bool quadrate = pruefquadratseite == static_cast<std::size_t>(i);
+        const std::string name = b.kachel   ? b.kachel->name
+                                 : quadrate ? bogentext::pruefquadratseite
+                                            : bogentext::uebersicht;
         zeichneKopf(b.zeichnung, kopf, name, i + 1, anzahl, einheit);
     }
 }
@@ -158,7 +180,7 @@ std::variant<Bogen, Bogenfehler, Abgebrochen> entwerfeBogen(const Rosette& roset
     for (Blatt& b : e.kacheln.blaetter) {
         bogen.blaetter.push_back(std::move(b));
     }
-    zeichneKoepfe(bogen.blaetter, aufteilung.kopf, optionen.einheit);
+    zeichneKoepfe(bogen.blaetter, e.pruefquadratseite, aufteilung.kopf, optionen.einheit);
     return bogen;
 }
 

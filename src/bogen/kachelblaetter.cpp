@@ -1,5 +1,6 @@
 #include "kachelblaetter.h"
 
+#include "bogentexte.h"
 #include "freiraum.h"
 #include "kachelung.h"
 #include "legende.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr double freiraumzelle = 0.2;
 constexpr double freiraumrand = 0.15;
 constexpr double markenzelle = 1.0; // the grid the marks look for room in, about a mark's size
+// The line above the square on its own page, and how far below the field's top the square
+// stands.
+constexpr double hinweisgroesse = 0.35;
+constexpr double hinweisabstand = 1.0;
 
 Rechteck alsRechteck(const Kasten& k) {
     return {k.links, k.oben, k.breite(), k.hoehe()};
@@ -145,8 +150,9 @@ Rechteck rechteckAufsBlatt(const Rechteck& r, const Kachel& k) {
 }
 
 // The test square with the legend where the field is blank, as near its lower left corner as
-// it can; else where it covers least, and then that box, from the page's top-left corner on
-// the canvas and grown by the gap to keep, is handed back as room to keep free.
+// it can; else none on the page, never over a line, and the box where it would cover least,
+// from the page's top-left corner on the canvas and grown by the gap to keep, is handed back
+// as room to keep free.
 std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei, Masseinheit einheit) {
     const Kachel& k = *b.kachel;
     const double a = pruefblockHoehe(einheit);
@@ -156,11 +162,70 @@ std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei, Ma
         return std::nullopt;
     }
     const Blattpunkt ort = frei.wenigstBelegt(pruefblockBreite(einheit), a).value_or(wunsch);
-    fuegeHinzu(b.zeichnung, pruefblock(ort, einheit));
     const double x = ort.x - k.feld.links - freiraumrand;
     const double y = ort.y - k.feld.oben - freiraumrand;
     const double w = pruefblockBreite(einheit) + 2 * freiraumrand;
     return Seitenfreiraum{k.reihe, k.spalte, {x, y, x + w, y + a + 2 * freiraumrand}};
+}
+
+// The square of the pages named, and below it the line that names them.
+Zeichnung fremderPruefblock(Blattpunkt ecke, const std::string& zeile, Masseinheit einheit) {
+    Zeichnung z = pruefblock(ecke, einheit);
+    zeichne(z, Blattebene::pruefquadrat,
+            blatttext({ecke.x, ecke.y + pruefblockHoehe(einheit) + hinweisabstand}, zeile,
+                      hinweisgroesse));
+    return z;
+}
+
+// Everything on the sheet's field, all of it to keep clear of.
+Freiraum freiraumDes(const Blatt& b, const Rechteck& feld) {
+    Freiraum f(feld, freiraumzelle);
+    fuerJedenLinienzug(b.zeichnung, [&](const Linienzug& l) {
+        if (l.strich || l.fuellung) {
+            f.sperreLinie(l, freiraumrand);
+        }
+    });
+    fuerJedenText(b.zeichnung,
+                  [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), freiraumrand); });
+    return f;
+}
+
+// "Für die Seiten ohne Platz dafür: A2, B3".
+std::string fremdeZeile(const std::vector<std::string>& seiten) {
+    std::string zeile = bogentext::pruefquadratFuer;
+    for (std::size_t i = 0; i < seiten.size(); ++i) {
+        zeile += (i == 0 ? "" : ", ") + seiten[i];
+    }
+    return zeile;
+}
+
+double fremdeBreite(const std::string& zeile, Masseinheit einheit) {
+    const Text probe = blatttext({0, 0}, zeile, hinweisgroesse);
+    return std::max(pruefblockBreite(einheit), geschaetzterTextkasten(probe).breite);
+}
+
+double fremdeHoehe(Masseinheit einheit) {
+    return pruefblockHoehe(einheit) + hinweisabstand + 2 * hinweisgroesse;
+}
+
+// The squares of the pages without room for theirs on the blank paper of another page of the
+// canvas, as near its lower left corner as it goes, if one has room.
+void setzeAufEineKachel(Kachelbogen& bogen, const std::vector<Freiraum>& freiraeume,
+                        const Rechteck& feld, Masseinheit einheit) {
+    if (bogen.ohnePruefquadrat.empty()) {
+        return;
+    }
+    const std::string zeile = fremdeZeile(bogen.ohnePruefquadrat);
+    const double breite = fremdeBreite(zeile, einheit);
+    const double hoehe = fremdeHoehe(einheit);
+    for (std::size_t k = 0; k < bogen.blaetter.size(); ++k) {
+        const Blattpunkt wunsch{feld.links, feld.unten() - hoehe};
+        if (const auto ort = freiraeume[k].suche(breite, hoehe, wunsch)) {
+            fuegeHinzu(bogen.blaetter[k].zeichnung, fremderPruefblock(*ort, zeile, einheit));
+            bogen.ohnePruefquadrat.clear();
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -191,6 +256,7 @@ Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
     const std::vector<std::vector<std::size_t>> textseiten =
         seitenDerTexte(leinwand, ausschnitte, streifen);
     Kachelbogen bogen;
+    std::vector<Freiraum> freiraeume;
     for (std::size_t k = 0; k < kacheln.size(); ++k) {
         const Kachel& kachel = kacheln[k];
         Blatt b{seite, randmarken(alle, kachel.reihe, kachel.spalte, plaetze), kachel};
@@ -211,10 +277,39 @@ Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
         }
         if (const auto frei = setzePruefblock(b, freiraum(b, hier, flaechen), einheit)) {
             bogen.ohnePruefplatz.push_back(*frei);
+            bogen.ohnePruefquadrat.push_back(kachel.name);
         }
+        freiraeume.push_back(freiraum(b, hier, flaechen));
         bogen.blaetter.push_back(std::move(b));
     }
+    setzeAufEineKachel(bogen, freiraeume, aufteilung.feld, einheit);
     return bogen;
+}
+
+std::optional<std::size_t> setzeFremdePruefquadrate(std::vector<Blatt>& blaetter,
+                                                    const Seite& seite,
+                                                    const Seitenaufteilung& aufteilung,
+                                                    const std::vector<std::string>& seiten,
+                                                    Masseinheit einheit) {
+    if (seiten.empty()) {
+        return std::nullopt;
+    }
+    const std::string zeile = fremdeZeile(seiten);
+    const double breite = fremdeBreite(zeile, einheit);
+    const double hoehe = fremdeHoehe(einheit);
+    const Rechteck& feld = aufteilung.feld;
+    for (Blatt& b : blaetter) {
+        const Blattpunkt wunsch{feld.links, feld.unten() - hoehe};
+        if (const auto ort = freiraumDes(b, feld).suche(breite, hoehe, wunsch)) {
+            fuegeHinzu(b.zeichnung, fremderPruefblock(*ort, zeile, einheit));
+            return std::nullopt;
+        }
+    }
+    // A page more rather than a test square over a cutting line.
+    Blatt b{seite, blattzeichnung(), std::nullopt};
+    fuegeHinzu(b.zeichnung, fremderPruefblock({feld.links, feld.oben}, zeile, einheit));
+    blaetter.push_back(std::move(b));
+    return blaetter.size() - 1;
 }
 
 } // namespace rosette

@@ -159,20 +159,24 @@ Zuschnitt gesetzt(const Rosette& r, const Schablonenstueck& stueck, const Zuschn
     return zuschnittDes(r, stueck, o, {drehung, feld, std::move(sperren), true});
 }
 
-// A template and the room it takes at every measured turn, which are used only if one of them
-// needs room beside the cutting line.
-struct Vorlage {
-    Schablonenstueck stueck;
-    Teil teil;
-    std::vector<Teillage> gemessen;
-};
+// The template as it lies in that turn with nothing to keep clear of, cut once for every
+// layout that asks for it.
+const Zuschnitt& gesetzt(const Rosette& r, const Vorlage& v, const Zuschnittoptionen& o,
+                         double drehung, const Rechteck& feld) {
+    auto [it, neu] = v.gesetzt->try_emplace(drehung);
+    if (neu) {
+        it->second = gesetzt(r, v.stueck, o, drehung, feld);
+    }
+    return it->second;
+}
 
 Vorlage vorlage(const Rosette& r, const Schablonenstueck& stueck, const Zuschnittoptionen& o,
                 const Rechteck& feld) {
-    Vorlage v{stueck, {stueckname(stueck.ring, stueck.art), {}, 1}, {}};
+    Vorlage v{stueck, {stueckname(stueck.ring, stueck.art), {}, 1}, {}, {}};
+    v.gesetzt = std::make_shared<std::map<double, Zuschnitt>>();
     bool daneben = false;
     for (const double d : drehungenInSchritten(messschritt)) {
-        const Zuschnitt z = gesetzt(r, stueck, o, d, feld);
+        const Zuschnitt& z = gesetzt(r, v, o, d, feld);
         if (d == 0) {
             v.teil.umriss = alsUmriss(z.schnitt.front());
         }
@@ -206,7 +210,7 @@ bool beschraenkeAufGemessene(std::vector<Vorlage>& vorlagen, const Kachelplan& p
     bool beschraenkt = false;
     for (const Platzierung& p : plan.anordnung.platzierungen) {
         Vorlage& v = vorlagen[p.teil];
-        if (v.teil.lagen.empty() && !gesetzt(r, v.stueck, o, p.drehung, feld).aussen.empty()) {
+        if (v.teil.lagen.empty() && !gesetzt(r, v, o, p.drehung, feld).aussen.empty()) {
             v.teil.lagen = v.gemessen;
             beschraenkt = true;
         }
@@ -489,9 +493,11 @@ struct Lauf {
 };
 
 // The templates laid out until every one was laid in a turn whose room was known.
-std::optional<Kachelplan> lege(const Lauf& l, std::vector<Vorlage>& vorlagen) {
+std::optional<Kachelplan> lege(const Lauf& l, std::vector<Vorlage>& vorlagen,
+                               Kachelgedaechtnis& gedaechtnis) {
     for (;;) {
-        Kachelergebnis e = ordneAufKachelnAn(auftrag(vorlagen, l.feld, l.freiraum), l.steuerung);
+        Kachelergebnis e =
+            ordneAufKachelnAn(auftrag(vorlagen, l.feld, l.freiraum), l.steuerung, &gedaechtnis);
         if (std::holds_alternative<Abgebrochen>(e)) {
             return std::nullopt;
         }
@@ -509,7 +515,7 @@ Leinwandteil gesetzterTeil(const Lauf& l, const Vorlage& v, double drehung, Blat
     if (!bleibtImRaum(z, v, drehung)) {
         // Stepping out of the overlaps would take a text beside the template where no room
         // was kept for it: it stays where the layout counted it.
-        z = gesetzt(l.rosette, v.stueck, l.optionen, drehung, l.feld);
+        z = gesetzt(l.rosette, v, l.optionen, drehung, l.feld);
     }
     return {v.stueck.ring, v.stueck.art, drehung, ort, std::move(z), std::nullopt};
 }
@@ -567,7 +573,7 @@ Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Ka
     for (const Platzierung& p : k.anordnung.platzierungen) {
         const Vorlage& v = vorlagen[p.teil];
         gelegt.raeume.push_back(platziert(umrissIn(v.teil, p.drehung), p));
-        const Zuschnitt z = gesetzt(l.rosette, v.stueck, l.optionen, p.drehung, l.feld);
+        const Zuschnitt& z = gesetzt(l.rosette, v, l.optionen, p.drehung, l.feld);
         for (const Rechteck& t : textkaesten(z, p.drehung)) {
             gelegt.texte.push_back(verschoben(t, {p.verschiebung.x, p.verschiebung.y}));
         }
@@ -686,22 +692,43 @@ Zuschnitt zuschnittDes(const Rosette& rosette, const Schablonenstueck& stueck,
     return stueckzuschnitt(rosette, stueck.ring, stueck.art, stueck.segmente, optionen, lage);
 }
 
-Planergebnis planeLeinwand(const Rosette& rosette, const std::vector<Schablonenstueck>& stuecke,
-                           const Zuschnittoptionen& optionen, const Leinwandfeld& feld,
-                           const Steuerung& steuerung) {
-    const Lauf l{rosette, optionen, {0, 0, feld.breite, feld.hoehe}, feld, steuerung};
+std::optional<std::vector<Vorlage>> vermesseVorlagen(const Rosette& rosette,
+                                                     const std::vector<Schablonenstueck>& stuecke,
+                                                     const Zuschnittoptionen& optionen,
+                                                     const Leinwandfeld& feld,
+                                                     const Steuerung& steuerung) {
+    const Rechteck f{0, 0, feld.breite, feld.hoehe};
     std::vector<Vorlage> vorlagen;
     for (const Schablonenstueck& stueck : stuecke) {
         if (steuerung.abbrechen && steuerung.abbrechen()) {
-            return Abgebrochen{};
+            return std::nullopt;
         }
-        vorlagen.push_back(vorlage(rosette, stueck, optionen, l.feld));
+        vorlagen.push_back(vorlage(rosette, stueck, optionen, f));
     }
-    const std::optional<Kachelplan> k = lege(l, vorlagen);
+    return vorlagen;
+}
+
+Planergebnis planeLeinwand(const Rosette& rosette, std::vector<Vorlage> vorlagen,
+                           const Zuschnittoptionen& optionen, const Leinwandfeld& feld,
+                           const Steuerung& steuerung, Kachelgedaechtnis* gedaechtnis) {
+    const Lauf l{rosette, optionen, {0, 0, feld.breite, feld.hoehe}, feld, steuerung};
+    Kachelgedaechtnis eigenes;
+    const std::optional<Kachelplan> k = lege(l, vorlagen, gedaechtnis ? *gedaechtnis : eigenes);
     if (!k) {
         return Abgebrochen{};
     }
     return plane(l, vorlagen, *k);
+}
+
+Planergebnis planeLeinwand(const Rosette& rosette, const std::vector<Schablonenstueck>& stuecke,
+                           const Zuschnittoptionen& optionen, const Leinwandfeld& feld,
+                           const Steuerung& steuerung) {
+    std::optional<std::vector<Vorlage>> vorlagen =
+        vermesseVorlagen(rosette, stuecke, optionen, feld, steuerung);
+    if (!vorlagen) {
+        return Abgebrochen{};
+    }
+    return planeLeinwand(rosette, std::move(*vorlagen), optionen, feld, steuerung);
 }
 
 } // namespace rosette

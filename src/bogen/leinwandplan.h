@@ -4,6 +4,8 @@
 #include "schablonenteil.h"
 #include "zuschnitt.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -86,11 +88,36 @@ std::vector<Schablonenstueck> ganzeSchablonen(const std::vector<int>& ringe);
 Zuschnitt zuschnittDes(const Rosette& rosette, const Schablonenstueck& stueck,
                        const Zuschnittoptionen& optionen, const Zuschnittlage& lage = {});
 
+// A template measured for the canvas: the room it takes at every measured turn, used only if
+// one of them needs room beside the cutting line, and the template as cut in each turn a
+// layout asked for, which every later layout of the same templates finds again.
+struct Vorlage {
+    Schablonenstueck stueck;
+    Teil teil;
+    std::vector<Teillage> gemessen;
+    std::shared_ptr<std::map<double, Zuschnitt>> gesetzt;
+};
+
+// The pieces measured for pages whose printed field is feld.breite × feld.hoehe (the room kept
+// free does not matter); none if the caller stopped it.
+std::optional<std::vector<Vorlage>> vermesseVorlagen(const Rosette& rosette,
+                                                     const std::vector<Schablonenstueck>& stuecke,
+                                                     const Zuschnittoptionen& optionen,
+                                                     const Leinwandfeld& feld,
+                                                     const Steuerung& steuerung = {});
+
 // Lays the pieces (of rings from 1 … rosette.teilung.ringe, in ring order) on a canvas of
 // pages, as few pages as the layout finds, a small piece sharing a page with others; the
 // allowance one that pruefeNahtzugabe accepted. The caller's Steuerung may stop it.
 Planergebnis planeLeinwand(const Rosette& rosette, const std::vector<Schablonenstueck>& stuecke,
                            const Zuschnittoptionen& optionen, const Leinwandfeld& feld,
                            const Steuerung& steuerung = {});
+
+// The same from pieces measured before for pages of this size; `gedaechtnis`, if given, is what
+// the layouts of the same pieces kept and keep (see Kachelgedaechtnis).
+Planergebnis planeLeinwand(const Rosette& rosette, std::vector<Vorlage> vorlagen,
+                           const Zuschnittoptionen& optionen, const Leinwandfeld& feld,
+                           const Steuerung& steuerung = {},
+                           Kachelgedaechtnis* gedaechtnis = nullptr);
 
 } // namespace rosette

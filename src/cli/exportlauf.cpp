@@ -87,11 +87,15 @@ Zeichnung grundrissbild(const Rosette& r, const Planfaerbung& plan) {
 
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
                                         const Grundlage& v, const Planfaerbung& plan,
+                                        const std::optional<Stofflagenergebnis>& lagen,
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
             bogenoptionen(v.bogen, seite(v.bogen.papier, v.bogen.ausrichtung));
-        Bogenbeigaben beigaben = stoffbeigaben(r, v.entwurf, v.bogen, stoffbedarfswahl(auftrag));
+        Bogenbeigaben beigaben =
+            lagen ? stoffbeigaben(r, v.entwurf.faerbung, *lagen,
+                                  stoffbedarfswahl(auftrag).einlaufzugabe, v.bogen.einheit)
+                  : Bogenbeigaben{};
         beigaben.grundriss = gefaerbterGrundriss(plan);
         Bogenergebnis bogen = erstelleBogen(r, optionen, beigaben);
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
@@ -140,10 +144,11 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
         ungefaerbt(e.faerbung) ? std::vector<Flaeche>{} : grundrissFlaechen(r.grundriss);
     const Planfaerbung plan{r.grundriss, flaechen, e.stoffe, e.faerbung};
     Ergebnisse ergebnisse;
-    if (auto fehler = legeBoegenAn(auftrag, r, v, plan, ergebnisse)) {
+    const std::optional<Stofflagenergebnis> lagen = legeStoffeFuer(auftrag, r, e, v.bogen);
+    if (auto fehler = legeBoegenAn(auftrag, r, v, plan, lagen, ergebnisse)) {
         return *fehler;
     }
-    auto stoff = berechneStoffausgaben(auftrag, r, e, v.bogen);
+    auto stoff = berechneStoffausgaben(auftrag, r, lagen, v.bogen);
     if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&stoff)) {
         return Bogenfehler{fehler->meldung};
     }

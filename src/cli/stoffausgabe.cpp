@@ -35,18 +35,28 @@ Stoffbedarfswahl stoffbedarfswahl(const Exportauftrag& auftrag) {
             std::nullopt};
 }
 
+std::optional<Stofflagenergebnis> legeStoffeFuer(const Exportauftrag& auftrag,
+                                                 const Rosette& rosette, const Entwurf& entwurf,
+                                                 const Bogenwahl& bogen) {
+    const bool fuerBogen = auftrag.pdf && !ungefaerbt(entwurf.faerbung);
+    if (!auftrag.stoffbedarf && !auftrag.zuschnittplan && !fuerBogen) {
+        return std::nullopt;
+    }
+    return legeStoffeAus(rosette, entwurf.stoffe, entwurf.faerbung, bogen,
+                         stoffbedarfswahl(auftrag));
+}
+
 std::variant<std::optional<Stoffausgaben>, Stoffbedarfsfehler>
-berechneStoffausgaben(const Exportauftrag& auftrag, const Rosette& rosette, const Entwurf& entwurf,
-                      const Bogenwahl& bogen) {
+berechneStoffausgaben(const Exportauftrag& auftrag, const Rosette& rosette,
+                      const std::optional<Stofflagenergebnis>& e, const Bogenwahl& bogen) {
     if (!auftrag.stoffbedarf && !auftrag.zuschnittplan) {
         return std::nullopt;
     }
     const Stoffbedarfswahl wahl = stoffbedarfswahl(auftrag);
-    Stofflagenergebnis e = legeStoffeAus(rosette, entwurf.stoffe, entwurf.faerbung, bogen, wahl);
-    if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&e)) {
+    if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&*e)) {
         return *fehler;
     }
-    const Stofflagen& lagen = std::get<Stofflagen>(e);
+    const Stofflagen& lagen = std::get<Stofflagen>(*e);
     const Stoffbedarf bedarf = stoffbedarf(lagen, wahl.einlaufzugabe, bogen.einheit);
     Stoffausgaben a;
     if (auftrag.stoffbedarf) {

@@ -26,11 +26,17 @@ struct Stoffausgaben {
 // The choices of the call for the layouts.
 Stoffbedarfswahl stoffbedarfswahl(const Exportauftrag& auftrag);
 
-// Lays every fabric out if the call asks for the requirement or the layout; none if it asks for
-// neither, or the refusal of a width or a piece too wide for its fabric.
+// Every fabric laid out once for the whole call, if it asks for the requirement, the layout or
+// the sheets of a coloured design; none if it asks for none of them.
+std::optional<Stofflagenergebnis> legeStoffeFuer(const Exportauftrag& auftrag,
+                                                 const Rosette& rosette, const Entwurf& entwurf,
+                                                 const Bogenwahl& bogen);
+
+// The requirement and the layout from those layouts if the call asks for them; none if it asks
+// for neither, or the refusal of a width or a piece too wide for its fabric.
 std::variant<std::optional<Stoffausgaben>, Stoffbedarfsfehler>
-berechneStoffausgaben(const Exportauftrag& auftrag, const Rosette& rosette, const Entwurf& entwurf,
-                      const Bogenwahl& bogen);
+berechneStoffausgaben(const Exportauftrag& auftrag, const Rosette& rosette,
+                      const std::optional<Stofflagenergebnis>& lagen, const Bogenwahl& bogen);
 
 // Writes them; a file that cannot be written is told on `fehler`. Whether all were written.
 bool schreibeStoffausgaben(const Exportauftrag& auftrag, const Stoffausgaben& ausgaben,

@@ -47,7 +47,7 @@ Stoffbedarf stoffbedarf(const Stofflagen& lagen, double einlaufzugabe, Masseinhe
         const double flaeche = (l.breite - 2 * webkante) * laenge;
         b.stoffe.push_back({l.name, l.breite, l.anzahl(), laenge,
                             kauflaenge(laenge, einlaufzugabe, einheit),
-                            verschnitt(l.stueckflaeche(), flaeche)});
+                            verschnitt(l.stueckflaeche(), flaeche), l.anordnung.vereinfacht});
         b.summe.teile += l.anzahl();
         b.summe.laenge += laenge;
         b.summe.kaufen += b.stoffe.back().kaufen;

@@ -15,6 +15,7 @@ struct Stoffzeile {
     double laenge = 0;     // of the layout
     double kaufen = 0;     // the layout's length with the shrinkage allowance, up to a kaufschritt
     double verschnitt = 0; // percent of the layout's area (usable width × length) in no piece
+    bool vereinfacht = false; // the layout's work bound ran out: it may be longer than needed
     friend bool operator==(const Stoffzeile&, const Stoffzeile&) = default;
 };
 

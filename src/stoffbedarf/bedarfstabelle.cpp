@@ -105,7 +105,7 @@ std::string zahl(double wert) {
 } // namespace
 
 std::vector<std::string> bedarfszellen(const Stoffzeile& z, Masseinheit einheit) {
-    return {z.name,
+    return {z.vereinfacht ? z.name + vereinfachtGelegt : z.name,
             z.breite ? stoffmass(*z.breite, einheit) : "",
             std::to_string(z.teile),
             planlaenge(z.laenge, einheit),

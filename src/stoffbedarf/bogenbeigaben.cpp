@@ -19,22 +19,31 @@ std::vector<Schablonenstueck> schablonenstuecke(const Rosette& rosette, const Fa
     return stuecke;
 }
 
-Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, const Bogenwahl& bogen,
-                            const Stoffbedarfswahl& wahl) {
+Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Faerbung& faerbung,
+                            const Stofflagenergebnis& lagen, double einlaufzugabe,
+                            Masseinheit einheit) {
     Bogenbeigaben beigaben;
-    if (ungefaerbt(entwurf.faerbung)) {
+    if (ungefaerbt(faerbung)) {
         return beigaben;
     }
-    beigaben.stuecke = schablonenstuecke(rosette, entwurf.faerbung);
-    const Stofflagenergebnis lagen =
-        legeStoffeAus(rosette, entwurf.stoffe, entwurf.faerbung, bogen, wahl);
+    beigaben.stuecke = schablonenstuecke(rosette, faerbung);
     if (const auto* l = std::get_if<Stofflagen>(&lagen)) {
         Blatttabelle tabelle{blattzeichnung(), {}};
-        tabelle.kasten = zeichneStoffbedarf(
-            tabelle.zeichnung, stoffbedarf(*l, wahl.einlaufzugabe, bogen.einheit), {0, 0});
+        tabelle.kasten =
+            zeichneStoffbedarf(tabelle.zeichnung, stoffbedarf(*l, einlaufzugabe, einheit), {0, 0});
         beigaben.stofftabelle = std::move(tabelle);
     }
     return beigaben;
+}
+
+Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, const Bogenwahl& bogen,
+                            const Stoffbedarfswahl& wahl) {
+    if (ungefaerbt(entwurf.faerbung)) {
+        return {};
+    }
+    return stoffbeigaben(rosette, entwurf.faerbung,
+                         legeStoffeAus(rosette, entwurf.stoffe, entwurf.faerbung, bogen, wahl),
+                         wahl.einlaufzugabe, bogen.einheit);
 }
 
 } // namespace rosette

@@ -19,4 +19,10 @@ std::vector<Schablonenstueck> schablonenstuecke(const Rosette& rosette, const Fa
 Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, const Bogenwahl& bogen,
                             const Stoffbedarfswahl& wahl = {});
 
+// The same from layouts the caller made already with the sheets' allowance and grainline, so
+// that one run lays the fabrics out once for the sheets, the requirement and the cutting plan.
+Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Faerbung& faerbung,
+                            const Stofflagenergebnis& lagen, double einlaufzugabe,
+                            Masseinheit einheit);
+
 } // namespace rosette

@@ -89,6 +89,13 @@ Steuerung teilsteuerung(const Steuerung& ganz, double vorher, double anteil) {
     return s;
 }
 
+// A fabric's share of the bound: its share of the pieces, and a little more, so that a fabric
+// of few pieces among many is still nested.
+std::uint64_t arbeitsgrenze(double anteil) {
+    const double grenze = static_cast<double>(stoffarbeit);
+    return static_cast<std::uint64_t>(grenze * anteil + grenze / 16);
+}
+
 int gesamtzahl(const std::vector<Stoffstuecke>& alle) {
     int n = 0;
     for (const Stoffstuecke& s : alle) {
@@ -156,9 +163,10 @@ Stofflagenergebnis legeStoffeAus(const Rosette& rosette, const std::vector<Stoff
                        {},
                        wahl.fadenlauf};
         const double anteil = s.anzahl() / gesamt;
-        const Anordnungsergebnis e = ordneAn(
-            {lage.teile, lage.breite - 2 * webkante, schnittabstand, erlaubteDrehungen(wahl)},
-            teilsteuerung(steuerung, vorher, anteil));
+        const Anordnungsergebnis e =
+            ordneAn({lage.teile, lage.breite - 2 * webkante, schnittabstand,
+                     erlaubteDrehungen(wahl), arbeitsgrenze(anteil)},
+                    teilsteuerung(steuerung, vorher, anteil));
         if (const auto* z = std::get_if<ZuBreitesTeil>(&e)) {
             return zuBreit(*z, lage);
         }

@@ -4,6 +4,7 @@
 #include "bogen/bogenwahl.h"
 #include "stuecke.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -18,6 +19,12 @@ inline constexpr double webkante = 1.0;
 inline constexpr double schnittabstand = 0.3;
 // The shrinkage allowance a maker may add to the length to buy, in percent.
 inline constexpr double einlaufzugabeMaximum = 20;
+
+// The work every fabric's layout of one design may do together (see Arbeitsbudget). Measured on
+// two cores: the slowest corner of the input fields at any width ends in about 6 s, and the
+// usual inputs at 110 cm, turned freely too, are laid as long as without a bound. Where it runs
+// out, the layout says it was laid simplified.
+inline constexpr std::uint64_t stoffarbeit = 100'000'000;
 
 // How the fabric is laid out and bought, beyond the design.
 struct Stoffbedarfswahl {

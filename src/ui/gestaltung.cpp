@@ -248,9 +248,19 @@ Zeichnung Gestaltung::alsBild(const Zeichnung& bild) const {
     return gefaerbtesBild(bild, plan, fenster_.aufzeichnung().zeilenhoehe());
 }
 
-Bogenbeigaben Gestaltung::bogenbeigabenFuer(const Rosette& rosette, const Bogenwahl& bogen) const {
-    Bogenbeigaben beigaben =
-        stoffbeigaben(rosette, {{}, zustand_.stoffe, zustand_.faerbung, bogen}, bogen);
+std::function<Stofflagenergebnis(const Steuerung&)>
+Gestaltung::stofflagenFuer(const Rosette& rosette, const Bogenwahl& bogen) const {
+    if (ungefaerbt(zustand_.faerbung)) {
+        return {};
+    }
+    return [rosette, bogen, z = zustand_](const Steuerung& s) {
+        return legeStoffeAus(rosette, z.stoffe, z.faerbung, bogen, {}, s);
+    };
+}
+
+Bogenbeigaben Gestaltung::bogenbeigabenFuer(const Rosette& rosette, const Bogenwahl& bogen,
+                                            const Stofflagenergebnis& lagen) const {
+    Bogenbeigaben beigaben = stoffbeigaben(rosette, zustand_.faerbung, lagen, 0, bogen.einheit);
     beigaben.grundriss = grundrissFuer(rosette);
     return beigaben;
 }

@@ -6,9 +6,11 @@
 #include "form1.h"
 #include "planview/grundriss_flaechen.h"
 #include "rosette/rosette.h"
+#include "stoffbedarf/stofflage.h"
 
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -56,9 +58,14 @@ public:
     Zeichnung alsBild(const Zeichnung& bild) const override;
     // The rosette's plan for the first sheet: coloured, or plain with nothing coloured.
     Zeichnung grundrissFuer(const Rosette& rosette) const;
-    // What the colouring adds to the sheets of these choices: the plan as it colours it, the
+    // The fabrics laid out for the sheets of these choices, as a job for a worker that holds
+    // its own copy of the colouring; none where nothing is coloured.
+    std::function<Stofflagenergebnis(const Steuerung&)>
+    stofflagenFuer(const Rosette& rosette, const Bogenwahl& bogen) const;
+    // What the colouring adds to the sheets, from those layouts: the plan as it colours it, the
     // pieces of segments cut from two fabrics, the fabric requirement for the first sheet.
-    Bogenbeigaben bogenbeigabenFuer(const Rosette& rosette, const Bogenwahl& bogen) const;
+    Bogenbeigaben bogenbeigabenFuer(const Rosette& rosette, const Bogenwahl& bogen,
+                                    const Stofflagenergebnis& lagen) const;
     // Gives the fabric at `index` of the palette that width, a step that can be undone.
     void setzeStoffbreite(int index, double breite);
 

@@ -63,9 +63,13 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
     entwurf_ = new Entwurfsaktionen(*this, *form1_, *gestaltung_, *schablonen_, dialoge, schreiber,
                                     einstellungen);
     schablonen_->setzeBeigabenquelle(
-        [this](const Rosette& rosette, const Schablonenoptionen& optionen) {
-            return gestaltung_->bogenbeigabenFuer(rosette, optionen);
-        });
+        {[this](const Rosette& rosette, const Schablonenoptionen& optionen) {
+             return gestaltung_->stofflagenFuer(rosette, optionen);
+         },
+         [this](const Rosette& rosette, const Schablonenoptionen& optionen,
+                const Stofflagenergebnis& lagen) {
+             return gestaltung_->bogenbeigabenFuer(rosette, optionen, lagen);
+         }});
     schablonen_->setzeNamensquelle([this] { return entwurf_->dateistamm(); });
 }
 

@@ -5,9 +5,12 @@
 #include "statusleiste.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QTimer>
 
 namespace rosette {
 
@@ -92,17 +95,21 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
         const auto fehler = pruefeRingauswahl(o.ringe, rosette.teilung.ringe);
         return fehler ? QString::fromStdString(fehler->meldung) : QString();
     };
+    const std::optional<Bogenbeigaben> b = beigaben(rosette, optionen_);
+    if (!b) {
+        return std::nullopt;
+    }
     if (ziel == Schablonenziel::pdf) {
-        hinweis.blattzahl = [&rosette, b = beigaben(rosette, optionen_)](
-                                const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
+        hinweis.blattzahl = [&rosette, b = *b](const Schablonenoptionen& o,
+                                               const Abbruchfrage& abbrechen) {
             return blattzahl(rosette, bogenoptionen(o, seite(o.papier, o.ausrichtung)), b,
                              papiertext(o), abbrechen);
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
         const QString papier = druckpapier(*drucker);
-        hinweis.blattzahl = [&rosette, s, papier, b = beigaben(rosette, optionen_)](
-                                const Schablonenoptionen& o, const Abbruchfrage& abbrechen) {
+        hinweis.blattzahl = [&rosette, s, papier, b = *b](const Schablonenoptionen& o,
+                                                          const Abbruchfrage& abbrechen) {
             return blattzahl(rosette, bogenoptionen(o, s), b, papier, abbrechen);
         };
     }
@@ -120,17 +127,54 @@ void Schablonenaktionen::setzeOptionen(const Schablonenoptionen& optionen) {
     }
 }
 
-// A coloured design's fabrics are laid out for the table on the first sheet, which takes up
-// to a second for the largest rosettes: the pointer says so meanwhile.
-Bogenbeigaben Schablonenaktionen::beigaben(const Rosette& rosette,
-                                           const Schablonenoptionen& optionen) const {
-    if (!beigabenquelle_) {
-        return {};
+// A coloured design's fabrics are laid out for the table on the first sheet, which takes
+// seconds for the largest rosettes: on a worker, the window painted meanwhile, a progress bar
+// with "Abbrechen" after half a second.
+std::optional<Bogenbeigaben> Schablonenaktionen::beigaben(const Rosette& rosette,
+                                                          const Schablonenoptionen& optionen) {
+    if (!beigabenquelle_.beigaben) {
+        return Bogenbeigaben{};
     }
+    const std::pair<double, Fadenlauf> schluessel{optionen.nahtzugabe, optionen.fadenlauf};
+    if (!gelegt_ || gelegt_->first != schluessel) {
+        gelegt_.reset();
+        const Anordnungslauf::Auftrag auftrag = beigabenquelle_.lagen(rosette, optionen);
+        std::optional<Stofflagenergebnis> lagen =
+            auftrag ? legeStoffe(auftrag) : Stofflagenergebnis{Stofflagen{}};
+        if (!lagen) {
+            return std::nullopt;
+        }
+        gelegt_.emplace(schluessel, std::move(*lagen));
+    }
+    return beigabenquelle_.beigaben(rosette, optionen, gelegt_->second);
+}
+
+// Waits for the worker with the window's events going on. Until the progress bar stands over
+// the window, which then takes no input, the maker's input waits: nothing may change the design
+// or start a second command meanwhile.
+std::optional<Stofflagenergebnis>
+Schablonenaktionen::legeStoffe(const Anordnungslauf::Auftrag& auftrag) {
+    Anordnungslauf lauf(fenster_);
+    QEventLoop schleife;
+    std::optional<Stofflagenergebnis> ergebnis;
+    lauf.starte(auftrag, [&](const Stofflagenergebnis& e) {
+        ergebnis = e;
+        schleife.quit();
+    });
+    QTimer::singleShot(Anordnungslauf::anzeigeNachMs + 50, &schleife, &QEventLoop::quit);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    Bogenbeigaben b = beigabenquelle_(rosette, optionen);
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
     QGuiApplication::restoreOverrideCursor();
-    return b;
+    if (!ergebnis) {
+        schleife.exec();
+    }
+    if (QDialog* anzeige = lauf.fortschrittsanzeige()) {
+        anzeige->deleteLater(); // the window's child, not the run's
+    }
+    if (!ergebnis || std::holds_alternative<Abgebrochen>(*ergebnis)) {
+        return std::nullopt;
+    }
+    return ergebnis;
 }
 
 QString Schablonenaktionen::dateistamm() const {
@@ -161,6 +205,7 @@ void Schablonenaktionen::melde(const std::string& pfad, Schablonenziel ziel,
 }
 
 void Schablonenaktionen::drucke() {
+    gelegt_.reset();
     const auto rosette = pruefeFelder();
     if (!rosette) {
         return;
@@ -170,14 +215,16 @@ void Schablonenaktionen::drucke() {
     if (!optionen || !dialoge_.frageDrucker(fenster_, drucker)) {
         return;
     }
+    const std::optional<Bogenbeigaben> b = beigaben(*rosette, *optionen);
+    if (!b) {
+        return;
+    }
     const Druckergebnis ergebnis =
-        druckeSchablonen(drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}),
-                         beigaben(*rosette, *optionen));
+        druckeSchablonen(drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}), *b);
     if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
         fenster_.zeigeMeldung(*fehler);
         return;
     }
-    // On the paper the print dialog left, which may not be the one the count was made for.
     // A print into a file is named by its file. The count is on the paper the print dialog
     // left, which may not be the one the options counted for.
     emit gedruckt(
@@ -186,27 +233,30 @@ void Schablonenaktionen::drucke() {
 }
 
 void Schablonenaktionen::speichereAlsPdf() {
+    gelegt_.reset();
     const auto rosette = pruefeFelder();
     const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
-    if (pfad) {
+    const auto b = pfad ? beigaben(*rosette, *optionen) : std::nullopt;
+    if (b) {
         const Bogenoptionen bogen =
             bogenoptionen(*optionen, seite(optionen->papier, optionen->ausrichtung));
         melde(*pfad, Schablonenziel::pdf,
-              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen,
-                                     beigaben(*rosette, *optionen)));
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, *b));
     }
 }
 
 void Schablonenaktionen::speichereAlsSvg() {
+    gelegt_.reset();
     const auto rosette = pruefeFelder();
     const auto optionen = rosette ? frageOptionen(Schablonenziel::svg, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::svg) : std::nullopt;
-    if (pfad) {
+    const auto b = pfad ? beigaben(*rosette, *optionen) : std::nullopt;
+    if (b) {
         melde(*pfad, Schablonenziel::svg,
               speichereSchablonenSvg(schreiber_, *pfad, *rosette,
                                      {optionen->nahtzugabe, optionen->fadenlauf, optionen->einheit},
-                                     optionen->ringe, beigaben(*rosette, *optionen).stuecke));
+                                     optionen->ringe, b->stuecke));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "anordnungslauf.h"
 #include "schablonendialoge.h"
 
 #include "export/schablonenausgabe.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QPrinter;
@@ -40,10 +42,16 @@ public:
     const Schablonenoptionen& optionen() const { return optionen_; }
     void setzeOptionen(const Schablonenoptionen& optionen);
 
-    // What a design adds to the sheets of these choices: the plan of the first sheet as it
-    // colours it, its pieces and its fabric requirement; unset, the sheets are the plain
-    // rosette's.
-    using Beigabenquelle = std::function<Bogenbeigaben(const Rosette&, const Schablonenoptionen&)>;
+    // What a design adds to the sheets of these choices, in two steps: the job that lays its
+    // fabrics out on a worker (none: nothing to lay out), then the plan of the first sheet as
+    // it colours it, its pieces and its fabric requirement from those layouts; unset, the
+    // sheets are the plain rosette's.
+    struct Beigabenquelle {
+        std::function<Anordnungslauf::Auftrag(const Rosette&, const Schablonenoptionen&)> lagen;
+        std::function<Bogenbeigaben(const Rosette&, const Schablonenoptionen&,
+                                    const Stofflagenergebnis&)>
+            beigaben;
+    };
     void setzeBeigabenquelle(Beigabenquelle quelle) { beigabenquelle_ = std::move(quelle); }
 
     // The design's name the files are named from ("stern" for stern.rosette); unset, "rosette".
@@ -70,7 +78,10 @@ private:
                                                     const QPrinter* drucker = nullptr);
     std::optional<std::string> frageDatei(Schablonenziel ziel);
     void melde(const std::string& pfad, Schablonenziel ziel, const Ablageergebnis& ergebnis);
-    Bogenbeigaben beigaben(const Rosette& rosette, const Schablonenoptionen& optionen) const;
+    // None when the maker stopped the fabrics' layout.
+    std::optional<Bogenbeigaben> beigaben(const Rosette& rosette,
+                                          const Schablonenoptionen& optionen);
+    std::optional<Stofflagenergebnis> legeStoffe(const Anordnungslauf::Auftrag& auftrag);
 
     Form1& fenster_;
     Schablonendialoge& dialoge_;
@@ -78,6 +89,9 @@ private:
     Schablonenoptionen optionen_; // the last choice, offered again for the rest of the run
     Beigabenquelle beigabenquelle_;
     Namensquelle namensquelle_;
+    // The fabrics of the command going on, laid out for the page count before its dialog and
+    // used again after it where the allowance and the grainline stayed.
+    std::optional<std::pair<std::pair<double, Fadenlauf>, Stofflagenergebnis>> gelegt_;
     QAction* drucken_ = nullptr;
     QAction* alsPdf_ = nullptr;
     QAction* alsSvg_ = nullptr;

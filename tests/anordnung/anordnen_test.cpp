@@ -173,6 +173,76 @@ TEST(Anordnen, ThrowsForARequestNoCallerShouldMake) {
     }
 }
 
+Steuerung inFaeden(int faeden) {
+    Steuerung s;
+    s.faeden = faeden;
+    return s;
+}
+
+void erwarteGleich(const Anordnung& a, const Anordnung& b) {
+    EXPECT_EQ(a.platzierungen, b.platzierungen);
+    EXPECT_EQ(a.laenge, b.laenge);
+    EXPECT_EQ(a.vereinfacht, b.vereinfacht);
+}
+
+// The smallest rosette with the most rings on the widest fabric, without allowance and turned
+// freely: hundreds of tiny pieces, rows of a hundred copies; its full search runs for minutes.
+Anordnungsauftrag schwersterAuftrag(std::optional<std::uint64_t> grenze) {
+    return {zuschnittteile(berechneRosette(Eingabedaten{15, 10, 1, 3, 15, 15}), 0, true), 298, 0.3,
+            drehungenInSchritten(30), grenze};
+}
+
+TEST(Anordnen, TheSameLayoutInOneThreadAndInFour) {
+    for (const Fall& f : faelle()) {
+        if (f.name != "Vorgabe im Fadenlauf" && f.name != "Hohle Formen" && f.name != "Dreiecke") {
+            continue; // the others take the same ways at many times the time
+        }
+        SCOPED_TRACE(f.name);
+        const Anordnungsauftrag a{f.teile, f.breite, f.abstand, f.drehungen};
+        erwarteGleich(std::get<Anordnung>(ordneAn(a, inFaeden(1))),
+                      std::get<Anordnung>(ordneAn(a, inFaeden(4))));
+    }
+}
+
+// Where the work bound runs out the layout is cut short the same way in any number of threads,
+// still lays every copy apart, and says so; a bound too small for any nesting lays the frames
+// in rows.
+TEST(Anordnen, AWorkBoundCutsTheSearchShortAlikeInAnyThreadsAndSaysSo) {
+    const Anordnungsauftrag vorgabe{
+        zuschnittteile(berechneRosette(Eingabedaten{}), nahtzugabeStandard, true), stoffbreite,
+        stoffabstand, drehungenImFadenlauf()};
+    struct Grenzfall {
+        std::string name;
+        Anordnungsauftrag auftrag;
+        bool vereinfacht;
+    };
+    Anordnungsauftrag knapp = vorgabe;
+    knapp.arbeitsgrenze = 400'000;
+    Anordnungsauftrag nichts = vorgabe;
+    nichts.arbeitsgrenze = 1;
+    Anordnungsauftrag reichlich = vorgabe;
+    reichlich.arbeitsgrenze = 1'000'000'000;
+    const Grenzfall faelle[] = {
+        {"knapp", knapp, true},
+        {"keine Arbeit", nichts, true},
+        {"reichlich", reichlich, false},
+        {"schwerster Fall, knapp", schwersterAuftrag(1'200'000), true},
+    };
+    const Anordnung frei = std::get<Anordnung>(ordneAn(vorgabe));
+    for (const Grenzfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Anordnungsauftrag& a = f.auftrag;
+        const Anordnung eins = std::get<Anordnung>(ordneAn(a, inFaeden(1)));
+        erwarteGleich(eins, std::get<Anordnung>(ordneAn(a, inFaeden(4))));
+        EXPECT_EQ(eins.vereinfacht, f.vereinfacht);
+        pruefeAnordnung(a.teile, eins, a.breite, a.abstand, a.drehungen);
+        EXPECT_GE(eins.laenge, gesamtflaeche(a.teile) / a.breite);
+    }
+    erwarteGleich(frei, std::get<Anordnung>(ordneAn(reichlich)));
+    // Rows of frames are never shorter than the full search.
+    EXPECT_GE(std::get<Anordnung>(ordneAn(nichts)).laenge, frei.laenge);
+}
+
 TEST(Drehungen, StepsDivideTheFullTurn) {
     EXPECT_EQ(drehungenInSchritten(90), (std::vector<double>{0, 90, 180, 270}));
     EXPECT_EQ(drehungenInSchritten(5).size(), 72u);

@@ -138,5 +138,26 @@ INSTANTIATE_TEST_SUITE_P(Blattzahlen, Bisherige, ::testing::ValuesIn(bisher), []
     return name;
 });
 
+// The plans tried run side by side; what they find must not depend on how many run at once.
+TEST(Blattzahlen, TheSamePagesInOneThreadAndInFour) {
+    for (const Eingabedaten& d :
+         {Eingabedaten{60, 3, 5, 15, 35, 35}, Eingabedaten{15, 3, 1, 3, 15, 15},
+          Eingabedaten{40, 4.5, 5, 15, 30, 40}}) {
+        SCOPED_TRACE(text(d));
+        std::vector<std::vector<Blatt>> laeufe;
+        for (const int faeden : {1, 4}) {
+            Steuerung s;
+            s.faeden = faeden;
+            auto bogen = entwerfeBogen(berechneRosette(d), {}, {}, s);
+            ASSERT_TRUE(std::holds_alternative<Bogen>(bogen));
+            laeufe.push_back(std::move(std::get<Bogen>(bogen).blaetter));
+        }
+        ASSERT_EQ(laeufe[0].size(), laeufe[1].size());
+        for (std::size_t i = 0; i < laeufe[0].size(); ++i) {
+            EXPECT_TRUE(laeufe[0][i].zeichnung == laeufe[1][i].zeichnung) << "page " << i + 1;
+        }
+    }
+}
+
 } // namespace
 } // namespace rosette

@@ -410,7 +410,20 @@ TEST_P(Leinwandseiten, TheTestSquareCoversNoLineAndNoText) {
                 quadrat = umgebendesRechteck({l->punkte});
             }
         }
-        ASSERT_TRUE(quadrat.has_value()) << b->kachel->name;
+        if (!quadrat) {
+            // Without blank paper for it, its square stands on another sheet that names it.
+            const bool genannt = std::any_of(
+                bogen.blaetter.begin(), bogen.blaetter.end(), [&](const Blatt& anderes) {
+                    bool ja = false;
+                    fuerJedenText(anderes.zeichnung, [&](const Text& t) {
+                        ja = ja || (t.text.rfind("Für die Seiten ohne Platz dafür: ", 0) == 0 &&
+                                    t.text.find(b->kachel->name) != std::string::npos);
+                    });
+                    return ja;
+                });
+            EXPECT_TRUE(genannt) << b->kachel->name;
+            continue;
+        }
         if (bedeckt(*b, *quadrat)) {
             std::cout << GetParam().name << ": test square of " << b->kachel->name
                       << " over a template\n";

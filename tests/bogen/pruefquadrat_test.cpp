@@ -82,5 +82,72 @@ TEST(Pruefquadrat, OnTheCanvasToo) {
     pruefeQuadrat(leinwand(Eingabedaten{}));
 }
 
+// A cutting or sewing line counts as under the square where a point of it, sampled finer than
+// any line is thin, lies inside the square or within a line's width of it.
+constexpr double stichprobe = 0.02;
+constexpr double linienbreite = 0.05;
+
+bool liegtUnter(const Linienzug& l, const Rechteck& r) {
+    const std::size_t n = l.punkte.size();
+    for (std::size_t i = 0; i + 1 < n || (l.geschlossen && i < n); ++i) {
+        const Blattpunkt a = l.punkte[i];
+        const Blattpunkt c = l.punkte[(i + 1) % n];
+        const int schritte = 1 + static_cast<int>(abstand(a, c) / stichprobe);
+        for (int k = 0; k <= schritte; ++k) {
+            const double t = static_cast<double>(k) / schritte;
+            const Blattpunkt p{a.x + t * (c.x - a.x), a.y + t * (c.y - a.y)};
+            if (p.x > r.links - linienbreite && p.x < r.rechts() + linienbreite &&
+                p.y > r.oben - linienbreite && p.y < r.unten() + linienbreite) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The pages with a test square (their own, or that of pages without room for it) over a cutting
+// or a sewing line.
+int seitenMitQuadratUeberLinien(const std::vector<Blatt>& blaetter) {
+    int seiten = 0;
+    for (const Blatt& b : blaetter) {
+        bool bedeckt = false;
+        for (const Linienzug* q : linien(b, Blattebene::pruefquadrat)) {
+            if (!q->geschlossen) {
+                continue;
+            }
+            const Rechteck quadrat = umgebendesRechteck({q->punkte});
+            for (const Blattebene e : {Blattebene::schnittlinie, Blattebene::nahtlinie}) {
+                for (const Linienzug* l : linien(b, e)) {
+                    bedeckt = bedeckt || liegtUnter(*l, quadrat);
+                }
+            }
+        }
+        seiten += bedeckt ? 1 : 0;
+    }
+    return seiten;
+}
+
+class QuadratAufLeeremPapier : public ::testing::TestWithParam<Eingabedaten> {};
+
+// Where no page of the canvas has blank paper for its test square, the square goes on a page of
+// its own rather than over a cutting line.
+TEST_P(QuadratAufLeeremPapier, NoPageHasItsTestSquareOverALine) {
+    const std::vector<Blatt> blaetter = bogen(GetParam(), {});
+    EXPECT_EQ(seitenMitQuadratUeberLinien(blaetter), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pruefquadrat, QuadratAufLeeremPapier,
+                         ::testing::Values(Eingabedaten{60, 3, 5, 15, 35, 35},
+                                           Eingabedaten{100, 10, 20, 75, 45, 45},
+                                           Eingabedaten{500, 10, 1, 3, 15, 15},
+                                           Eingabedaten{15, 10, 1, 75, 15, 45}),
+                         [](const auto& info) {
+                             const Eingabedaten& d = info.param;
+                             return "D" + std::to_string(static_cast<int>(d.durchmesser)) + "N" +
+                                    std::to_string(static_cast<int>(d.anzahlRinge)) + "hA" +
+                                    std::to_string(static_cast<int>(d.hoeheRand)) + "at" +
+                                    std::to_string(static_cast<int>(d.winkelTang));
+                         });
+
 } // namespace
 } // namespace rosette

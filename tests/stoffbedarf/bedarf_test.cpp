@@ -58,6 +58,25 @@ TEST(Bedarf, TheTextTableHasDecimalCommasAndColumns) {
               "Summe                   5           0,38 m     0,50 m        48 %\n");
 }
 
+// A layout its work bound cut short may be longer than needed: its line says so, the others
+// and the total do not.
+TEST(Bedarf, ALayoutCutShortIsSaidToBeLaidSimplified) {
+    Stofflagen lagen = handgelegt();
+    lagen[1].anordnung.vereinfacht = true;
+    const Stoffbedarf b = stoffbedarf(lagen, 5);
+    EXPECT_FALSE(b.stoffe[0].vereinfacht);
+    EXPECT_TRUE(b.stoffe[1].vereinfacht);
+    EXPECT_EQ(
+        bedarfAlsText(b, "Titel", "Annahmen"),
+        "Titel\n"
+        "Annahmen\n"
+        "\n"
+        "Stoff                            Breite  Teile  Länge des Plans  Zu kaufen  Verschnitt\n"
+        "Batik, rot                        22 cm      4           0,30 m     0,40 m        33 %\n"
+        "ohne Farbe (vereinfacht gelegt)   32 cm      1           0,08 m     0,10 m        83 %\n"
+        "Summe                                        5           0,38 m     0,50 m        48 %\n");
+}
+
 TEST(Bedarf, TheCsvHasDecimalPointsAndQuotesWhereNeeded) {
     EXPECT_EQ(bedarfAlsCsv(stoffbedarf(handgelegt(), 0)),
               "Stoff,Breite (cm),Teile,Länge des Plans (cm),Zu kaufen (cm),Verschnitt (%)\n"

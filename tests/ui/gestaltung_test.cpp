@@ -8,9 +8,12 @@
 #include "ui/schablonenaktionen.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 
 #include <set>
 
@@ -258,6 +261,49 @@ TEST_F(Gestaltungstest, BildUndBogenZeigenDieFarben) {
     EXPECT_TRUE(bogen.contains("Stoffbedarf"));
     EXPECT_TRUE(bogen.contains("Ring 3 Teil a"));
     EXPECT_TRUE(bogen.contains("Ring 3 Teil b"));
+}
+
+// The sheets of a large coloured design: its fabrics are laid out off the window's thread,
+// which goes on with its events meanwhile; after half a second a progress bar with
+// "Abbrechen" stands over the window, and cancelling ends the command with nothing asked,
+// written or told.
+TEST_F(Gestaltungstest, DieStoffeDerBogenWerdenNebenDemFensterGelegtUndLassenSichAbbrechen) {
+    for (const auto& [feld, text] : {std::pair{"txtEingabe01", "15"},
+                                     {"txtEingabe02", "10"},
+                                     {"txtEingabe03", "1"},
+                                     {"txtEingabe04", "75"},
+                                     {"txtEingabe05", "15"},
+                                     {"txtEingabe06", "45"}}) {
+        tippe(feld, QString::fromLatin1(text));
+    }
+    zeigeGrundriss();
+    waehleBereich("optGanzerRing");
+    palette().waehle(0);
+    klickeAuf(flaeche(5, 1, tang));
+    ausgaben.datei = pfad("gross.pdf");
+    // The command waits in an event loop of its own: the window's timers run there, and so
+    // does this one, which cancels the run once its progress shows.
+    bool fertig = false;
+    bool gezeigt = false;
+    QTimer wache;
+    wache.setInterval(20);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        auto* anzeige = form().findChild<QDialog*>(QStringLiteral("dlgFortschritt"));
+        if (anzeige != nullptr && anzeige->isVisible() && !gezeigt) {
+            gezeigt = true;
+            QTest::mouseClick(anzeige->findChild<QPushButton*>(QStringLiteral("btnAbbrechen")),
+                              Qt::LeftButton);
+        }
+    });
+    wache.start();
+    QTimer::singleShot(0, &haupt(), [&] {
+        haupt().schablonenaktionen().speichereAlsPdf();
+        fertig = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(fertig, 60000);
+    EXPECT_TRUE(gezeigt);
+    EXPECT_FALSE(QFile::exists(*ausgaben.datei));
+    EXPECT_TRUE(fang.meldungen.empty());
 }
 
 QListWidget& liste(Stoffpalette& p) {
