@@ -33,4 +33,24 @@ void BM_Modell3dBauen(benchmark::State& state) {
 }
 BENCHMARK(BM_Modell3dBauen)->Unit(benchmark::kMillisecond);
 
+// The assembly from the templates with the least stretch, against the construction it starts
+// from (the folds stood by the radii and tilts), side by side; both measured as models.
+void BM_ZusammenbauDerGroessten(benchmark::State& state) {
+    const Rosette rosette = berechneRosette(groesste);
+    for (auto _ : state) {
+        const Modell3d modell = baueModell(rosette);
+        benchmark::DoNotOptimize(modell.flaechen.data());
+    }
+}
+BENCHMARK(BM_ZusammenbauDerGroessten)->Unit(benchmark::kMillisecond);
+
+void BM_BogenmodellDerGroessten(benchmark::State& state) {
+    const Rosette rosette = berechneRosette(groesste);
+    for (auto _ : state) {
+        const Modell3d modell = baueBogenmodell(rosette);
+        benchmark::DoNotOptimize(modell.flaechen.data());
+    }
+}
+BENCHMARK(BM_BogenmodellDerGroessten)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -125,8 +125,13 @@ bool bildendung(const std::string& pfad) {
 }
 
 // A model file is more than its ending; its material file takes the name with ".mtl".
-bool modellendung(const std::string& pfad) {
+bool objEndung(const std::string& pfad) {
     return pfad.size() > 4 && endungKlein(pfad) == ".obj";
+}
+
+// A model is an OBJ file with its material file beside it, or one binary glTF file.
+bool modellendung(const std::string& pfad) {
+    return objEndung(pfad) || (pfad.size() > 4 && endungKlein(pfad) == ".glb");
 }
 
 bool planendung(const std::string& pfad) {
@@ -143,12 +148,13 @@ std::vector<std::string> ausgaben(const Exportauftrag& auftrag) {
     std::vector<std::string> pfade;
     for (const auto& pfad :
          {auftrag.bericht, auftrag.pdf, auftrag.svg, auftrag.schablonenbild, auftrag.grundriss,
-          auftrag.modell3d, auftrag.stoffbedarf, auftrag.zuschnittplan}) {
+          auftrag.modell3d, auftrag.stoffbedarf, auftrag.zuschnittplan, auftrag.schneideplotter,
+          auftrag.dxf, auftrag.papiere, auftrag.projektor}) {
         if (pfad) {
             pfade.push_back(*pfad);
         }
     }
-    if (auftrag.modell3d && modellendung(*auftrag.modell3d)) {
+    if (auftrag.modell3d && objEndung(*auftrag.modell3d)) {
         pfade.push_back(auftrag.modell3d->substr(0, auftrag.modell3d->size() - 4) + ".mtl");
     }
     return pfade;
@@ -171,7 +177,7 @@ void pruefeGueltig(const Exportauftrag& auftrag) {
         verlange(!bild || bildendung(*bild), "gueltig mit einem Bild ohne .png oder .svg");
     }
     verlange(!auftrag.modell3d || modellendung(*auftrag.modell3d),
-             "gueltig mit einem 3D-Modell ohne .obj");
+             "gueltig mit einem 3D-Modell ohne .obj oder .glb");
     if (auftrag.nahtzugabe) {
         verlange(*auftrag.nahtzugabe >= 0 && *auftrag.nahtzugabe <= 2,
                  "gueltig mit einer Nahtzugabe ausserhalb 0 bis 2 cm");
@@ -244,9 +250,11 @@ std::string zusammenfassung(const Befehlszeile& zeile) {
         return wahl ? std::to_string(static_cast<int>(*wahl)) : std::string("-");
     };
     return text + "|" + auftrag.entwurf.value_or("-") + "|" +
-           std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" + zahl(auftrag.papier) +
-           zahl(auftrag.ausrichtung) + std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf) +
-           "|" + std::to_string(auftrag.stoffbreite.value_or(-1)) + "|" +
+           std::to_string(auftrag.nahtzugabe.value_or(-1)) + "|" +
+           (auftrag.papier ? papierText(*auftrag.papier) : std::string("-")) + "|" +
+           massstabText(auftrag.massstab) + zahl(auftrag.matte) + zahl(auftrag.ausrichtung) +
+           std::to_string(auftrag.doppelt) + zahl(auftrag.fadenlauf) + "|" +
+           std::to_string(auftrag.stoffbreite.value_or(-1)) + "|" +
            std::to_string(auftrag.einlaufzugabe.value_or(-1)) +
            std::to_string(auftrag.ohneFadenlauf) + "|" +
            (auftrag.ringe ? ringauswahlText(*auftrag.ringe) : std::string("-")) +

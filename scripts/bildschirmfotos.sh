@@ -4,11 +4,14 @@
 # window after "Schablonen" and "Grundriss"), docs/faerbung.png (the design docs/stern.rosette
 # opened), docs/uebersicht.png (the overview with 60 3 20 3 45 45) and the 3D view:
 # docs/ansicht3d.png (the design docs/stern.rosette) and docs/ansicht3d_n10.png (100 10 20 75
-# 45 15, every ring coloured); docs/sechszahlen.png (the help window "Die sechs Zahlen").
+# 45 15, every ring coloured), with "Dehnung zeigen" docs/dehnung.png (the defaults) and
+# docs/dehnung_n10.png (100 10 20 75 45 45); docs/sechszahlen.png (the help window "Die sechs
+# Zahlen"); and the projector window as docs/projektor.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/pakete.sh
 cmake --preset dev >/dev/null
-cmake --build --preset dev --target ui_bildschirmfoto
+cmake --build --preset dev --target ui_bildschirmfoto ui_projektorfoto
 xvfb-run -a -s "-screen 0 2100x760x24" ./build/dev/tests/ui/ui_bildschirmfoto docs
+xvfb-run -a -s "-screen 0 1280x720x24" ./build/dev/tests/ui/ui_projektorfoto docs/projektor.png

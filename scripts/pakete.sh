@@ -8,7 +8,8 @@ PAKETE=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
     fonts-liberation2
-    libpolyclipping-dev
+    libpolyclipping-dev libdxflib-dev python3-ezdxf
+    libeigen3-dev libtinygltf-dev assimp-utils
     poppler-utils
     acl
     xvfb xauth imagemagick

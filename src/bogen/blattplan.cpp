@@ -128,7 +128,10 @@ void benenneSeite(Zeichnung& z, Textplaetze& plaetze, const Leinwandplan& plan, 
 
 // The ring's number, and a part's letter: "2", "2a", "2b".
 std::string kartenname(const Leinwandteil& t) {
-    const char* teil = t.art == Stueckart::teilA ? "a" : t.art == Stueckart::teilB ? "b" : "";
+    const char* teil = t.art == Stueckart::teilA   ? "a"
+                       : t.art == Stueckart::teilB ? "b"
+                       : t.art == Stueckart::grund ? "g"
+                                                   : "";
     return std::to_string(t.ring) + teil;
 }
 

@@ -28,10 +28,10 @@ struct Bogenoptionen {
 };
 
 // What the sheets show that only the caller has, handed in as plain values: the plan view of
-// the first sheet as a design colours it, in the window's pixels (none: the rosette's plain
-// plan); the pieces a colouring cuts, where a ring's segments are cut in two parts from two
-// fabrics (a chosen ring none of them names is printed as its whole template); and a table for
-// the first sheet, the fabric requirement.
+// the first sheet as a design colours and turns it, with its numbers, in the window's pixels
+// (none: the rosette's plain plan, numbered); the pieces a colouring cuts, where a ring's segments
+// are cut in two parts from two fabrics (a chosen ring none of them names is printed as its whole
+// template); and a table for the first sheet, the fabric requirement.
 struct Bogenbeigaben {
     std::optional<Zeichnung> grundriss = {};
     std::vector<Schablonenstueck> stuecke = {};

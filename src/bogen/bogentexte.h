@@ -28,6 +28,7 @@ inline constexpr const char* anRing = "an Ring ";
 inline constexpr const char* naehen = " nähen";
 inline constexpr const char* teilA = " Teil a";
 inline constexpr const char* teilB = " Teil b";
+inline constexpr const char* grund = " Grund";
 inline constexpr const char* anTeilA = "an Teil a nähen";
 inline constexpr const char* anTeilB = "an Teil b nähen";
 inline constexpr const char* kante = "Kante ";

@@ -1,6 +1,7 @@
 #include "etikett.h"
 
 #include "bogentexte.h"
+#include "templates/einhalten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@ constexpr double stellenEntlang[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
 constexpr double ersteTiefe = 0.15;
 constexpr double tiefenschritt = 0.15;
 constexpr int tiefen = 10;
+constexpr double abstandEinhaltung = 0.4; // of the easing note from the sewing line
 // A name set right beside a piece: its gap from the cutting line, and how finely its place
 // along the edges is tried.
 constexpr double abstandDicht = 0.15;
@@ -217,6 +219,45 @@ void beschrifteKanten(Beschriftung& b, const Zuschnitt& z, int ring, int ringe) 
     if (ring > 1) {
         beschrifteKante(b, z.naht, alleEcken, 6, 5, anRing(ring - 1));
     }
+}
+
+void beschrifteEinhaltung(Beschriftung& b, const Polygon& naht, int ring, double einhaltung) {
+    if (ring < 2 || !einzuhalten(einhaltung)) {
+        return;
+    }
+    const std::vector<int> alleEcken{1, 2, 3, 4, 5, 6};
+    const Blattpunkt a = naht.at(eckeNummer(alleEcken, 6));
+    const Blattpunkt e = naht.at(eckeNummer(alleEcken, 5));
+    const Zeile zeile{einhaltetext(einhaltung), groesseKantentext, false};
+    const Blattpunkt innen = normaleNachInnen(naht, a, e);
+    // Beside the edge's middle part, clear of the corners and a little farther from the sewing
+    // line than the edge's own text, so that the line stays clean to read off the sheet.
+    const Blattpunkt anfang = b.aufrecht(a);
+    const Blattpunkt ende = b.aufrecht(e);
+    const Blattpunkt n = b.aufrecht(innen);
+    const double rn = reichweiteIn(Beschriftung::kasten(zeile, {}), n);
+    for (int t = 0; t < 2 * tiefen; ++t) {
+        for (const double f : {0.5, 0.4, 0.6, 0.3, 0.7}) {
+            const double tiefe = abstandEinhaltung + t * tiefenschritt + rn;
+            const Blattpunkt mitte{anfang.x + f * (ende.x - anfang.x) + tiefe * n.x,
+                                   anfang.y + f * (ende.y - anfang.y) + tiefe * n.y};
+            if (b.frei().istFrei(Beschriftung::kasten(zeile, mitte), abstandEinhaltung)) {
+                b.setze(zeile, mitte);
+                return;
+            }
+        }
+    }
+    // Inside nearest the edge's middle (a line to it would run into the sewing line's own);
+    // outside only where the piece has no room left at all, as that may move the pieces on the
+    // canvas.
+    const Blattpunkt mitteDerKante = b.aufrecht({(a.x + e.x) / 2, (a.y + e.y) / 2});
+    const Rechteck k = Beschriftung::kasten(zeile, {});
+    if (const auto mitte =
+            b.frei().sucheMitte(mitteDerKante, k.breite, k.hoehe, abstandEinhaltung)) {
+        b.setze(zeile, *mitte);
+        return;
+    }
+    setzeAussenNeben(b, zeile, a, e, innen);
 }
 
 // On the radial face's side first, where the label is not.

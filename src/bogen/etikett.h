@@ -34,6 +34,13 @@ std::string anRing(int ring);
 // as a line of its own.
 void beschrifteKanten(Beschriftung& beschriftung, const Zuschnitt& zuschnitt, int ring, int ringe);
 
+// Where ring `ring`'s edge 6–5 is noticeably longer than the line between its marks on the ring
+// inside (`einhaltung` the share, templates/einhalten.h), says beside it how much to ease in
+// ("3,7 % einhalten"), under "an Ring 1 nähen": inside where there is room, else right outside
+// the cutting line. Set last, so that it moves nothing set before it.
+void beschrifteEinhaltung(Beschriftung& beschriftung, const Polygon& naht, int ring,
+                          double einhaltung);
+
 // Says beside the fold 1–4 that it is one ("Knickkante 1–4"), inside where there is room, else
 // outside beyond corner 4, where the fold line would go on. Set after the label, which may
 // need the middle of the fold to reach across it.

@@ -5,9 +5,13 @@
 #include "eckennummern.h"
 #include "etikett.h"
 #include "fadenlauf.h"
+#include "model/kreiszahl.h"
 #include "passmarkenzeichnung.h"
 #include "templates/passmarken.h"
 #include "templates/umriss.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace rosette {
 
@@ -48,6 +52,70 @@ std::vector<std::string> beschrifteTeil(Beschriftung& b, Zuschnitt& z, const Ros
     return zuschnittliste(plan, segmente);
 }
 
+// The sector's corners: the ends of its arcs, or of its outer arc and the centre.
+Polygon sektorecken(const Rosette& r, int ring) {
+    const auto i = static_cast<std::size_t>(ring);
+    const double halb = pi() / r.teilung.segmente.at(i);
+    Polygon ecken;
+    for (const double radius : {r.teilung.radius.at(i), r.teilung.radius.at(i - 1)}) {
+        ecken.push_back({-radius * std::sin(halb), -radius * std::cos(halb)});
+        if (radius > 0) {
+            ecken.push_back({radius * std::sin(halb), -radius * std::cos(halb)});
+        }
+    }
+    std::swap(ecken[0], ecken[1]);
+    return ecken;
+}
+
+// The base under one segment: what shows of it is seen between the segment's faces, which
+// stand on its outer arc and along its radial edges.
+Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& segmente,
+                         const Zuschnittoptionen& optionen, const Zuschnittlage& lage) {
+    Zuschnitt z;
+    z.ring = ring;
+    z.drehung = lage.drehung;
+    z.naht = stuecknaht(r, ring, Stueckart::grund);
+    z.schnitt = versetzeNachAussen(z.naht, optionen.nahtzugabe);
+    zeichneTeillinien(z);
+    Beschriftung b(z, optionen.nahtzugabe, lage);
+    const Etikett etikett{
+        stueckname(ring, Stueckart::grund), static_cast<int>(segmente.size()), {}};
+    // Its width is judged by its corners: the short chords of one arc lie close together.
+    const Polygon ecken = sektorecken(r, ring);
+    setzeEtikett(
+        b, etikettzeilen(etikett, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
+        b.aufrecht(schwerpunkt(z.naht)));
+    zeichneFadenlauf(z, b, Blattpunkt{0, 1});
+    return z;
+}
+
+// The corners of an arc of the sector, from angle von to bis (radians from the axis), in as few
+// chords as keep within half a millimetre of the arc: the sheets draw them true, and the
+// nesting, whose work grows with the corners, lays them out as fast as the templates.
+void bogenDazu(Polygon& naht, double radius, double von, double bis) {
+    constexpr double hoechsterAbstand = 0.05; // cm between a chord's middle and the arc
+    const double schritt = 2 * std::acos(std::max(0.0, 1 - hoechsterAbstand / radius));
+    const int stuecke = std::max(1, static_cast<int>(std::ceil(std::abs(bis - von) / schritt)));
+    for (int k = 0; k <= stuecke; ++k) {
+        const double w = k == stuecke ? bis : von + (bis - von) * k / stuecke;
+        naht.push_back({radius * std::sin(w), -radius * std::cos(w)});
+    }
+}
+
+Polygon grundnaht(const Rosette& rosette, int ring) {
+    const auto i = static_cast<std::size_t>(ring);
+    const double halb = pi() / rosette.teilung.segmente.at(i);
+    Polygon naht;
+    bogenDazu(naht, rosette.teilung.radius.at(i), -halb, halb);
+    const double innen = rosette.teilung.radius.at(i - 1);
+    if (innen > 0) {
+        bogenDazu(naht, innen, halb, -halb);
+    } else {
+        naht.push_back({0, 0});
+    }
+    return naht;
+}
+
 Zuschnitt teilzuschnitt(const Rosette& r, int ring, Stueckart art, const std::vector<int>& segmente,
                         const Zuschnittoptionen& optionen, const Zuschnittlage& lage) {
     Zuschnitt z;
@@ -74,6 +142,8 @@ std::vector<int> stueckecken(Stueckart art) {
         return {1, 2, 3, 4};
     case Stueckart::teilB:
         return {1, 4, 5, 6};
+    case Stueckart::grund:
+        return {};
     case Stueckart::ganz:
         break;
     }
@@ -87,6 +157,8 @@ std::string stueckname(int ring, Stueckart art) {
         return name + bogentext::teilA;
     case Stueckart::teilB:
         return name + bogentext::teilB;
+    case Stueckart::grund:
+        return name + bogentext::grund;
     case Stueckart::ganz:
         break;
     }
@@ -95,6 +167,9 @@ std::string stueckname(int ring, Stueckart art) {
 
 // The template has y growing upwards; a sheet has it growing downwards.
 Polygon stuecknaht(const Rosette& rosette, int ring, Stueckart art) {
+    if (art == Stueckart::grund) {
+        return grundnaht(rosette, ring);
+    }
     const Schablone& s = rosette.schablonen.at(static_cast<std::size_t>(ring - 1));
     Polygon naht;
     for (const int nummer : stueckecken(art)) {
@@ -114,6 +189,9 @@ Zuschnitt stueckzuschnitt(const Rosette& rosette, int ring, Stueckart art,
                           const Zuschnittlage& lage) {
     if (art == Stueckart::ganz) {
         return zuschnitt(rosette, ring, segmente, optionen, lage);
+    }
+    if (art == Stueckart::grund) {
+        return grundzuschnitt(rosette, ring, segmente, optionen, lage);
     }
     return teilzuschnitt(rosette, ring, art, segmente, optionen, lage);
 }

@@ -123,8 +123,7 @@ Kopfteil zeichneAngaben(Zeichnung& z, const Rosette& r, const Uebersichtsangaben
     const double oben = p.oben + 2 * groesseTitel;
     double y = zeichneEingaben(z, d, a, {p.links, oben});
     y = zeichneRinge(z, r.teilung, a.einheit, {p.links, y + zeilenhoeheAngaben / 2});
-    Zeichnung grundriss = a.grundriss ? *a.grundriss : grundrissZeichnung(r.grundriss);
-    fuegeHinzu(grundriss, grundrissnummern(r));
+    const Zeichnung grundriss = a.grundriss ? *a.grundriss : grundrissMitNummern(r);
     const double daneben = std::min(groessterGrundriss, p.breite - breiteAngaben);
     if (daneben >= kleinsterGrundriss) {
         fuegeHinzu(z, grundrissKopie(grundriss, {p.rechts() - daneben, oben}, daneben));

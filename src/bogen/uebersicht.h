@@ -24,8 +24,8 @@ struct Uebersichtsangaben {
     Masseinheit einheit = Masseinheit::zentimeter; // of the allowance and the test square
     std::string ringe;                             // the rings printed, if not all of them
     const Leinwandplan* leinwand = nullptr;        // the canvas the map shows
-    // The plan view in the window's pixels, as a design colours it; none: the rosette's plain
-    // plan.
+    // The plan view in the window's pixels with its numbers, as a design colours and turns it;
+    // none: the rosette's plain plan, numbered.
     const Zeichnung* grundriss = nullptr;
     const Blatttabelle* stofftabelle = nullptr; // below the map, if given
 };

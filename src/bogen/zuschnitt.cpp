@@ -8,6 +8,7 @@
 #include "output/formatiere_zahl.h"
 #include "output/textplaetze.h"
 #include "passmarkenzeichnung.h"
+#include "templates/einhalten.h"
 #include "templates/passmarken.h"
 #include "templates/umriss.h"
 
@@ -184,6 +185,9 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
         b.aufrecht(schwerpunkt(flaeche)));
     beschrifteKnickkante(b, z.naht);
     zeichneFadenlauf(z, b, optionen.fadenlauf);
+    beschrifteEinhaltung(
+        b, z.naht, ring,
+        groessteEinhaltung(einhaltungen(rosette.schablonen, rosette.nahtzeilen), ring));
     zeichneKnickkante(z, b);
     return z;
 }

@@ -23,7 +23,7 @@ namespace {
 using Dateiziel = std::optional<std::string> Exportauftrag::*;
 
 // The design file is read, not written, but no output may overwrite it either.
-constexpr std::array<std::pair<std::string_view, Dateiziel>, 9> dateioptionen{{
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 13> dateioptionen{{
     {"--entwurf", &Exportauftrag::entwurf},
     {"--bericht", &Exportauftrag::bericht},
     {"--pdf", &Exportauftrag::pdf},
@@ -33,6 +33,10 @@ constexpr std::array<std::pair<std::string_view, Dateiziel>, 9> dateioptionen{{
     {"--modell3d", &Exportauftrag::modell3d},
     {"--stoffbedarf", &Exportauftrag::stoffbedarf},
     {"--zuschnittplan", &Exportauftrag::zuschnittplan},
+    {"--schneideplotter", &Exportauftrag::schneideplotter},
+    {"--dxf", &Exportauftrag::dxf},
+    {"--papiere", &Exportauftrag::papiere},
+    {"--projektor", &Exportauftrag::projektor},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -130,6 +134,10 @@ private:
             einheit(o);
         } else if (o.name == "--ringe") {
             ringe(o);
+        } else if (o.name == "--matte") {
+            matte(o);
+        } else if (o.name == "--massstab") {
+            massstab(o);
         } else if (!stoffoption(o) && !datei(o)) {
             unbekannt(o.name);
         }
@@ -162,13 +170,47 @@ private:
         if (!name) {
             return;
         }
-        const auto* format =
-            std::find_if(std::begin(papierformate), std::end(papierformate),
-                         [&name](Papierformat p) { return gleichOhneGross(papiername(p), *name); });
-        if (format == std::end(papierformate)) {
-            fehler("Unbekanntes Papierformat " + inZeichen(*name) + " (A4, A3 oder Letter)");
+        const auto angabe = lesePapier(*name);
+        if (!angabe) {
+            fehler("Unbekanntes Papierformat " + inZeichen(*name) +
+                   " (A4, A3, A2, A1, A0, Letter, Legal, Tabloid, ARCH-C, ARCH-D, ARCH-E, "
+                   "rolle:61, rolle:91.4, rolle:111.8, rolle:152.4 oder BxH in cm wie 50x70)");
+        } else if (auto falsch = pruefePapiermass(angabe->mass);
+                   falsch && angabe->format == Papierformat::eigenes) {
+            fehler(falsch->meldung);
         } else {
-            auftrag_.papier = *format;
+            auftrag_.papier = *angabe;
+        }
+    }
+
+    void massstab(const Optionstext& o) {
+        const auto text = wert(o);
+        if (!text) {
+            return;
+        }
+        const auto m = leseMassstab(*text);
+        if (!m) {
+            fehler("Der Ma\xC3\x9Fstab " + inZeichen(*text) +
+                   " ist kein Faktor und kein Paar X,Y (z. B. 1.02,0.99)");
+        } else if (auto falsch = pruefeMassstab(*m)) {
+            fehler("Der Ma\xC3\x9Fstab " + inZeichen(*text) + " liegt nicht zwischen 0,8 und 1,2");
+        } else {
+            auftrag_.massstab = *m;
+        }
+    }
+
+    void matte(const Optionstext& o) {
+        const auto name = wert(o);
+        if (!name) {
+            return;
+        }
+        const auto* eintrag = std::find_if(std::begin(matten), std::end(matten), [&name](Matte m) {
+            return gleichOhneGross(mattenname(m), *name);
+        });
+        if (eintrag == std::end(matten)) {
+            fehler("Unbekannte Schneidematte " + inZeichen(*name) + " (12x12, 12x24 oder stoff)");
+        } else {
+            auftrag_.matte = *eintrag;
         }
     }
 
@@ -332,14 +374,20 @@ private:
                    std::to_string(zahlen_.size()));
         } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
                    !auftrag_.schablonenbild && !auftrag_.grundriss && !auftrag_.modell3d &&
-                   !auftrag_.stoffbedarf && !auftrag_.zuschnittplan) {
+                   !auftrag_.stoffbedarf && !auftrag_.zuschnittplan && !auftrag_.schneideplotter &&
+                   !auftrag_.dxf && !auftrag_.papiere && !auftrag_.projektor) {
             fehler("Keine Ausgabe gew\xC3\xA4hlt (--bericht, --pdf, --svg, --schablonenbild, "
-                   "--grundriss, --modell3d, --stoffbedarf, --zuschnittplan)");
+                   "--grundriss, --modell3d, --stoffbedarf, --zuschnittplan, --schneideplotter, "
+                   "--dxf, --papiere, --projektor)");
         } else {
             pruefeBildendung(auftrag_.schablonenbild);
             pruefeBildendung(auftrag_.grundriss);
             pruefeModellendung();
             pruefePlanendung();
+            pruefeEndung(auftrag_.schneideplotter, ".svg", "Die Schneideplotter-Datei");
+            pruefeEndung(auftrag_.dxf, ".dxf", "Die DXF-Datei");
+            pruefeEndung(auftrag_.papiere, ".pdf", "Die Papiere f\xC3\xBCr Handn\xC3\xA4hen");
+            pruefeEndung(auftrag_.projektor, ".pdf", "Das Projektor-PDF");
             pruefeVerschiedeneDateien();
         }
     }
@@ -380,8 +428,10 @@ private:
     // The material file's name is made from the model file's; without ".obj" it could be
     // mistaken for a file of another kind.
     void pruefeModellendung() {
-        if (auftrag_.modell3d && !fehler_ && !hatObjEndung(*auftrag_.modell3d)) {
-            fehler("Das 3D-Modell " + inZeichen(*auftrag_.modell3d) + " braucht die Endung .obj");
+        if (auftrag_.modell3d && !fehler_ && !hatObjEndung(*auftrag_.modell3d) &&
+            !hatGlbEndung(*auftrag_.modell3d)) {
+            fehler("Das 3D-Modell " + inZeichen(*auftrag_.modell3d) +
+                   " braucht die Endung .obj oder .glb");
         }
     }
 
@@ -389,6 +439,16 @@ private:
         if (auftrag_.zuschnittplan && !fehler_ && !planformatNachEndung(*auftrag_.zuschnittplan)) {
             fehler("Der Zuschnittplan " + inZeichen(*auftrag_.zuschnittplan) +
                    " braucht die Endung .pdf oder .svg");
+        }
+    }
+
+    void pruefeEndung(const std::optional<std::string>& pfad, std::string_view endung,
+                      const std::string& was) {
+        const bool passt =
+            pfad && pfad->size() > endung.size() &&
+            gleichOhneGross(std::string_view(*pfad).substr(pfad->size() - endung.size()), endung);
+        if (pfad && !fehler_ && !passt) {
+            fehler(was + " " + inZeichen(*pfad) + " braucht die Endung " + std::string(endung));
         }
     }
 
@@ -444,8 +504,16 @@ Optionen:
   --fadenlauf knickkante|unterkante
                           Fadenlaufpfeil parallel zur Knickkante 1–4 (Vorgabe)
                           oder zur Unterkante 1–2
-  --papier A4|A3|Letter   Papierformat der PDF-Seiten (Vorgabe A4)
+  --papier FORMAT         Papier der PDF-Seiten (Vorgabe A4): A4, A3, A2, A1,
+                          A0, Letter, Legal, Tabloid, ARCH-C, ARCH-D, ARCH-E,
+                          eine Rolle rolle:61, rolle:91.4, rolle:111.8 oder
+                          rolle:152.4 (so lang wie nötig), oder ein eigenes
+                          Maß BxH in cm wie 50x70 (10 bis 500 cm)
   --quer                  PDF-Seiten im Querformat
+  --massstab X,Y          Korrektur für einen Drucker, der nicht maßhaltig
+                          druckt: Faktoren waagerecht und senkrecht, 0.8 bis
+                          1.2 (Sollmaß des Prüfquadrats durch gemessenes), für
+                          --pdf und --papiere
   --ringe LISTE           nur die Schablonen dieser Ringe, z. B. 1,3-5
                           (Vorgabe alle)
   --einheit cm|zoll       alle Maße in cm (Vorgabe) oder Zoll: Blätter, Lineal,
@@ -459,7 +527,8 @@ Optionen:
   --modell3d DATEI.obj    die genähte Rosette als 3D-Modell (Wavefront OBJ, in
                           cm, ein Objekt je Ring) und daneben DATEI.mtl mit
                           einem Material je Stoff, die Farben aus --entwurf;
-                          Leerzeichen im Namen der .mtl werden zu „_“
+                          Leerzeichen im Namen der .mtl werden zu „_“;
+                          mit der Endung .glb als glTF binär, eine Datei
   --stoffbedarf DATEI     wie viel von jedem Stoff zu kaufen ist: Teile, Länge
                           des Zuschnittplans, zu kaufende Länge, Verschnitt;
                           als Text, als CSV bei der Endung .csv
@@ -470,6 +539,22 @@ Optionen:
                           Stoffs im Entwurf, sonst 110 cm oder 44 in)
   --einlaufzugabe PROZENT zur Länge für das Einlaufen, 0 bis 20 (Vorgabe 0)
   --ohne-fadenlauf        die Teile frei drehen statt im Fadenlauf legen
+  --schneideplotter DATEI.svg
+                          die Teile für einen Schneideplotter auf Matten, je
+                          Stoff (mit gefärbtem Entwurf) oder je Ring: Schnitt-
+                          linie rot („schneiden“), Nahtlinie, Marken und
+                          Schrift blau („zeichnen“), Schrift als Umriss
+  --matte 12x12|12x24|stoff
+                          Matten von 12 × 12 in (Vorgabe) oder 12 × 24 in,
+                          oder die Stoffbreite
+  --dxf DATEI.dxf         die Teile mit Nahtzugabe als DXF (AAMA) in mm:
+                          Schnittlinie, Kerben, Fadenlauf, Nahtlinie und Namen
+                          auf den Ebenen des Formats
+  --papiere DATEI.pdf     Papiere für Handnähen: jedes Segment der Ringe ohne
+                          Nahtzugabe, nummeriert (Ring·Segment) mit seinen
+                          Marken, dicht gelegt auf die Blätter von --papier
+  --projektor DATEI.pdf   die Schablonen für einen Projektor: eine Seite in
+                          wahrer Größe, schwarzer Grund, Linien 1,5 pt hell
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "bogen/druckmassstab.h"
 #include "bogen/masseinheit.h"
+#include "bogen/papierwahl.h"
 #include "bogen/ringauswahl.h"
 #include "bogen/seite.h"
 #include "bogen/zuschnitt.h"
 #include "model/eingabedaten.h"
+#include "schneideplotter/schneidematte.h"
 
 #include <optional>
 #include <string>
@@ -29,10 +32,20 @@ struct Exportauftrag {
     std::optional<std::string> modell3d;
     std::optional<std::string> stoffbedarf;   // text table, or CSV for a name ending in .csv
     std::optional<std::string> zuschnittplan; // PDF or SVG by the ending
+    // For cutting machines: the pieces on mats as SVG, and as a cutting room's DXF file.
+    std::optional<std::string> schneideplotter;
+    std::optional<std::string> dxf;
+    std::optional<Matte> matte; // none: 12 × 12 in
+    // One paper per segment for sewing by hand, as a PDF.
+    std::optional<std::string> papiere;
+    // The canvas for a projector: one page, light lines on black.
+    std::optional<std::string> projektor;
     // Each none unless given: then the design's choice, or the sheets' default.
     std::optional<double> nahtzugabe; // centimetres, given in the unit of --einheit (else cm)
-    std::optional<Papierformat> papier;
+    std::optional<Papierangabe> papier;
     std::optional<Ausrichtung> ausrichtung;
+    // The printer's correction for every output on paper (the sheets, the papers).
+    Druckmassstab massstab;
     std::optional<Fadenlauf> fadenlauf;
     std::optional<Masseinheit> einheit; // of the sheets and of the allowance given
     std::optional<Ringauswahl> ringe;   // whether each ring exists is told later

@@ -1,16 +1,19 @@
 #include "exportlauf.h"
 
 #include "bogen/bogen.h"
+#include "bogen/rolle.h"
 #include "datei/entwurfsdatei.h"
 #include "entwurf/grundrissbild.h"
 #include "export/bilddatei.h"
 #include "export/bogen_pdf.h"
 #include "export/bogen_svg.h"
+#include "maschinenausgabe.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/modelldatei.h"
 #include "output/anfuehrung.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
+#include "rosette/wie_genaeht.h"
 #include "schriftpruefung.h"
 #include "stoffausgabe.h"
 #include "stoffbedarf/bogenbeigaben.h"
@@ -26,13 +29,6 @@ namespace rosette {
 
 namespace {
 
-// What a call works from: the design file's, or the six numbers with nothing coloured, with
-// the sheet choices the call gives over those of the design.
-struct Grundlage {
-    Entwurf entwurf;
-    Bogenwahl bogen;
-};
-
 // The outputs of one call, composed before the first file is written.
 struct Ergebnisse {
     std::string bericht;
@@ -42,6 +38,7 @@ struct Ergebnisse {
     std::optional<Blatt> leinwand;
     std::optional<Modelldateien> modell;
     std::optional<Stoffausgaben> stoff;
+    Maschinenausgaben maschinen;
 };
 
 // The call's choices over the design's. Without a design, a maker who counts in inches is
@@ -51,24 +48,24 @@ Bogenwahl bogenwahl(const Exportauftrag& auftrag, const Bogenwahl& entwurf) {
     const double vorgabe = !auftrag.entwurf && einheit == Masseinheit::zoll
                                ? inZentimetern(nahtzugabeStandardZoll, Masseinheit::zoll)
                                : entwurf.nahtzugabe;
-    return {
-        auftrag.papier.value_or(entwurf.papier), auftrag.ausrichtung.value_or(entwurf.ausrichtung),
-        auftrag.nahtzugabe.value_or(vorgabe),    auftrag.fadenlauf.value_or(entwurf.fadenlauf),
-        auftrag.ringe.value_or(entwurf.ringe),   einheit};
+    return {auftrag.papier ? auftrag.papier->format : entwurf.papier,
+            auftrag.ausrichtung.value_or(entwurf.ausrichtung),
+            auftrag.nahtzugabe.value_or(vorgabe),
+            auftrag.fadenlauf.value_or(entwurf.fadenlauf),
+            auftrag.ringe.value_or(entwurf.ringe),
+            einheit,
+            auftrag.papier ? auftrag.papier->mass : entwurf.eigenesPapier};
 }
 
-std::variant<Grundlage, Lesefehler> grundlage(const Exportauftrag& auftrag) {
-    if (!auftrag.entwurf) {
-        Entwurf entwurf{auftrag.felder, {}, {}, {}};
-        return Grundlage{entwurf, bogenwahl(auftrag, entwurf.bogen)};
+// What a call works from: the design file's, or the six numbers with nothing coloured, with
+// the sheet choices the call gives over those of the design.
+Entwurfsergebnis grundlage(const Exportauftrag& auftrag) {
+    Entwurfsergebnis gelesen =
+        auftrag.entwurf ? leseEntwurf(*auftrag.entwurf) : Entwurf{auftrag.felder, {}, {}, {}};
+    if (auto* entwurf = std::get_if<Entwurf>(&gelesen)) {
+        entwurf->bogen = bogenwahl(auftrag, entwurf->bogen);
     }
-    Entwurfsergebnis gelesen = leseEntwurf(*auftrag.entwurf);
-    if (auto* fehler = std::get_if<Lesefehler>(&gelesen)) {
-        return *fehler;
-    }
-    Entwurf& entwurf = std::get<Entwurf>(gelesen);
-    const Bogenwahl bogen = bogenwahl(auftrag, entwurf.bogen);
-    return Grundlage{std::move(entwurf), bogen};
+    return gelesen;
 }
 
 // The window's drawing after "Schablonen" and after "Grundriss": what the commands draw on the
@@ -79,34 +76,44 @@ Zeichnung schablonenbild(const Rosette& r) {
     return alsZeichnung(aufzeichnung);
 }
 
-Zeichnung grundrissbild(const Rosette& r, const Planfaerbung& plan) {
+// The rings turned as the design shows them. The faces are cut out only when something is
+// coloured: the plain picture needs none.
+Zeichnung grundrissbild(const Rosette& rosette, const Entwurf& e) {
+    const Rosette r = inAnsicht(rosette, e.ansicht);
     Aufzeichnung aufzeichnung = leereAufzeichnung(fensterschrift());
     zeichneGrundrissbild(aufzeichnung, r.grundriss);
+    const std::vector<Flaeche> flaechen =
+        ungefaerbt(e.faerbung) ? std::vector<Flaeche>{} : grundrissFlaechen(r.grundriss);
+    const Planfaerbung plan{r.grundriss, flaechen, e.stoffe, e.faerbung};
     return gefaerbtesBild(alsZeichnung(aufzeichnung), plan, aufzeichnung.zeilenhoehe());
 }
 
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
-                                        const Grundlage& v, const Planfaerbung& plan,
+                                        const Entwurf& e,
                                         const std::optional<Stofflagenergebnis>& lagen,
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
-            bogenoptionen(v.bogen, seite(v.bogen.papier, v.bogen.ausrichtung));
-        Bogenbeigaben beigaben =
-            lagen ? stoffbeigaben(r, v.entwurf.faerbung, *lagen,
-                                  stoffbedarfswahl(auftrag).einlaufzugabe, v.bogen.einheit)
-                  : Bogenbeigaben{};
-        beigaben.grundriss = gefaerbterGrundriss(plan);
-        Bogenergebnis bogen = erstelleBogen(r, optionen, beigaben);
+            bogenoptionen(e.bogen, seiteVorMassstab(seiteDerWahl(e.bogen), auftrag.massstab));
+        if (auto fehler = istRolle(e.bogen.papier)
+                              ? pruefeRollenbreite(r, e.bogen, optionen.seite.druckbereich.breite)
+                              : std::nullopt) {
+            return *fehler;
+        }
+        Bogenergebnis bogen = erstelleBogen(
+            r, optionen, entwurfsbeigaben(r, e, lagen, stoffbedarfswahl(auftrag).einlaufzugabe));
         if (auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
             return *fehler;
         }
         ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
+        if (istRolle(e.bogen.papier)) {
+            ergebnisse.bogen = aufDerRolle(std::move(ergebnisse.bogen), e.bogen.einheit);
+        }
     }
     if (auftrag.svg) {
         Leinwandergebnis leinwand =
-            erstelleLeinwand(r, zuschnittoptionen(bogenoptionen(v.bogen, {})), v.bogen.ringe,
-                             schablonenstuecke(r, v.entwurf.faerbung));
+            erstelleLeinwand(r, zuschnittoptionen(bogenoptionen(e.bogen, {})), e.bogen.ringe,
+                             schablonenstuecke(r, e.faerbung));
         if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
             return *fehler;
         }
@@ -127,32 +134,32 @@ std::optional<Modelldateien> modell(const Exportauftrag& auftrag, const Rosette&
 // Whatever the call writes, a ring list that names a ring the rosette has not is a fault of the
 // call, told with where the list stands.
 std::optional<Bogenfehler> pruefeRinge(const Exportauftrag& auftrag, const Rosette& r,
-                                       const Grundlage& v) {
+                                       const Entwurf& e) {
     const std::string herkunft = auftrag.ringe     ? std::string("\xE2\x80\x9E--ringe\xE2\x80\x9C")
                                  : auftrag.entwurf ? "\xE2\x80\x9E"
                                                      "bogen.ringe\xE2\x80\x9C im Entwurf " +
                                                          inAnfuehrungszeichen(*auftrag.entwurf)
                                                    : std::string();
-    return pruefeRingauswahl(v.bogen.ringe, r.teilung.ringe, herkunft);
+    return pruefeRingauswahl(e.bogen.ringe, r.teilung.ringe, herkunft);
 }
 
-// The faces are cut out only when something is coloured: the plain outputs need none.
 std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, const Rosette& r,
-                                               const Grundlage& v) {
-    const Entwurf& e = v.entwurf;
-    const std::vector<Flaeche> flaechen =
-        ungefaerbt(e.faerbung) ? std::vector<Flaeche>{} : grundrissFlaechen(r.grundriss);
-    const Planfaerbung plan{r.grundriss, flaechen, e.stoffe, e.faerbung};
+                                               const Entwurf& e) {
     Ergebnisse ergebnisse;
-    const std::optional<Stofflagenergebnis> lagen = legeStoffeFuer(auftrag, r, e, v.bogen);
-    if (auto fehler = legeBoegenAn(auftrag, r, v, plan, lagen, ergebnisse)) {
+    const std::optional<Stofflagenergebnis> lagen = legeStoffeFuer(auftrag, r, e, e.bogen);
+    if (auto fehler = legeBoegenAn(auftrag, r, e, lagen, ergebnisse)) {
         return *fehler;
     }
-    auto stoff = berechneStoffausgaben(auftrag, r, lagen, v.bogen);
+    auto stoff = berechneStoffausgaben(auftrag, r, lagen, e.bogen);
     if (const auto* fehler = std::get_if<Stoffbedarfsfehler>(&stoff)) {
         return Bogenfehler{fehler->meldung};
     }
     ergebnisse.stoff = std::move(std::get<std::optional<Stoffausgaben>>(stoff));
+    auto maschinen = berechneMaschinenausgaben(auftrag, r, e, e.bogen);
+    if (const auto* fehler = std::get_if<Bogenfehler>(&maschinen)) {
+        return *fehler;
+    }
+    ergebnisse.maschinen = std::move(std::get<Maschinenausgaben>(maschinen));
     if (auftrag.bericht) {
         ergebnisse.bericht = erstelleBericht(r);
     }
@@ -160,7 +167,7 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
         ergebnisse.schablonen = schablonenbild(r);
     }
     if (auftrag.grundriss) {
-        ergebnisse.grundriss = grundrissbild(r, plan);
+        ergebnisse.grundriss = grundrissbild(r, e);
     }
     ergebnisse.modell = modell(auftrag, r, e);
     return ergebnisse;
@@ -169,8 +176,8 @@ std::variant<Ergebnisse, Bogenfehler> berechne(const Exportauftrag& auftrag, con
 // Collects the faults of the files written one after the other.
 class Schreiblauf {
 public:
-    Schreiblauf(Dateischreiber& schreiber, std::ostream& fehler)
-        : schreiber_(schreiber), fehler_(fehler) {}
+    Schreiblauf(Dateischreiber& schreiber, std::ostream& fehler, const Druckmassstab& massstab)
+        : schreiber_(schreiber), fehler_(fehler), massstab_(massstab) {}
 
     void text(const std::optional<std::string>& pfad, const std::string& inhalt) {
         if (pfad) {
@@ -181,7 +188,7 @@ public:
     // Each takes its drawing as a copy: what no font can show is replaced in it.
     void pdf(const std::optional<std::string>& pfad, std::vector<Blatt> bogen) {
         if (pfad && !melde(pruefeSchrift(*pfad, bogen, fehler_))) {
-            melde(schreibeBogenPdf(schreiber_, *pfad, bogen));
+            melde(schreibeBogenPdf(schreiber_, *pfad, bogen, massstab_));
         }
     }
 
@@ -217,6 +224,7 @@ private:
 
     Dateischreiber& schreiber_;
     std::ostream& fehler_;
+    Druckmassstab massstab_;
     bool fehlgeschlagen_ = false;
 };
 
@@ -233,31 +241,36 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
         fehler << unlesbar->meldung << '\n';
         return Ausgang::abgelehnt;
     }
-    const Grundlage& v = std::get<Grundlage>(gelesen);
-    const Rosettenergebnis eingabe = rosetteAus(v.entwurf.eingaben);
+    const Entwurf& entwurf = std::get<Entwurf>(gelesen);
+    const Rosettenergebnis eingabe = rosetteAus(entwurf.eingaben);
     if (const auto* abgelehnt = std::get_if<Eingabefehler>(&eingabe)) {
         fehler << abgelehnt->meldung << '\n';
         return Ausgang::abgelehnt;
     }
-    if (const auto falsch = pruefeRinge(auftrag, std::get<Rosette>(eingabe), v)) {
+    if (const auto falsch = pruefeRinge(auftrag, std::get<Rosette>(eingabe), entwurf)) {
         fehler << falsch->meldung << '\n';
         return Ausgang::abgelehnt;
     }
-    auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe), v);
+    auto berechnet = berechne(auftrag, std::get<Rosette>(eingabe), entwurf);
     if (const auto* unmoeglich = std::get_if<Bogenfehler>(&berechnet)) {
         fehler << unmoeglich->meldung << '\n';
         return Ausgang::abgelehnt;
     }
     const Ergebnisse& ergebnisse = std::get<Ergebnisse>(berechnet);
     const Bildgroesse groesse = auftrag.doppelt ? Bildgroesse::doppelt : Bildgroesse::einfach;
-    Schreiblauf lauf(schreiber, fehler);
+    Schreiblauf lauf(schreiber, fehler, auftrag.massstab);
     lauf.text(auftrag.bericht, ergebnisse.bericht);
     lauf.pdf(auftrag.pdf, ergebnisse.bogen);
     lauf.svg(auftrag.svg, ergebnisse.leinwand);
     lauf.bild(auftrag.schablonenbild, ergebnisse.schablonen, groesse);
     lauf.bild(auftrag.grundriss, ergebnisse.grundriss, groesse);
     lauf.modell(ergebnisse.modell);
+    const bool maschinen =
+        schreibeMaschinenausgaben(auftrag, ergebnisse.maschinen, schreiber, fehler);
     if (ergebnisse.stoff && !schreibeStoffausgaben(auftrag, *ergebnisse.stoff, schreiber, fehler)) {
+        return Ausgang::schreibfehler;
+    }
+    if (!maschinen) {
         return Ausgang::schreibfehler;
     }
     return lauf.ausgang();

@@ -1,5 +1,6 @@
 #include "entwurfsdatei.h"
 
+#include "bogen/papierwahl.h"
 #include "output/anfuehrung.h"
 #include "json/jsonpruefung.h"
 
@@ -23,7 +24,9 @@ namespace rosette {
 namespace {
 
 constexpr const char* formatname = "rosette-entwurf";
-constexpr int formatversion = 1;
+// Version 2 holds the colouring in the seam table's numbering; version 1 held it as the plan
+// drew it and is converted on reading.
+constexpr int formatversion = 2;
 
 // What is wrong with a file, as the end of its message; none while all is well.
 using Grund = std::optional<std::string>;
@@ -176,7 +179,7 @@ Grund liesKopf(const QJsonObject& wurzel) {
     }
     if (*nummer > formatversion) {
         return "der Entwurf hat Version " + std::to_string(*nummer) +
-               ", dieses Programm liest nur Version " + std::to_string(formatversion);
+               ", dieses Programm liest nur die Versionen 1 bis " + std::to_string(formatversion);
     }
     if (*nummer < 1) {
         return "eine Version " + std::to_string(*nummer) + " gibt es nicht";
@@ -335,15 +338,19 @@ Grund liesFaerbung(const QJsonValue& wert, Faerbung& faerbung) {
     return std::nullopt;
 }
 
-Grund liesPapier(const QJsonValue& wert, Papierformat& papier) {
-    for (const Papierformat p : papierformate) {
-        if (wert.toString() == QLatin1String(papiername(p))) {
-            papier = p;
-            return std::nullopt;
-        }
+// A paper by its name as written ("A0", "rolle:91.4") or a size of one's own ("50x70").
+Grund liesPapier(const QJsonValue& wert, Papierformat& papier, Papiermass& mass) {
+    const std::string text = wert.toString().toStdString();
+    const auto angabe = wert.isString() ? lesePapier(text) : std::nullopt;
+    const bool eigenes = angabe && angabe->format == Papierformat::eigenes;
+    if (angabe &&
+        (eigenes ? !pruefePapiermass(angabe->mass) : text == papiername(angabe->format))) {
+        papier = angabe->format;
+        mass = angabe->format == Papierformat::eigenes ? angabe->mass : Papiermass{};
+        return std::nullopt;
     }
     return "„bogen.papier“ ist " + (wert.isString() ? q(wert.toString()) : "kein Text") +
-           " statt „A4“, „A3“ oder „Letter“";
+           " statt eines Papiers wie „A4“, „A0“, „rolle:91.4“ oder „50x70“ (10 bis 500 cm)";
 }
 
 Grund liesFadenlauf(const QJsonValue& wert, Fadenlauf& fadenlauf) {
@@ -407,7 +414,7 @@ Grund liesBogen(const QJsonValue& wert, Bogenwahl& bogen) {
         bogen.nahtzugabe = zugabe.toDouble();
     }
     if (const QJsonValue papier = objekt.value(QLatin1String("papier")); !papier.isUndefined()) {
-        if (auto g = liesPapier(papier, bogen.papier)) {
+        if (auto g = liesPapier(papier, bogen.papier, bogen.eigenesPapier)) {
             return g;
         }
     }
@@ -433,6 +440,28 @@ Grund liesBogen(const QJsonValue& wert, Bogenwahl& bogen) {
     return std::nullopt;
 }
 
+Grund liesAnsicht(const QJsonValue& wert, Grundrissansicht& ansicht) {
+    ansicht = {};
+    if (wert.isUndefined()) {
+        return std::nullopt;
+    }
+    if (!wert.isObject()) {
+        return "„grundriss“ ist kein Objekt";
+    }
+    const QJsonObject objekt = wert.toObject();
+    if (auto g = unbekannteEintraege(objekt, "grundriss", {"wiegenaeht"})) {
+        return g;
+    }
+    if (const QJsonValue genaeht = objekt.value(QLatin1String("wiegenaeht"));
+        !genaeht.isUndefined()) {
+        if (!genaeht.isBool()) {
+            return "„grundriss.wiegenaeht“ ist weder true noch false";
+        }
+        ansicht.wieGenaeht = genaeht.toBool();
+    }
+    return std::nullopt;
+}
+
 // The header first: a file of another kind or a later version is named as such, whatever
 // else it holds.
 Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
@@ -440,7 +469,8 @@ Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
         return g;
     }
     if (auto g = unbekannteEintraege(
-            wurzel, "", {"format", "version", "eingaben", "stoffe", "faerbung", "bogen"})) {
+            wurzel, "",
+            {"format", "version", "eingaben", "stoffe", "faerbung", "bogen", "grundriss"})) {
         return g;
     }
     if (auto g = liesEingaben(wurzel.value(QLatin1String("eingaben")), entwurf.eingaben)) {
@@ -453,6 +483,9 @@ Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
         return g;
     }
     if (auto g = liesBogen(wurzel.value(QLatin1String("bogen")), entwurf.bogen)) {
+        return g;
+    }
+    if (auto g = liesAnsicht(wurzel.value(QLatin1String("grundriss")), entwurf.ansicht)) {
         return g;
     }
     return pruefeEntwurf(entwurf);
@@ -494,10 +527,11 @@ QJsonArray alsJson(const std::vector<Stoff>& stoffe) {
 // The ring list and the unit only where chosen, so that a design printed whole in
 // centimetres is written as it always was.
 QJsonObject alsJson(const Bogenwahl& bogen) {
-    QJsonObject json{{"nahtzugabe", bogen.nahtzugabe},
-                     {"papier", QLatin1String(papiername(bogen.papier))},
-                     {"quer", bogen.ausrichtung == Ausrichtung::querformat},
-                     {"fadenlauf", QLatin1String(fadenlaufname(bogen.fadenlauf))}};
+    QJsonObject json{
+        {"nahtzugabe", bogen.nahtzugabe},
+        {"papier", QString::fromStdString(papierText({bogen.papier, bogen.eigenesPapier}))},
+        {"quer", bogen.ausrichtung == Ausrichtung::querformat},
+        {"fadenlauf", QLatin1String(fadenlaufname(bogen.fadenlauf))}};
     if (!bogen.ringe.alle()) {
         QJsonArray ringe;
         for (const int ring : bogen.ringe.ringe) {
@@ -615,6 +649,9 @@ Entwurfsergebnis entwurfAus(const QByteArray& inhalt, const std::string& pfad) {
     if (auto grund = liesEntwurf(dokument.object(), entwurf)) {
         return lesefehler(pfad, *grund);
     }
+    if (ganzzahl(dokument.object().value(QLatin1String("version"))) == 1) {
+        entwurf.faerbung = ausVersion1(entwurf.faerbung);
+    }
     entwurf.faerbung = normalisiert(entwurf.faerbung);
     return entwurf;
 }
@@ -632,12 +669,16 @@ std::string entwurfstext(const Entwurf& entwurf) {
     for (const std::string& text : entwurf.eingaben) {
         eingaben.append(QString::fromStdString(text));
     }
-    const QJsonObject wurzel{{"format", QLatin1String(formatname)},
-                             {"version", formatversion},
-                             {"eingaben", eingaben},
-                             {"stoffe", alsJson(entwurf.stoffe)},
-                             {"faerbung", alsJson(entwurf.faerbung)},
-                             {"bogen", alsJson(entwurf.bogen)}};
+    QJsonObject wurzel{{"format", QLatin1String(formatname)},
+                       {"version", formatversion},
+                       {"eingaben", eingaben},
+                       {"stoffe", alsJson(entwurf.stoffe)},
+                       {"faerbung", alsJson(entwurf.faerbung)},
+                       {"bogen", alsJson(entwurf.bogen)}};
+    // Only where chosen, so that a design with the plan as specified is written as it always was.
+    if (entwurf.ansicht.wieGenaeht) {
+        wurzel.insert(QStringLiteral("grundriss"), QJsonObject{{"wiegenaeht", true}});
+    }
     return QJsonDocument(wurzel).toJson(QJsonDocument::Indented).toStdString();
 }
 

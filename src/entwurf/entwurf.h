@@ -3,6 +3,7 @@
 #include "bogen/bogenwahl.h"
 #include "faerbung.h"
 #include "model/eingabedaten.h"
+#include "rosette/wie_genaeht.h"
 #include "stoff.h"
 
 #include <optional>
@@ -12,12 +13,14 @@
 namespace rosette {
 
 // Everything a design file keeps: the six field texts exactly as typed, the palette, the
-// colouring of the plan view and the choices for the templates on paper.
+// colouring of the plan view, the choices for the templates on paper and how the plan shows
+// the rings.
 struct Entwurf {
     Feldtexte eingaben = standardFeldtexte();
     std::vector<Stoff> stoffe = standardstoffe();
     Faerbung faerbung;
     Bogenwahl bogen;
+    Grundrissansicht ansicht = {};
     friend bool operator==(const Entwurf&, const Entwurf&) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "faerbung.h"
 
 #include "model/ringteilung.h"
+#include "rosette/segmentnummern.h"
 
 #include <algorithm>
 
@@ -15,6 +16,25 @@ bool wiederholtSich(const Stoffliste& segmentweise, std::size_t laenge) {
         }
     }
     return true;
+}
+
+// The plan face a version 1 file named segment j of its kind.
+Planort planortDerVersion1(int ring, int j, Flaechenart art) {
+    const int n = segmenteImRing(ring);
+    return {ring, art == Flaechenart::radial ? j : j % n + 1, art};
+}
+
+Stoffliste ringlisteAusVersion1(const Segmentnummern& nummern, int ring, Flaechenart art,
+                                const Stoffliste& liste) {
+    const int n = segmenteImRing(ring);
+    const Stoffliste gezeichnet = ausgeschrieben(liste, n);
+    Stoffliste genaeht(gezeichnet.size());
+    for (int j = 1; j <= n; ++j) {
+        const Flaechenort ort = nummern.nahtort(planortDerVersion1(ring, j, art));
+        genaeht[static_cast<std::size_t>(ort.segment - 1)] =
+            gezeichnet[static_cast<std::size_t>(j - 1)];
+    }
+    return gekuerzt(genaeht, n);
 }
 
 } // namespace
@@ -94,6 +114,19 @@ Faerbung bisRing(const Faerbung& faerbung, int ringe) {
         }
     }
     return ergebnis;
+}
+
+Faerbung ausVersion1(const Faerbung& gezeichnet) {
+    const Segmentnummern nummern = nummernAllerRinge();
+    Faerbung genaeht;
+    for (const auto& [ring, flaechen] : gezeichnet) {
+        for (const auto& [art, liste] : flaechen) {
+            genaeht[ring][art] = ring >= 1 && ring <= maxRinge
+                                     ? ringlisteAusVersion1(nummern, ring, art, liste)
+                                     : liste;
+        }
+    }
+    return genaeht;
 }
 
 } // namespace rosette

@@ -48,4 +48,10 @@ int hoechsterRing(const Faerbung& faerbung);
 // The colouring of rings 1 … ringe only, as far as a rosette of that many rings has them.
 Faerbung bisRing(const Faerbung& faerbung, int ringe);
 
+// A colouring as design files of version 1 hold it, in the plan's drawn numbering of those
+// days, in which the tangential face and the base between the radial edges a0(j) and
+// a0(j + 1) were segment j's, turned into the seam table's numbering: every face keeps the
+// fabric it showed. Rings beyond any rosette are left as they are, for the check to refuse.
+Faerbung ausVersion1(const Faerbung& gezeichnet);
+
 } // namespace rosette

@@ -1,6 +1,7 @@
 #include "faerbungsbild.h"
 
 #include "planview/grundriss_masse.h"
+#include "rosette/segmentnummern.h"
 
 #include <cstdio>
 
@@ -20,8 +21,9 @@ Zeichenpunkt imFenster(const GrundrissWerte& werte, Planpunkt p) {
     return {werte.massstab * p.x + grundrissMitte.x, werte.massstab * p.y + grundrissMitte.y};
 }
 
-Gruppe flaechengruppe(const Flaeche& f, const GrundrissWerte& werte, Farbe farbe) {
-    Gruppe gruppe{flaechenname(f.ort()), {}, {}};
+Gruppe flaechengruppe(const Flaeche& f, const Flaechenort& ort, const GrundrissWerte& werte,
+                      Farbe farbe) {
+    Gruppe gruppe{flaechenname(ort), {}, {}};
     for (const Vieleck& teil : f.teile) {
         Linienzug l{{}, true, std::nullopt, farbe};
         for (const Planpunkt& p : teil) {
@@ -33,8 +35,8 @@ Gruppe flaechengruppe(const Flaeche& f, const GrundrissWerte& werte, Farbe farbe
 }
 
 // The fabric of a face, if it is one the palette holds.
-const Stoff* stoffDer(const Planfaerbung& plan, const Flaeche& f) {
-    const Stoffwahl s = stoffBei(plan.faerbung, f.ort());
+const Stoff* stoffDer(const Planfaerbung& plan, const Flaechenort& ort) {
+    const Stoffwahl s = stoffBei(plan.faerbung, ort);
     if (!s || *s < 0 || static_cast<std::size_t>(*s) >= plan.stoffe.size()) {
         return nullptr;
     }
@@ -43,6 +45,14 @@ const Stoff* stoffDer(const Planfaerbung& plan, const Flaeche& f) {
 
 std::string flaechenzahl(int n) {
     return std::to_string(n) + (n == 1 ? " Fläche" : " Flächen");
+}
+
+// "12 Flächen", "12 Flächen und Grund", "Grund".
+std::string anteiltext(int flaechen, bool grund) {
+    if (flaechen == 0) {
+        return grund ? "Grund" : flaechenzahl(0);
+    }
+    return flaechenzahl(flaechen) + (grund ? " und Grund" : "");
 }
 
 Linienzug muster(Zeichenpunkt ecke, double seite, Farbe farbe) {
@@ -68,19 +78,36 @@ std::string flaechenname(const Flaechenort& ort) {
 
 std::map<int, int> stoffzaehlung(const Planfaerbung& plan) {
     std::map<int, int> zaehlung;
+    const Segmentnummern nummern(plan.werte);
     for (const Flaeche& f : plan.flaechen) {
-        if (stoffDer(plan, f) != nullptr) {
-            ++zaehlung[*stoffBei(plan.faerbung, f.ort())];
+        const Flaechenort ort = nummern.nahtort(f.ort());
+        if (f.art != Flaechenart::grund && stoffDer(plan, ort) != nullptr) {
+            ++zaehlung[*stoffBei(plan.faerbung, ort)];
         }
     }
     return zaehlung;
 }
 
+std::set<int> grundstoffe(const Planfaerbung& plan) {
+    std::set<int> stoffe;
+    const Segmentnummern nummern(plan.werte);
+    for (const Flaeche& f : plan.flaechen) {
+        const Flaechenort ort = nummern.nahtort(f.ort());
+        if (f.art == Flaechenart::grund && stoffDer(plan, ort) != nullptr) {
+            stoffe.insert(*stoffBei(plan.faerbung, ort));
+        }
+    }
+    return stoffe;
+}
+
 Zeichnung faerbungsebene(const Planfaerbung& plan) {
     Zeichnung z{Einheit::pixel, {}};
+    const Segmentnummern nummern(plan.werte);
     for (const Flaeche& f : plan.flaechen) {
-        if (const Stoff* stoff = stoffDer(plan, f)) {
-            ebene(z, ebeneFaerbung).gruppen.push_back(flaechengruppe(f, plan.werte, stoff->farbe));
+        const Flaechenort ort = nummern.nahtort(f.ort());
+        if (const Stoff* stoff = stoffDer(plan, ort)) {
+            ebene(z, ebeneFaerbung)
+                .gruppen.push_back(flaechengruppe(f, ort, plan.werte, stoff->farbe));
         }
     }
     return z;
@@ -88,7 +115,11 @@ Zeichnung faerbungsebene(const Planfaerbung& plan) {
 
 Zeichnung legende(const Planfaerbung& plan, Zeichenpunkt ort, double zeilenhoehe) {
     Zeichnung z{Einheit::pixel, {}};
-    const std::map<int, int> zaehlung = stoffzaehlung(plan);
+    std::map<int, int> zaehlung = stoffzaehlung(plan);
+    const std::set<int> grund = grundstoffe(plan);
+    for (const int stoff : grund) {
+        zaehlung.emplace(stoff, 0);
+    }
     if (zaehlung.empty()) {
         return z;
     }
@@ -100,8 +131,9 @@ Zeichnung legende(const Planfaerbung& plan, Zeichenpunkt ort, double zeilenhoehe
         y += zeilenhoehe;
         const Stoff& stoff = plan.stoffe[static_cast<std::size_t>(index)];
         g.elemente.emplace_back(muster({ort.x, y + (zeilenhoehe - seite) / 2}, seite, stoff.farbe));
-        g.elemente.emplace_back(legendentext({ort.x + seite + musterAbstand, y},
-                                             stoff.name + ": " + flaechenzahl(anzahl)));
+        g.elemente.emplace_back(
+            legendentext({ort.x + seite + musterAbstand, y},
+                         stoff.name + ": " + anteiltext(anzahl, grund.count(index) > 0)));
     }
     return z;
 }

@@ -6,12 +6,14 @@
 #include "stoff.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace rosette {
 
-// A plan's faces and what they are coloured with: what every coloured drawing of it reads.
+// A plan's faces and what they are coloured with: what every coloured drawing of it reads. The
+// faces are numbered as the plan draws them, the colouring as the seam table numbers them.
 struct Planfaerbung {
     const GrundrissWerte& werte;
     const std::vector<Flaeche>& flaechen;
@@ -19,20 +21,24 @@ struct Planfaerbung {
     const Faerbung& faerbung;
 };
 
-// The group name of a face in every drawing, and so its id in an SVG file:
-// "ring3-segment07-tangential".
+// The group name of a face in every drawing, and so its id in an SVG file, in the seam table's
+// numbering: "ring3-segment07-tangential".
 std::string flaechenname(const Flaechenort& ort);
 
-// How many faces each fabric covers, by its place in the palette; fabrics that cover none are
-// left out.
+// How many faces (tangential and radial) each fabric covers, by its place in the palette;
+// fabrics that cover none are left out.
 std::map<int, int> stoffzaehlung(const Planfaerbung& plan);
+
+// The fabrics of the base where the plan shows it, by their places in the palette.
+std::set<int> grundstoffe(const Planfaerbung& plan);
 
 // The coloured faces in the window's pixels, as the plan view places them: the layer
 // "Färbung" with a group per coloured face, each part a filled polygon without a stroke.
 Zeichnung faerbungsebene(const Planfaerbung& plan);
 
 // The layer "Legende": from `ort` down, one line `zeilenhoehe` pixels high per fabric used, a
-// swatch of its colour and "<name>: <n> Flächen", under the heading "Stoffe:".
+// swatch of its colour and "<name>: <n> Flächen", "<name>: <n> Flächen und Grund" or
+// "<name>: Grund" where it colours the base, under the heading "Stoffe:".
 Zeichnung legende(const Planfaerbung& plan, Zeichenpunkt ort, double zeilenhoehe);
 
 // `bild` with `farben` beneath its lines: the colours first, then everything of `bild` as the

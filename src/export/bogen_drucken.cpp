@@ -35,9 +35,10 @@ std::string druckfehler(const QPrinter& drucker, const char* grund) {
 // Qt would open the file itself and write page by page into it: a full disk would leave a
 // broken file in place of the one it replaced, and report success.
 std::optional<std::string> druckeInDatei(const QPrinter& drucker, Dateischreiber& schreiber,
-                                         const std::vector<Blatt>& blaetter) {
+                                         const std::vector<Blatt>& blaetter,
+                                         const Druckmassstab& massstab) {
     const std::string pfad = QFile::encodeName(drucker.outputFileName()).toStdString();
-    if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter)) {
+    if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter, massstab)) {
         return fehler->meldung;
     }
     return std::nullopt;
@@ -62,9 +63,10 @@ Seite seiteDesDruckers(const QPrinter& drucker) {
 }
 
 std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schreiber,
-                                       const std::vector<Blatt>& blaetter) {
+                                       const std::vector<Blatt>& blaetter,
+                                       const Druckmassstab& massstab) {
     if (!drucker.outputFileName().isEmpty()) {
-        return druckeInDatei(drucker, schreiber, blaetter);
+        return druckeInDatei(drucker, schreiber, blaetter, massstab);
     }
     drucker.setFullPage(true); // the sheets count from the paper's corner, not the margin's
     QPainter maler;
@@ -76,7 +78,7 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schrei
             maler.end();
             return druckfehler(drucker, "hat den Druck abgebrochen");
         }
-        spieleAb(maler, blaetter[i].zeichnung);
+        spieleVergroessertAb(maler, blaetter[i].zeichnung, massstab.waagerecht, massstab.senkrecht);
     }
     if (!maler.end() || drucker.printerState() == QPrinter::Error) {
         return druckfehler(drucker, "hat den Druck abgebrochen");
@@ -85,14 +87,15 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schrei
 }
 
 Druckergebnis druckeSchablonen(QPrinter& drucker, Dateischreiber& schreiber, const Rosette& rosette,
-                               Bogenoptionen optionen, const Bogenbeigaben& beigaben) {
-    optionen.seite = seiteDesDruckers(drucker);
+                               Bogenoptionen optionen, const Bogenbeigaben& beigaben,
+                               const Druckmassstab& massstab) {
+    optionen.seite = seiteVorMassstab(seiteDesDruckers(drucker), massstab);
     const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }
     const auto& blaetter = std::get<std::vector<Blatt>>(bogen);
-    if (auto fehler = druckeBogen(drucker, schreiber, blaetter)) {
+    if (auto fehler = druckeBogen(drucker, schreiber, blaetter, massstab)) {
         return *std::move(fehler);
     }
     return blaetter.size();

@@ -15,9 +15,9 @@ namespace {
 
 // Millimetres exactly, never snapped to a neighbouring standard size; a wide sheet is a
 // landscape page, as viewers and printers expect it.
-QPageLayout seitenlayout(const Seite& seite) {
-    const double breite = seite.breite * 10;
-    const double hoehe = seite.hoehe * 10;
+QPageLayout seitenlayout(const Seite& seite, const Druckmassstab& m) {
+    const double breite = seite.breite * m.waagerecht * 10;
+    const double hoehe = seite.hoehe * m.senkrecht * 10;
     const bool quer = breite > hoehe;
     const QPageSize groesse(quer ? QSizeF(hoehe, breite) : QSizeF(breite, hoehe),
                             QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
@@ -25,16 +25,16 @@ QPageLayout seitenlayout(const Seite& seite) {
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-bool malSeiten(QPdfWriter& schreiber, const std::vector<Blatt>& blaetter) {
+bool malSeiten(QPdfWriter& schreiber, const std::vector<Blatt>& blaetter, const Druckmassstab& m) {
     QPainter maler;
     for (std::size_t i = 0; i < blaetter.size(); ++i) {
-        if (!schreiber.setPageLayout(seitenlayout(blaetter[i].seite))) {
+        if (!schreiber.setPageLayout(seitenlayout(blaetter[i].seite, m))) {
             return false;
         }
         if (i == 0 ? !maler.begin(&schreiber) : !schreiber.newPage()) {
             return false;
         }
-        spieleAb(maler, blaetter[i].zeichnung);
+        spieleVergroessertAb(maler, blaetter[i].zeichnung, m.waagerecht, m.senkrecht);
     }
     return maler.end();
 }
@@ -42,6 +42,11 @@ bool malSeiten(QPdfWriter& schreiber, const std::vector<Blatt>& blaetter) {
 } // namespace
 
 std::optional<std::string> bogenAlsPdf(const std::vector<Blatt>& blaetter) {
+    return bogenAlsPdf(blaetter, {});
+}
+
+std::optional<std::string> bogenAlsPdf(const std::vector<Blatt>& blaetter,
+                                       const Druckmassstab& massstab) {
     QByteArray daten;
     {
         QBuffer puffer(&daten);
@@ -49,7 +54,7 @@ std::optional<std::string> bogenAlsPdf(const std::vector<Blatt>& blaetter) {
         QPdfWriter schreiber(&puffer);
         schreiber.setTitle(QStringLiteral("Schablonen"));
         schreiber.setCreator(QStringLiteral("Rotor"));
-        if (blaetter.empty() || !malSeiten(schreiber, blaetter)) {
+        if (blaetter.empty() || !malSeiten(schreiber, blaetter, massstab)) {
             return std::nullopt;
         }
     }
@@ -59,8 +64,9 @@ std::optional<std::string> bogenAlsPdf(const std::vector<Blatt>& blaetter) {
 // The document is composed in memory first and handed to the writer whole, so a failure never
 // leaves half a PDF behind.
 std::optional<Schreibfehler> schreibeBogenPdf(Dateischreiber& schreiber, const std::string& pfad,
-                                              const std::vector<Blatt>& blaetter) {
-    const std::optional<std::string> pdf = bogenAlsPdf(blaetter);
+                                              const std::vector<Blatt>& blaetter,
+                                              const Druckmassstab& massstab) {
+    const std::optional<std::string> pdf = bogenAlsPdf(blaetter, massstab);
     if (!pdf) {
         return Schreibfehler{
             schreibfehlerMeldung(pfad, "Die Schablonen lassen sich nicht als PDF setzen")};

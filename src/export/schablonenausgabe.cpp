@@ -3,17 +3,36 @@
 #include "bogen_pdf.h"
 #include "bogen_svg.h"
 
+#include "bogen/rolle.h"
+
 namespace rosette {
 
 Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
                                       const Rosette& rosette, const Bogenoptionen& optionen,
-                                      const Bogenbeigaben& beigaben) {
-    const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
+                                      const Bogenbeigaben& beigaben, const Druckmassstab& massstab,
+                                      Papierformat papier) {
+    const bool rolle = istRolle(papier);
+    Bogenoptionen vorMassstab = optionen;
+    vorMassstab.seite = seiteVorMassstab(optionen.seite, massstab);
+    if (rolle) {
+        Bogenwahl wahl;
+        wahl.papier = papier;
+        wahl.nahtzugabe = optionen.nahtzugabe;
+        wahl.ringe = optionen.ringe;
+        if (auto fehler =
+                pruefeRollenbreite(rosette, wahl, vorMassstab.seite.druckbereich.breite)) {
+            return fehler->meldung;
+        }
+    }
+    Bogenergebnis bogen = erstelleBogen(rosette, vorMassstab, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }
-    const auto& blaetter = std::get<std::vector<Blatt>>(bogen);
-    if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter)) {
+    auto blaetter = std::get<std::vector<Blatt>>(std::move(bogen));
+    if (rolle) {
+        blaetter = aufDerRolle(std::move(blaetter), optionen.einheit);
+    }
+    if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter, massstab)) {
         return fehler->meldung;
     }
     return Schablonenablage{blaetter.size()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bogen/bogen.h"
+#include "bogen/druckmassstab.h"
 #include "output/dateischreiber.h"
 #include "rosette/rosette.h"
 
@@ -21,10 +22,13 @@ struct Schablonenablage {
 using Ablageergebnis = std::variant<Schablonenablage, std::string>;
 
 // The templates at true size as a PDF file, all sheets in order, with what `beigaben` brings
-// (a design's coloured plan on the first sheet).
+// (a design's coloured plan on the first sheet), corrected for a printer off scale; on a roll
+// (`papier`, the page rollenlaenge long) checked against its width and joined on it.
 Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::string& pfad,
                                       const Rosette& rosette, const Bogenoptionen& optionen,
-                                      const Bogenbeigaben& beigaben = {});
+                                      const Bogenbeigaben& beigaben = {},
+                                      const Druckmassstab& massstab = {},
+                                      Papierformat papier = Papierformat::a4);
 
 // The chosen templates side by side at true size as one SVG canvas in millimetres, a ring that
 // `stuecke` names as those pieces.

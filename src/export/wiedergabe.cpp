@@ -135,4 +135,12 @@ void spieleAb(QPainter& maler, const Zeichnung& zeichnung, const QFont& fensters
     maler.restore();
 }
 
+void spieleVergroessertAb(QPainter& maler, const Zeichnung& zeichnung, double waagerecht,
+                          double senkrecht, const QFont& fensterschrift) {
+    maler.save();
+    maler.scale(waagerecht, senkrecht);
+    spieleAb(maler, zeichnung, fensterschrift);
+    maler.restore();
+}
+
 } // namespace rosette

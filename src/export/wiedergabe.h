@@ -25,4 +25,8 @@ Massstab massstabFuer(Einheit einheit, const QPaintDevice& geraet);
 // smooth; one in pixels keeps the painter's hints, so that the window's lines stay crisp.
 void spieleAb(QPainter& maler, const Zeichnung& zeichnung, const QFont& fensterschrift = QFont());
 
+// The same enlarged by the factors across and down (1: as spieleAb): a printer's correction.
+void spieleVergroessertAb(QPainter& maler, const Zeichnung& zeichnung, double waagerecht,
+                          double senkrecht, const QFont& fensterschrift = QFont());
+
 } // namespace rosette

@@ -103,7 +103,14 @@ Gruppe bodenebene(const Ansichtsszene& szene, const Kamera& kamera, int breite, 
 } // namespace
 
 Ansichtsszene ansichtsszene(const Rosette& rosette, const Flaechenstoffe& stoffe) {
-    Ansichtsszene szene{szene3d(baueModell(rosette), stoffe), boden(rosette), {}};
+    return ansichtsszene(rosette, baueModell(rosette), stoffe, false);
+}
+
+Ansichtsszene ansichtsszene(const Rosette& rosette, const Modell3d& modell,
+                            const Flaechenstoffe& gewaehlt, bool mitDehnung) {
+    const Flaechenstoffe stoffe = mitDehnung ? dehnungsstoffe(modell) : gewaehlt;
+    Ansichtsszene szene{
+        szene3d(modell, stoffe), boden(rosette), {}, angabenVon(modell), mitDehnung};
     for (const Bodenstueck& stueck : szene.boden) {
         const auto eintrag = stoffe.zuordnung.find(stueck.ort);
         const bool gefaerbt =
@@ -124,6 +131,10 @@ Zeichnung ansichtsbild(const Ansichtsszene& szene, const Kamera& kamera, int bre
         zeichne(rosette, p);
     }
     zeichnung.inhalt.gruppen.push_back(std::move(rosette));
+    zeichnung.inhalt.gruppen.push_back(massangaben(szene.angaben, szene.mitDehnung, breite, hoehe));
+    if (szene.mitDehnung) {
+        zeichnung.inhalt.gruppen.push_back(dehnungslegende(breite, hoehe));
+    }
     return zeichnung;
 }
 

@@ -23,7 +23,7 @@ void bogen(std::vector<Punkt3d>& punkte, double radius, double a, double b) {
 
 Bodenstueck sektor(const Ringform& form, int segment) {
     const double von = segmentanfang(form, segment);
-    const double bis = segmentanfang(form, segment + 1);
+    const double bis = segmentanfang(form, segment - 1);
     Bodenstueck stueck{{form.ring, segment + 1, Flaechenart::grund}, {}};
     bogen(stueck.umriss, form.radius, von, bis);
     if (form.innenradius > 0) {

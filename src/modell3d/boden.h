@@ -16,11 +16,11 @@ struct Bodenstueck {
 };
 
 // The base of every ring, segment by segment: the sector between the ring's inner and outer
-// circle from the radial face of the segment to that of the next one, which its two faces
-// and the next segment's radial face enclose:
+// circle from the radial face of the segment anticlockwise to that of the segment before it,
+// which its two faces and that segment's radial face enclose:
 //
 //        radius  ----------.         tangential face of segment k stands on the outer arc,
-//       (outer) | base k   | <- radial face of k + 1
+//       (outer) | base k   | <- radial face of k - 1
 //  innenradius  '----------'         radial face of k on the edge the sector begins with
 //
 // The arcs are cut into chords no longer than the tangential faces' own, so that the base

@@ -1,48 +1,12 @@
 #include "entwurfsstoffe.h"
 
-#include "model/kreiszahl.h"
 #include "modell3d/ringform.h"
 
-#include <cmath>
 #include <map>
 
 namespace rosette {
 
 namespace {
-
-double inGrad(double bogen) {
-    return bogen * 180 / pi();
-}
-
-// Where the top of the fold of the model's segment (counted from 1) stands, in degrees.
-double faltenkopfwinkel(const Ringform& form, int segment) {
-    return inGrad(segmentanfang(form, segment - 1) - form.kopfdrehung);
-}
-
-// The plan view's segment whose radial edge (the top of its fold) lies nearest to the angle, in
-// degrees anticlockwise seen from above: the plan draws it at the window's angle -winkel.
-int planfalteBei(const GrundrissRing& ring, double winkel) {
-    const double schritte = std::round((-winkel - ring.startwinkel) / ring.segmentwinkel);
-    const int n = ring.segmente;
-    return static_cast<int>(((static_cast<long long>(schritte) % n) + n) % n) + 1;
-}
-
-// The fold of the model's segment in the plan view's numbering, ring 1's first folds together.
-int planfalte(const Rosette& rosette, const std::vector<Ringform>& formen, int ring, int segment) {
-    const Ringform& form = formen[static_cast<std::size_t>(ring - 1)];
-    const double drehung = -rosette.grundriss.ring[1].startwinkel - faltenkopfwinkel(formen[0], 1);
-    return planfalteBei(rosette.grundriss.ring[static_cast<std::size_t>(ring)],
-                        faltenkopfwinkel(form, segment) + drehung);
-}
-
-Flaechenort imGrundriss(const Rosette& rosette, const std::vector<Ringform>& formen,
-                        const Flaechenort& ort) {
-    if (ort.art == Flaechenart::radial) {
-        return {ort.ring, planfalte(rosette, formen, ort.ring, ort.segment), ort.art};
-    }
-    const int n = formen[static_cast<std::size_t>(ort.ring - 1)].segmente;
-    return {ort.ring, planfalte(rosette, formen, ort.ring, ort.segment % n + 1), ort.art};
-}
 
 // The palette's fabrics as the model's materials, those that colour something only.
 class Materialliste {
@@ -77,11 +41,6 @@ private:
 
 } // namespace
 
-Flaechenort imGrundriss(const Rosette& rosette, const Flaechenort& ort) {
-    return imGrundriss(rosette, ringformen(rosette.daten, rosette.teilung, rosette.schablonen),
-                       ort);
-}
-
 Flaechenstoffe flaechenstoffe(const Rosette& rosette, const std::vector<Stoff>& stoffe,
                               const Faerbung& faerbung) {
     const std::vector<Ringform> formen =
@@ -93,7 +52,7 @@ Flaechenstoffe flaechenstoffe(const Rosette& rosette, const std::vector<Stoff>& 
             for (const Flaechenart art :
                  {Flaechenart::tangential, Flaechenart::radial, Flaechenart::grund}) {
                 const Flaechenort ort{form.ring, segment, art};
-                const auto stoff = stoffBei(faerbung, imGrundriss(rosette, formen, ort));
+                const auto stoff = stoffBei(faerbung, ort);
                 if (const auto material = liste.material(stoff)) {
                     ergebnis.zuordnung[ort] = *material;
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/flaechenort.h"
+#include "modell3d/dehnung.h"
 #include "modell3d/punkt3d.h"
 #include "rosette/rosette.h"
 
@@ -21,22 +22,39 @@ struct Facette {
 // One face of one segment, as the flat pieces it is bent into.
 struct Flaeche3d {
     int ring = 0;    // 1 = innermost
-    int segment = 0; // 1 … n, anticlockwise seen from above
+    int segment = 0; // 1 … n, the seam table's numbers: clockwise seen from above
     Flaechenart art = Flaechenart::tangential;
     std::vector<Facette> facetten;
     // The outline as four chains of points from corner to corner, in the template's order:
     // tangential 1-2, 2-3, 3-4, 4-1; radial 1-4, 4-5, 5-6, 6-1.
     std::array<std::vector<Punkt3d>, 4> rand;
+    double dehnung = 0; // the largest stretch of its corner distances (kantendehnungen)
 };
 
 // The sewn rosette: every face of every segment, ring by ring, in each segment the tangential
-// face before the radial one.
+// face before the radial one; how much it is stretched, and its finished size in centimetres.
 struct Modell3d {
     int ringe = 0;
     std::vector<Flaeche3d> flaechen;
+    Dehnungsbilanz dehnung;
+    double durchmesser = 0; // across the widest point, seen from above
+    double hoehe = 0;       // of the highest point above the base
 };
 
-// The rosette's templates bent and sewn together; the base (Flaechenart::grund) has no face here.
+// The rosette's templates sewn together flat with the least stretch (zusammenbau.h); the base
+// (Flaechenart::grund) has no face here.
 Modell3d baueModell(const Rosette& rosette);
+
+struct Zusammenbau;
+// The faces of an assembly, measured.
+Modell3d modellAus(const Rosette& rosette, const Zusammenbau& zusammenbau);
+
+// The construction the assembly starts from (ringform.h): base arcs, folds and radial faces
+// true to the templates, the tangential faces bent along the arcs and stretched as much as
+// that needs.
+Modell3d baueBogenmodell(const Rosette& rosette);
+
+// A face's four corners in the template's order, read from its outline.
+std::array<Punkt3d, 4> flaechenecken(const Flaeche3d& flaeche);
 
 } // namespace rosette

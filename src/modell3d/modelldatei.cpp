@@ -1,5 +1,6 @@
 #include "modelldatei.h"
 
+#include "modell3d/glb_datei.h"
 #include "modell3d/obj_text.h"
 #include "output/anfuehrung.h"
 #include "output/modellname.h"
@@ -37,6 +38,9 @@ Flaechenstoffe nurDieFlaechen(const Modell3d& modell, const Flaechenstoffe& stof
 
 Modelldateien modelldateien(const std::string& objPfad, const Modell3d& modell,
                             const Flaechenstoffe& stoffe) {
+    if (hatGlbEndung(objPfad)) {
+        return {objPfad, modellAlsGlb(modell, nurDieFlaechen(modell, stoffe)), "", ""};
+    }
     const std::string mtlPfad = materialdatei(objPfad);
     const std::string mtlName = std::filesystem::path(mtlPfad).filename().string();
     const Flaechenstoffe benutzt = nurDieFlaechen(modell, stoffe);
@@ -46,11 +50,13 @@ Modelldateien modelldateien(const std::string& objPfad, const Modell3d& modell,
 
 std::optional<Schreibfehler> speichereModell(Dateischreiber& schreiber,
                                              const Modelldateien& dateien) {
-    if (auto fehler = schreiber.schreibe(dateien.mtlPfad, dateien.mtl)) {
-        fehler->meldung += " Das 3D-Modell " + inAnfuehrungszeichen(dateien.objPfad) +
-                           " ist darum nicht geschrieben worden; eine frühere Fassung bleibt, "
-                           "wie sie war.";
-        return fehler;
+    if (!dateien.mtlPfad.empty()) {
+        if (auto fehler = schreiber.schreibe(dateien.mtlPfad, dateien.mtl)) {
+            fehler->meldung += " Das 3D-Modell " + inAnfuehrungszeichen(dateien.objPfad) +
+                               " ist darum nicht geschrieben worden; eine frühere Fassung bleibt, "
+                               "wie sie war.";
+            return fehler;
+        }
     }
     return schreiber.schreibe(dateien.objPfad, dateien.obj);
 }

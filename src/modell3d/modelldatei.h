@@ -10,7 +10,8 @@
 namespace rosette {
 
 // The two files of a model, the material file beside the model file (materialdatei): the OBJ
-// text refers to it by its name alone, so that the two can be moved together.
+// text refers to it by its name alone, so that the two can be moved together. A path ending in
+// ".glb" gets the binary glTF file alone, its materials inside it (mtlPfad empty).
 struct Modelldateien {
     std::string objPfad;
     std::string obj;

@@ -1,5 +1,7 @@
 #include "obj_text.h"
 
+#include "entwurf/faerbungsbild.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -93,46 +95,47 @@ std::string eckzeile(const Punkt3d& p) {
     return "v " + zahl(p.x, 5) + " " + zahl(p.z, 5) + " " + zahl(-p.y, 5) + "\n";
 }
 
-using Punktschluessel = std::array<double, 3>;
-
-// Writes one ring's corners, each once, and its faces.
-class Ringschreiber {
+// Numbers the corners by the text they are written as, so that two corners the file cannot
+// tell apart are one vertex: every fold and every seam is then shared by index, however the
+// arithmetic reached its two ends.
+class Eckennummern {
 public:
-    Ringschreiber(std::string& text, std::size_t& naechsteNummer)
-        : text_(text), naechsteNummer_(naechsteNummer) {}
-
     std::size_t nummer(const Punkt3d& p) {
-        const auto [eintrag, neu] = nummern_.try_emplace({p.x, p.y, p.z}, naechsteNummer_);
+        std::string zeile = eckzeile(p);
+        const auto [eintrag, neu] = nummern_.try_emplace(zeile, nummern_.size() + 1);
         if (neu) {
-            ++naechsteNummer_;
-            ecken_ += eckzeile(p);
+            ecken_ += zeile;
         }
         return eintrag->second;
     }
-    void flaeche(const Flaeche3d& f, const std::string& material) {
-        if (material != material_) {
-            flaechen_ += "usemtl " + material + "\n";
-            material_ = material;
-        }
-        for (const Facette& facette : f.facetten) {
-            flaechen_ += "f";
-            for (int k = 0; k < facette.anzahl; ++k) {
-                flaechen_ +=
-                    " " + std::to_string(nummer(facette.ecken[static_cast<std::size_t>(k)]));
-            }
-            flaechen_ += "\n";
-        }
-    }
-    void abschliessen() { text_ += ecken_ + flaechen_; }
+    const std::string& ecken() const { return ecken_; }
 
 private:
-    std::string& text_;
-    std::size_t& naechsteNummer_;
-    std::map<Punktschluessel, std::size_t> nummern_;
+    std::map<std::string, std::size_t> nummern_;
     std::string ecken_;
-    std::string flaechen_;
-    std::string material_;
 };
+
+// Each face a group of its own, named as the drawings name it, so that anyone can see which
+// piece carries which fabric.
+std::string flaechentext(const Flaeche3d& f, const std::string& material, Eckennummern& nummern) {
+    std::string text =
+        "g " + flaechenname({f.ring, f.segment, f.art}) + "\nusemtl " + material + "\n";
+    for (const Facette& facette : f.facetten) {
+        text += "f";
+        for (int k = 0; k < facette.anzahl; ++k) {
+            text +=
+                " " + std::to_string(nummern.nummer(facette.ecken[static_cast<std::size_t>(k)]));
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string kopf(const Modell3d& modell, const std::string& mtlName) {
+    return "# Rosette, Masse in Zentimetern, y zeigt nach oben\n# " +
+           dehnungszeile(modell.dehnung) + "\n# " +
+           fertigmasszeile(modell.durchmesser, modell.hoehe) + "\nmtllib " + mtlName + "\n";
+}
 
 } // namespace
 
@@ -149,20 +152,18 @@ std::vector<std::string> materialnamen(const Flaechenstoffe& faerbung) {
 std::string modellAlsObj(const Modell3d& modell, const Flaechenstoffe& faerbung,
                          const std::string& mtlName) {
     const std::vector<std::string> namen = materialnamen(faerbung);
-    std::string text =
-        "# Rosette, Masse in Zentimetern, y zeigt nach oben\nmtllib " + mtlName + "\n";
-    std::size_t naechsteNummer = 1;
+    Eckennummern nummern;
+    std::string flaechen;
     for (int ring = 1; ring <= modell.ringe; ++ring) {
-        text += "o Ring_" + std::to_string(ring) + "\n";
-        Ringschreiber schreiber(text, naechsteNummer);
+        flaechen += "o Ring_" + std::to_string(ring) + "\n";
         for (const Flaeche3d& f : modell.flaechen) {
             if (f.ring == ring) {
-                schreiber.flaeche(f, namen[materialVon(faerbung, f).value_or(namen.size() - 1)]);
+                const std::size_t m = materialVon(faerbung, f).value_or(namen.size() - 1);
+                flaechen += flaechentext(f, namen[m], nummern);
             }
         }
-        schreiber.abschliessen();
     }
-    return text;
+    return kopf(modell, mtlName) + nummern.ecken() + flaechen;
 }
 
 std::string materialienAlsMtl(const Modell3d& modell, const Flaechenstoffe& faerbung) {

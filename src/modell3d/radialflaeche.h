@@ -5,10 +5,10 @@
 
 namespace rosette {
 
-// The radial face of one segment (counted from 0): its template, flat, standing on the radius
-// through corner 1 and leaning back by alpha_r. Its inner edge 6-5 lies on the tangential face
-// of the ring inside (see Ringform). In ring 1 the inner edges of all segments meet in the axis,
-// where the template's right angle at corner 6 stands them upright; the face folds along 1-5
+// The radial face of one segment (its seam number less 1): its template, flat, standing on the
+// radius through corner 1 and leaning back by alpha_r. Its inner edge 6-5 lies on the tangential
+// face of the ring inside (see Ringform). In ring 1 the inner edges of all segments meet in the
+// axis, where the template's right angle at corner 6 stands them upright; the face folds along 1-5
 // from that upright triangle into the leaning fold:
 //
 //     5 ____ 4        5 on the axis, hM above the centre 6

@@ -52,7 +52,7 @@ std::vector<Ringform> ringformen(const Eingabedaten& daten, const Ringteilung& t
         Ringform form = ringformVon(schablone, teilung, innenhoehe, falte);
         if (!formen.empty()) {
             const Ringform& innen = formen.back();
-            form.startwinkel = innen.startwinkel + (innen.segmentwinkel - form.segmentwinkel) / 2;
+            form.startwinkel = innen.startwinkel + (innen.segmentwinkel + form.segmentwinkel) / 2;
         }
         innenhoehe = schablone.hoehe;
         formen.push_back(form);
@@ -65,7 +65,7 @@ Punkt3d aufKreis(double radius, double winkel, double hoehe) {
 }
 
 double segmentanfang(const Ringform& form, int segment) {
-    return form.startwinkel + segment * form.segmentwinkel;
+    return form.startwinkel - segment * form.segmentwinkel;
 }
 
 Punkt3d faltenfuss(const Ringform& form, double winkel) {

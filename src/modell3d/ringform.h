@@ -24,8 +24,10 @@ namespace rosette {
 //   stands on ring i's base circle, is a copy of ring i's fold:    1 ----- u   (4 leans back
 //   the seam along which ring i + 1 is sewn onto ring i.                        against t)
 //
-// The tangential face of a segment runs from its own fold to the fold of the next segment,
-// whose foot is its corner 2 and whose top is its corner 3. Its lower edge is the arc of the
+// The segments are numbered as the seam table numbers them (rosette/segmentnummern.h):
+// clockwise seen from above, the direction the folds lean. The tangential face of a segment
+// runs anticlockwise from its own fold to the fold of the segment before it, whose foot is its
+// corner 2 and whose top is its corner 3. Its lower edge is the arc of the
 // base circle (radius r), its upper edge the arc through the fold tops (radius rho, height H),
 // turned back by Delta against the lower one.
 //
@@ -39,7 +41,7 @@ struct Ringform {
     int ring = 0;
     int segmente = 0;
     double segmentwinkel = 0; // sigma = 2 pi / n
-    double startwinkel = 0;   // where corner 1 of segment 1 stands
+    double startwinkel = 0;   // where corner 1 of segment 1 stands; segment 2 stands clockwise
     double radius = 0;        // r: base circle of the tangential faces, outer edge of the ring
     double innenradius = 0;   // base circle of the ring inside, where corners 6 stand
     double faltlaenge = 0;    // s: length of the fold 1-4 and of the edge 2-3
@@ -53,14 +55,16 @@ struct Ringform {
 
 // One Ringform per template, ring by ring. The rings are turned against each other as the seam
 // table sews them: the first seam of each ring pair lies half the difference of the two
-// segment angles after corner 1 of the inner ring's first segment.
+// segment angles after corner 2 of the inner ring's first segment, in the counting direction,
+// so the fold of the outer ring's first segment stands half the sum of the two segment angles
+// anticlockwise of the inner one's.
 std::vector<Ringform> ringformen(const Eingabedaten& daten, const Ringteilung& teilung,
                                  const std::vector<Schablone>& schablonen);
 
 // The point at the given radius, angle and height.
 Punkt3d aufKreis(double radius, double winkel, double hoehe);
 
-// Where corner 1 of a segment (counted from 0) stands.
+// Where corner 1 of a segment (its seam number less 1) stands.
 double segmentanfang(const Ringform& form, int segment);
 
 // The fold of the ring whose foot stands at the given angle on the base circle: foot and top.

@@ -7,7 +7,7 @@
 
 namespace rosette {
 
-// The tangential face of one segment (counted from 0), bent along the ring's circle:
+// The tangential face of one segment (its seam number less 1), bent along the ring's circle:
 //
 //   4 ________________ 3      upper arc through the fold tops
 //    \ `.|    band    |\ `.

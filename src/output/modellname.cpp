@@ -9,17 +9,26 @@ namespace rosette {
 namespace {
 
 constexpr std::string_view objEndung = ".obj";
+constexpr std::string_view glbEndung = ".glb";
+
+bool hatEndung(const std::string& pfad, std::string_view endung) {
+    if (pfad.size() <= endung.size()) {
+        return false;
+    }
+    const std::string_view ende = std::string_view(pfad).substr(pfad.size() - endung.size());
+    return std::equal(ende.begin(), ende.end(), endung.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
 
 } // namespace
 
 bool hatObjEndung(const std::string& pfad) {
-    if (pfad.size() <= objEndung.size()) {
-        return false;
-    }
-    const std::string_view ende = std::string_view(pfad).substr(pfad.size() - objEndung.size());
-    return std::equal(ende.begin(), ende.end(), objEndung.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    return hatEndung(pfad, objEndung);
+}
+
+bool hatGlbEndung(const std::string& pfad) {
+    return hatEndung(pfad, glbEndung);
 }
 
 std::string materialdatei(const std::string& objPfad) {

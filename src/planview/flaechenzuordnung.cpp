@@ -66,30 +66,31 @@ int segmentBeiWinkel(const GrundrissWerte& werte, int i, Planpunkt p) {
 // (case D, angles growing to the right):
 //
 //  rho_i     p1(k-1) ------------------------------ p1(k)   outer plan circle
-//               |     tangential k-1           __..--'|
+//               |     tangential k                 __..--'|
 //  r            +------ arc k-1 ------+ __..--'       |     upper edge p1-q (q = p3)
-//               |      base k-1       |p3  radial k   |
+//               |      base k         |p3  radial k   |
 //  rho_i-1  ----+---------------------+---------------+---  inner plan circle
 //            a0(k-1)                a2(k)           a0(k)
 //
-// The tangential faces stand on the ring's radius r and lean outwards; the top edge of
-// tangential face k-1 runs on the outer plan circle from p1(k-1) to p1(k). The radial faces
-// stand on the rays a2 and lean sideways towards larger angles, like dominoes, with their top
-// edges on the rays a0 = a2 + Delta (the radial edges). Where a radial face reaches over the
-// next one (Delta > sigma) it is the higher of the two, the other being nearer its foot there;
-// and it rises over its own tangential face near the fold, because it lies on the inner side
-// of that face's slope, which is the higher the further out. So a viewer sees radial face k
-// from its top edge back to the fold, whose visible part the drawing draws as the upper edge
-// p1-q: in case D down to its foot p3, in C to where it passes under the radial edge before
-// it, in B to where it passes under the inner ring's faces; in A the drawing runs it straight
-// to where the radial edge before it meets the inner circle. Radial face k is the triangle
-// centre, q, p1. Beyond the fold lies tangential face k-1, outside r. Inside r, where no
-// radial face covers the ground and the tangential faces do not reach (case D: the inner
-// ring's faces end inside r), the base shows; the drawing bounds it by the foot of tangential
-// face k-1, the arc from a0(k-1). Where a fold dips inside r before the arc starts, the
-// drawing draws no line between base and tangential face; that part goes with the tangential
-// face.
-Flaechenort sichtbareFlaeche(const GrundrissWerte& werte, int i, Planpunkt p) {
+// The tangential faces stand on the ring's radius r and lean outwards; the top edge of the
+// tangential face between the folds k-1 and k runs on the outer plan circle from p1(k-1) to
+// p1(k). It is segment k's: a template's tangential face runs back from its own fold to the
+// fold before it (see rosette/segmentnummern.h). The radial faces stand on the rays a2 and
+// lean sideways towards larger angles, like dominoes, with their top edges on the rays
+// a0 = a2 + Delta (the radial edges). Where a radial face reaches over the next one
+// (Delta > sigma) it is the higher of the two, the other being nearer its foot there; and it
+// rises over its own tangential face near the fold, because it lies on the inner side of that
+// face's slope, which is the higher the further out. So a viewer sees radial face k from its
+// top edge back to the fold, whose visible part the drawing draws as the upper edge p1-q: in
+// case D down to its foot p3, in C to where it passes under the radial edge before it, in B to
+// where it passes under the inner ring's faces; in A the drawing runs it straight to where the
+// radial edge before it meets the inner circle. Radial face k is the triangle centre, q, p1.
+// Beyond the fold lies tangential face k, outside r. Inside r, where no radial face covers the
+// ground and the tangential faces do not reach (case D: the inner ring's faces end inside r),
+// the base shows; the drawing bounds it by the foot of tangential face k, the arc drawn with
+// segment k-1 from a0(k-1). Where a fold dips inside r before the arc starts, the drawing draws
+// no line between base and tangential face; that part goes with the tangential face.
+Planort sichtbareFlaeche(const GrundrissWerte& werte, int i, Planpunkt p) {
     const GrundrissRing& ring = werte.ring[i];
     const int k = segmentBeiWinkel(werte, i, p);
     const Segmentkanten kanten = segmentkanten(werte, i, k);
@@ -99,9 +100,9 @@ Flaechenort sichtbareFlaeche(const GrundrissWerte& werte, int i, Planpunkt p) {
     const int vorher = k == 1 ? ring.segmente : k - 1;
     const Segmentkanten davor = segmentkanten(werte, i, vorher);
     if (unterBogen(p, davor.bogen, ring.radius)) {
-        return {i, vorher, Flaechenart::grund};
+        return {i, k, Flaechenart::grund};
     }
-    return {i, vorher, Flaechenart::tangential};
+    return {i, k, Flaechenart::tangential};
 }
 
 } // namespace rosette

@@ -194,7 +194,7 @@ std::vector<Region> ringregionen(const GrundrissWerte& werte, int i, const Ringg
     return regionen;
 }
 
-std::size_t platz(const Flaechenort& ort) {
+std::size_t platz(const Planort& ort) {
     return static_cast<std::size_t>(3 * (ort.segment - 1) + static_cast<int>(ort.art));
 }
 
@@ -270,8 +270,8 @@ const Flaeche* flaecheBei(const std::vector<Flaeche>& flaechen, const GrundrissW
     if (!ring) {
         return nullptr;
     }
-    const Flaechenort ort = sichtbareFlaeche(werte, *ring, p);
-    const auto kleiner = [](const Flaeche& f, const Flaechenort& o) { return f.ort() < o; };
+    const Planort ort = sichtbareFlaeche(werte, *ring, p);
+    const auto kleiner = [](const Flaeche& f, const Planort& o) { return f.ort() < o; };
     const auto gefunden = std::lower_bound(flaechen.begin(), flaechen.end(), ort, kleiner);
     const bool vorhanden = gefunden != flaechen.end() && gefunden->ort() == ort;
     if (vorhanden && enthaeltTeil(*gefunden, p)) {
@@ -279,7 +279,7 @@ const Flaeche* flaecheBei(const std::vector<Flaeche>& flaechen, const GrundrissW
     }
     // On an edge, or where rule and outline part by a rounding: ask the ring's outlines.
     const auto anfang = std::lower_bound(flaechen.begin(), flaechen.end(),
-                                         Flaechenort{*ring, 0, Flaechenart::tangential}, kleiner);
+                                         Planort{*ring, 0, Flaechenart::tangential}, kleiner);
     for (auto f = anfang; f != flaechen.end() && f->ring == *ring; ++f) {
         if (enthaeltTeil(*f, p)) {
             return &*f;

@@ -11,13 +11,14 @@ namespace rosette {
 
 // One face of the plan view as the regions that its edges cut out of its ring, each a closed
 // polygon in centimetres around the centre, in the plan's axes (the window draws a point p at
-// massstab * p + (450, 300)). A face that the lines split has several parts.
+// massstab * p + (450, 300)). A face that the lines split has several parts. Numbered as the plan
+// draws it (Planort).
 struct Flaeche {
     int ring = 0;
     int segment = 0;
     Flaechenart art = Flaechenart::tangential;
     std::vector<Vieleck> teile;
-    Flaechenort ort() const { return {ring, segment, art}; }
+    Planort ort() const { return {ring, segment, art}; }
 };
 
 // The region of ring i as seen from above, between two drawn plan circles: inside the

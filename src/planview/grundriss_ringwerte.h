@@ -36,6 +36,9 @@ struct GrundrissWerte {
     double planradiusGesamt = 0; // R_t: outermost radius seen from above
     double massstab = 0;         // sc: pixels per centimetre, R_t drawn 225 pixels long
     Ringtabelle<GrundrissRing> ring{};
+    // The rings turned as the seam table sews them (rosette/wie_genaeht.h) rather than by the
+    // plan's own rule: their start angles are then not those of the table above.
+    bool wieGenaeht = false;
 };
 
 // The angle in degrees at which the plan view draws the radial edge of segment j (from 1) of

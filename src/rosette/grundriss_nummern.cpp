@@ -6,7 +6,7 @@
 #include "planview/grundriss.h"
 #include "planview/grundriss_masse.h"
 #include "ringnamen.h"
-#include "templates/passmarken.h"
+#include "segmentnummern.h"
 
 #include <algorithm>
 #include <array>
@@ -34,10 +34,6 @@ const GrundrissRing& ringwerte(const Rosette& r, int ring) {
     return r.grundriss.ring[static_cast<std::size_t>(ring)];
 }
 
-double umlauf(double grad) {
-    return grad - 360 * std::floor((grad + 180) / 360);
-}
-
 Zeichenpunkt imFenster(double grad, double radius) {
     const double w = grad * gradZuBogen();
     return {grundrissMitte.x + std::cos(w) * radius, grundrissMitte.y + std::sin(w) * radius};
@@ -46,18 +42,6 @@ Zeichenpunkt imFenster(double grad, double radius) {
 int gezeichnet(const Rosette& r, const std::vector<int>& erste, int ring, int segment) {
     const int n = ringwerte(r, ring).segmente;
     return (erste[static_cast<std::size_t>(ring)] - 1 + segment - 1) % n + 1;
-}
-
-// The drawn segment whose seam lies nearest to the angle.
-int naechstesSegment(const GrundrissRing& ring, double grad) {
-    int beste = 1;
-    for (int j = 2; j <= ring.segmente; ++j) {
-        if (std::abs(umlauf(radialwinkel(ring, j) - grad)) <
-            std::abs(umlauf(radialwinkel(ring, beste) - grad))) {
-            beste = j;
-        }
-    }
-    return beste;
 }
 
 Text nummer(Zeichenpunkt ort, std::string text, bool fett) {
@@ -220,24 +204,6 @@ void zeichneZaehlrichtung(Gruppe& g, const Rosette& r) {
 
 } // namespace
 
-std::vector<int> ersteSegmente(const Rosette& r) {
-    const int ringe = r.grundriss.ringe;
-    std::vector<int> erste(static_cast<std::size_t>(ringe) + 1, 1);
-    for (int g = 2; g <= ringe; ++g) {
-        const std::vector<Nahtzeile> zeilen = zeilenDesPaares(r.nahtzeilen, g - 1);
-        if (zeilen.empty()) {
-            continue;
-        }
-        const Nahtzeile& z = zeilen.front();
-        const double ziel = segmentbeginn(r, erste, g - 1, z.segmentInnen) +
-                            z.nahtOben / z.breiteOben * ringwerte(r, g - 1).segmentwinkel;
-        const int n = ringwerte(r, g).segmente;
-        const int m = naechstesSegment(ringwerte(r, g), ziel);
-        erste[static_cast<std::size_t>(g)] = ((m - z.segmentAussen) % n + n) % n + 1;
-    }
-    return erste;
-}
-
 double nahtwinkel(const Rosette& r, const std::vector<int>& erste, int ring, int segment) {
     return radialwinkel(ringwerte(r, ring), gezeichnet(r, erste, ring, segment));
 }
@@ -253,7 +219,7 @@ Zeichnung grundrissnummern(const Rosette& r) {
     if (ringe <= 0) {
         return z;
     }
-    const std::vector<int> erste = ersteSegmente(r);
+    const std::vector<int> erste = ersteSegmente(r.grundriss);
     Textplaetze plaetze(grundrissZeichnung(r.grundriss), {0, 0, flaecheBreite, flaecheHoehe},
                         zelleTextplaetze);
     zeichneZaehlrichtung(g, r);

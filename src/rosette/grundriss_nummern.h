@@ -2,20 +2,15 @@
 
 #include "output/zeichnung.h"
 #include "rosette.h"
+#include "segmentnummern.h"
 
 #include <vector>
 
 namespace rosette {
 
-// Which of the plan view's segments of each ring (counted as it draws them, from 1) is that
-// ring's segment 1 of the seam table, indices 1 … ringe (index 0 unused). Ring 1 begins with
-// the first segment drawn; every further ring with the one whose seam comes nearest to where
-// the table's first row of its pair puts it on the inner ring.
-std::vector<int> ersteSegmente(const Rosette& rosette);
-
 // The angle in degrees where the plan view shows the seam of segment `segment` (the seam
-// table's numbering) of ring `ring`, and the angle at which that segment begins: the radial
-// edge of the segment before it.
+// table's numbering) of ring `ring`, erste from ersteSegmente, and the angle at which that
+// segment begins: the radial edge of the segment before it.
 double nahtwinkel(const Rosette& rosette, const std::vector<int>& erste, int ring, int segment);
 double segmentbeginn(const Rosette& rosette, const std::vector<int>& erste, int ring, int segment);
 

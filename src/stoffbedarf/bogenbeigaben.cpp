@@ -2,6 +2,8 @@
 
 #include "bedarf.h"
 #include "bedarfszeichnung.h"
+#include "entwurf/grundrissbild.h"
+#include "rosette/grundriss_nummern.h"
 #include "stuecke.h"
 
 namespace rosette {
@@ -44,6 +46,35 @@ Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Entwurf& entwurf, cons
     return stoffbeigaben(rosette, entwurf.faerbung,
                          legeStoffeAus(rosette, entwurf.stoffe, entwurf.faerbung, bogen, wahl),
                          wahl.einlaufzugabe, bogen.einheit);
+}
+
+// The faces are cut out only when something is coloured: the plain plan needs none.
+Zeichnung gefaerbterGrundrissDes(const Rosette& rosette, const Entwurf& entwurf) {
+    const Rosette gezeigt = inAnsicht(rosette, entwurf.ansicht);
+    const std::vector<Flaeche> flaechen = ungefaerbt(entwurf.faerbung)
+                                              ? std::vector<Flaeche>{}
+                                              : grundrissFlaechen(gezeigt.grundriss);
+    Zeichnung plan =
+        gefaerbterGrundriss({gezeigt.grundriss, flaechen, entwurf.stoffe, entwurf.faerbung});
+    fuegeHinzu(plan, grundrissnummern(gezeigt));
+    return plan;
+}
+
+Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
+                               const Stoffbedarfswahl& wahl) {
+    Bogenbeigaben beigaben = stoffbeigaben(rosette, entwurf, entwurf.bogen, wahl);
+    beigaben.grundriss = gefaerbterGrundrissDes(rosette, entwurf);
+    return beigaben;
+}
+
+Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
+                               const std::optional<Stofflagenergebnis>& lagen,
+                               double einlaufzugabe) {
+    Bogenbeigaben beigaben = lagen ? stoffbeigaben(rosette, entwurf.faerbung, *lagen, einlaufzugabe,
+                                                   entwurf.bogen.einheit)
+                                   : Bogenbeigaben{};
+    beigaben.grundriss = gefaerbterGrundrissDes(rosette, entwurf);
+    return beigaben;
 }
 
 } // namespace rosette

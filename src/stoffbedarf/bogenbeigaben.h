@@ -25,4 +25,19 @@ Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Faerbung& faerbung,
                             const Stofflagenergebnis& lagen, double einlaufzugabe,
                             Masseinheit einheit);
 
+// Everything a design brings to its sheets, for the window and rosette-export alike: what
+// stoffbeigaben adds for the design's own sheet choices, and the first sheet's plan as the
+// design colours and turns it, numbered (the plain plan where nothing is coloured).
+Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
+                               const Stoffbedarfswahl& wahl = {});
+// The same from the layouts the caller made already with the design's sheet choices (none:
+// nothing coloured), so that one run lays the fabrics out once.
+Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
+                               const std::optional<Stofflagenergebnis>& lagen,
+                               double einlaufzugabe);
+
+// The plan of the first sheet: the rosette's plan view, its rings turned as the design shows
+// them, with the design's colours beneath and the ring and segment numbers over it.
+Zeichnung gefaerbterGrundrissDes(const Rosette& rosette, const Entwurf& entwurf);
+
 } // namespace rosette

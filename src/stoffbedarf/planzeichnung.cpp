@@ -233,7 +233,7 @@ void zeichneKopf(Gruppe& g, Blattpunkt ort, const Stofflage& l, const Stoffzeile
 }
 
 const char* schluessel() {
-    return "2a: Ring 2 Teil a (tangentiale Fläche), 2b: Teil b (radiale Fläche); "
+    return "2a: Ring 2 Teil a (tangentiale Fläche), 2b: Teil b (radiale Fläche), 2g: Grund; "
            "gepunktet: Webkante";
 }
 
@@ -350,6 +350,8 @@ std::string stueckkuerzel(const Stueck& s) {
         return ring + "a";
     case Stueckart::teilB:
         return ring + "b";
+    case Stueckart::grund:
+        return ring + "g";
     case Stueckart::ganz:
         break;
     }

@@ -16,15 +16,10 @@ constexpr double freierDrehschritt = 30;
 // Turns closer than this, in degrees, are the same.
 constexpr double gleicheRichtung = 1e-9;
 
-// The turn that brings the grainline's direction along the strip (y), of the two the one
-// nearer to the piece as drawn.
-double fadenlaufdrehung(const Rosette& r, int ring, Fadenlauf art) {
-    const Blattpunkt d = fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), art);
-    const double winkel = std::atan2(d.y, d.x) * 180 / std::acos(-1.0);
-    double drehung = std::fmod(90 - winkel, 180.0);
-    drehung = drehung < 0 ? drehung + 180 : drehung;
-    // The fold runs exactly along y; its angle, come back through π, may miss 90° in the last bit.
-    return drehung < gleicheRichtung || drehung > 180 - gleicheRichtung ? 0 : drehung;
+// The turn of a piece's grainline along the strip: the template's, and the base's along its
+// axis, y as drawn.
+double fadenlaufdrehung(const Rosette& r, int ring, Stueckart stueck, Fadenlauf art) {
+    return stueck == Stueckart::grund ? 0 : fadenlaufdrehung(r, ring, art);
 }
 
 Umriss umrissVon(const Polygon& schnitt, double drehung) {
@@ -40,9 +35,10 @@ std::vector<Teil> teileVon(const Rosette& r, const std::vector<Stueck>& stuecke,
     std::vector<Teil> teile;
     for (const Stueck& s : stuecke) {
         const std::vector<Polygon> schnitt = stueckschnitt(r, s.ring, s.art, bogen.nahtzugabe);
-        teile.push_back({stueckname(s.ring, s.art),
-                         umrissVon(schnitt.front(), fadenlaufdrehung(r, s.ring, bogen.fadenlauf)),
-                         static_cast<int>(s.segmente.size())});
+        teile.push_back(
+            {stueckname(s.ring, s.art),
+             umrissVon(schnitt.front(), fadenlaufdrehung(r, s.ring, s.art, bogen.fadenlauf)),
+             static_cast<int>(s.segmente.size())});
     }
     return teile;
 }
@@ -107,6 +103,15 @@ int gesamtzahl(const std::vector<Stoffstuecke>& alle) {
 } // namespace
 
 static_assert(einlaufzugabeMaximum == 20);
+
+double fadenlaufdrehung(const Rosette& r, int ring, Fadenlauf art) {
+    const Blattpunkt d = fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), art);
+    const double winkel = std::atan2(d.y, d.x) * 180 / std::acos(-1.0);
+    double drehung = std::fmod(90 - winkel, 180.0);
+    drehung = drehung < 0 ? drehung + 180 : drehung;
+    // The fold runs exactly along y; its angle, come back through π, may miss 90° in the last bit.
+    return drehung < gleicheRichtung || drehung > 180 - gleicheRichtung ? 0 : drehung;
+}
 
 std::vector<double> erlaubteDrehungen(const Stoffbedarfswahl& wahl) {
     return wahl.fadenlauf ? drehungenImFadenlauf() : drehungenInSchritten(freierDrehschritt);

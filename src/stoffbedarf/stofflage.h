@@ -40,6 +40,10 @@ struct Stoffbedarfswahl {
 // steps of 30° without it.
 std::vector<double> erlaubteDrehungen(const Stoffbedarfswahl& wahl);
 
+// The turn that brings the grainline's direction of the ring's template along the strip (y), of
+// the two the one nearer to the template as drawn.
+double fadenlaufdrehung(const Rosette& rosette, int ring, Fadenlauf art);
+
 // The layout of one fabric: its pieces as laid out, one kind per piece of `stuecke`.
 struct Stofflage {
     Stoffwahl stoff;

@@ -1,5 +1,7 @@
 #include "stuecke.h"
 
+#include "planview/grundriss_ringwerte.h"
+
 #include <algorithm>
 #include <map>
 
@@ -35,6 +37,16 @@ bool vorher(const Stueck& a, const Stueck& b) {
     return std::tie(a.ring, a.art) < std::tie(b.ring, b.art);
 }
 
+// The base of the segment is cut where it is coloured and the plan shows it.
+std::optional<Stoffwahl> grundDes(const Rosette& rosette, const Faerbung& f, int ring,
+                                  int segment) {
+    const Stoffwahl stoff = stoffDer(f, ring, segment, Flaechenart::grund);
+    if (!stoff || !zeigtGrund(rosette, ring)) {
+        return std::nullopt;
+    }
+    return stoff;
+}
+
 } // namespace
 
 int Stoffstuecke::anzahl() const {
@@ -52,11 +64,18 @@ std::string stoffname(const Stoffwahl& stoff, const std::vector<Stoff>& stoffe) 
     return stoffe[static_cast<std::size_t>(*stoff)].name;
 }
 
+bool zeigtGrund(const Rosette& rosette, int ring) {
+    return rosette.grundriss.ring.at(static_cast<std::size_t>(ring)).fall == Fall::D;
+}
+
 std::vector<Stoffstuecke> stueckeJeStoff(const Rosette& rosette, const Faerbung& faerbung) {
     std::map<Stoffwahl, std::vector<Stueck>, StoffVorn> jeStoff;
     for (int ring = 1; ring <= rosette.teilung.ringe; ++ring) {
         const int segmente = rosette.teilung.segmente[static_cast<std::size_t>(ring)];
         for (int segment = 1; segment <= segmente; ++segment) {
+            if (const auto grund = grundDes(rosette, faerbung, ring, segment)) {
+                fuegeHinzu(jeStoff[*grund], ring, Stueckart::grund, segment);
+            }
             const Stoffwahl a = stoffDer(faerbung, ring, segment, Flaechenart::tangential);
             const Stoffwahl b = stoffDer(faerbung, ring, segment, Flaechenart::radial);
             if (a == b) {
@@ -85,6 +104,9 @@ std::vector<Stueck> stueckeDesRings(const Rosette& rosette, const Faerbung& faer
         } else {
             fuegeHinzu(stuecke, ring, Stueckart::teilA, segment);
             fuegeHinzu(stuecke, ring, Stueckart::teilB, segment);
+        }
+        if (grundDes(rosette, faerbung, ring, segment)) {
+            fuegeHinzu(stuecke, ring, Stueckart::grund, segment);
         }
     }
     std::stable_sort(stuecke.begin(), stuecke.end(), vorher);

@@ -2,6 +2,7 @@
 
 #include "output/utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -145,10 +146,17 @@ private:
         for (const Gruppe& g : gruppe.gruppen) {
             text_ += einzug + "<g" + attribut("id", eindeutig(g.name)) +
                      (oberste ? attribut("inkscape:groupmode", "layer") : "") +
-                     attribut("inkscape:label", xmlText(g.name)) + ">\n";
+                     attribut("inkscape:label", xmlText(g.name)) +
+                     (oberste && istVersteckt(g.name) ? attribut("style", "display:none") : "") +
+                     ">\n";
             inhalt(g, tiefe + 1, false);
             text_ += einzug + "</g>\n";
         }
+    }
+
+    bool istVersteckt(const std::string& name) const {
+        return std::find(vorlage_.versteckt.begin(), vorlage_.versteckt.end(), name) !=
+               vorlage_.versteckt.end();
     }
 
     std::string eindeutig(std::string_view name) {

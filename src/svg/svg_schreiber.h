@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rosette {
 
@@ -16,6 +17,9 @@ struct Svgvorlage {
     // The texts' measures in the fonts the other outputs set them in, so that a text stands
     // where it stands on screen and on paper, and keeps its width in any viewer's font.
     Textmesser textmesser;
+    // Top-level groups written as hidden layers: kept in the file for a drawing program to
+    // show, but neither shown nor cut.
+    std::vector<std::string> versteckt = {};
 };
 
 // The drawing as an SVG document. A drawing in centimetres is written in millimetres and sized

@@ -6,28 +6,33 @@ namespace rosette {
 
 namespace {
 
-// The rows of one ring pair: segment i of the outer ring lands at position p, counted in
-// inner segments from the start of the inner ring's first segment.
 void zeilenEinesPaares(std::vector<Nahtzeile>& zeilen, int innen, int aussen, double breiteOben,
                        double breiteUnten) {
-    const double q = (innen * 1.0) / (aussen * 1.0);
     for (int i = 1; i <= aussen; ++i) {
-        const double p = (1.0 - q) / 2.0 + q * (i - 1);
-        const double f = p - std::floor(p) * 1.0;
+        const Nahtstelle stelle = nahtstelle(innen, aussen, i);
         Nahtzeile z;
         z.anzahlInnen = innen;
         z.anzahlAussen = aussen;
-        z.segmentInnen = static_cast<int>(std::floor(p)) + 1;
+        z.segmentInnen = stelle.segmentInnen;
         z.segmentAussen = i;
         z.breiteOben = breiteOben;
-        z.nahtOben = breiteOben * f;
+        z.nahtOben = breiteOben * stelle.anteil;
         z.breiteUnten = breiteUnten;
-        z.nahtUnten = static_cast<float>(breiteUnten * f);
+        z.nahtUnten = static_cast<float>(breiteUnten * stelle.anteil);
         zeilen.push_back(z);
     }
 }
 
 } // namespace
+
+// Segment i of the outer ring lands at position p, counted in inner segments from the start of
+// the inner ring's first segment.
+Nahtstelle nahtstelle(int innen, int aussen, int i) {
+    const double q = (innen * 1.0) / (aussen * 1.0);
+    const double p = (1.0 - q) / 2.0 + q * (i - 1);
+    const double f = p - std::floor(p) * 1.0;
+    return {static_cast<int>(std::floor(p)) + 1, f};
+}
 
 std::vector<Nahtzeile> berechneNahtzeilen(const Eingabedaten& daten, const Ringteilung& teilung) {
     const double kappa = rosette::kappa();

@@ -19,6 +19,15 @@ struct Nahtzeile {
     float nahtUnten = 0;    // the same along the lower edge, held in single precision
 };
 
+// Where the seam of segment i (from 1) of a ring with `aussen` segments lands on the ring inside
+// with `innen`: on segment `segmentInnen` (from 1) of it, `anteil` of a segment's width from the
+// start of that segment (rosette/segmentnummern.h says which corner that is).
+struct Nahtstelle {
+    int segmentInnen = 0;
+    double anteil = 0;
+};
+Nahtstelle nahtstelle(int innen, int aussen, int i);
+
 // The rows of every ring pair (g - 1, g), g = 2 … teilung.ringe, in order.
 std::vector<Nahtzeile> berechneNahtzeilen(const Eingabedaten& daten, const Ringteilung& teilung);
 

@@ -3,15 +3,15 @@
 
 #include "ansicht3dflaeche.h"
 #include "bildaktionen.h"
+#include "entwurfsdokument.h"
 #include "form1.h"
-#include "gestaltung.h"
 #include "meldungsanzeige.h"
 #include "modellaktionen.h"
+#include "modellrechnung.h"
 #include "rosette/rosette.h"
 #include "statusleiste.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -29,15 +29,16 @@ const QString bedienung =
 
 } // namespace
 
-Ansicht3dFenster::Ansicht3dFenster(Form1& form, const Gestaltung& gestaltung,
-                                   Modellaktionen& modell, Meldungsanzeige& meldungen,
+Ansicht3dFenster::Ansicht3dFenster(Form1& form, Modellaktionen& modell, Meldungsanzeige& meldungen,
                                    Bilddialoge& dialoge, Dateischreiber& schreiber, QWidget* eltern)
-    : QMainWindow(eltern, Qt::Window), form_(form), gestaltung_(gestaltung) {
+    : QMainWindow(eltern, Qt::Window), dokument_(form.dokument()) {
     setObjectName(QStringLiteral("Ansicht3d"));
     setWindowTitle(QStringLiteral("3D-Ansicht"));
     flaeche_ = new Ansicht3dFlaeche(this);
     flaeche_->setFont(form.font());
     setCentralWidget(flaeche_);
+    rechnung_ = new Modellrechnung(
+        this, [this](Ansichtsszene szene) { flaeche_->zeigeSzene(std::move(szene)); });
     statusleiste_ = new Statusleiste(meldungen, this);
     setStatusBar(statusleiste_);
     statusleiste_->zeige(bedienung);
@@ -88,9 +89,14 @@ void Ansicht3dFenster::erzeugeMenues(Modellaktionen& modell) {
     connect(startansicht_, &QAction::triggered, flaeche_, &Ansicht3dFlaeche::zeigeStartansicht);
     connect(groesser_, &QAction::triggered, this, [this] { flaeche_->zoome(tastenzoom); });
     connect(kleiner_, &QAction::triggered, this, [this] { flaeche_->zoome(1 / tastenzoom); });
-    menuBar()
-        ->addMenu(QStringLiteral("&Ansicht"))
-        ->addActions({startansicht_, groesser_, kleiner_});
+    dehnung_ = aktion(QStringLiteral("Dehnung zeigen"), "aktDehnungZeigen",
+                      QKeySequence(Qt::CTRL | Qt::Key_D));
+    dehnung_->setCheckable(true);
+    connect(dehnung_, &QAction::toggled, this, &Ansicht3dFenster::aktualisiere);
+    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    ansicht->addActions({startansicht_, groesser_, kleiner_});
+    ansicht->addSeparator();
+    ansicht->addAction(dehnung_);
 }
 
 // The start view's button above the view, where it is found without the menu.
@@ -100,30 +106,34 @@ void Ansicht3dFenster::erzeugeWerkzeugleiste() {
     leiste->setMovable(false);
     leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
     leiste->addActions({startansicht_, groesser_, kleiner_});
+    leiste->addSeparator();
+    leiste->addAction(dehnung_);
 }
 
-// Every edit of a field and every change of the colouring redraws the view while it is open;
+// Every change of the inputs, the palette or the colouring redraws the view while it is open;
 // a closed one catches up when it is shown again.
 void Ansicht3dFenster::folgeDerRosette() {
-    const auto wennSichtbar = [this] {
-        if (isVisible()) {
+    const Entwurfsteile gezeigt =
+        Entwurfsteil::eingaben | Entwurfsteil::stoffe | Entwurfsteil::faerbung;
+    connect(&dokument_, &Entwurfsdokument::geaendert, this, [this, gezeigt](Entwurfsteile teile) {
+        if (isVisible() && (teile & gezeigt)) {
             aktualisiere();
         }
-    };
-    for (QLineEdit* feld : form_.findChildren<QLineEdit*>()) {
-        connect(feld, &QLineEdit::textChanged, this, wennSichtbar);
-    }
-    connect(&gestaltung_, &Gestaltung::geaendert, this, wennSichtbar);
+    });
 }
 
 void Ansicht3dFenster::aktualisiere() {
-    const Rosettenergebnis eingabe = rosetteAus(form_.feldtexte());
-    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
+    if (const auto* fehler = std::get_if<Eingabefehler>(&dokument_.rosette())) {
+        rechnung_->verwirf();
         flaeche_->zeigeHinweis(QString::fromStdString(fehler->meldung).trimmed());
         return;
     }
-    const Rosette& rosette = std::get<Rosette>(eingabe);
-    flaeche_->zeigeSzene(ansichtsszene(rosette, stoffeDerGestaltung(rosette, gestaltung_)));
+    const Rosette& rosette = *dokument_.gueltigeRosette();
+    rechnung_->rechne({rosette, stoffeDesEntwurfs(rosette, dokument_), dehnung_->isChecked()});
+}
+
+bool Ansicht3dFenster::rechnet() const {
+    return rechnung_->rechnet();
 }
 
 void Ansicht3dFenster::showEvent(QShowEvent* ereignis) {

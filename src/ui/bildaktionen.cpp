@@ -8,8 +8,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QPalette>
 
@@ -29,9 +27,7 @@ Bildquelle flaecheVon(Form1& fenster) {
 } // namespace
 
 Bildaktionen::Bildaktionen(Form1& fenster, Bilddialoge& dialoge, Dateischreiber& schreiber)
-    : Bildaktionen(flaecheVon(fenster), dialoge, schreiber, &fenster) {
-    lassFelderKopieren();
-}
+    : Bildaktionen(flaecheVon(fenster), dialoge, schreiber, &fenster) {}
 
 Bildaktionen::Bildaktionen(Bildquelle quelle, Bilddialoge& dialoge, Dateischreiber& schreiber,
                            QObject* eltern)
@@ -55,24 +51,6 @@ QAction* Bildaktionen::erzeugeAktion(const QString& text, void (Bildaktionen::*a
     auto* aktion = new QAction(text, this);
     connect(aktion, &QAction::triggered, this, ausfuehren);
     return aktion;
-}
-
-// Ctrl+C in an input field with selected text copies that text, as everywhere else; only
-// without a selection, where the field would copy nothing, does it copy the picture.
-void Bildaktionen::lassFelderKopieren() {
-    for (QLineEdit* feld : quelle_.fenster->findChildren<QLineEdit*>()) {
-        feld->installEventFilter(this);
-    }
-}
-
-bool Bildaktionen::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() != QEvent::ShortcutOverride) {
-        return false;
-    }
-    const auto* feld = qobject_cast<QLineEdit*>(objekt);
-    const auto* taste = static_cast<QKeyEvent*>(ereignis);
-    // Kept from the field, the override stays unaccepted and the shortcut takes the keys.
-    return feld != nullptr && !feld->hasSelectedText() && taste->matches(QKeySequence::Copy);
 }
 
 void Bildaktionen::kopiereBild() {

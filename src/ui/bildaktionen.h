@@ -9,8 +9,6 @@
 #include <string>
 
 class QAction;
-class QEvent;
-class QLineEdit;
 class QMainWindow;
 
 namespace rosette {
@@ -55,13 +53,9 @@ signals:
     // After the picture went onto the clipboard.
     void kopiert();
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     void erzeugeAktionen();
     QAction* erzeugeAktion(const QString& text, void (Bildaktionen::*ausfuehren)());
-    void lassFelderKopieren();
     void speichere(Bildformat format, Bildgroesse groesse);
 
     Bildquelle quelle_;

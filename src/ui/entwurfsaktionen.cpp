@@ -2,21 +2,15 @@
 
 #include "datei/entwurfsdatei.h"
 #include "entwurfsdialoge.h"
+#include "entwurfsdokument.h"
 #include "form1.h"
-#include "gestaltung.h"
-#include "model/eingabepruefung.h"
-#include "model/ringteilung.h"
-#include "rosette/rosette.h"
-#include "schablonenaktionen.h"
 #include "statusleiste.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QPushButton>
 
 namespace rosette {
 
@@ -28,12 +22,10 @@ std::string dateiname(const QString& pfad) {
 
 } // namespace
 
-Entwurfsaktionen::Entwurfsaktionen(QMainWindow& haupt, Form1& fenster, Gestaltung& gestaltung,
-                                   Schablonenaktionen& schablonen, Entwurfsdialoge& dialoge,
+Entwurfsaktionen::Entwurfsaktionen(QMainWindow& haupt, Form1& fenster, Entwurfsdialoge& dialoge,
                                    Dateischreiber& schreiber, QSettings* einstellungen)
-    : QObject(&haupt), haupt_(haupt), fenster_(fenster), gestaltung_(gestaltung),
-      schablonen_(schablonen), dialoge_(dialoge), schreiber_(schreiber),
-      zuletztliste_(einstellungen) {
+    : QObject(&haupt), haupt_(haupt), fenster_(fenster), dokument_(fenster.dokument()),
+      dialoge_(dialoge), schreiber_(schreiber), zuletztliste_(einstellungen) {
     neu_ = erzeugeAktion(QStringLiteral("Neu"), "aktNeu", QKeySequence::New,
                          &Entwurfsaktionen::beginneNeu);
     oeffnen_ = erzeugeAktion(QStringLiteral("Öffnen …"), "aktOeffnen", QKeySequence::Open,
@@ -66,29 +58,20 @@ QAction* Entwurfsaktionen::erzeugeAktion(const QString& text, const char* name,
 }
 
 void Entwurfsaktionen::beobachteAenderungen() {
-    connect(&gestaltung_, &Gestaltung::geaendert, this, &Entwurfsaktionen::zeigeTitel);
-    connect(&schablonen_, &Schablonenaktionen::optionenGeaendert, this,
-            &Entwurfsaktionen::zeigeTitel);
-    for (QLineEdit* feld : fenster_.findChildren<QLineEdit*>()) {
-        connect(feld, &QLineEdit::textChanged, this, &Entwurfsaktionen::zeigeTitel);
-    }
+    connect(&dokument_, &Entwurfsdokument::geaendert, this, &Entwurfsaktionen::zeigeTitel);
+    connect(&dokument_, &Entwurfsdokument::sicherungGeaendert, this, &Entwurfsaktionen::zeigeTitel);
 }
 
 Entwurf Entwurfsaktionen::entwurf() const {
-    const Gestaltung::Zustand& zustand = gestaltung_.zustand();
-    Entwurf e{fenster_.feldtexte(), zustand.stoffe, normalisiert(zustand.faerbung),
-              schablonen_.optionen()};
-    const Pruefergebnis eingabe = eingabepruefung(e.eingaben);
-    if (const auto* daten = std::get_if<Eingabedaten>(&eingabe)) {
-        e.faerbung = bisRing(e.faerbung, ringteilung(*daten).ringe);
-    }
-    return e;
+    return dokument_.zuSichern();
 }
 
 bool Entwurfsaktionen::ungesichert() const {
-    const Entwurf jetzt = entwurf();
-    const bool zaehlt = !datei_.isEmpty() || !ungefaerbt(jetzt.faerbung);
-    return zaehlt && jetzt != gespeichert_;
+    return dokument_.ungesichert();
+}
+
+const QString& Entwurfsaktionen::datei() const {
+    return dokument_.datei();
 }
 
 bool Entwurfsaktionen::fragtVorDemVerlieren() {
@@ -114,14 +97,8 @@ void Entwurfsaktionen::beginneNeu() {
     if (!fragtVorDemVerlieren()) {
         return;
     }
-    const Entwurf neu;
-    fenster_.setzeFeldtexte(neu.eingaben);
-    gestaltung_.beginne({neu.stoffe, neu.faerbung});
-    schablonen_.setzeOptionen(neu.bogen);
+    dokument_.beginne(Entwurf{}, QString());
     fenster_.leereFlaeche();
-    datei_.clear();
-    gespeichert_ = neu;
-    zeigeTitel();
     emit neuBegonnen();
 }
 
@@ -151,23 +128,18 @@ bool Entwurfsaktionen::oeffne(const QString& pfad) {
 
 // The plan view is drawn as "Grundriss" draws it, which the design's inputs pass.
 void Entwurfsaktionen::uebernimm(const Entwurf& entwurf, const QString& pfad) {
-    fenster_.setzeFeldtexte(entwurf.eingaben);
-    gestaltung_.beginne({entwurf.stoffe, entwurf.faerbung});
-    schablonen_.setzeOptionen(entwurf.bogen);
-    datei_ = pfad;
-    gespeichert_ = entwurf;
+    dokument_.beginne(entwurf, pfad);
     zuletztliste_.merke(pfad);
     zeigeZuletzt();
-    fenster_.findChild<QPushButton*>(QStringLiteral("cmdgrundr"))->click();
-    zeigeTitel();
+    fenster_.zeichneGrundriss();
 }
 
 bool Entwurfsaktionen::speichere() {
-    return datei_.isEmpty() ? speichereUnter() : schreibe(datei_);
+    return datei().isEmpty() ? speichereUnter() : schreibe(datei());
 }
 
 bool Entwurfsaktionen::speichereUnter() {
-    const QString vorschlag = datei_.isEmpty() ? QStringLiteral("entwurf.rosette") : datei_;
+    const QString vorschlag = datei().isEmpty() ? QStringLiteral("entwurf.rosette") : datei();
     const auto pfad = dialoge_.frageSpeichern(haupt_, vorschlag);
     return pfad && schreibe(*pfad);
 }
@@ -175,8 +147,7 @@ bool Entwurfsaktionen::speichereUnter() {
 // Fields the window would refuse are refused before the file is written, as a file with them
 // could not be opened again.
 bool Entwurfsaktionen::schreibe(const QString& pfad) {
-    const Rosettenergebnis eingabe = rosetteAus(fenster_.feldtexte());
-    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
+    if (const auto* fehler = std::get_if<Eingabefehler>(&dokument_.rosette())) {
         fenster_.zeigeMeldung(fehler->meldung);
         return false;
     }
@@ -185,43 +156,26 @@ bool Entwurfsaktionen::schreibe(const QString& pfad) {
         fenster_.zeigeMeldung(fehler->meldung);
         return false;
     }
-    datei_ = pfad;
-    gespeichert_ = e;
+    dokument_.gesichert(e, pfad);
     zuletztliste_.merke(pfad);
     zeigeZuletzt();
-    zeigeTitel();
     emit gespeichert(pfad, dateigroesse(pfad));
     return true;
 }
 
 QString Entwurfsaktionen::dateistamm() const {
-    if (!datei_.isEmpty()) {
-        return QFileInfo(datei_).completeBaseName();
-    }
-    QString stamm = QStringLiteral("rosette");
-    for (const std::string& feld : fenster_.feldtexte()) {
-        stamm += QLatin1Char('-') + QString::fromStdString(feld).trimmed();
-    }
-    // What a field holds besides a number must not make a folder or a hidden file of the name.
-    for (QChar& c : stamm) {
-        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char(',') &&
-            c != QLatin1Char('.')) {
-            c = QLatin1Char('_');
-        }
-    }
-    return stamm;
+    return rosette::dateistamm(dokument_);
 }
 
 QString Entwurfsaktionen::name() const {
-    return datei_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(datei_).fileName();
+    return datei().isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(datei()).fileName();
 }
 
 // Until there is a file or a colour, the title is the program's own.
 void Entwurfsaktionen::zeigeTitel() {
     const QString programm = fenster_.windowTitle();
-    const bool benannt = !datei_.isEmpty() || !ungefaerbt(gestaltung_.zustand().faerbung);
-    haupt_.setWindowTitle(benannt ? name() + QStringLiteral("[*] – ") + programm
-                                  : programm + QStringLiteral("[*]"));
+    haupt_.setWindowTitle(dokument_.benannt() ? name() + QStringLiteral("[*] – ") + programm
+                                              : programm + QStringLiteral("[*]"));
     haupt_.setWindowModified(ungesichert());
 }
 

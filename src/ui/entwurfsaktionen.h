@@ -15,13 +15,11 @@ class QSettings;
 namespace rosette {
 
 class Entwurfsdialoge;
+class Entwurfsdokument;
 class Form1;
-class Gestaltung;
-class Schablonenaktionen;
 
 // The design as a file: new, open, save, save as, the designs opened last, and the question
-// before unsaved changes would be lost. The design is what the window holds: the six fields,
-// the palette and colouring of `gestaltung`, the sheet choices of `schablonen`. The main
+// before unsaved changes would be lost. The design is the window's document. The main
 // window's title names the design and marks unsaved changes.
 class Entwurfsaktionen final : public QObject {
     Q_OBJECT
@@ -29,8 +27,7 @@ class Entwurfsaktionen final : public QObject {
 public:
     // All but `einstellungen` (none: the designs opened last are kept for this run only) must
     // outlive the actions, which belong to `haupt`.
-    Entwurfsaktionen(QMainWindow& haupt, Form1& fenster, Gestaltung& gestaltung,
-                     Schablonenaktionen& schablonen, Entwurfsdialoge& dialoge,
+    Entwurfsaktionen(QMainWindow& haupt, Form1& fenster, Entwurfsdialoge& dialoge,
                      Dateischreiber& schreiber, QSettings* einstellungen);
 
     QAction* neu() const { return neu_; }
@@ -49,8 +46,7 @@ public:
 
     // Whether the window may close: nothing unsaved, or saved or let go when asked.
     bool darfSchliessen();
-    // Changes that closing would lose: to a design file, or a colouring yet unsaved. With no
-    // file and nothing coloured nothing counts, so "Ende" ends at once as before.
+    // Changes that closing would lose: to a design file, or a colouring yet unsaved.
     bool ungesichert() const;
     // The design as saving would write it: its colouring held to the rings of its inputs.
     // The name the design's other files are named from: its file's without the ending, or
@@ -58,7 +54,7 @@ public:
     QString dateistamm() const;
     Entwurf entwurf() const;
     // The design file, empty while there is none.
-    const QString& datei() const { return datei_; }
+    const QString& datei() const;
 
 signals:
     // After the design was written: its file and its size, for the status bar.
@@ -80,13 +76,10 @@ private:
 
     QMainWindow& haupt_;
     Form1& fenster_;
-    Gestaltung& gestaltung_;
-    Schablonenaktionen& schablonen_;
+    Entwurfsdokument& dokument_;
     Entwurfsdialoge& dialoge_;
     Dateischreiber& schreiber_;
     Zuletztliste zuletztliste_;
-    QString datei_;
-    Entwurf gespeichert_; // as last opened or saved: what "unsaved" is measured against
     QAction* neu_ = nullptr;
     QAction* oeffnen_ = nullptr;
     QAction* speichern_ = nullptr;

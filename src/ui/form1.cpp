@@ -1,17 +1,21 @@
 #include "form1.h"
 
+#include "entwurfsdokument.h"
 #include "export/wiedergabe.h"
 #include "meldungsanzeige.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/grundriss_nummern.h"
 #include "rosette/schablonen_befehl.h"
+#include "rosette/wie_genaeht.h"
 #include "schriften.h"
 #include "steuerelemente.h"
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -89,14 +93,22 @@ void machWeiss(QWidget& knopf) {
 
 } // namespace
 
-Form1::Form1(Dateischreiber& schreiber, Meldungsanzeige& meldungen)
-    : schreiber_(schreiber), meldungen_(meldungen), aufzeichnung_(zeilenhoehe(fensterschrift())) {
+Form1::Form1(Entwurfsdokument& dokument, Dateischreiber& schreiber, Meldungsanzeige& meldungen)
+    : dokument_(dokument), schreiber_(schreiber), meldungen_(meldungen),
+      aufzeichnung_(zeilenhoehe(fensterschrift())) {
     setWindowTitle(alsQString(fenstertitel));
     setFont(fensterschrift());
     setFixedSize(flaecheBreite, flaecheHoehe);
+    setMouseTracking(true); // what lies under the pointer is told as it moves
     erzeugeSteuerelemente();
     legeFokusfolgeFest();
     verbindeKnoepfe();
+    verbindeFelder();
+}
+
+Form1::Form1(Dateischreiber& schreiber, Meldungsanzeige& meldungen)
+    : Form1(*new Entwurfsdokument, schreiber, meldungen) {
+    dokument_.setParent(this);
 }
 
 void Form1::erzeugeSteuerelemente() {
@@ -108,11 +120,10 @@ void Form1::erzeugeSteuerelemente() {
                             pixel(element.hoehe));
         passeSchriftAn(*widget, element);
     }
-    const Feldtexte start = standardFeldtexte();
     for (std::size_t i = 0; i < eingabefelder_.size(); ++i) {
         eingabefelder_[i] = findChild<QLineEdit*>(QStringLiteral("txtEingabe0%1").arg(i + 1));
-        eingabefelder_[i]->setText(QString::fromStdString(start[i]));
     }
+    zeigeEingaben();
     statuszeile_ = findChild<QLabel*>(QStringLiteral("lblAnzeige08"));
     legeBeschriftungenNachUnten();
     machWeiss(*findChild<QPushButton*>(QStringLiteral("cmdEnde")));
@@ -154,6 +165,76 @@ void Form1::verbindeKnoepfe() {
     connect(ende, &QPushButton::clicked, this, &Form1::cmdEnde_Click);
 }
 
+// Each keystroke goes into the design at once, so that whatever reads the design reads what
+// the fields show.
+void Form1::verbindeFelder() {
+    for (std::size_t i = 0; i < eingabefelder_.size(); ++i) {
+        QLineEdit* feld = eingabefelder_[i];
+        feld->installEventFilter(this);
+        connect(feld, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            if (!zeigtEingaben_) {
+                dokument_.setzeEingabe(i, text.toStdString());
+            }
+        });
+    }
+    connect(&dokument_, &Entwurfsdokument::geaendert, this, [this](Entwurfsteile teile) {
+        if (teile & Entwurfsteil::eingaben) {
+            zeigeEingaben();
+        }
+        if (teile & Entwurfsteil::ansicht && gezeichnet_) {
+            zeigeGrundrissInAnsicht();
+        }
+    });
+}
+
+// A text the design was given elsewhere (a new design, an opened one) replaces the field's, as
+// if typed; a field that shows it already keeps its typing to undo.
+void Form1::zeigeEingaben() {
+    zeigtEingaben_ = true;
+    const Feldtexte& texte = dokument_.entwurf().eingaben;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const QString text = QString::fromStdString(texte[i]);
+        if (eingabefelder_[i]->text() != text) {
+            eingabefelder_[i]->setText(text);
+        }
+    }
+    zeigtEingaben_ = false;
+}
+
+// A field keeps Ctrl+Z for its own typing while it has any to undo, Ctrl+Shift+Z and Ctrl+Y
+// while it has typing to redo, and Ctrl+C while it has text selected; past that the keys go to
+// the window's commands: undo and redo the colouring, copy the picture.
+bool Form1::eventFilter(QObject* objekt, QEvent* ereignis) {
+    const auto* feld = qobject_cast<QLineEdit*>(objekt);
+    if (feld == nullptr || ereignis->type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const bool zurueck = taste->matches(QKeySequence::Undo) && !feld->isUndoAvailable();
+    const bool vor = (taste->matches(QKeySequence::Redo) ||
+                      taste->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) &&
+                     !feld->isRedoAvailable();
+    const bool kopieren = taste->matches(QKeySequence::Copy) && !feld->hasSelectedText();
+    return zurueck || vor || kopieren; // kept from the field, the keys go to the shortcuts
+}
+
+void Form1::mousePressEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() == Qt::LeftButton) {
+        emit geklickt(ereignis->position());
+    }
+    QWidget::mousePressEvent(ereignis);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* ereignis) {
+    emit bewegt(ereignis->position());
+    QWidget::mouseMoveEvent(ereignis);
+}
+
+void Form1::leaveEvent(QEvent* ereignis) {
+    emit verlassen();
+    QWidget::leaveEvent(ereignis);
+}
+
 Feldtexte Form1::feldtexte() const {
     Feldtexte texte;
     for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -162,10 +243,12 @@ Feldtexte Form1::feldtexte() const {
     return texte;
 }
 
-void Form1::setzeFeldtexte(const Feldtexte& texte) {
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        eingabefelder_[i]->setText(QString::fromStdString(texte[i]));
+std::optional<Rosette> Form1::gepruefteRosette() {
+    if (const auto* fehler = std::get_if<Eingabefehler>(&dokument_.rosette())) {
+        zeigeAblehnung(*fehler);
+        return std::nullopt;
     }
+    return *dokument_.gueltigeRosette();
 }
 
 void Form1::setzeGrundrisszusatz(const Grundrisszusatz* zusatz) {
@@ -175,7 +258,19 @@ void Form1::setzeGrundrisszusatz(const Grundrisszusatz* zusatz) {
 
 void Form1::leereFlaeche() {
     aufzeichnung_.loeschen();
+    gezeichnet_.reset();
     gezeigt_.reset();
+    emit grundrissVerschwunden();
+    update();
+}
+
+// The plan the surface shows, drawn again with its rings turned as the design now shows them,
+// as "Grundriss" drew it: the fields may say something else by now.
+void Form1::zeigeGrundrissInAnsicht() {
+    gezeigt_ = inAnsicht(*gezeichnet_, dokument_.entwurf().ansicht);
+    aufzeichnung_.loeschen();
+    zeichneGrundrissbild(aufzeichnung_, gezeigt_->grundriss);
+    emit grundrissGezeigt();
     update();
 }
 
@@ -242,19 +337,26 @@ void Form1::paintEvent(QPaintEvent* /*ereignis*/) {
 // first, also when it refuses: a refusal's box must not stand over the plan's hint line and
 // numbers on a surface cleared of the plan.
 void Form1::cmdRechnen_Click() {
+    gezeichnet_.reset();
     gezeigt_.reset();
-    schablonenBefehl(rosetteAus(feldtexte()), *this, schreiber_, berichtsort_);
+    emit grundrissVerschwunden();
+    schablonenBefehl(dokument_.rosette(), *this, schreiber_, berichtsort_);
     update();
 }
 
 // A refusal leaves the surface as it was, and with it the plan it shows and its numbers.
 void Form1::cmdgrundr_Click() {
-    Rosettenergebnis eingabe = rosetteAus(feldtexte());
-    grundrissBefehl(eingabe, *this);
-    if (auto* rosette = std::get_if<Rosette>(&eingabe)) {
-        gezeigt_ = std::move(*rosette);
-        emit grundrissGezeigt();
+    const Rosette* rosette = dokument_.gueltigeRosette();
+    if (rosette == nullptr) {
+        grundrissBefehl(dokument_.rosette(), *this);
+        update();
+        return;
     }
+    gezeichnet_ = *rosette;
+    Rosette gezeigt = inAnsicht(*gezeichnet_, dokument_.entwurf().ansicht);
+    grundrissBefehl(gezeigt, *this);
+    gezeigt_ = std::move(gezeigt);
+    emit grundrissGezeigt();
     update();
 }
 

@@ -1,40 +1,21 @@
 #include "gestaltung.h"
 
+#include "entwurf/flaechentext.h"
 #include "entwurf/fuellen.h"
 #include "entwurf/grundrissbild.h"
 #include "entwurfsdialoge.h"
+#include "entwurfsdokument.h"
 #include "planview/grundriss_masse.h"
 #include "rosette/grundriss_befehl.h"
-#include "stoffbedarf/bogenbeigaben.h"
+#include "rosette/segmentnummern.h"
 #include "stoffpalette.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QUndoCommand>
 #include <QUndoStack>
 
 namespace rosette {
-
-// One change of the palette or the colouring, kept whole on either side: a design is small,
-// and undo then restores exactly what was.
-class Gestaltungsschritt final : public QUndoCommand {
-public:
-    Gestaltungsschritt(Gestaltung& gestaltung, const QString& text, Gestaltung::Zustand vorher,
-                       Gestaltung::Zustand nachher)
-        : QUndoCommand(text), gestaltung_(gestaltung), vorher_(std::move(vorher)),
-          nachher_(std::move(nachher)) {}
-
-    void redo() override { gestaltung_.stelleHer(nachher_); }
-    void undo() override { gestaltung_.stelleHer(vorher_); }
-
-private:
-    Gestaltung& gestaltung_;
-    Gestaltung::Zustand vorher_;
-    Gestaltung::Zustand nachher_;
-};
 
 namespace {
 
@@ -70,27 +51,27 @@ Planpunkt imPlan(const GrundrissWerte& werte, QPointF punkt) {
 } // namespace
 
 Gestaltung::Gestaltung(Form1& fenster, Stoffpalette& palette, Entwurfsdialoge& dialoge)
-    : QObject(&fenster), fenster_(fenster), palette_(palette), dialoge_(dialoge),
-      stapel_(new QUndoStack(this)), zustand_{standardstoffe(), {}} {
+    : QObject(&fenster), fenster_(fenster), dokument_(fenster.dokument()), palette_(palette),
+      dialoge_(dialoge) {
+    QUndoStack& stapel = dokument_.stapel();
     rueckgaengig_ =
-        schrittaktion(*stapel_, QStringLiteral("Rückgängig"), "aktRueckgaengig", &QUndoStack::undo,
+        schrittaktion(stapel, QStringLiteral("Rückgängig"), "aktRueckgaengig", &QUndoStack::undo,
                       &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
     rueckgaengig_->setShortcut(QKeySequence::Undo);
     wiederholen_ =
-        schrittaktion(*stapel_, QStringLiteral("Wiederholen"), "aktWiederholen", &QUndoStack::redo,
+        schrittaktion(stapel, QStringLiteral("Wiederholen"), "aktWiederholen", &QUndoStack::redo,
                       &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
     wiederholen_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    palette_.zeigeStoffe(zustand_.stoffe);
+    palette_.zeigeStoffe(dokument_.entwurf().stoffe);
     verbindePalette();
-    lassFelderRueckgaengigMachen();
-    fenster_.installEventFilter(this);
+    folgeDemEntwurf();
+    connect(&fenster_, &Form1::geklickt, this, &Gestaltung::klicke);
+    connect(&fenster_, &Form1::bewegt, this, &Gestaltung::benenneBei);
+    connect(&fenster_, &Form1::verlassen, this, [this] { sageHinweis({}); });
     connect(&fenster_, &Form1::grundrissGezeigt, this, &Gestaltung::zeigeFlaechen);
+    connect(&fenster_, &Form1::grundrissVerschwunden, this, [this] { sageHinweis({}); });
     fenster_.setzeGrundrisszusatz(this);
-}
-
-Gestaltung::~Gestaltung() {
-    stapel_->clear(); // its steps refer to this object
 }
 
 void Gestaltung::verbindePalette() {
@@ -100,107 +81,102 @@ void Gestaltung::verbindePalette() {
     connect(&palette_, &Stoffpalette::entfernen, this, &Gestaltung::entferne);
 }
 
-// A field keeps Ctrl+Z for its own typing while it has any to undo; past that, and for
-// Ctrl+Shift+Z or Ctrl+Y without typing to redo, the keys undo and redo the colouring.
-void Gestaltung::lassFelderRueckgaengigMachen() {
-    for (QLineEdit* feld : fenster_.findChildren<QLineEdit*>()) {
-        feld->installEventFilter(this);
-    }
-}
-
-bool Gestaltung::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == &fenster_ && ereignis->type() == QEvent::MouseButtonPress) {
-        const auto* maus = static_cast<QMouseEvent*>(ereignis);
-        return maus->button() == Qt::LeftButton && klicke(maus->position());
-    }
-    const auto* feld = qobject_cast<QLineEdit*>(objekt);
-    if (feld == nullptr || ereignis->type() != QEvent::ShortcutOverride) {
-        return false;
-    }
-    const auto* taste = static_cast<QKeyEvent*>(ereignis);
-    const bool zurueck = taste->matches(QKeySequence::Undo) && !feld->isUndoAvailable();
-    const bool vor = (taste->matches(QKeySequence::Redo) ||
-                      taste->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) &&
-                     !feld->isRedoAvailable();
-    return zurueck || vor; // kept from the field, the keys go to the actions
-}
-
-void Gestaltung::beginne(Zustand zustand) {
-    stapel_->clear();
-    stelleHer(zustand);
-}
-
-void Gestaltung::schritt(const QString& text, Zustand neu) {
-    if (!(neu == zustand_)) {
-        stapel_->push(new Gestaltungsschritt(*this, text, zustand_, std::move(neu)));
-    }
-}
-
-void Gestaltung::stelleHer(const Zustand& zustand) {
-    zustand_ = zustand;
-    palette_.zeigeStoffe(zustand_.stoffe);
-    fenster_.update();
-    emit geaendert();
+void Gestaltung::folgeDemEntwurf() {
+    connect(&dokument_, &Entwurfsdokument::geaendert, this, [this](Entwurfsteile teile) {
+        if (teile & Entwurfsteil::stoffe) {
+            palette_.zeigeStoffe(dokument_.entwurf().stoffe);
+        }
+        if (teile & (Entwurfsteil::stoffe | Entwurfsteil::faerbung)) {
+            fenster_.update();
+        }
+    });
 }
 
 void Gestaltung::zeigeFlaechen() {
-    flaechen_ = grundrissFlaechen(*fenster_.gezeigterGrundriss());
+    const GrundrissWerte& werte = *fenster_.gezeigterGrundriss();
+    flaechen_ = grundrissFlaechen(werte);
+    nummern_.emplace(werte);
+    sageHinweis({}); // the pointer may stand on another face now
     fenster_.update();
+}
+
+std::optional<Flaechenort> Gestaltung::ortBei(QPointF punkt) const {
+    const GrundrissWerte* werte = fenster_.gezeigterGrundriss();
+    if (werte == nullptr || !nummern_) {
+        return std::nullopt;
+    }
+    const Flaeche* flaeche = flaecheBei(flaechen_, *werte, imPlan(*werte, punkt));
+    if (flaeche == nullptr) {
+        return std::nullopt;
+    }
+    return nummern_->nahtort(flaeche->ort());
+}
+
+void Gestaltung::benenneBei(QPointF punkt) {
+    const auto ort = ortBei(punkt);
+    sageHinweis(ort ? QString::fromStdString(flaechenbeschreibung(*ort)) : QString());
+}
+
+void Gestaltung::sageHinweis(const QString& text) {
+    if (text != hinweis_) {
+        hinweis_ = text;
+        emit hinweis(text);
+    }
 }
 
 // The click leaves a field it finds in the fields, so that the next Ctrl+Z undoes it.
 bool Gestaltung::klicke(QPointF punkt) {
-    const auto& werte = fenster_.gezeigterGrundriss();
-    if (!werte || (!palette_.radiert() && !palette_.stoff())) {
+    const auto ort = ortBei(punkt);
+    if (!ort) {
         return false;
     }
-    const Flaeche* flaeche = flaecheBei(flaechen_, *werte, imPlan(*werte, punkt));
-    if (flaeche == nullptr) {
+    sageHinweis(QString::fromStdString(flaechenbeschreibung(*ort)));
+    if (!palette_.radiert() && !palette_.stoff()) {
         return false;
     }
     if (QWidget* fokus = QApplication::focusWidget(); qobject_cast<QLineEdit*>(fokus)) {
         fokus->clearFocus();
     }
-    Zustand neu = zustand_;
-    neu.faerbung =
-        gefuellt(zustand_.faerbung, flaeche->ort(), palette_.bereich(), palette_.stoff());
-    schritt(palette_.radiert() ? QStringLiteral("Radieren") : QStringLiteral("Färben"), neu);
+    Gestaltungsstand neu = dokument_.gestaltung();
+    neu.faerbung = gefuellt(neu.faerbung, *ort, palette_.bereich(), palette_.stoff());
+    dokument_.gestalte(palette_.radiert() ? QStringLiteral("Radieren") : QStringLiteral("Färben"),
+                       std::move(neu));
     return true;
 }
 
 bool Gestaltung::hatStoff(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < zustand_.stoffe.size();
+    return index >= 0 && static_cast<std::size_t>(index) < dokument_.entwurf().stoffe.size();
 }
 
 void Gestaltung::umbenenne(int index, const QString& name) {
     if (!hatStoff(index)) {
         return;
     }
-    Zustand neu = zustand_;
+    Gestaltungsstand neu = dokument_.gestaltung();
     neu.stoffe.at(static_cast<std::size_t>(index)).name = name.toStdString();
-    schritt(QStringLiteral("Stoff umbenennen"), neu);
+    dokument_.gestalte(QStringLiteral("Stoff umbenennen"), std::move(neu));
 }
 
 void Gestaltung::faerbeUm(int index) {
     if (!hatStoff(index)) {
         return;
     }
-    const Stoff& stoff = zustand_.stoffe.at(static_cast<std::size_t>(index));
+    Gestaltungsstand neu = dokument_.gestaltung();
+    Stoff& stoff = neu.stoffe.at(static_cast<std::size_t>(index));
     const auto farbe =
         dialoge_.frageFarbe(fenster_, QString::fromStdString(stoff.name), stoff.farbe);
     if (farbe) {
-        Zustand neu = zustand_;
-        neu.stoffe[static_cast<std::size_t>(index)].farbe = *farbe;
-        schritt(QStringLiteral("Stofffarbe ändern"), neu);
+        stoff.farbe = *farbe;
+        dokument_.gestalte(QStringLiteral("Stofffarbe ändern"), std::move(neu));
     }
 }
 
 void Gestaltung::fuegeStoffHinzu() {
-    Zustand neu = zustand_;
+    Gestaltungsstand neu = dokument_.gestaltung();
     const Farbe grau{0x9e, 0x9e, 0x9e}; // a new fabric's colour until the maker picks one
     neu.stoffe.push_back({neuerStoffname(neu.stoffe), grau, std::nullopt});
-    schritt(QStringLiteral("Stoff hinzufügen"), neu);
-    palette_.waehle(static_cast<int>(zustand_.stoffe.size()) - 1);
+    dokument_.gestalte(QStringLiteral("Stoff hinzufügen"), std::move(neu));
+    palette_.waehle(static_cast<int>(dokument_.entwurf().stoffe.size()) - 1);
 }
 
 // A fabric that colours faces is removed only once the maker has said so, as its faces lose
@@ -209,68 +185,34 @@ void Gestaltung::entferne(int index) {
     if (!hatStoff(index)) {
         return;
     }
-    const int flaechen = gefaerbteFlaechen(zustand_.faerbung, index);
-    const QString name =
-        QString::fromStdString(zustand_.stoffe[static_cast<std::size_t>(index)].name);
+    const Entwurf& e = dokument_.entwurf();
+    const int flaechen = gefaerbteFlaechen(e.faerbung, index);
+    const QString name = QString::fromStdString(e.stoffe[static_cast<std::size_t>(index)].name);
     if (flaechen > 0 && !dialoge_.frageStoffEntfernen(fenster_, name, flaechen)) {
         return;
     }
-    Zustand neu = zustand_;
+    Gestaltungsstand neu = dokument_.gestaltung();
     neu.stoffe.erase(neu.stoffe.begin() + index);
-    neu.faerbung = ohneStoff(zustand_.faerbung, index);
-    schritt(QStringLiteral("Stoff entfernen"), neu);
-}
-
-void Gestaltung::setzeStoffbreite(int index, double breite) {
-    if (!hatStoff(index)) {
-        return;
-    }
-    Zustand neu = zustand_;
-    neu.stoffe.at(static_cast<std::size_t>(index)).breite = breite;
-    schritt(QStringLiteral("Stoffbreite ändern"), neu);
+    neu.faerbung = ohneStoff(neu.faerbung, index);
+    dokument_.gestalte(QStringLiteral("Stoff entfernen"), std::move(neu));
 }
 
 Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {
     Zeichnung mitHinweis = bild;
     mitHinweis.inhalt.elemente.emplace_back(hinweiszeile(fenster_.aufzeichnung().zeilenhoehe()));
-    const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, zustand_.stoffe,
-                            zustand_.faerbung};
+    const Entwurf& e = dokument_.entwurf();
+    const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, e.stoffe, e.faerbung};
     return gefaerbtesGrundrissbild(mitHinweis, plan, fenster_.aufzeichnung().zeilenhoehe());
 }
 
 // An uncoloured plan's picture is the window's; a coloured one leaves the advice out.
 Zeichnung Gestaltung::alsBild(const Zeichnung& bild) const {
-    if (ungefaerbt(zustand_.faerbung)) {
+    const Entwurf& e = dokument_.entwurf();
+    if (ungefaerbt(e.faerbung)) {
         return mitZusatz(bild);
     }
-    const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, zustand_.stoffe,
-                            zustand_.faerbung};
+    const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, e.stoffe, e.faerbung};
     return gefaerbtesBild(bild, plan, fenster_.aufzeichnung().zeilenhoehe());
-}
-
-std::function<Stofflagenergebnis(const Steuerung&)>
-Gestaltung::stofflagenFuer(const Rosette& rosette, const Bogenwahl& bogen) const {
-    if (ungefaerbt(zustand_.faerbung)) {
-        return {};
-    }
-    return [rosette, bogen, z = zustand_](const Steuerung& s) {
-        return legeStoffeAus(rosette, z.stoffe, z.faerbung, bogen, {}, s);
-    };
-}
-
-Bogenbeigaben Gestaltung::bogenbeigabenFuer(const Rosette& rosette, const Bogenwahl& bogen,
-                                            const Stofflagenergebnis& lagen) const {
-    Bogenbeigaben beigaben = stoffbeigaben(rosette, zustand_.faerbung, lagen, 0, bogen.einheit);
-    beigaben.grundriss = grundrissFuer(rosette);
-    return beigaben;
-}
-
-Zeichnung Gestaltung::grundrissFuer(const Rosette& rosette) const {
-    if (ungefaerbt(zustand_.faerbung)) {
-        return gefaerbterGrundriss({rosette.grundriss, {}, zustand_.stoffe, zustand_.faerbung});
-    }
-    const std::vector<Flaeche> flaechen = grundrissFlaechen(rosette.grundriss);
-    return gefaerbterGrundriss({rosette.grundriss, flaechen, zustand_.stoffe, zustand_.faerbung});
 }
 
 } // namespace rosette

@@ -1,54 +1,39 @@
 #pragma once
 
-#include "bogen/bogen.h"
-#include "entwurf/faerbung.h"
-#include "entwurf/stoff.h"
 #include "form1.h"
 #include "planview/grundriss_flaechen.h"
-#include "rosette/rosette.h"
-#include "stoffbedarf/stofflage.h"
+#include "rosette/segmentnummern.h"
 
 #include <QObject>
+#include <QString>
 
-#include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
 class QPointF;
-class QUndoStack;
 
 namespace rosette {
 
 class Entwurfsdialoge;
-class Gestaltungsschritt;
+class Entwurfsdokument;
 class Stoffpalette;
 
-// The colouring of the plan view in the window: the palette and the colours of the faces,
-// every change of them a step that can be undone. A click on a face of the plan that the
-// window shows fills it as the palette says; the window paints the colours under the plan's
-// lines.
+// The colouring of the plan view in the window: the palette and the colours of the faces of
+// the design, every change of them a step of the design that can be undone. A click on a face
+// of the plan that the window shows fills it as the palette says; the window paints the
+// colours under the plan's lines. The face under the pointer or the click is named, and a
+// click on the base says that it is the base.
 class Gestaltung final : public QObject, public Grundrisszusatz {
     Q_OBJECT
 
 public:
-    // The palette and the colouring together: what a step changes and undo restores.
-    struct Zustand {
-        std::vector<Stoff> stoffe;
-        Faerbung faerbung;
-        friend bool operator==(const Zustand&, const Zustand&) = default;
-    };
-
-    // Belongs to `fenster`; `dialoge` must outlive it.
+    // Belongs to `fenster`, whose design it colours; `dialoge` must outlive it.
     Gestaltung(Form1& fenster, Stoffpalette& palette, Entwurfsdialoge& dialoge);
-    ~Gestaltung() override;
 
-    const Zustand& zustand() const { return zustand_; }
-    // Starts over from `zustand`, with nothing to undo.
-    void beginne(Zustand zustand);
-
+    // "Rückgängig" and "Wiederholen" of the design's steps.
     QAction* rueckgaengig() const { return rueckgaengig_; }
     QAction* wiederholen() const { return wiederholen_; }
-    QUndoStack& stapel() const { return *stapel_; }
 
     // A click at `punkt` (the window's pixels): fills the face there as the palette says, if
     // the window shows the plan view and the point lies on a face. Whether one was hit.
@@ -56,34 +41,21 @@ public:
 
     Zeichnung mitZusatz(const Zeichnung& bild) const override;
     Zeichnung alsBild(const Zeichnung& bild) const override;
-    // The rosette's plan for the first sheet: coloured, or plain with nothing coloured.
-    Zeichnung grundrissFuer(const Rosette& rosette) const;
-    // The fabrics laid out for the sheets of these choices, as a job for a worker that holds
-    // its own copy of the colouring; none where nothing is coloured.
-    std::function<Stofflagenergebnis(const Steuerung&)>
-    stofflagenFuer(const Rosette& rosette, const Bogenwahl& bogen) const;
-    // What the colouring adds to the sheets, from those layouts: the plan as it colours it, the
-    // pieces of segments cut from two fabrics, the fabric requirement for the first sheet.
-    Bogenbeigaben bogenbeigabenFuer(const Rosette& rosette, const Bogenwahl& bogen,
-                                    const Stofflagenergebnis& lagen) const;
-    // Gives the fabric at `index` of the palette that width, a step that can be undone.
-    void setzeStoffbreite(int index, double breite);
 
 signals:
-    // The palette or the colouring has changed, by a step or by its undoing.
-    void geaendert();
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // A line for the status bar: the name of the face under the pointer, or what a click on
+    // the base is; empty once the pointer is on no face.
+    void hinweis(const QString& text);
 
 private:
-    friend class Gestaltungsschritt;
-
     void verbindePalette();
-    void lassFelderRueckgaengigMachen();
-    void schritt(const QString& text, Zustand neu);
-    void stelleHer(const Zustand& zustand);
+    void folgeDemEntwurf();
     void zeigeFlaechen();
+    // The face at `punkt` (the window's pixels) of the plan the window shows, as the seam table
+    // numbers it; none off the plan's faces.
+    std::optional<Flaechenort> ortBei(QPointF punkt) const;
+    void benenneBei(QPointF punkt);
+    void sageHinweis(const QString& text);
     bool hatStoff(int index) const;
     void umbenenne(int index, const QString& name);
     void faerbeUm(int index);
@@ -91,13 +63,14 @@ private:
     void entferne(int index);
 
     Form1& fenster_;
+    Entwurfsdokument& dokument_;
     Stoffpalette& palette_;
     Entwurfsdialoge& dialoge_;
-    QUndoStack* stapel_ = nullptr;
     QAction* rueckgaengig_ = nullptr;
     QAction* wiederholen_ = nullptr;
-    Zustand zustand_;
-    std::vector<Flaeche> flaechen_; // of the plan the window shows
+    std::vector<Flaeche> flaechen_;         // of the plan the window shows
+    std::optional<Segmentnummern> nummern_; // of the same plan
+    QString hinweis_;                       // the line last told
 };
 
 } // namespace rosette

@@ -1,8 +1,10 @@
 #include "hauptfenster.h"
 
 #include "ansicht3dfenster.h"
+#include "ausgabeaktionen.h"
 #include "bildaktionen.h"
 #include "entwurfsaktionen.h"
+#include "entwurfsdokument.h"
 #include "form1.h"
 #include "gestaltung.h"
 #include "hilfefenster.h"
@@ -35,7 +37,7 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
 Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen,
                            Schablonendialoge& dialoge, Bilddialoge& bilddialoge,
                            Entwurfsdialoge& entwurfsdialoge, QSettings* einstellungen)
-    : form1_(new Form1(schreiber, meldungen)) {
+    : dokument_(new Entwurfsdokument), form1_(new Form1(*dokument_, schreiber, meldungen)) {
     setCentralWidget(form1_); // the window owns it from here
     setWindowTitle(form1_->windowTitle());
     schablonen_ = new Schablonenaktionen(*form1_, dialoge, schreiber);
@@ -49,9 +51,14 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
     erzeugeAnsicht3d(meldungen, bilddialoge, schreiber);
+    richteAusgabenEin(*this, *form1_, *gestaltung_, *schablonen_, *statusleiste_, schreiber,
+                      einstellungen);
     erzeugeHilfemenue();
     setzeKurzhilfen(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
+    // Children go in the order they were given to the window: the design after the parts made
+    // with it, which read it.
+    dokument_->setParent(this);
 }
 
 // The palette stands right of the client area, which keeps its size and its controls.
@@ -60,17 +67,7 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
     palette_ = new Stoffpalette(this);
     addDockWidget(Qt::RightDockWidgetArea, palette_);
     gestaltung_ = new Gestaltung(*form1_, *palette_, dialoge);
-    entwurf_ = new Entwurfsaktionen(*this, *form1_, *gestaltung_, *schablonen_, dialoge, schreiber,
-                                    einstellungen);
-    schablonen_->setzeBeigabenquelle(
-        {[this](const Rosette& rosette, const Schablonenoptionen& optionen) {
-             return gestaltung_->stofflagenFuer(rosette, optionen);
-         },
-         [this](const Rosette& rosette, const Schablonenoptionen& optionen,
-                const Stofflagenergebnis& lagen) {
-             return gestaltung_->bogenbeigabenFuer(rosette, optionen, lagen);
-         }});
-    schablonen_->setzeNamensquelle([this] { return entwurf_->dateistamm(); });
+    entwurf_ = new Entwurfsaktionen(*this, *form1_, dialoge, schreiber, einstellungen);
 }
 
 void Hauptfenster::erzeugeBearbeitenmenue() {
@@ -141,6 +138,14 @@ void Hauptfenster::erzeugeStatusleiste(Meldungsanzeige& meldungen) {
     connect(schablonen_, &Schablonenaktionen::gedruckt, leiste, &Statusleiste::gedruckt);
     connect(bilder_, &Bildaktionen::gespeichert, leiste, &Statusleiste::dateiGespeichert);
     connect(bilder_, &Bildaktionen::kopiert, leiste, &Statusleiste::bildKopiert);
+    // Over the line of what the window did, for as long as the pointer names a face.
+    connect(gestaltung_, &Gestaltung::hinweis, leiste, [leiste](const QString& text) {
+        if (text.isEmpty()) {
+            leiste->clearMessage();
+        } else {
+            leiste->showMessage(text);
+        }
+    });
     fuegeOrdnerbefehlEin();
 }
 
@@ -156,7 +161,7 @@ void Hauptfenster::fuegeOrdnerbefehlEin() {
 }
 
 void Hauptfenster::erzeugeStoffbedarf(Dateischreiber& schreiber) {
-    stoffbedarf_ = new Stoffbedarfsaktionen(*form1_, *gestaltung_, *schablonen_, schreiber);
+    stoffbedarf_ = new Stoffbedarfsaktionen(*form1_, schreiber);
     QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
     const QList<QAction*> aktionen = datei->actions();
     const auto svg = aktionen.indexOf(schablonen_->alsSvg());
@@ -191,16 +196,31 @@ void Hauptfenster::erzeugeAnsichtsmenue() {
     nummern->setCheckable(true);
     nummern->setChecked(form1_->zeigtNummern());
     connect(nummern, &QAction::toggled, form1_, &Form1::zeigeNummern);
+    erzeugeAnsichtWieGenaeht(*ansicht);
+}
+
+// A choice of the design: the box shows what the design holds, also after opening one.
+void Hauptfenster::erzeugeAnsichtWieGenaeht(QMenu& ansicht) {
+    QAction* genaeht = ansicht.addAction(QStringLiteral("Ringe wie genäht"));
+    genaeht->setObjectName(QStringLiteral("aktWieGenaeht"));
+    genaeht->setCheckable(true);
+    genaeht->setChecked(dokument_->entwurf().ansicht.wieGenaeht);
+    connect(genaeht, &QAction::toggled, dokument_,
+            [this](bool an) { dokument_->setzeAnsicht({an}); });
+    connect(dokument_, &Entwurfsdokument::geaendert, genaeht, [this, genaeht](Entwurfsteile t) {
+        if (t & Entwurfsteil::ansicht) {
+            genaeht->setChecked(dokument_->entwurf().ansicht.wieGenaeht);
+        }
+    });
 }
 
 void Hauptfenster::erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
                                     Dateischreiber& schreiber) {
-    modell_ = new Modellaktionen(*form1_, *gestaltung_, qtModelldialoge_, schreiber);
+    modell_ = new Modellaktionen(*form1_, qtModelldialoge_, schreiber);
     connect(modell_, &Modellaktionen::gespeichert, statusleiste_, &Statusleiste::dateiGespeichert);
     fuegeModellbefehlEin();
     baueAnsicht3d_ = [this, &meldungen, &bilddialoge, &schreiber] {
-        return new Ansicht3dFenster(*form1_, *gestaltung_, *modell_, meldungen, bilddialoge,
-                                    schreiber, this);
+        return new Ansicht3dFenster(*form1_, *modell_, meldungen, bilddialoge, schreiber, this);
     };
     auto* zeigen = new QAction(QStringLiteral("3D-Ansicht"), this);
     zeigen->setObjectName(QStringLiteral("aktAnsicht3d"));

@@ -17,6 +17,7 @@ namespace rosette {
 class Ansicht3dFenster;
 class Bildaktionen;
 class Entwurfsaktionen;
+class Entwurfsdokument;
 class Form1;
 class Gestaltung;
 class Hilfeaktionen;
@@ -47,6 +48,8 @@ public:
                  QSettings* einstellungen);
 
     Form1& form1() const { return *form1_; }
+    // The design the window works on.
+    Entwurfsdokument& dokument() const { return *dokument_; }
     Schablonenaktionen& schablonenaktionen() const { return *schablonen_; }
     Bildaktionen& bildaktionen() const { return *bilder_; }
     Entwurfsaktionen& entwurfsaktionen() const { return *entwurf_; }
@@ -83,6 +86,8 @@ private:
     // "Datei" → "Stoffbedarf …" and "Zuschnittplan speichern …", after the templates' items.
     void erzeugeStoffbedarf(Dateischreiber& schreiber);
     void erzeugeAnsichtsmenue();
+    // "Ansicht" → "Ringe wie genäht": the plan turns each ring to where the seam table sews it.
+    void erzeugeAnsichtWieGenaeht(QMenu& ansicht);
     // "Ansicht" → "3D-Ansicht" and the button beside the plan that open the 3D view in a window
     // of its own, made only then; "Datei" → "3D-Modell als OBJ speichern …".
     void erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
@@ -94,6 +99,7 @@ private:
     Bilddialogfenster qtBilddialoge_;
     Entwurfsdialogfenster qtEntwurfsdialoge_;
     Modelldialogfenster qtModelldialoge_;
+    Entwurfsdokument* dokument_ = nullptr;
     Form1* form1_ = nullptr;
     Schablonenaktionen* schablonen_ = nullptr;
     Bildaktionen* bilder_ = nullptr;

@@ -1,5 +1,6 @@
 #include "hilfefenster.h"
 
+#include "entwurfsdokument.h"
 #include "export/wiedergabe.h"
 #include "form1.h"
 #include "kurzhilfe.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -19,14 +19,13 @@ namespace rosette {
 
 namespace {
 
-// The picture explains the numbers on a rosette that exists: the fields' while they give one,
-// else the fields' defaults.
+// The picture explains the numbers on a rosette that exists: the design's while its fields give
+// one, else the fields' defaults.
 Rosette gezeigteRosette(const Form1& form) {
-    Rosettenergebnis e = rosetteAus(form.feldtexte());
-    if (auto* r = std::get_if<Rosette>(&e)) {
-        return std::move(*r);
+    if (const Rosette* r = form.dokument().gueltigeRosette()) {
+        return *r;
     }
-    return std::get<Rosette>(rosetteAus({"60", "03", "05", "15", "35", "35"}));
+    return berechneRosette(Eingabedaten{});
 }
 
 // The middle ring, or ring 2, shows both neighbours of a ring.
@@ -35,13 +34,12 @@ int markierterRing(const Rosette& r) {
 }
 
 void folgeDenFeldern(Form1& form, QWidget& fenster, const std::function<void()>& aktualisiere) {
-    for (QLineEdit* feld : form.findChildren<QLineEdit*>()) {
-        QObject::connect(feld, &QLineEdit::textChanged, &fenster, [&fenster, aktualisiere] {
-            if (fenster.isVisible()) {
-                aktualisiere();
-            }
-        });
-    }
+    QObject::connect(&form.dokument(), &Entwurfsdokument::geaendert, &fenster,
+                     [&fenster, aktualisiere](Entwurfsteile teile) {
+                         if (fenster.isVisible() && (teile & Entwurfsteil::eingaben)) {
+                             aktualisiere();
+                         }
+                     });
 }
 
 void zeigeVorn(QWidget& w) {
@@ -120,7 +118,7 @@ Naehanleitungsfenster::Naehanleitungsfenster(Form1& form, QWidget* eltern)
 }
 
 void Naehanleitungsfenster::aktualisiere() {
-    const Rosettenergebnis e = rosetteAus(form_.feldtexte());
+    const Rosettenergebnis& e = form_.dokument().rosette();
     if (const auto* fehler = std::get_if<Eingabefehler>(&e)) {
         text_->setPlainText(tr("Die Felder ergeben noch keine Rosette:") + QLatin1Char('\n') +
                             QString::fromStdString(fehler->meldung));

@@ -1,7 +1,7 @@
 #include "modellaktionen.h"
 
+#include "entwurfsdokument.h"
 #include "form1.h"
-#include "gestaltung.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/faerbung.h"
 #include "modell3d/modelldatei.h"
@@ -14,28 +14,15 @@
 
 namespace rosette {
 
-Flaechenstoffe stoffeDerGestaltung(const Rosette& rosette, const Gestaltung& gestaltung) {
-    const Gestaltung::Zustand& zustand = gestaltung.zustand();
-    return flaechenstoffe(rosette, zustand.stoffe, zustand.faerbung);
+Flaechenstoffe stoffeDesEntwurfs(const Rosette& rosette, const Entwurfsdokument& dokument) {
+    return flaechenstoffe(rosette, dokument.entwurf().stoffe, dokument.entwurf().faerbung);
 }
 
-Modellaktionen::Modellaktionen(Form1& fenster, const Gestaltung& gestaltung, Modelldialoge& dialoge,
-                               Dateischreiber& schreiber)
-    : QObject(&fenster), fenster_(fenster), gestaltung_(gestaltung), dialoge_(&dialoge),
-      schreiber_(schreiber) {
+Modellaktionen::Modellaktionen(Form1& fenster, Modelldialoge& dialoge, Dateischreiber& schreiber)
+    : QObject(&fenster), fenster_(fenster), dialoge_(&dialoge), schreiber_(schreiber) {
     alsObj_ = new QAction(QStringLiteral("3D-Modell als OBJ speichern …"), this);
     alsObj_->setObjectName(QStringLiteral("aktModellObj"));
     connect(alsObj_, &QAction::triggered, this, &Modellaktionen::speichereAlsObj);
-}
-
-// Checked before the dialog, so that nobody chooses a file only to be refused.
-std::optional<Rosette> Modellaktionen::pruefeFelder() {
-    Rosettenergebnis eingabe = rosetteAus(fenster_.feldtexte());
-    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
-        fenster_.zeigeAblehnung(*fehler);
-        return std::nullopt;
-    }
-    return std::move(std::get<Rosette>(eingabe));
 }
 
 // The dialog stands over the window the command was given in: the main window or the 3D view.
@@ -45,16 +32,20 @@ QWidget& Modellaktionen::dialogfenster() const {
 }
 
 void Modellaktionen::speichereAlsObj() {
-    const auto rosette = pruefeFelder();
+    const auto rosette = fenster_.gepruefteRosette(); // before the dialog, not after it
     const auto gewaehlt = rosette ? dialoge_->frageObjDatei(dialogfenster()) : std::nullopt;
     if (!gewaehlt) {
         return;
     }
     const Modelldateien dateien =
         modelldateien(QFile::encodeName(*gewaehlt).toStdString(), baueModell(*rosette),
-                      stoffeDerGestaltung(*rosette, gestaltung_));
+                      stoffeDesEntwurfs(*rosette, fenster_.dokument()));
     if (const auto fehler = speichereModell(schreiber_, dateien)) {
         fenster_.zeigeMeldung(fehler->meldung);
+        return;
+    }
+    if (dateien.mtlPfad.empty()) {
+        emit gespeichert(*gewaehlt, dateigroesse(*gewaehlt));
         return;
     }
     const QString mtl = QFile::decodeName(QByteArray::fromStdString(dateien.mtlPfad));

@@ -11,25 +11,24 @@ class QAction;
 
 namespace rosette {
 
+class Entwurfsdokument;
 class Form1;
-class Gestaltung;
 struct Flaechenstoffe;
 struct Rosette;
 
 // The design's fabrics on the rosette's model, as the 3D view shows them and the model file
 // keeps them.
-Flaechenstoffe stoffeDerGestaltung(const Rosette& rosette, const Gestaltung& gestaltung);
+Flaechenstoffe stoffeDesEntwurfs(const Rosette& rosette, const Entwurfsdokument& dokument);
 
-// "3D-Modell als OBJ speichern …": the sewn rosette of the fields as they stand, in the
-// design's fabrics, as a Wavefront OBJ file with its material file beside it. It refuses the
+// "3D-Modell als OBJ speichern …": the sewn rosette of the window's design as it stands, in
+// its fabrics, as a Wavefront OBJ file with its material file beside it. It refuses the
 // fields as "Schablonen" does and writes nothing else.
 class Modellaktionen final : public QObject {
     Q_OBJECT
 
 public:
-    // The action belongs to `fenster`; `gestaltung`, `dialoge` and `schreiber` must outlive it.
-    Modellaktionen(Form1& fenster, const Gestaltung& gestaltung, Modelldialoge& dialoge,
-                   Dateischreiber& schreiber);
+    // The action belongs to `fenster`; `dialoge` and `schreiber` must outlive it.
+    Modellaktionen(Form1& fenster, Modelldialoge& dialoge, Dateischreiber& schreiber);
 
     QAction* alsObj() const { return alsObj_; }
     void speichereAlsObj();
@@ -42,11 +41,9 @@ signals:
     void gespeichert(const QString& pfad, const QString& umfang);
 
 private:
-    std::optional<Rosette> pruefeFelder();
     QWidget& dialogfenster() const;
 
     Form1& fenster_;
-    const Gestaltung& gestaltung_;
     Modelldialoge* dialoge_;
     Dateischreiber& schreiber_;
     QAction* alsObj_ = nullptr;

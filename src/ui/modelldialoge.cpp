@@ -9,8 +9,13 @@ namespace rosette {
 std::optional<QString> Modelldialogfenster::frageObjDatei(QWidget& fenster) {
     QFileDialog dialog(&fenster, QStringLiteral("3D-Modell als OBJ speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("3D-Modell, Wavefront OBJ (*.obj)"));
+    dialog.setNameFilters({QStringLiteral("3D-Modell, Wavefront OBJ (*.obj)"),
+                           QStringLiteral("3D-Modell, glTF bin\u00e4r (*.glb)")});
     dialog.setDefaultSuffix(QStringLiteral("obj"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        dialog.setDefaultSuffix(f.contains(QStringLiteral("*.glb")) ? QStringLiteral("glb")
+                                                                    : QStringLiteral("obj"));
+    });
     dialog.selectFile(QStringLiteral("rosette.obj"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

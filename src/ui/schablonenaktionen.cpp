@@ -1,8 +1,12 @@
 #include "schablonenaktionen.h"
 
+#include "bogen/papierwahl.h"
+#include "bogen/rolle.h"
+#include "entwurfsdokument.h"
 #include "export/bogen_drucken.h"
 #include "form1.h"
 #include "statusleiste.h"
+#include "stoffbedarf/bogenbeigaben.h"
 
 #include <QAction>
 #include <QDialog>
@@ -16,14 +20,32 @@ namespace rosette {
 
 namespace {
 
+Blattzahl rollenblattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
+                          const Bogenbeigaben& beigaben, const Abbruchfrage& abbrechen) {
+    Bogenlauf lauf = erstelleBogen(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
+    if (const auto* fehler = std::get_if<Bogenfehler>(&lauf)) {
+        return *fehler;
+    }
+    if (std::holds_alternative<Abgebrochen>(lauf)) {
+        return Abgebrochen{};
+    }
+    auto blaetter = std::get<std::vector<Blatt>>(std::move(lauf));
+    return static_cast<int>(aufDerRolle(std::move(blaetter), optionen.einheit).size());
+}
+
 QString blaetter(std::size_t anzahl) {
     return anzahl == 1 ? QStringLiteral("1 Blatt") : QStringLiteral("%1 Blätter").arg(anzahl);
 }
 
 QString papiertext(const Schablonenoptionen& o) {
-    const QString name = o.papier == Papierformat::a3         ? QStringLiteral("A3")
-                         : o.papier == Papierformat::usLetter ? QStringLiteral("US Letter")
-                                                              : QStringLiteral("A4");
+    if (istRolle(o.papier)) {
+        const std::string b = papierbeschreibung(o.papier);
+        return QString::fromStdString(b.substr(0, b.find(" (")));
+    }
+    const QString name = o.papier == Papierformat::usLetter ? QStringLiteral("US Letter")
+                         : o.papier == Papierformat::eigenes
+                             ? QString::fromStdString(papierText({o.papier, o.eigenesPapier}))
+                             : QString::fromLatin1(papiername(o.papier));
     return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;
 }
 
@@ -37,8 +59,11 @@ QString druckpapier(const QPrinter& drucker) {
 // "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
 QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
                   const Bogenbeigaben& beigaben, const QString& papier,
-                  const Abbruchfrage& abbrechen) {
-    const Blattzahl zahl = zaehleBlaetter(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
+                  const Abbruchfrage& abbrechen, bool rolle = false) {
+    // A roll joins the sheets that fit its width: counted as it prints.
+    const Blattzahl zahl =
+        rolle ? rollenblattzahl(rosette, optionen, beigaben, abbrechen)
+              : zaehleBlaetter(rosette, optionen, beigaben, Steuerung{abbrechen, {}});
     if (const auto* n = std::get_if<int>(&zahl)) {
         return blaetter(static_cast<std::size_t>(*n)) + QLatin1Char(' ') + papier;
     }
@@ -52,7 +77,8 @@ QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
 
 Schablonenaktionen::Schablonenaktionen(Form1& fenster, Schablonendialoge& dialoge,
                                        Dateischreiber& schreiber)
-    : QObject(&fenster), fenster_(fenster), dialoge_(dialoge), schreiber_(schreiber) {
+    : QObject(&fenster), fenster_(fenster), dokument_(fenster.dokument()), dialoge_(dialoge),
+      schreiber_(schreiber) {
     drucken_ = erzeugeAktion(QStringLiteral("Schablonen drucken …"), "aktSchablonenDrucken",
                              &Schablonenaktionen::drucke);
     drucken_->setShortcut(QKeySequence::Print);
@@ -70,16 +96,6 @@ QAction* Schablonenaktionen::erzeugeAktion(const QString& text, const char* name
     return aktion;
 }
 
-// Checked before any dialog, so that nobody chooses a printer or a file only to be refused.
-std::optional<Rosette> Schablonenaktionen::pruefeFelder() {
-    Rosettenergebnis eingabe = rosetteAus(fenster_.feldtexte());
-    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
-        fenster_.zeigeAblehnung(*fehler);
-        return std::nullopt;
-    }
-    return std::move(std::get<Rosette>(eingabe));
-}
-
 // The dialog warns while the allowance is too wide for some ring's pieces, refuses a ring the
 // rosette does not have and counts the pages the choice prints: on the paper chosen for a PDF,
 // on the printer's page for a print, none for the one canvas of an SVG. A design's pieces and
@@ -95,15 +111,20 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
         const auto fehler = pruefeRingauswahl(o.ringe, rosette.teilung.ringe);
         return fehler ? QString::fromStdString(fehler->meldung) : QString();
     };
-    const std::optional<Bogenbeigaben> b = beigaben(rosette, optionen_);
+    const std::optional<Bogenbeigaben> b = beigaben(rosette, dokument_.entwurf().bogen);
     if (!b) {
         return std::nullopt;
     }
     if (ziel == Schablonenziel::pdf) {
         hinweis.blattzahl = [&rosette, b = *b](const Schablonenoptionen& o,
                                                const Abbruchfrage& abbrechen) {
-            return blattzahl(rosette, bogenoptionen(o, seite(o.papier, o.ausrichtung)), b,
-                             papiertext(o), abbrechen);
+            if (const auto falsch = o.papier == Papierformat::eigenes
+                                        ? pruefePapiermass(o.eigenesPapier)
+                                        : std::nullopt) {
+                return QString::fromStdString(falsch->meldung);
+            }
+            return blattzahl(rosette, bogenoptionen(o, seiteDerWahl(o)), b, papiertext(o),
+                             abbrechen, istRolle(o.papier));
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
@@ -113,18 +134,12 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
             return blattzahl(rosette, bogenoptionen(o, s), b, papier, abbrechen);
         };
     }
-    const auto gewaehlt = dialoge_.frageOptionen(fenster_, ziel, optionen_, hinweis);
+    const auto gewaehlt =
+        dialoge_.frageOptionen(fenster_, ziel, dokument_.entwurf().bogen, hinweis);
     if (gewaehlt) {
-        setzeOptionen(*gewaehlt);
+        dokument_.setzeBogenwahl(*gewaehlt);
     }
     return gewaehlt;
-}
-
-void Schablonenaktionen::setzeOptionen(const Schablonenoptionen& optionen) {
-    if (optionen != optionen_) {
-        optionen_ = optionen;
-        emit optionenGeaendert();
-    }
 }
 
 // A coloured design's fabrics are laid out for the table on the first sheet, which takes
@@ -132,13 +147,10 @@ void Schablonenaktionen::setzeOptionen(const Schablonenoptionen& optionen) {
 // with "Abbrechen" after half a second.
 std::optional<Bogenbeigaben> Schablonenaktionen::beigaben(const Rosette& rosette,
                                                           const Schablonenoptionen& optionen) {
-    if (!beigabenquelle_.beigaben) {
-        return Bogenbeigaben{};
-    }
     const std::pair<double, Fadenlauf> schluessel{optionen.nahtzugabe, optionen.fadenlauf};
     if (!gelegt_ || gelegt_->first != schluessel) {
         gelegt_.reset();
-        const Anordnungslauf::Auftrag auftrag = beigabenquelle_.lagen(rosette, optionen);
+        const Anordnungslauf::Auftrag auftrag = stofflagen(rosette, optionen);
         std::optional<Stofflagenergebnis> lagen =
             auftrag ? legeStoffe(auftrag) : Stofflagenergebnis{Stofflagen{}};
         if (!lagen) {
@@ -146,7 +158,20 @@ std::optional<Bogenbeigaben> Schablonenaktionen::beigaben(const Rosette& rosette
         }
         gelegt_.emplace(schluessel, std::move(*lagen));
     }
-    return beigabenquelle_.beigaben(rosette, optionen, gelegt_->second);
+    Entwurf entwurf = dokument_.entwurf();
+    entwurf.bogen = optionen;
+    return entwurfsbeigaben(rosette, entwurf, gelegt_->second, 0);
+}
+
+Anordnungslauf::Auftrag Schablonenaktionen::stofflagen(const Rosette& rosette,
+                                                       const Schablonenoptionen& optionen) const {
+    const Entwurf& e = dokument_.entwurf();
+    if (ungefaerbt(e.faerbung)) {
+        return {};
+    }
+    return [rosette, optionen, stoffe = e.stoffe, faerbung = e.faerbung](const Steuerung& s) {
+        return legeStoffeAus(rosette, stoffe, faerbung, optionen, {}, s);
+    };
 }
 
 // Waits for the worker with the window's events going on. Until the progress bar stands over
@@ -178,7 +203,7 @@ Schablonenaktionen::legeStoffe(const Anordnungslauf::Auftrag& auftrag) {
 }
 
 QString Schablonenaktionen::dateistamm() const {
-    return namensquelle_ ? namensquelle_() : QStringLiteral("rosette");
+    return rosette::dateistamm(dokument_);
 }
 
 std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
@@ -206,7 +231,7 @@ void Schablonenaktionen::melde(const std::string& pfad, Schablonenziel ziel,
 
 void Schablonenaktionen::drucke() {
     gelegt_.reset();
-    const auto rosette = pruefeFelder();
+    const auto rosette = fenster_.gepruefteRosette();
     if (!rosette) {
         return;
     }
@@ -219,8 +244,10 @@ void Schablonenaktionen::drucke() {
     if (!b) {
         return;
     }
-    const Druckergebnis ergebnis =
-        druckeSchablonen(drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}), *b);
+    const Druckmassstab massstab =
+        massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
+    const Druckergebnis ergebnis = druckeSchablonen(
+        drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}), *b, massstab);
     if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
         fenster_.zeigeMeldung(*fehler);
         return;
@@ -234,21 +261,23 @@ void Schablonenaktionen::drucke() {
 
 void Schablonenaktionen::speichereAlsPdf() {
     gelegt_.reset();
-    const auto rosette = pruefeFelder();
+    const auto rosette = fenster_.gepruefteRosette();
     const auto optionen = rosette ? frageOptionen(Schablonenziel::pdf, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
     const auto b = pfad ? beigaben(*rosette, *optionen) : std::nullopt;
     if (b) {
-        const Bogenoptionen bogen =
-            bogenoptionen(*optionen, seite(optionen->papier, optionen->ausrichtung));
+        const Bogenoptionen bogen = bogenoptionen(*optionen, seiteDerWahl(*optionen));
+        const Druckmassstab massstab =
+            massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
         melde(*pfad, Schablonenziel::pdf,
-              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, *b));
+              speichereSchablonenPdf(schreiber_, *pfad, *rosette, bogen, *b, massstab,
+                                     optionen->papier));
     }
 }
 
 void Schablonenaktionen::speichereAlsSvg() {
     gelegt_.reset();
-    const auto rosette = pruefeFelder();
+    const auto rosette = fenster_.gepruefteRosette();
     const auto optionen = rosette ? frageOptionen(Schablonenziel::svg, *rosette) : std::nullopt;
     const auto pfad = optionen ? frageDatei(Schablonenziel::svg) : std::nullopt;
     const auto b = pfad ? beigaben(*rosette, *optionen) : std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anordnungslauf.h"
+#include "bogen/druckmassstab.h"
 #include "schablonendialoge.h"
 
 #include "export/schablonenausgabe.h"
@@ -18,11 +19,13 @@ class QPrinter;
 
 namespace rosette {
 
+class Entwurfsdokument;
 class Form1;
 
 // The three commands that put the templates on paper at true size: print them, save them as
-// a PDF, save them as an SVG. Each reads the six fields as they stand and refuses them as
-// "Schablonen" does; none writes the report or touches the window's drawing.
+// a PDF, save them as an SVG. Each reads the window's design as it stands and refuses its
+// fields as "Schablonen" does; none writes the report or touches the window's drawing. The
+// choices made in their dialog go into the design.
 class Schablonenaktionen final : public QObject {
     Q_OBJECT
 
@@ -38,30 +41,14 @@ public:
     void speichereAlsPdf();
     void speichereAlsSvg();
 
-    // The choices offered next; a design brings its own.
-    const Schablonenoptionen& optionen() const { return optionen_; }
-    void setzeOptionen(const Schablonenoptionen& optionen);
+    // The printer's correction for a paper; unset, none.
+    using Massstabquelle = std::function<Druckmassstab(Papierformat)>;
+    void setzeMassstabquelle(Massstabquelle quelle) { massstabquelle_ = std::move(quelle); }
 
-    // What a design adds to the sheets of these choices, in two steps: the job that lays its
-    // fabrics out on a worker (none: nothing to lay out), then the plan of the first sheet as
-    // it colours it, its pieces and its fabric requirement from those layouts; unset, the
-    // sheets are the plain rosette's.
-    struct Beigabenquelle {
-        std::function<Anordnungslauf::Auftrag(const Rosette&, const Schablonenoptionen&)> lagen;
-        std::function<Bogenbeigaben(const Rosette&, const Schablonenoptionen&,
-                                    const Stofflagenergebnis&)>
-            beigaben;
-    };
-    void setzeBeigabenquelle(Beigabenquelle quelle) { beigabenquelle_ = std::move(quelle); }
-
-    // The design's name the files are named from ("stern" for stern.rosette); unset, "rosette".
-    using Namensquelle = std::function<QString()>;
-    void setzeNamensquelle(Namensquelle quelle) { namensquelle_ = std::move(quelle); }
+    // The design's name the files are named from ("stern" for stern.rosette).
     QString dateistamm() const;
 
 signals:
-    // The choices offered next have changed.
-    void optionenGeaendert();
     // After a file was written: its path and the number of its sheets ("12 Blätter") or, for
     // the one canvas of an SVG, its size.
     void gespeichert(const QString& pfad, const QString& umfang);
@@ -72,7 +59,6 @@ signals:
 private:
     QAction* erzeugeAktion(const QString& text, const char* name,
                            void (Schablonenaktionen::*ausfuehren)());
-    std::optional<Rosette> pruefeFelder();
     // `drucker` is the printer whose page the count is for, or none for a PDF or an SVG.
     std::optional<Schablonenoptionen> frageOptionen(Schablonenziel ziel, const Rosette& rosette,
                                                     const QPrinter* drucker = nullptr);
@@ -82,13 +68,16 @@ private:
     std::optional<Bogenbeigaben> beigaben(const Rosette& rosette,
                                           const Schablonenoptionen& optionen);
     std::optional<Stofflagenergebnis> legeStoffe(const Anordnungslauf::Auftrag& auftrag);
+    // The design's fabrics laid out for the sheets of these choices, as a job for a worker that
+    // holds its own copy of the design; none where nothing is coloured.
+    Anordnungslauf::Auftrag stofflagen(const Rosette& rosette,
+                                       const Schablonenoptionen& optionen) const;
 
     Form1& fenster_;
+    Entwurfsdokument& dokument_;
     Schablonendialoge& dialoge_;
     Dateischreiber& schreiber_;
-    Schablonenoptionen optionen_; // the last choice, offered again for the rest of the run
-    Beigabenquelle beigabenquelle_;
-    Namensquelle namensquelle_;
+    Massstabquelle massstabquelle_;
     // The fabrics of the command going on, laid out for the page count before its dialog and
     // used again after it where the allowance and the grainline stayed.
     std::optional<std::pair<std::pair<double, Fadenlauf>, Stofflagenergebnis>> gelegt_;

@@ -3,6 +3,8 @@
 
 #include "zahlenfeld.h"
 
+#include "bogen/papierwahl.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -10,6 +12,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QFutureWatcher>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -28,7 +31,7 @@ namespace rosette {
 namespace {
 
 // The choices in the order the lists show them.
-constexpr Papierformat papiere[] = {Papierformat::a4, Papierformat::a3, Papierformat::usLetter};
+constexpr const auto& papiere = papierformate;
 constexpr Ausrichtung ausrichtungen[] = {Ausrichtung::hochformat, Ausrichtung::querformat};
 
 template <typename T, std::size_t n> int stelle(const T (&liste)[n], T wert) {
@@ -153,6 +156,8 @@ struct Optionsfelder {
     Zahlenfeld* zugabe = nullptr;
     QComboBox* fadenlauf = nullptr;
     QComboBox* papier = nullptr;
+    QDoubleSpinBox* papierbreite = nullptr; // the size of one's own
+    QDoubleSpinBox* papierhoehe = nullptr;
     QComboBox* ausrichtung = nullptr;
     QLineEdit* ringe = nullptr;
     QComboBox* einheit = nullptr;
@@ -179,6 +184,7 @@ struct Optionsfelder {
         vorschlag.fadenlauf = fadenlaeufe[fadenlauf->currentIndex()];
         if (papier != nullptr) {
             vorschlag.papier = papiere[papier->currentIndex()];
+            vorschlag.eigenesPapier = {papierbreite->value(), papierhoehe->value()};
             vorschlag.ausrichtung = ausrichtungen[ausrichtung->currentIndex()];
         }
         if (const auto auswahl = leseRingauswahl(ringe->text().toStdString())) {
@@ -194,13 +200,48 @@ struct Optionsfelder {
     }
 };
 
+// Width × height of one's own paper, in centimetres, open only while that paper is chosen.
+void fuegeEigenesPapierHinzu(QDialog& dialog, QFormLayout& form, Optionsfelder& f,
+                             const Papiermass& mass) {
+    const auto feld = [&dialog](const char* name, double wert) {
+        auto* s = new QDoubleSpinBox(&dialog);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        s->setRange(eigenesPapierMinimum, eigenesPapierMaximum);
+        s->setDecimals(1);
+        s->setSuffix(QStringLiteral(" cm"));
+        s->setValue(wert);
+        return s;
+    };
+    f.papierbreite = feld("spnPapierBreite", mass.breite);
+    f.papierhoehe = feld("spnPapierHoehe", mass.hoehe);
+    f.papierbreite->setToolTip(QStringLiteral("Breite des eigenen Papiers, 10 bis 500 cm"));
+    f.papierhoehe->setToolTip(QStringLiteral("Höhe des eigenen Papiers, 10 bis 500 cm"));
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(f.papierbreite);
+    zeile->addWidget(new QLabel(QStringLiteral("×"), &dialog));
+    zeile->addWidget(f.papierhoehe);
+    form.addRow(QStringLiteral("Eigenes Format:"), zeile);
+    const auto offen = [f] {
+        const bool eigenes = papiere[f.papier->currentIndex()] == Papierformat::eigenes;
+        f.papierbreite->setEnabled(eigenes);
+        f.papierhoehe->setEnabled(eigenes);
+    };
+    QObject::connect(f.papier, &QComboBox::currentIndexChanged, f.papierbreite, offen);
+    offen();
+}
+
 void fuegePapierHinzu(QDialog& dialog, QFormLayout& form, Optionsfelder& f,
                       const Schablonenoptionen& vorschlag) {
-    f.papier = erzeugeAuswahl(dialog, "cboPapier", {"A4", "A3", "US Letter"},
-                              stelle(papiere, vorschlag.papier));
+    QStringList namen;
+    for (const Papierformat p : papiere) {
+        namen << QString::fromStdString(papierbeschreibung(p));
+    }
+    f.papier = erzeugeAuswahl(dialog, "cboPapier", namen, stelle(papiere, vorschlag.papier));
     f.ausrichtung = erzeugeAuswahl(dialog, "cboAusrichtung", {"Hochformat", "Querformat"},
                                    stelle(ausrichtungen, vorschlag.ausrichtung));
     form.addRow(QStringLiteral("Papier:"), f.papier);
+    fuegeEigenesPapierHinzu(dialog, form, f, vorschlag.eigenesPapier);
     form.addRow(QStringLiteral("Ausrichtung:"), f.ausrichtung);
 }
 
@@ -229,6 +270,11 @@ void verbindeHinweis(const Optionsfelder& f, const Schablonenoptionen& vorschlag
     };
     QObject::connect(f.zugabe, &QDoubleSpinBox::valueChanged, f.hinweis, aktualisiere);
     QObject::connect(f.ringe, &QLineEdit::textChanged, f.hinweis, aktualisiere);
+    for (QDoubleSpinBox* mass : {f.papierbreite, f.papierhoehe}) {
+        if (mass != nullptr) {
+            QObject::connect(mass, &QDoubleSpinBox::valueChanged, f.hinweis, aktualisiere);
+        }
+    }
     for (QComboBox* auswahl : {f.fadenlauf, f.papier, f.ausrichtung, f.einheit}) {
         if (auswahl != nullptr) {
             QObject::connect(auswahl, &QComboBox::currentIndexChanged, f.hinweis, aktualisiere);

@@ -1,12 +1,11 @@
 #include "stoffbedarfsaktionen.h"
 
 #include "anordnungslauf.h"
+#include "entwurfsdokument.h"
 #include "export/bogen_pdf.h"
 #include "export/bogen_svg.h"
 #include "form1.h"
-#include "gestaltung.h"
 #include "output/bildformat.h"
-#include "schablonenaktionen.h"
 #include "statusleiste.h"
 #include "stoffbedarf/bedarfstabelle.h"
 #include "stoffbedarf/planzeichnung.h"
@@ -59,16 +58,18 @@ bool Stoffbedarfsaktionen::Grundlage::gleich(const Grundlage& a) const {
            bogen.einheit == a.bogen.einheit && gleicheLage(wahl, a.wahl);
 }
 
-Stoffbedarfsaktionen::Stoffbedarfsaktionen(Form1& fenster, Gestaltung& gestaltung,
-                                           Schablonenaktionen& schablonen,
-                                           Dateischreiber& schreiber)
-    : QObject(&fenster), fenster_(fenster), gestaltung_(gestaltung), schablonen_(schablonen),
-      schreiber_(schreiber), lauf_(new Anordnungslauf(fenster)) {
+Stoffbedarfsaktionen::Stoffbedarfsaktionen(Form1& fenster, Dateischreiber& schreiber)
+    : QObject(&fenster), fenster_(fenster), dokument_(fenster.dokument()), schreiber_(schreiber),
+      lauf_(new Anordnungslauf(fenster)) {
     stoffbedarf_ = erzeugeAktion(QStringLiteral("Stoffbedarf …"), "aktStoffbedarf",
                                  &Stoffbedarfsaktionen::zeigeStoffbedarf);
     zuschnittplan_ = erzeugeAktion(QStringLiteral("Zuschnittplan speichern …"), "aktZuschnittplan",
                                    &Stoffbedarfsaktionen::speichereZuschnittplan);
-    connect(&gestaltung_, &Gestaltung::geaendert, this, &Stoffbedarfsaktionen::frischeAuf);
+    connect(&dokument_, &Entwurfsdokument::geaendert, this, [this](Entwurfsteile teile) {
+        if (teile & (Entwurfsteil::stoffe | Entwurfsteil::faerbung)) {
+            frischeAuf();
+        }
+    });
 }
 
 Stoffbedarfsaktionen::~Stoffbedarfsaktionen() = default;
@@ -84,14 +85,12 @@ QAction* Stoffbedarfsaktionen::erzeugeAktion(const QString& text, const char* na
 // The fields are refused as "Schablonen" refuses them; the design and the sheet choices are
 // the window's.
 std::optional<Stoffbedarfsaktionen::Grundlage> Stoffbedarfsaktionen::grundlage() const {
-    Rosettenergebnis eingabe = rosetteAus(fenster_.feldtexte());
-    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
-        fenster_.zeigeAblehnung(*fehler);
+    auto rosette = fenster_.gepruefteRosette();
+    if (!rosette) {
         return std::nullopt;
     }
-    const Gestaltung::Zustand& z = gestaltung_.zustand();
-    return Grundlage{std::move(std::get<Rosette>(eingabe)), z.stoffe, z.faerbung,
-                     schablonen_.optionen(), wahl_};
+    const Entwurf& e = dokument_.entwurf();
+    return Grundlage{std::move(*rosette), e.stoffe, e.faerbung, e.bogen, wahl_};
 }
 
 // Layouts already made from the same inputs are taken as they are; otherwise the worker makes
@@ -174,7 +173,7 @@ void Stoffbedarfsaktionen::aendereBreite(int zeile, double breite) {
         std::move(g),
         [this, stoff, breite](const Grundlage& neu, const Stofflagen& lagen) {
             if (stoff) {
-                gestaltung_.setzeStoffbreite(*stoff, breite);
+                dokument_.setzeStoffbreite(*stoff, breite);
             } else {
                 wahl_.breiteOhneFarbe = breite;
             }
@@ -215,11 +214,11 @@ void Stoffbedarfsaktionen::aendereFadenlauf(bool halten) {
 // The unit is the design's: the sheets count in it too, and the allowance goes with it as in
 // the sheets' options.
 void Stoffbedarfsaktionen::aendereEinheit(Masseinheit einheit) {
-    Schablonenoptionen optionen = schablonen_.optionen();
+    Bogenwahl optionen = dokument_.entwurf().bogen;
     if (optionen.einheit != einheit) {
         optionen.nahtzugabe = nahtzugabeFuerEinheit(optionen.nahtzugabe, einheit);
         optionen.einheit = einheit;
-        schablonen_.setzeOptionen(optionen);
+        dokument_.setzeBogenwahl(optionen);
     }
     if (gezeigt_) {
         Grundlage g = *gezeigt_;
@@ -235,9 +234,8 @@ void Stoffbedarfsaktionen::frischeAuf() {
         return;
     }
     Grundlage g = *gezeigt_;
-    const Gestaltung::Zustand& z = gestaltung_.zustand();
-    g.stoffe = z.stoffe;
-    g.faerbung = z.faerbung;
+    g.stoffe = dokument_.entwurf().stoffe;
+    g.faerbung = dokument_.entwurf().faerbung;
     if (!g.gleich(*gezeigt_)) {
         lege(std::move(g),
              [this](const Grundlage& n, const Stofflagen& l) { zeigeImDialog(n, l); });
@@ -252,7 +250,7 @@ void Stoffbedarfsaktionen::speichereZuschnittplan() {
 
 void Stoffbedarfsaktionen::speichere(const Grundlage& g) {
     const auto pfad = dialoge_->frageZuschnittplan(
-        fenster_, schablonen_.dateistamm() + QStringLiteral("-zuschnittplan.pdf"));
+        fenster_, dateistamm(dokument_) + QStringLiteral("-zuschnittplan.pdf"));
     if (!pfad) {
         return;
     }

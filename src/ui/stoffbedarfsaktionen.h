@@ -18,9 +18,8 @@ class QWidget;
 namespace rosette {
 
 class Anordnungslauf;
+class Entwurfsdokument;
 class Form1;
-class Gestaltung;
-class Schablonenaktionen;
 class Stoffbedarfsdialog;
 
 // What saving the cutting layouts asks the user. The commands talk to this rather than to Qt's
@@ -40,8 +39,8 @@ public:
     std::optional<QString> frageZuschnittplan(QWidget& fenster, const QString& vorschlag) override;
 };
 
-// "Datei" → "Stoffbedarf …" and "Zuschnittplan speichern …": the fields and the design as they
-// stand, laid out fabric by fabric off the window's thread, the figures shown in a dialog or the
+// "Datei" → "Stoffbedarf …" and "Zuschnittplan speichern …": the window's design as it
+// stands, laid out fabric by fabric off the window's thread, the figures shown in a dialog or the
 // layouts written as a PDF (1:10) or an SVG (1:1). A width typed in the dialog goes into the
 // design once its layout is done; a cancelled run changes nothing.
 class Stoffbedarfsaktionen final : public QObject {
@@ -49,8 +48,7 @@ class Stoffbedarfsaktionen final : public QObject {
 
 public:
     // The actions belong to `fenster`; `schreiber` must outlive them.
-    Stoffbedarfsaktionen(Form1& fenster, Gestaltung& gestaltung, Schablonenaktionen& schablonen,
-                         Dateischreiber& schreiber);
+    Stoffbedarfsaktionen(Form1& fenster, Dateischreiber& schreiber);
     ~Stoffbedarfsaktionen() override;
 
     QAction* stoffbedarf() const { return stoffbedarf_; }
@@ -96,8 +94,7 @@ private:
     void schreibe(const QString& pfad, const Grundlage& g, const Stofflagen& lagen);
 
     Form1& fenster_;
-    Gestaltung& gestaltung_;
-    Schablonenaktionen& schablonen_;
+    Entwurfsdokument& dokument_;
     Dateischreiber& schreiber_;
     Stoffdialogfenster qtDialoge_;
     Stoffdialoge* dialoge_ = &qtDialoge_;

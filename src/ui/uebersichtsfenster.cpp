@@ -2,6 +2,7 @@
 #include "kurzhilfe.h"
 
 #include "bildaktionen.h"
+#include "entwurfsdokument.h"
 #include "form1.h"
 #include "meldungsanzeige.h"
 #include "rosette/rosette.h"
@@ -9,7 +10,6 @@
 #include "uebersichtsflaeche.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -28,7 +28,7 @@ const QString bedienung = QStringLiteral(
 Uebersichtsfenster::Uebersichtsfenster(Form1& form, Meldungsanzeige& meldungen,
                                        Bilddialoge& dialoge, Dateischreiber& schreiber,
                                        QWidget* eltern)
-    : QMainWindow(eltern, Qt::Window), form_(form) {
+    : QMainWindow(eltern, Qt::Window), dokument_(form.dokument()) {
     setObjectName(QStringLiteral("Schablonenuebersicht"));
     setWindowTitle(QStringLiteral("Schablonenübersicht"));
     flaeche_ = new Uebersichtsflaeche(this);
@@ -41,7 +41,7 @@ Uebersichtsfenster::Uebersichtsfenster(Form1& form, Meldungsanzeige& meldungen,
         *this, *flaeche_, [this] { return flaeche_->zeichnung(); },
         [this] { return flaeche_->bildvorlage(); }, *statusleiste_, meldungen, dialoge, schreiber);
     erzeugeMenues();
-    folgeDenFeldern();
+    folgeDenEingaben();
     resize(anfangsgroesse);
     setzeKurzhilfen(*this);
 }
@@ -82,24 +82,21 @@ void Uebersichtsfenster::erzeugeMenues() {
     ansicht->addActions({alles, groesser, kleiner});
 }
 
-// Every edit of a field redraws the overview while it is open; a closed one catches up when
-// it is shown again.
-void Uebersichtsfenster::folgeDenFeldern() {
-    for (QLineEdit* feld : form_.findChildren<QLineEdit*>()) {
-        connect(feld, &QLineEdit::textChanged, this, [this] {
-            if (isVisible()) {
-                aktualisiere();
-            }
-        });
-    }
+// Every change of the inputs redraws the overview while it is open; a closed one catches up
+// when it is shown again.
+void Uebersichtsfenster::folgeDenEingaben() {
+    connect(&dokument_, &Entwurfsdokument::geaendert, this, [this](Entwurfsteile teile) {
+        if (isVisible() && (teile & Entwurfsteil::eingaben)) {
+            aktualisiere();
+        }
+    });
 }
 
 void Uebersichtsfenster::aktualisiere() {
-    const Rosettenergebnis eingabe = rosetteAus(form_.feldtexte());
-    if (const auto* fehler = std::get_if<Eingabefehler>(&eingabe)) {
+    if (const auto* fehler = std::get_if<Eingabefehler>(&dokument_.rosette())) {
         flaeche_->zeigeHinweis(QString::fromStdString(fehler->meldung).trimmed());
     } else {
-        flaeche_->zeigeSchablonen(std::get<Rosette>(eingabe).schablonen);
+        flaeche_->zeigeSchablonen(dokument_.gueltigeRosette()->schablonen);
     }
 }
 

@@ -10,14 +10,15 @@ class QAction;
 namespace rosette {
 
 class Bildaktionen;
+class Entwurfsdokument;
 class Form1;
 class Meldungsanzeige;
 class Statusleiste;
 class Uebersichtsflaeche;
 
 // "Schablonenübersicht": a window of its own beside the main window, which keeps its fixed
-// size, showing every template of the fields as they stand, whole and at one scale, at any
-// size the user gives the window. It follows the fields as they are typed.
+// size, showing every template of the window's design, whole and at one scale, at any size the
+// user gives the window. It follows the design's inputs as they are typed.
 class Uebersichtsfenster final : public QMainWindow {
     Q_OBJECT
 
@@ -38,12 +39,12 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
-    void folgeDenFeldern();
+    void folgeDenEingaben();
     void aktualisiere();
     void erzeugeMenues();
     QAction* aktion(const QString& text, const char* name, const QKeySequence& taste);
 
-    Form1& form_;
+    const Entwurfsdokument& dokument_;
     Uebersichtsflaeche* flaeche_ = nullptr;
     Statusleiste* statusleiste_ = nullptr;
     Bildaktionen* bilder_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "output/textschaetzung.h"
 #include "stuetze/testgeometrie.h"
+#include "templates/einhalten.h"
 #include "templates/passmarken.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +235,24 @@ TEST_P(MarkenUndEtikett, EdgesSayWhichRingIsSewnToThem) {
         EXPECT_EQ(kommt("an Ring " + std::to_string(ring + 1) + " nähen"), ring < ringe ? 2 : 0);
         EXPECT_EQ(kommt("an Ring " + std::to_string(ring - 1) + " nähen"), ring > 1 ? 1 : 0);
         EXPECT_EQ(zahl["Knickkante 1–4"], 1);
+    }
+}
+
+// Edge 6–5 tells how much to ease in where it is noticeably longer than the line between its
+// marks: the templates' own figure, once, on every ring that needs it and on no other.
+TEST_P(MarkenUndEtikett, EdgeSixFiveSaysHowMuchToEaseIn) {
+    const std::vector<Einhaltung> e = einhaltungen(rosette.schablonen, rosette.nahtzeilen);
+    for (int ring = 1; ring <= rosette.teilung.ringe; ++ring) {
+        SCOPED_TRACE("ring " + std::to_string(ring));
+        const double anteil = groessteEinhaltung(e, ring);
+        int hinweise = 0;
+        for (const Text& t : alleTexte(zuschnittVon(ring).zeichnung)) {
+            if (t.text.ends_with("% einhalten")) {
+                ++hinweise;
+                EXPECT_EQ(t.text, einhaltetext(anteil));
+            }
+        }
+        EXPECT_EQ(hinweise, ring > 1 && anteil >= merklicheEinhaltung ? 1 : 0);
     }
 }
 

@@ -240,3 +240,60 @@ TEST(Teile, TheWholeTemplateForSomeSegmentsCountsThose) {
 
 } // namespace
 } // namespace rosette
+
+namespace rosette {
+namespace {
+
+// The base of a ring cut under each segment: the ring's n sectors together are its annulus
+// between the circles r(i - 1) and r(i) of the ring layout (ring 1 a disc), but for what the
+// chords cut off the outer arc and add inside the inner one, whose middles keep within 0.5 mm
+// of the arcs: less than the arcs' length times that; the outer arc runs up, the sector's axis
+// on x = 0.
+constexpr double bogenabstand = 0.05;
+TEST_P(Teile, TheRingsBasePiecesMakeItsAnnulus) {
+    for (int ring = 1; ring <= rosette.teilung.ringe; ++ring) {
+        SCOPED_TRACE("ring " + std::to_string(ring));
+        const double innen = rosette.teilung.radius[ring - 1];
+        const double aussen = rosette.teilung.radius[ring];
+        const Polygon naht = stuecknaht(rosette, ring, Stueckart::grund);
+        const double ringflaeche = pi() * (aussen * aussen - innen * innen);
+        const double bogenlaenge = 2 * pi() * (aussen + innen);
+        EXPECT_NEAR(rosette.teilung.segmente[ring] * flaecheVon({naht}), ringflaeche,
+                    bogenlaenge * bogenabstand);
+        double hoechster = 0;
+        for (const Blattpunkt& p : naht) {
+            const double r = std::hypot(p.x, p.y);
+            EXPECT_TRUE(std::abs(r - aussen) < rechengenau || std::abs(r - innen) < rechengenau)
+                << r;
+            hoechster = std::min(hoechster, p.y);
+        }
+        EXPECT_NEAR(hoechster, -aussen, bogenabstand + rechengenau);
+        EXPECT_TRUE(stueckecken(Stueckart::grund).empty());
+        // Cut with the allowance all round (a mitred corner reaches out to twice the allowance at
+        // ring 1's tip of 60 degrees), and labelled with its name and count only.
+        const Zuschnitt z = stueckzuschnitt(rosette, ring, Stueckart::grund, {2, 5}, {d});
+        ASSERT_EQ(z.schnitt.size(), 1u);
+        EXPECT_GT(flaecheVon(z.schnitt), flaecheVon({naht}));
+        for (const Blattpunkt& p : randpunkte(z.schnitt.front(), 0.5)) {
+            EXPECT_GE(abstandZumRand(p, naht), d - 1e-3);
+            EXPECT_LE(abstandZumRand(p, naht), 2 * d + 1e-3);
+        }
+        std::map<std::string, int> zahl = textzahl(z);
+        EXPECT_EQ(zahl["Ring " + std::to_string(ring) + " Grund"], 1);
+        EXPECT_EQ(zahl["2× zuschneiden"], 1);
+        EXPECT_EQ(linien(z.zeichnung, Blattebene::passmarken).size(), 0u);
+        // Too narrow where its radial edges come closer than four allowances at the inner
+        // arc, or its arcs: not where the short chords of one arc lie side by side.
+        const double halb = pi() / rosette.teilung.segmente[ring];
+        const double schmalste =
+            ring == 1 ? INFINITY
+                      : std::min((aussen - innen) * std::cos(halb), 2 * innen * std::sin(halb));
+        EXPECT_EQ(zahl["Teil schmaler als 4 × Nahtzugabe – Nahtzugabe verringern?"] +
+                      zahl["Teil schmaler als 4 × Nahtzugabe"],
+                  schmalste < 4 * d ? 1 : 0)
+            << schmalste;
+    }
+}
+
+} // namespace
+} // namespace rosette

@@ -344,6 +344,7 @@ TEST(Uebersicht, TheDesignsColoursGoUnderTheLinesOfThePlanCopy) {
     plan.inhalt.gruppen.push_back({"Färbung", {raute}, {}});
     plan.inhalt.gruppen.push_back(
         {"Grundriss", grundrissZeichnung(r.grundriss).inhalt.elemente, {}});
+    fuegeHinzu(plan, grundrissnummern(r)); // a design's plan comes numbered as it shows it
     const Blatt b =
         std::get<std::vector<Blatt>>(erstelleBogen(r, {seite(Papierformat::a4), 0.75}, {plan}))
             .at(0);

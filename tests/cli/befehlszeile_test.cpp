@@ -54,10 +54,11 @@ TEST(Befehlszeile, ZahlenUndOptionenGemischt) {
 TEST(Befehlszeile, PapierNahtzugabeUndDoppelteGroesse) {
     const Exportauftrag a =
         auftrag(mit({"--pdf", "s.pdf", "--papier", "letter", "--nahtzugabe", "1,5", "--doppelt"}));
-    EXPECT_EQ(a.papier, Papierformat::usLetter);
+    EXPECT_EQ(a.papier, Papierangabe{Papierformat::usLetter});
     EXPECT_EQ(a.nahtzugabe, 1.5);
     EXPECT_TRUE(a.doppelt);
-    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--papier=A3"})).papier, Papierformat::a3);
+    EXPECT_EQ(auftrag(mit({"--pdf", "s.pdf", "--papier=A3"})).papier,
+              Papierangabe{Papierformat::a3});
     // Not given, they are left to the design or the sheets' defaults.
     EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).papier);
     EXPECT_FALSE(auftrag(mit({"--pdf", "s.pdf"})).ausrichtung);
@@ -83,7 +84,8 @@ TEST(Befehlszeile, EinEntwurfMitZahlenIstEinFalscherAufruf) {
          "Mit --entwurf stehen die Eingaben im Entwurf, nicht im Aufruf (gegeben 1 Zahl)"},
         {{"--entwurf", "e.rosette"},
          "Keine Ausgabe gewählt (--bericht, --pdf, --svg, --schablonenbild, --grundriss, "
-         "--modell3d, --stoffbedarf, --zuschnittplan)"},
+         "--modell3d, --stoffbedarf, --zuschnittplan, --schneideplotter, --dxf, "
+         "--papiere, --projektor)"},
         {{"--entwurf", "", "--pdf", "s.pdf"}, "Die Option „--entwurf“ nennt keinen Dateinamen"},
         {{"--entwurf"}, "Der Option „--entwurf“ fehlt ihr Wert"},
         {{"--entwurf", "e.rosette", "--pdf", "./e.rosette"},
@@ -107,8 +109,9 @@ TEST(Befehlszeile, DasModellUndSeineMaterialdatei) {
         std::vector<std::string> argumente;
         std::string meldung;
     } faelle[] = {
-        {mit({"--modell3d", "r.stl"}), "Das 3D-Modell „r.stl“ braucht die Endung .obj"},
-        {mit({"--modell3d", ".obj"}), "Das 3D-Modell „.obj“ braucht die Endung .obj"},
+        {mit({"--modell3d", "r.stl"}), "Das 3D-Modell „r.stl“ braucht die Endung .obj oder .glb"},
+        {mit({"--modell3d", ".obj"}), "Das 3D-Modell „.obj“ braucht die Endung .obj oder .glb"},
+        {mit({"--modell3d", ".glb"}), "Das 3D-Modell „.glb“ braucht die Endung .obj oder .glb"},
         {mit({"--modell3d", "r.obj", "--bericht", "r.mtl"}),
          "Die Optionen „--bericht“ und „--modell3d“ nennen dieselbe Datei „r.mtl“"},
         {mit({"--modell3d", "r.obj", "--svg", "r.obj"}),

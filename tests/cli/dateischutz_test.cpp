@@ -276,7 +276,9 @@ TEST_F(Dateischutz, JedeUnzulaessigeOptionIstEinFalscherAufruf) {
         {{"--nahtzugabe=2,01", "--pdf", "s.pdf"},
          "Die Nahtzugabe „2,01“ liegt nicht zwischen 0 und 2 cm"},
         {{"--papier", "foo", "--bericht", "r.txt"},
-         "Unbekanntes Papierformat „foo“ (A4, A3 oder Letter)"},
+         "Unbekanntes Papierformat „foo“ (A4, A3, A2, A1, A0, Letter, Legal, Tabloid, ARCH-C, "
+         "ARCH-D, ARCH-E, rolle:61, rolle:91.4, rolle:111.8, rolle:152.4 oder BxH in cm wie "
+         "50x70)"},
         {{"--bericht", ""}, "Die Option „--bericht“ nennt keinen Dateinamen"},
         {{"--pdf="}, "Die Option „--pdf“ nennt keinen Dateinamen"},
         {{"--grundriss", "", "--bericht", "r.txt"},

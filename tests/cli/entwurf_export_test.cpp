@@ -85,7 +85,7 @@ TEST_F(Entwurfsexport, DasSvgHatEineGruppeJeFlaecheUndEineLegende) {
     EXPECT_FALSE(svg.contains(R"(id="ring2-)"));
     EXPECT_EQ(svg.count(R"(fill="#2980b9")"), 9 + 1); // nine faces and the legend's swatch
     EXPECT_TRUE(svg.contains(R"(<g id="Legende")"));
-    EXPECT_TRUE(svg.contains(">Rot: 18 Flächen<"));
+    EXPECT_TRUE(svg.contains(">Rot: 12 Flächen und Grund<")); // the base is named, not counted
     EXPECT_TRUE(svg.contains(">Blau: 9 Flächen<"));
     // The colours come before the lines, which an SVG paints in the order it lists them.
     EXPECT_LT(svg.indexOf(R"(id="Färbung")"), svg.indexOf(R"(id="Grundriss")"));
@@ -166,6 +166,21 @@ TEST_F(Entwurfsexport, EinUngefaerbterEntwurfGibtDasBildDerSechsZahlen) {
     ASSERT_EQ(starte({"--entwurf", "leer.rosette", "--grundriss", "e.png"}).status, 0);
     ASSERT_EQ(starte({"--grundriss", "z.png", "100", "10", "20", "75", "45", "15"}).status, 0);
     EXPECT_EQ(datei("e.png"), datei("z.png"));
+}
+
+// The plan turned as sewn comes with the design: the picture shows ring 3 turned, the plain
+// one comes back without the choice.
+TEST_F(Entwurfsexport, DerGrundrissDrehtSichWieDerEntwurf) {
+    legeAn("genaeht.rosette", QByteArray(entwurf).replace(R"("quer": true}})", R"("quer": true},
+        "grundriss": {"wiegenaeht": true}})"));
+    ASSERT_EQ(starte({"--entwurf", "genaeht.rosette", "--grundriss", "genaeht.svg"}).status, 0);
+    ASSERT_EQ(starte({"--entwurf", "e.rosette", "--grundriss", "gezeichnet.svg"}).status, 0);
+    EXPECT_NE(datei("genaeht.svg"), datei("gezeichnet.svg"));
+    legeAn("leer.rosette", R"({"format": "rosette-entwurf", "version": 2,
+        "eingaben": ["60", "03", "05", "15", "35", "35"], "grundriss": {"wiegenaeht": false}})");
+    ASSERT_EQ(starte({"--entwurf", "leer.rosette", "--grundriss", "leer.svg"}).status, 0);
+    ASSERT_EQ(starte(QStringList{"--grundriss", "z.svg"} + standard).status, 0);
+    EXPECT_EQ(datei("leer.svg"), datei("z.svg"));
 }
 
 TEST_F(Entwurfsexport, EinUnlesbarerEntwurfSchreibtNichts) {

@@ -173,8 +173,25 @@ TEST_F(Modellexport, DieStoffeDesEntwurfsAlsMaterialien) {
     EXPECT_FALSE(g.materialien.count("Leinen"));
 }
 
+// With the ending ".glb" the model is one binary glTF file, its materials inside it.
+TEST_F(Modellexport, AlsGlbEineDateiMitDenStoffenDarin) {
+    const Programmlauf lauf = starte(QStringList{"--modell3d", "rosette.GLB"} + standard);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(dateien(), QStringList{"rosette.GLB"});
+    QFile f(ordner.filePath("rosette.GLB"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kopf = f.read(12);
+    EXPECT_EQ(kopf.left(4), QByteArray("glTF"));
+    EXPECT_EQ(static_cast<unsigned char>(kopf[4]), 2u) << "version 2";
+    EXPECT_EQ(f.size(), static_cast<qint64>(static_cast<unsigned char>(kopf[8]) |
+                                            static_cast<unsigned char>(kopf[9]) << 8 |
+                                            static_cast<unsigned char>(kopf[10]) << 16))
+        << "the length the head states";
+}
+
 // A model that cannot be written is told in German and ends with status 1, and nothing of it
-// is left; the other outputs are written all the same. Without ".obj" the call is refused.
+// is left; the other outputs are written all the same. Without ".obj" or ".glb" the call is
+// refused.
 TEST_F(Modellexport, EinNichtSchreibbaresModellUndEineFalscheEndung) {
     const Programmlauf lauf =
         starte(QStringList{"--modell3d", "fehlt/r.obj", "--bericht", "r.txt"} + standard);
@@ -188,7 +205,7 @@ TEST_F(Modellexport, EinNichtSchreibbaresModellUndEineFalscheEndung) {
     const Programmlauf endung = starte(QStringList{"--modell3d", "r.stl"} + standard);
     EXPECT_EQ(endung.status, 2);
     EXPECT_TRUE(endung.fehler.startsWith("rosette-export: Das 3D-Modell „r.stl“ braucht die "
-                                         "Endung .obj."))
+                                         "Endung .obj oder .glb."))
         << endung.fehler.toStdString();
     EXPECT_EQ(dateien(), QStringList{"r.txt"});
 }

@@ -18,7 +18,8 @@ namespace {
 
 const QString referenzen = QStringLiteral(ROSETTE_REFERENZBILDER);
 
-void erwarteGleichesBild(const QString& ist, const QString& name) {
+// Pixels left of `abX` are not compared.
+void erwarteGleichesBild(const QString& ist, const QString& name, int abX = 0) {
     const QImage soll =
         QImage(referenzen + QLatin1Char('/') + name).convertToFormat(QImage::Format_RGB32);
     const QImage bild = QImage(ist).convertToFormat(QImage::Format_RGB32);
@@ -26,7 +27,7 @@ void erwarteGleichesBild(const QString& ist, const QString& name) {
     ASSERT_EQ(bild.size(), soll.size());
     int anders = 0;
     for (int y = 0; y < soll.height(); ++y) {
-        for (int x = 0; x < soll.width(); ++x) {
+        for (int x = abX; x < soll.width(); ++x) {
             anders += bild.pixel(x, y) != soll.pixel(x, y) ? 1 : 0;
         }
     }
@@ -43,6 +44,22 @@ TEST(Referenzbild, GrundrissDesStandards) {
                      ohneBildschirm());
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     erwarteGleichesBild(ordner.filePath("g.png"), QStringLiteral("grundriss_standard.png"));
+}
+
+// A design of version 1, every face of four rings coloured on its own, held in the plan's
+// numbering of those days: the reference was taken by the program that wrote such files, so the
+// colours read into the seam table's numbering must come out on the same faces. The legend at
+// the left is left out: it now names the base apart ("Grund") instead of counting it as faces.
+TEST(Referenzbild, EinEntwurfDerVersion1ZeigtSeineFarbenWieZuvor) {
+    QTemporaryDir ordner;
+    const Programmlauf lauf =
+        starteExport({"--entwurf", referenzen + QStringLiteral("/version1_vier.rosette"),
+                      "--grundriss", "g.png"},
+                     ordner.path(), ohneBildschirm());
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    constexpr int rechtsDerLegende = 200;
+    erwarteGleichesBild(ordner.filePath("g.png"), QStringLiteral("grundriss_version1_vier.png"),
+                        rechtsDerLegende);
 }
 
 // Page B2 of the canvas of a falling face height, pieces of all three rings on it: sewing,

@@ -70,16 +70,18 @@ TEST_F(Stoffexport, DerStoffbedarfAlsTextUndAlsCsv) {
         << csv[1].toStdString();
 }
 
-// Per fabric as many pieces as the colouring asks of it, each fabric on its own width.
+// Per fabric as many pieces as the colouring asks of it, each fabric on its own width; the base
+// in Leinen under every segment of the three rings, which all show it.
 TEST_F(Stoffexport, JederStoffMitSeinenTeilenUndSeinerBreite) {
     legeAn("stern.rosette", stern);
     const Programmlauf lauf = starte({"--entwurf", "stern.rosette", "--stoffbedarf", "s.csv"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     const QStringList zeilen = QString::fromUtf8(datei("s.csv")).split(QLatin1Char('\n'));
-    ASSERT_EQ(zeilen.size(), 8);
+    ASSERT_EQ(zeilen.size(), 9);
     const std::pair<const char*, const char*> soll[] = {
         {"Ziegelrot,110,", "12"}, {"Senfgelb,140,", "18"}, {"Tannengrün,110,", "6"},
-        {"Nachtblau,110,", "24"}, {"Rosé,110,", "12"},     {"Summe,,", "72"}};
+        {"Nachtblau,110,", "24"}, {"Leinen,110,", "36"},   {"Rosé,110,", "12"},
+        {"Summe,,", "108"}};
     for (std::size_t i = 0; i < std::size(soll); ++i) {
         EXPECT_TRUE(zeilen[static_cast<qsizetype>(i) + 1].startsWith(
             QString::fromUtf8(soll[i].first) + QString::fromUtf8(soll[i].second) + ","))
@@ -159,11 +161,9 @@ TEST_F(Stoffexport, ImSvgIstJedesTeilEinPolygonInSeinerStoffgruppe) {
     const Programmlauf lauf = starte({"--entwurf", "stern.rosette", "--zuschnittplan", "z.svg"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     const Planinhalt plan = lesePlan(datei("z.svg"));
-    const std::map<QString, std::size_t> anzahl{{"Ziegelrot", 12},
-                                                {"Senfgelb", 18},
-                                                {"Tannengr\u00fcn", 6},
-                                                {"Nachtblau", 24},
-                                                {"Ros\u00e9", 12}};
+    const std::map<QString, std::size_t> anzahl{{"Ziegelrot", 12},      {"Senfgelb", 18},
+                                                {"Tannengr\u00fcn", 6}, {"Nachtblau", 24},
+                                                {"Leinen", 36},         {"Ros\u00e9", 12}};
     EXPECT_EQ(plan.namen.size(), anzahl.size());
     const Rosette r = berechneRosette(Eingabedaten{});
     std::vector<std::pair<double, std::vector<double>>> formen;

@@ -49,7 +49,10 @@ TEST(Entwurfsdatei, DasBeispielWirdGelesen) {
     EXPECT_EQ(e.eingaben, (Feldtexte{"60", "03", "05", "15", "35", "35"}));
     ASSERT_EQ(e.stoffe.size(), 4u);
     EXPECT_EQ(e.stoffe[2], (Stoff{"Leinen", {0xf5, 0xe6, 0xc8}, std::nullopt}));
-    EXPECT_EQ(e.faerbung, (Faerbung{{1, {{tang, {0}}, {rad, {1}}}}, {2, {{tang, {2, 3}}}}}));
+    // Version 1 held the plan's numbering: ring 2's tangential faces [2, 3] there are its
+    // drawn faces 2, 4, … 12 (after the radial edges 1, 3, … 11) in fabric 2. Ring 2's seam
+    // segment 1 is drawn segment 11, so those are seam segments 4, 6, … 2: [3, 2].
+    EXPECT_EQ(e.faerbung, (Faerbung{{1, {{tang, {0}}, {rad, {1}}}}, {2, {{tang, {3, 2}}}}}));
     EXPECT_EQ(e.bogen, Bogenwahl{});
 }
 
@@ -85,6 +88,28 @@ TEST(Entwurfsdatei, EinGespeicherterEntwurfKommtGleichZurueck) {
     EXPECT_NE(text.find("ring"), 0u);
 }
 
+// Every paper, a roll and a size of one's own too, is written by its name and read back.
+TEST(Entwurfsdatei, JedesPapierKommtGleichZurueck) {
+    for (const Papierformat p : papierformate) {
+        SCOPED_TRACE(papiername(p));
+        Entwurf e;
+        e.bogen.papier = p;
+        if (p == Papierformat::eigenes) {
+            e.bogen.eigenesPapier = {42.5, 300};
+        }
+        const std::string text = entwurfstext(e);
+        EXPECT_EQ(gelesen(QByteArray::fromStdString(text)), e);
+        const std::string name =
+            p == Papierformat::eigenes ? std::string("42.5x300") : std::string(papiername(p));
+        EXPECT_NE(text.find("\"papier\": \"" + name + "\""), std::string::npos) << text;
+    }
+    const QByteArray klein(R"({"format": "rosette-entwurf", "version": 1, )"
+                           R"("eingaben": ["60", "03", "05", "15", "35", "35"], )"
+                           R"("bogen": {"papier": "5x70"}})");
+    EXPECT_NE(meldung(klein).find("„bogen.papier“ ist „5x70“"), std::string::npos)
+        << meldung(klein);
+}
+
 TEST(Entwurfsdatei, DieFaerbungWirdKurzGeschrieben) {
     Entwurf e;
     e.faerbung = {{2, {{tang, Stoffliste(12, 3)}, {rad, {std::nullopt}}}}};
@@ -104,6 +129,38 @@ QByteArray mitKopf(const char* eintrag) {
     return QByteArray(R"({"format": "rosette-entwurf", "version": 1, )"
                       R"("eingaben": ["60", "03", "05", "15", "35", "35"], )") +
            eintrag + "}";
+}
+
+// A file of version 2 holds the seam table's numbering and is read as it stands; written, a
+// design says version 2.
+TEST(Entwurfsdatei, Version2HaeltDieNahtnummern) {
+    const Entwurf e = gelesen(mit(R"("version": 1)", R"("version": 2)"));
+    EXPECT_EQ(e.faerbung, (Faerbung{{1, {{tang, {0}}, {rad, {1}}}}, {2, {{tang, {2, 3}}}}}));
+    EXPECT_NE(entwurfstext(e).find("\"version\": 2"), std::string::npos);
+}
+
+// Worked by hand for ring 3 of version 1 (seam segment 1 is drawn segment 15): the drawn
+// radial face 15 and the tangential face after the radial edge 14, which is drawn face 15 of
+// its template, are seam segment 1; the drawn base after edge 18 is seam segment 5's.
+TEST(Entwurfsdatei, Version1WirdInNahtnummernGelesen) {
+    Stoffliste radial(18);
+    radial[14] = 0;
+    Stoffliste tangential(18);
+    tangential[13] = 1;
+    Stoffliste grund(18);
+    grund[17] = 2;
+    const Faerbung alt{{3, {{rad, radial}, {tang, tangential}, {Flaechenart::grund, grund}}}};
+    const Faerbung neu = normalisiert(ausVersion1(alt));
+    EXPECT_EQ(stoffBei(neu, {3, 1, rad}), Stoffwahl{0});
+    EXPECT_EQ(stoffBei(neu, {3, 1, tang}), Stoffwahl{1});
+    EXPECT_EQ(stoffBei(neu, {3, 5, Flaechenart::grund}), Stoffwahl{2});
+    int gefaerbt = 0;
+    for (int j = 1; j <= 18; ++j) {
+        for (const Flaechenart art : {tang, rad, Flaechenart::grund}) {
+            gefaerbt += stoffBei(neu, {3, j, art}).has_value();
+        }
+    }
+    EXPECT_EQ(gefaerbt, 3);
 }
 
 // Every refusal names the file and says what is wrong, so that the maker can mend it.
@@ -126,6 +183,17 @@ TEST(Entwurfsdatei, RingeUndEinheitGehoerenZurBogenwahl) {
     const std::string ohne = entwurfstext(Entwurf{});
     EXPECT_EQ(ohne.find("ringe"), std::string::npos);
     EXPECT_EQ(ohne.find("einheit"), std::string::npos);
+}
+
+// How the plan shows the rings is kept with the design, and written only where the rings are
+// turned as sewn, so that a file with the plan as specified reads and writes as before.
+TEST(Entwurfsdatei, DerGrundrissWieGenaehtGehoertZumEntwurf) {
+    const Entwurf e = gelesen(mit("false}}", R"(false}, "grundriss": {"wiegenaeht": true}})"));
+    EXPECT_TRUE(e.ansicht.wieGenaeht);
+    EXPECT_EQ(gelesen(QByteArray::fromStdString(entwurfstext(e))), e);
+    EXPECT_FALSE(gelesen(mit("false}}", R"(false}, "grundriss": {}})")).ansicht.wieGenaeht);
+    EXPECT_FALSE(gelesen(beispiel).ansicht.wieGenaeht);
+    EXPECT_EQ(entwurfstext(Entwurf{}).find("grundriss"), std::string::npos);
 }
 
 // A fabric's width is kept where the maker gave one, the edges of the range included, and left
@@ -191,8 +259,8 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
         {"ohne Format", mit(R"("format": "rosette-entwurf", )", ""),
          "„format“ fehlt, es ist kein Entwurf."},
         {"Format kein Text", mit(R"("rosette-entwurf")", "1"), "„format“ ist kein Text."},
-        {"neuere Version", mit(R"("version": 1)", R"("version": 2)"),
-         "der Entwurf hat Version 2, dieses Programm liest nur Version 1."},
+        {"neuere Version", mit(R"("version": 1)", R"("version": 3)"),
+         "der Entwurf hat Version 3, dieses Programm liest nur die Versionen 1 bis 2."},
         {"Version 0", mit(R"("version": 1)", R"("version": 0)"), "eine Version 0 gibt es nicht."},
         {"Version als Text", mit(R"("version": 1)", R"("version": "1")"),
          "„version“ ist keine ganze Zahl."},
@@ -273,9 +341,11 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
          "Die Nahtzugabe muss zwischen 0 und 2 cm liegen."},
         {"Nahtzugabe als Text", mit("0.75", R"("0,75")"), "„bogen.nahtzugabe“ ist keine Zahl."},
         {"Papier unbekannt", mit(R"("A4")", R"("A5")"),
-         "„bogen.papier“ ist „A5“ statt „A4“, „A3“ oder „Letter“."},
+         "„bogen.papier“ ist „A5“ statt eines Papiers wie „A4“, „A0“, „rolle:91.4“ oder „50x70“ "
+         "(10 bis 500 cm)."},
         {"Papier klein geschrieben", mit(R"("A4")", R"("a4")"),
-         "„bogen.papier“ ist „a4“ statt „A4“, „A3“ oder „Letter“."},
+         "„bogen.papier“ ist „a4“ statt eines Papiers wie „A4“, „A0“, „rolle:91.4“ oder „50x70“ "
+         "(10 bis 500 cm)."},
         {"quer als Text", mit("false", R"("nein")"), "„bogen.quer“ ist weder true noch false."},
         {"Fadenlauf unbekannt", mit("false}", R"(false, "fadenlauf": "schraeg"})"),
          "„bogen.fadenlauf“ ist „schraeg“ statt „knickkante“ oder „unterkante“."},
@@ -295,6 +365,13 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
          "„bogen.einheit“ ist „mm“ statt „cm“ oder „zoll“."},
         {"Bogen kein Objekt", mit(R"({"nahtzugabe": 0.75, "papier": "A4", "quer": false})", "1"),
          "„bogen“ ist kein Objekt."},
+        {"Grundriss kein Objekt", mit("false}}", R"(false}, "grundriss": true})"),
+         "„grundriss“ ist kein Objekt."},
+        {"wie genäht keine Wahl", mit("false}}", R"(false}, "grundriss": {"wiegenaeht": 1}})"),
+         "„grundriss.wiegenaeht“ ist weder true noch false."},
+        {"Grundriss mit fremdem Eintrag",
+         mit("false}}", R"(false}, "grundriss": {"wiegenaeht": true, "dreh": 1}})"),
+         "„grundriss.dreh“ gehört nicht zu einem Entwurf."},
         {"Steuerzeichen im Namen", mit("Leinen", "Lein\\u0001"),
          "„stoffe[2].name“ enthält das Steuerzeichen „\\x01“."},
         {"Zeilenumbruch im Namen", mit("Leinen", "Lein\\nen"),
@@ -341,7 +418,7 @@ TEST(Entwurfsdatei, NamenUndWerteDerDateiStehenGekuerztInDerMeldung) {
 TEST(Entwurfsdatei, EinGroesseresFormatMitFremdenEintraegenNenntSeineVersion) {
     EXPECT_EQ(meldung(R"({"format": "rosette-entwurf", "version": 7, "neu": 1})"),
               "Der Entwurf „t.rosette“ lässt sich nicht öffnen: der Entwurf hat Version 7, "
-              "dieses Programm liest nur Version 1.");
+              "dieses Programm liest nur die Versionen 1 bis 2.");
 }
 
 class Entwurfsdateien : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "entwurf/faerbungsbild.h"
+#include "entwurf/flaechentext.h"
 
 #include "entwurf/fuellen.h"
 #include "entwurf/grundrissbild.h"
@@ -132,6 +133,29 @@ TEST(Faerbungsbild, DieLegendeZaehltDieFlaechenJedesStoffs) {
     std::vector<Farbe> muster;
     fuerJedenLinienzug(z, [&](const Linienzug& l) { muster.push_back(*l.fuellung); });
     EXPECT_EQ(muster, (std::vector<Farbe>{plan.stoffe[0].farbe, plan.stoffe[2].farbe}));
+}
+
+// The base is no face of a template: the legend names it apart, "Grund", and does not count
+// it among the faces. In the defaults every ring shows it, 6 + 12 + 18 pieces.
+TEST(Faerbungsbild, DieLegendeNenntDenGrund) {
+    const Plan plan;
+    Faerbung f = gefuellt({}, {1, 1, Flaechenart::grund}, Fuellbereich::ringsum, 1);
+    f = gefuellt(f, {2, 1, tang}, Fuellbereich::ganzerRing, 0);
+    f = gefuellt(f, {3, 1, Flaechenart::grund}, Fuellbereich::jedeZweite, 0);
+    EXPECT_EQ(stoffzaehlung(plan.mit(f)), (std::map<int, int>{{0, 24}}));
+    EXPECT_EQ(grundstoffe(plan.mit(f)), (std::set<int>{0, 1}));
+    std::vector<std::string> zeilen;
+    fuerJedenText(legende(plan.mit(f), {20, 300}, 16),
+                  [&](const Text& t) { zeilen.push_back(t.text); });
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Stoffe:", "Stoff 1: 24 Flächen und Grund",
+                                                "Stoff 2: Grund"}));
+}
+
+TEST(Faerbungsbild, EineFlaecheHeisstWieDerNutzerSieSieht) {
+    EXPECT_EQ(flaechenbeschreibung({2, 7, Flaechenart::grund}),
+              "Grund von Ring 2 – der Boden zwischen den Flächen");
+    EXPECT_EQ(flaechenbeschreibung({3, 15, tang}), "Ring 3, Segment 15 – tangentiale Fläche");
+    EXPECT_EQ(flaechenbeschreibung({10, 60, rad}), "Ring 10, Segment 60 – radiale Fläche");
 }
 
 TEST(Faerbungsbild, OhneFarbenBleibtDasBildWieEsIst) {

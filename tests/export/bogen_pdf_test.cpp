@@ -4,6 +4,7 @@
 #include "stuetze/testgeometrie.h"
 
 #include "bogen/bogen.h"
+#include "bogen/rolle.h"
 #include "bogen/seite.h"
 #include "bogen/zuschnitt.h"
 #include "model/ringteilung.h"
@@ -124,6 +125,85 @@ TEST_F(BogenPdf, TheTestSquareMeasuresFiveCentimetresOrTwoInchesOnEveryKindOfShe
                         genauigkeit);
         }
     }
+}
+
+// A printer's correction: laid out for the page divided by the factors and enlarged by them
+// into the PDF, the test square measures 5 cm times each factor across and down, on pages
+// of the paper's own size.
+TEST_F(BogenPdf, TheTestSquareGrowsByTheScaleFactors) {
+    const Druckmassstab faelle[] = {{1.05, 0.95}, {0.9, 1.1}, {1, 1.02}};
+    for (const Druckmassstab& m : faelle) {
+        SCOPED_TRACE(massstabText(m));
+        Bogenoptionen optionen{seiteVorMassstab(seite(Papierformat::a4), m), 0.75};
+        const std::vector<Blatt> blaetter = testgeometrie::bogen(Eingabedaten{}, optionen);
+        const Linienzug* quadrat =
+            linieDer(blaetter[1], Blattebene::pruefquadrat, Linienart::durchgezogen, true);
+        ASSERT_NE(quadrat, nullptr);
+        std::vector<Blattpunkt> aufDemPapier;
+        for (const Blattpunkt& p : quadrat->punkte) {
+            aufDemPapier.push_back({p.x * m.waagerecht, p.y * m.senkrecht});
+        }
+        const QString pfad = ordner.filePath(QStringLiteral("massstab.pdf"));
+        Dateisystemschreiber schreiber;
+        ASSERT_FALSE(schreibeBogenPdf(schreiber, pfad.toStdString(), blaetter, m));
+        const auto groesse = seitengroesse(pfad, 2);
+        ASSERT_TRUE(groesse.has_value());
+        EXPECT_NEAR(groesse->x, 21.0, genauigkeit); // the paper stays A4
+        EXPECT_NEAR(groesse->y, 29.7, genauigkeit);
+        const auto raster =
+            Seitenraster::rendere(pfad, 2, messDpi, umgebung(aufDemPapier, messrand));
+        ASSERT_TRUE(raster.has_value());
+        const std::vector<Blattpunkt> ecken = gemesseneEcken(*raster, aufDemPapier);
+        ASSERT_EQ(ecken.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Blattpunkt a = ecken[i], b = ecken[(i + 1) % 4];
+            const bool waagerecht = std::abs(b.x - a.x) > std::abs(b.y - a.y);
+            EXPECT_NEAR(testgeometrie::abstand(a, b),
+                        5.0 * (waagerecht ? m.waagerecht : m.senkrecht), genauigkeit)
+                << "side " << i + 1;
+        }
+    }
+}
+
+// On a roll of 36 in the sheets of 200 8 10 40 30 40 are one page as wide as the roll; every
+// line stays on it, and its test square, brought up below the templates, measures 5 cm.
+TEST_F(BogenPdf, OnARollOnePageAndTheTestSquareMeasuresFiveCentimetres) {
+    Bogenoptionen optionen{seite(Papierformat::rolle914), 0.75};
+    const std::vector<Blatt> rolle = aufDerRolle(
+        testgeometrie::bogen(Eingabedaten{200, 8, 10, 40, 30, 40}, optionen), optionen.einheit);
+    ASSERT_EQ(rolle.size(), 1u);
+    const Seite& s = rolle[0].seite;
+    EXPECT_NEAR(s.breite, 91.44, 1e-9);
+    EXPECT_LT(s.hoehe, rollenlaenge);
+    fuerJedenLinienzug(rolle[0].zeichnung, [&s](const Linienzug& l) {
+        for (const Blattpunkt& p : l.punkte) {
+            EXPECT_TRUE(p.x >= 0 && p.x <= s.breite && p.y >= 0 && p.y <= s.hoehe)
+                << p.x << ", " << p.y;
+        }
+    });
+    const QString pfad = schreibe(rolle);
+    const auto groesse = seitengroesse(pfad, 1);
+    ASSERT_TRUE(groesse.has_value());
+    // A PDF page is sized in whole points: a roll's length, which is what it shows, comes out
+    // within half a point of it.
+    constexpr double halberPunkt = 0.5 / 72 * 2.54;
+    EXPECT_NEAR(groesse->y, s.hoehe, halberPunkt);
+    int gemessen = 0;
+    for (const Linienzug* quadrat : testgeometrie::linien(rolle[0], Blattebene::pruefquadrat)) {
+        if (!quadrat->geschlossen || quadrat->strich->art != Linienart::durchgezogen) {
+            continue;
+        }
+        ++gemessen;
+        const auto raster =
+            Seitenraster::rendere(pfad, 1, messDpi, umgebung(quadrat->punkte, messrand));
+        ASSERT_TRUE(raster.has_value());
+        const std::vector<Blattpunkt> ecken = gemesseneEcken(*raster, quadrat->punkte);
+        ASSERT_EQ(ecken.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(testgeometrie::abstand(ecken[i], ecken[(i + 1) % 4]), 5.0, genauigkeit);
+        }
+    }
+    EXPECT_GE(gemessen, 1);
 }
 
 // Corner 1 to corner 6 runs across the ring: its length is the ring width w = D / 2 / N.

@@ -3,6 +3,7 @@
 #include "modell3d/ansichtsbild.h"
 #include "modell3d/ringform.h"
 #include "planview/grundriss_flaechen.h"
+#include "rosette/segmentnummern.h"
 
 #include <gtest/gtest.h>
 
@@ -47,25 +48,32 @@ protected:
     Rosette rosette = berechneRosette(GetParam().daten);
 };
 
-// Each face of the plan is the place of exactly one face of the model, of the same ring and
-// kind: a colouring comes over whole, none twice.
-TEST_P(Zuordnung, EachPlanFaceIsTheModelsFaceOfOnePlace) {
+// The model names each face of each ring and kind once, segments 1 to n, as a colouring does:
+// a colouring comes over whole, none twice.
+TEST_P(Zuordnung, EachFaceOfTheModelHasOneNameOfTheColouring) {
+    std::map<std::pair<int, Flaechenart>, std::set<int>> namen;
+    std::size_t anzahl = 0;
+    for (const Flaeche3d& f : baueModell(rosette).flaechen) {
+        namen[{f.ring, f.art}].insert(f.segment);
+        ++anzahl;
+    }
+    for (const Bodenstueck& b : boden(rosette)) {
+        namen[{b.ort.ring, b.ort.art}].insert(b.ort.segment);
+        ++anzahl;
+    }
+    int alle = 0;
     for (int ring = 1; ring <= rosette.teilung.ringe; ++ring) {
         const int n = rosette.teilung.segmente[ring];
+        alle += 3 * n;
         for (const Flaechenart art : arten) {
-            std::set<int> getroffen;
-            for (int segment = 1; segment <= n; ++segment) {
-                const Flaechenort plan = imGrundriss(rosette, {ring, segment, art});
-                EXPECT_EQ(plan.ring, ring);
-                EXPECT_EQ(plan.art, art);
-                getroffen.insert(plan.segment);
-            }
+            const std::set<int>& getroffen = namen[{ring, art}];
             EXPECT_EQ(getroffen.size(), static_cast<std::size_t>(n))
                 << "ring " << ring << " kind " << static_cast<int>(art);
             EXPECT_EQ(*getroffen.begin(), 1);
             EXPECT_EQ(*getroffen.rbegin(), n);
         }
     }
+    EXPECT_EQ(anzahl, static_cast<std::size_t>(alle));
 }
 
 double umlauf(double w) {
@@ -105,19 +113,21 @@ double mittenwinkel(const Flaeche& f, const Rosette& rosette) {
     return std::atan2(-p.y, p.x) + modellDrehung(rosette);
 }
 
-// Where the rings are turned alike, in ring 1 (the plan view and the model set the rings
-// outside against it each by its own rule), every face of the model takes the fabric of the
-// plan's face of its kind that lies nearest to it seen from above, less than half a segment
-// away: the colours go round in the same sense and stand beside the same folds.
-TEST_P(Zuordnung, InRingOneEachFaceTakesThePlansNearestFaceOfItsKind) {
-    std::map<Flaechenort, double> plan;
+// Where the rings are turned alike, in ring 1 (the plan view sets the rings outside against it
+// by its own rule, the model by the seam table's), every face of the model is the plan's face
+// of its kind that lies nearest to it seen from above, less than half a segment away: the two
+// count in the same sense and give each tangential face and base to the same fold. Measured on
+// the construction the folds are numbered by (ringform.h): the assembled ring 1 of a steep
+// rosette stands its folds upright and moves its faces' middles by up to a third of a segment.
+TEST_P(Zuordnung, InRingOneEachFaceIsThePlansNearestFaceOfItsKind) {
+    std::map<Planort, double> plan;
     for (const Flaeche& f : grundrissFlaechen(rosette.grundriss)) {
         if (f.ring == 1 && !f.teile.empty()) {
             plan[f.ort()] = mittenwinkel(f, rosette);
         }
     }
     std::map<Flaechenort, double> modell;
-    for (const Flaeche3d& f : baueModell(rosette).flaechen) {
+    for (const Flaeche3d& f : baueBogenmodell(rosette).flaechen) {
         modell[{f.ring, f.segment, f.art}] = mittenwinkel(f);
     }
     for (const Bodenstueck& b : boden(rosette)) {
@@ -126,12 +136,12 @@ TEST_P(Zuordnung, InRingOneEachFaceTakesThePlansNearestFaceOfItsKind) {
     const double halbesSegment = pi() / rosette.teilung.segmente[1];
     for (const auto& [ort, winkel] : modell) {
         if (ort.ring != 1 ||
-            (ort.art == Flaechenart::grund && !plan.count(imGrundriss(rosette, ort)))) {
+            (ort.art == Flaechenart::grund && !plan.count(planort(rosette.grundriss, ort)))) {
             continue;
         }
         SCOPED_TRACE(testing::Message()
                      << "segment " << ort.segment << " kind " << static_cast<int>(ort.art));
-        const Flaechenort gewaehlt = imGrundriss(rosette, ort);
+        const Planort gewaehlt = planort(rosette.grundriss, ort);
         ASSERT_TRUE(plan.count(gewaehlt));
         EXPECT_LT(std::abs(umlauf(plan[gewaehlt] - winkel)), halbesSegment);
         for (const auto& [anderer, w] : plan) {
@@ -145,20 +155,23 @@ TEST_P(Zuordnung, InRingOneEachFaceTakesThePlansNearestFaceOfItsKind) {
 INSTANTIATE_TEST_SUITE_P(Eingaben, Zuordnung, testing::ValuesIn(eingaben),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// With the defaults, as the two pictures show side by side: the plan's first radial face is the
-// model's first; the plan's second, clockwise of it, is the model's last, and the tangential
-// face between them, which the first radial face leans over, the model's last tangential face.
+// With the defaults, seen from above: segment 2 stands clockwise of segment 1, and segment 1's
+// tangential face anticlockwise of its radial face, between it and segment 6's.
 TEST(Zuordnung, DefaultsAsThePicturesShowThem) {
     const Rosette r = berechneRosette(Eingabedaten{});
-    EXPECT_EQ(imGrundriss(r, {1, 1, Flaechenart::radial}),
-              (Flaechenort{1, 1, Flaechenart::radial}));
-    EXPECT_EQ(imGrundriss(r, {1, 6, Flaechenart::radial}),
-              (Flaechenort{1, 2, Flaechenart::radial}));
-    EXPECT_EQ(imGrundriss(r, {1, 6, Flaechenart::tangential}),
-              (Flaechenort{1, 1, Flaechenart::tangential}));
-    EXPECT_EQ(imGrundriss(r, {1, 6, Flaechenart::grund}), (Flaechenort{1, 1, Flaechenart::grund}));
-    EXPECT_EQ(imGrundriss(r, {1, 5, Flaechenart::tangential}),
-              (Flaechenort{1, 2, Flaechenart::tangential}));
+    std::map<Flaechenort, double> winkel;
+    for (const Flaeche3d& f : baueModell(r).flaechen) {
+        winkel[{f.ring, f.segment, f.art}] = mittenwinkel(f);
+    }
+    const auto zwischen = [&](int segment, Flaechenart art) {
+        return umlauf(winkel[{1, segment, art}] - winkel[{1, 1, Flaechenart::radial}]);
+    };
+    EXPECT_NEAR(zwischen(2, Flaechenart::radial), -pi() / 3, 1e-9);
+    EXPECT_NEAR(zwischen(6, Flaechenart::radial), pi() / 3, 1e-9);
+    EXPECT_GT(zwischen(1, Flaechenart::tangential), 0);
+    EXPECT_LT(zwischen(1, Flaechenart::tangential), pi() / 3);
+    EXPECT_EQ(planort(r.grundriss, {1, 2, Flaechenart::tangential}),
+              (Planort{1, 2, Flaechenart::tangential}));
 }
 
 const std::vector<Stoff> palette = {{"Rot", {200, 30, 30}, std::nullopt},
@@ -183,9 +196,8 @@ TEST(Flaechenstoffe, TheDesignsFabricsOnTheFacesTheyColour) {
     std::map<std::pair<int, Flaechenart>, int> gezaehlt;
     for (const auto& [ort, material] : f.zuordnung) {
         ++gezaehlt[{ort.ring, ort.art}];
-        const Flaechenort plan = imGrundriss(r, ort);
         EXPECT_EQ(f.materialien[material].name,
-                  palette[static_cast<std::size_t>(*stoffBei(faerbung, plan))].name);
+                  palette[static_cast<std::size_t>(*stoffBei(faerbung, ort))].name);
     }
     EXPECT_EQ(gezaehlt,
               (std::map<std::pair<int, Flaechenart>, int>{{{1, Flaechenart::radial}, 3},

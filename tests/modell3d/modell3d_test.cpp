@@ -59,7 +59,7 @@ class Modell : public testing::TestWithParam<Zeile> {
 protected:
     void SetUp() override {
         daten = GetParam().daten;
-        modell = baueModell(berechneRosette(daten));
+        modell = baueBogenmodell(berechneRosette(daten));
         teilung = ringteilung(daten);
         schablonen = berechneSchablonen(daten, teilung);
         for (const Flaeche3d& f : modell.flaechen) {
@@ -199,16 +199,16 @@ void erwarteGleicheKette(std::vector<Punkt3d> a, const std::vector<Punkt3d>& b) 
     }
 }
 
-// The edge 2-3 of each segment is the fold 1-4 of the next one, and both faces of a segment
-// share their fold.
+// The edge 2-3 of each segment is the fold 1-4 of the one before it in the seam table's
+// numbering, and both faces of a segment share their fold.
 TEST_P(Modell, NeighbouringSegmentsMeetAlongTheirSeams) {
     for (int i = 1; i <= modell.ringe; ++i) {
         const int n = teilung.segmente[i];
         for (int k = 1; k <= n; ++k) {
             SCOPED_TRACE("ring " + std::to_string(i) + " segment " + std::to_string(k));
             const Flaeche3d& t = suche(i, k, Flaechenart::tangential);
-            const Flaeche3d& naechste = suche(i, k % n + 1, Flaechenart::tangential);
-            erwarteGleicheKette(t.rand[1], naechste.rand[3]);
+            const Flaeche3d& davor = suche(i, (k + n - 2) % n + 1, Flaechenart::tangential);
+            erwarteGleicheKette(t.rand[1], davor.rand[3]);
             erwarteGleicheKette(suche(i, k, Flaechenart::radial).rand[0], t.rand[3]);
         }
     }

@@ -184,9 +184,18 @@ TEST(ObjText, NumbersDoNotFollowTheMachinesLocale) {
     const std::string mtl = materialienAlsMtl(modell, Flaechenstoffe{});
     std::setlocale(LC_NUMERIC, cGemerkt.c_str());
     std::locale::global(vorher);
+    // The head's comments are German text for the reader, with its decimal comma whatever the
+    // locale; the data lines are for programs.
     const std::regex dezimalkomma("[0-9],[0-9]");
-    EXPECT_FALSE(std::regex_search(obj, dezimalkomma));
-    EXPECT_FALSE(std::regex_search(mtl, dezimalkomma));
+    for (const std::string* text : {&obj, &mtl}) {
+        std::istringstream zeilen(*text);
+        for (std::string zeile; std::getline(zeilen, zeile);) {
+            if (!zeile.starts_with("#")) {
+                EXPECT_FALSE(std::regex_search(zeile, dezimalkomma)) << zeile;
+            }
+        }
+    }
+    EXPECT_EQ(obj, modellAlsObj(modell, Flaechenstoffe{}, "r.mtl"));
 }
 
 TEST(Farbe, UncolouredAndUnknownIndicesAreGrey) {

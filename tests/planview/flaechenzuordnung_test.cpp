@@ -16,8 +16,9 @@ namespace {
 // stands on the ray a2 = a0 - Delta and leans towards larger angles up to its top edge on the
 // ray a0 = phi + (k - 1) sigma; where it reaches over the next radial face it is the higher.
 // The tangential faces stand on the radius r and lean outwards up to the ring's outer plan
-// circle, tangential face k between the radial edges a0(k) and a0(k + 1). Inside r, where no
-// radial face reaches, the base shows.
+// circle, tangential face k between the radial edges a0(k - 1) and a0(k): a template's
+// tangential face runs back from its fold to the fold before it. Inside r, where no radial face
+// reaches, the base shows, named as the tangential face over it.
 struct Ringmass {
     double phi, sigma, delta, r, innen, aussen;
     int n;
@@ -40,26 +41,22 @@ Planpunkt polar(double radius, double grad) {
 struct Erwartung {
     std::string wo;
     Planpunkt p;
-    Flaechenort ort;
+    Planort ort;
 };
 
-int vorher(const Ringmass& m, int k) {
-    return k == 1 ? m.n : k - 1;
-}
-
 // On tangential face k, away from every radial face. Leaning less than a segment (cases B,
-// D), no radial face covers the angles between a0(k) and a2(k + 1): halfway between them,
+// D), no radial face covers the angles between a0(k - 1) and a2(k): halfway between them,
 // halfway from the face's foot (or the inner circle, if that lies beyond it) to its top.
-// Leaning more (A, C), the radial face k + 1 reaches back over the whole segment, but its outer
-// edge, the fold, leaves its top edge a0(k + 1) steeply: just inside the outer circle,
+// Leaning more (A, C), the radial face k reaches back over the whole segment, but its outer
+// edge, the fold, leaves its top edge a0(k) steeply: just inside the outer circle,
 // halfway between the radial edges, the tangential face is seen.
 Erwartung aufTangentialflaeche(int i, const Ringmass& m, int k, Fall fall) {
-    const Flaechenort ort{i, k, Flaechenart::tangential};
+    const Planort ort{i, k, Flaechenart::tangential};
     if (fall == Fall::A || fall == Fall::C) {
-        return {"oben", polar(m.aussen - 0.02 * m.breite(), m.a0(k) + m.sigma / 2), ort};
+        return {"oben", polar(m.aussen - 0.02 * m.breite(), m.a0(k - 1) + m.sigma / 2), ort};
     }
     const double fuss = std::max(m.r, m.innen);
-    return {"oben", polar((fuss + m.aussen) / 2, m.a0(k) + (m.sigma - m.delta) / 2), ort};
+    return {"oben", polar((fuss + m.aussen) / 2, m.a0(k - 1) + (m.sigma - m.delta) / 2), ort};
 }
 
 // Halfway across the ring, just short of the radial edge a0(k): radial face k's top edge
@@ -72,7 +69,7 @@ Erwartung unterRadialkante(int i, const Ringmass& m, int k) {
 // Just past the radial edge a0(k - 1). Leaning more than a segment (case C), radial face k
 // covers the ground inside r there, higher than face k - 1, which ends at a0(k - 1). Leaning
 // less (B, D), no radial face reaches it: in B the ring lies beyond r, under tangential face
-// k - 1; in D the point inside r shows the base. (In case A the drawing ends the upper edge
+// k; in D the point inside r shows the base. (In case A the drawing ends the upper edge
 // at the corner of the inner circle and the radial edge a0(k - 1), short of where the fold
 // passes under the inner ring; there the face follows the drawn line, which the checks of
 // the regions cover.)
@@ -84,7 +81,7 @@ std::optional<Erwartung> hinterDerVorigenKante(int i, const Ringmass& m, int k, 
     case Fall::B:
         return Erwartung{"innen",
                          polar(nah, m.a0(k - 1) + 0.3 * (m.sigma - m.delta)),
-                         {i, vorher(m, k), Flaechenart::tangential}};
+                         {i, k, Flaechenart::tangential}};
     case Fall::C:
         return Erwartung{"innen",
                          polar((m.innen + m.r) / 2, m.a0(k - 1) + 0.3 * m.sigma),
@@ -94,7 +91,7 @@ std::optional<Erwartung> hinterDerVorigenKante(int i, const Ringmass& m, int k, 
     }
     return Erwartung{"innen",
                      polar((m.innen + m.r) / 2, m.a0(k - 1) + 0.5 * (m.sigma - m.delta)),
-                     {i, vorher(m, k), Flaechenart::grund}};
+                     {i, k, Flaechenart::grund}};
 }
 
 std::vector<Erwartung> erwartungen(const GrundrissWerte& w) {
@@ -112,7 +109,7 @@ std::vector<Erwartung> erwartungen(const GrundrissWerte& w) {
     return alle;
 }
 
-std::string text(const Flaechenort& o) {
+std::string text(const Planort& o) {
     const char* art = o.art == Flaechenart::tangential ? "tangential"
                       : o.art == Flaechenart::radial   ? "radial"
                                                        : "Grund";
@@ -120,7 +117,7 @@ std::string text(const Flaechenort& o) {
 }
 
 // The face whose outline holds p, searched through every part.
-std::optional<Flaechenort> flaecheUm(const std::vector<Flaeche>& flaechen, Planpunkt p) {
+std::optional<Planort> flaecheUm(const std::vector<Flaeche>& flaechen, Planpunkt p) {
     for (const Flaeche& f : flaechen) {
         for (const Vieleck& v : f.teile) {
             if (enthaelt(v, p)) {
@@ -137,7 +134,7 @@ TEST(Flaechenzuordnung, FacesLieWhereTheTiltedFacesPutThem) {
         const std::vector<Flaeche> flaechen = grundrissFlaechen(fall.werte);
         for (const Erwartung& e : erwartungen(fall.werte)) {
             SCOPED_TRACE(e.wo + ", erwartet " + text(e.ort));
-            const std::optional<Flaechenort> gefunden = flaecheUm(flaechen, e.p);
+            const std::optional<Planort> gefunden = flaecheUm(flaechen, e.p);
             ASSERT_TRUE(gefunden);
             EXPECT_EQ(text(*gefunden), text(e.ort));
             EXPECT_EQ(text(sichtbareFlaeche(fall.werte, e.ort.ring, e.p)), text(e.ort));

@@ -4,6 +4,7 @@
 #include "output/textschaetzung.h"
 #include "planview/grundriss.h"
 #include "planview/grundriss_masse.h"
+#include "rosette/wie_genaeht.h"
 #include "templates/passmarken.h"
 
 #include "stuetze/textkollision.h"
@@ -64,7 +65,7 @@ bool fuehrtZumBand(const Zeichnung& z, const Text& name, const Rosette& r, int r
 // within half an outer segment, the nearest of the drawn seams.
 TEST_P(Nummern, EverySeamOfTheTableLandsNearItsPlaceInThePlan) {
     const Rosette r = berechneRosette(GetParam().daten);
-    const std::vector<int> erste = ersteSegmente(r);
+    const std::vector<int> erste = ersteSegmente(r.grundriss);
     ASSERT_EQ(erste.size(), static_cast<std::size_t>(r.teilung.ringe) + 1);
     for (int innen = 1; innen < r.teilung.ringe; ++innen) {
         SCOPED_TRACE("pair " + std::to_string(innen) + "/" + std::to_string(innen + 1));
@@ -77,11 +78,18 @@ TEST_P(Nummern, EverySeamOfTheTableLandsNearItsPlaceInThePlan) {
     }
 }
 
+void erwarteNummernInIhrenSegmenten(const Rosette& r);
+
 // Every number shown stands in its ring's band, between the radial edges that bound its
-// segment, and the rings and segment 1 are shown in every ring.
+// segment, and the rings and segment 1 are shown in every ring; in the plan as specified and in
+// the plan turned as sewn.
 TEST_P(Nummern, NumbersStandInTheirSegments) {
-    const Rosette r = berechneRosette(GetParam().daten);
-    const std::vector<int> erste = ersteSegmente(r);
+    erwarteNummernInIhrenSegmenten(berechneRosette(GetParam().daten));
+    erwarteNummernInIhrenSegmenten(inAnsicht(berechneRosette(GetParam().daten), {true}));
+}
+
+void erwarteNummernInIhrenSegmenten(const Rosette& r) {
+    const std::vector<int> erste = ersteSegmente(r.grundriss);
     const Zeichnung z = grundrissnummern(r);
     ASSERT_EQ(z.einheit, Einheit::pixel);
     const GrundrissWerte& w = r.grundriss;
@@ -132,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, Nummern,
 // that pair: the plan's seams land exactly where the table puts them.
 TEST(Nummern, TheFirstPairOfTheDefaultsAgreesExactly) {
     const Rosette r = berechneRosette(Eingabedaten{});
-    const std::vector<int> erste = ersteSegmente(r);
+    const std::vector<int> erste = ersteSegmente(r.grundriss);
     EXPECT_EQ(erste[1], 1);
     for (const Nahtzeile& z : zeilenDesPaares(r.nahtzeilen, 1)) {
         EXPECT_NEAR(

@@ -1,6 +1,8 @@
 // What a coloured design adds to its sheets: its split pieces on the canvas in place of the
 // whole templates, and the fabric requirement on the first sheet; an uncoloured design adds
 // nothing.
+#include "planview/grundriss.h"
+#include "rosette/wie_genaeht.h"
 #include "stoffbedarf/bedarfszeichnung.h"
 #include "stoffbedarf/bogenbeigaben.h"
 #include "stoffbedarf/stuecke.h"
@@ -166,6 +168,75 @@ TEST(Bogenbeigaben, TheFirstSheetCarriesTheFabricTable) {
         }
     }
     EXPECT_GT(gezaehlt, 10);
+}
+
+// What the window and rosette-export both print for a design: an uncoloured design's sheets are
+// the plain rosette's to the last line; a coloured one's first sheet copies the plan with its
+// colours, and its fabric table is laid out with the design's own allowance.
+TEST(Bogenbeigaben, ADesignBringsItsPlanAndItsOwnSheetChoices) {
+    const Rosette r = berechneRosette(Eingabedaten{});
+    const std::vector<Blatt> schlicht = std::get<std::vector<Blatt>>(erstelleBogen(r, {}));
+    const std::vector<Blatt> ungefaerbt =
+        std::get<std::vector<Blatt>>(erstelleBogen(r, {}, entwurfsbeigaben(r, Entwurf{})));
+    ASSERT_EQ(schlicht.size(), ungefaerbt.size());
+    for (std::size_t i = 0; i < schlicht.size(); ++i) {
+        EXPECT_EQ(schlicht[i].zeichnung, ungefaerbt[i].zeichnung) << "sheet " << i + 1;
+    }
+
+    Entwurf e = entwurfMit(geteilt);
+    e.bogen.nahtzugabe = 1.5;
+    const Bogenbeigaben b = entwurfsbeigaben(r, e);
+    ASSERT_TRUE(b.grundriss.has_value());
+    ASSERT_FALSE(b.grundriss->inhalt.gruppen.empty());
+    EXPECT_EQ(b.grundriss->inhalt.gruppen.front().name, "Färbung");
+    EXPECT_EQ(b.stuecke.size(), schablonenstuecke(r, geteilt).size());
+    ASSERT_TRUE(b.stofftabelle.has_value());
+    const auto tabelle = [&](double nahtzugabe) {
+        Bogenwahl wahl;
+        wahl.nahtzugabe = nahtzugabe;
+        return stoffbeigaben(r, e, wahl).stofftabelle->zeichnung;
+    };
+    EXPECT_EQ(b.stofftabelle->zeichnung, tabelle(1.5));
+    EXPECT_NE(b.stofftabelle->zeichnung, tabelle(0.75)) << "a wider allowance needs more fabric";
+}
+
+// The first sheet copies the plan as the design shows it: turned as sewn, its lines are the
+// turned plan's and its colours those of the same seam faces; every other sheet stays as it is.
+TEST(Bogenbeigaben, TheFirstSheetsPlanTurnsAsTheDesignShowsTheRings) {
+    const Rosette r = berechneRosette({100, 10, 20, 75, 45, 45});
+    Entwurf e = entwurfMit(geteilt);
+    const std::vector<Blatt> vorgeschrieben =
+        std::get<std::vector<Blatt>>(erstelleBogen(r, {}, entwurfsbeigaben(r, e)));
+    e.ansicht.wieGenaeht = true;
+    const Bogenbeigaben b = entwurfsbeigaben(r, e);
+    const std::vector<Blatt> genaeht = std::get<std::vector<Blatt>>(erstelleBogen(r, {}, b));
+    ASSERT_EQ(genaeht.size(), vorgeschrieben.size());
+    EXPECT_NE(genaeht[0].zeichnung, vorgeschrieben[0].zeichnung);
+    for (std::size_t i = 1; i < genaeht.size(); ++i) {
+        EXPECT_EQ(genaeht[i].zeichnung, vorgeschrieben[i].zeichnung) << "sheet " << i + 1;
+    }
+    const auto gruppe = [](const Zeichnung& z, const std::string& name) {
+        for (const Gruppe& g : z.inhalt.gruppen) {
+            if (g.name == name) {
+                return g;
+            }
+        }
+        return Gruppe{};
+    };
+    const Zeichnung gedreht = grundrissZeichnung(wieGenaeht(r.grundriss));
+    EXPECT_EQ(gruppe(*b.grundriss, "Grundriss").elemente, gedreht.inhalt.elemente);
+    const Bogenbeigaben vorher = entwurfsbeigaben(r, entwurfMit(geteilt));
+    std::vector<std::string> namen, namenVorher;
+    for (const Gruppe& g : gruppe(*b.grundriss, "Färbung").gruppen) {
+        namen.push_back(g.name);
+    }
+    for (const Gruppe& g : gruppe(*vorher.grundriss, "Färbung").gruppen) {
+        namenVorher.push_back(g.name);
+    }
+    std::sort(namen.begin(), namen.end());
+    std::sort(namenVorher.begin(), namenVorher.end());
+    EXPECT_FALSE(namen.empty());
+    EXPECT_EQ(namen, namenVorher);
 }
 
 } // namespace

@@ -47,11 +47,34 @@ TEST(Stuecke, FacesOfDifferentFabricsSplitTheirSegment) {
           {3, Stueckart::teilB, von(2, 18, 2)}}},
         {1, {{1, Stueckart::teilB, von(1, 6)}, {3, Stueckart::teilA, von(2, 18, 2)}}},
         {2, {{2, Stueckart::ganz, von(1, 12)}}},
+        {5, {{1, Stueckart::grund, von(1, 6)}}}, // ring 1's base, under each of its segments
     };
     EXPECT_EQ(s, soll);
     EXPECT_EQ(s[0].anzahl(), 6 + 9 + 9);
     EXPECT_EQ(s[1].anzahl(), 6 + 9);
     EXPECT_EQ(s[2].anzahl(), 12);
+}
+
+// The base is cut where it is coloured and the plan shows it: in 100 10 20 75 45 15 only ring 1
+// (case D) shows it, rings 2 to 5 (B) and 6 to 10 (A) hide it under their faces. An uncoloured
+// base is not cut, not even as "ohne Farbe".
+TEST(Stuecke, TheBaseIsCutWhereItIsColouredAndShows) {
+    const Rosette r = berechneRosette(Eingabedaten{100, 10, 20, 75, 45, 15});
+    EXPECT_TRUE(zeigtGrund(r, 1));
+    for (int ring = 2; ring <= 10; ++ring) {
+        EXPECT_FALSE(zeigtGrund(r, ring)) << ring;
+    }
+    const Faerbung f{{1, {{Flaechenart::grund, {0, std::nullopt}}}},
+                     {4, {{Flaechenart::grund, {1}}}}};
+    const std::vector<Stoffstuecke> s = stueckeJeStoff(r, f);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].stoff, 0);
+    EXPECT_EQ(s[0].stuecke, (std::vector<Stueck>{{1, Stueckart::grund, von(1, 5, 2)}}));
+    EXPECT_EQ(s[1].stoff, std::nullopt);
+    EXPECT_EQ(s[1].anzahl(), 6 * 55);
+    EXPECT_EQ(stueckeDesRings(r, f, 1), (std::vector<Stueck>{{1, Stueckart::ganz, von(1, 6)},
+                                                             {1, Stueckart::grund, von(1, 5, 2)}}));
+    EXPECT_EQ(stueckeDesRings(r, f, 4), (std::vector<Stueck>{{4, Stueckart::ganz, von(1, 24)}}));
 }
 
 // A face coloured over an uncoloured one splits the segment too; the uncoloured part comes

@@ -2,7 +2,9 @@
 // following the fields and the colouring, its pictures, and the model file.
 #include "stuetze/hauptfenstertest.h"
 
+#include "modell3d/dehnung.h"
 #include "modell3d/kamerafuehrung.h"
+#include "modell3d/modell3d.h"
 #include "planview/grundriss_flaechen.h"
 #include "planview/grundriss_masse.h"
 #include "ui/ansicht3dfenster.h"
@@ -20,12 +22,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rosette::test {
@@ -90,7 +94,17 @@ protected:
         aktion("aktAnsicht3d").trigger();
         Ansicht3dFenster& a = haupt().ansicht3d();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&a));
+        warte();
         return a;
+    }
+    // The model is assembled on a worker thread; the view shows it once it is ready.
+    void warte() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !haupt().ansicht3d().rechnet(); }, 10000));
+        QCoreApplication::processEvents();
+    }
+    void tippeUndWarte(const char* feld, const QString& text) {
+        tippeImHauptfenster(feld, text);
+        warte();
     }
     Ansicht3dFlaeche& flaeche() { return haupt().ansicht3d().flaeche(); }
     QImage bild() { return flaeche().grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -193,22 +207,81 @@ TEST_F(Ansicht3d, DasRadZoomt) {
 TEST_F(Ansicht3d, FolgtDenFeldernUndDenFarben) {
     oeffne();
     const std::size_t drei = fuellungen(flaeche().zeichnung()).size();
-    tippeImHauptfenster("txtEingabe02", QStringLiteral("5"));
+    tippeUndWarte("txtEingabe02", QStringLiteral("5"));
     EXPECT_GT(fuellungen(flaeche().zeichnung()).size(), drei);
-    tippeImHauptfenster("txtEingabe02", QStringLiteral("2"));
+    tippeUndWarte("txtEingabe02", QStringLiteral("2"));
     std::vector<std::string> texte;
     fuerJedenText(flaeche().zeichnung(), [&](const Text& t) { texte.push_back(t.text); });
     EXPECT_EQ(texte, std::vector<std::string>{"unzulässige Anzahl Ringe"});
     EXPECT_TRUE(fang.meldungen.empty());
-    tippeImHauptfenster("txtEingabe02", QStringLiteral("3"));
+    tippeUndWarte("txtEingabe02", QStringLiteral("3"));
     EXPECT_EQ(fuellungen(flaeche().zeichnung()).size(), drei);
     EXPECT_EQ(bunte(fuellungen(flaeche().zeichnung())), 0u) << "grey where uncoloured";
 
     faerbeRing(2);
+    warte();
     EXPECT_GT(bunte(fuellungen(flaeche().zeichnung())), 0u);
     haupt().gestaltung().rueckgaengig()->trigger();
+    warte();
     EXPECT_EQ(bunte(fuellungen(flaeche().zeichnung())), 0u);
     EXPECT_TRUE(dateien().isEmpty()) << "the view writes nothing";
+}
+
+std::vector<std::string> gruppennamen(const Zeichnung& z) {
+    std::vector<std::string> namen;
+    for (const Gruppe& g : z.inhalt.gruppen) {
+        namen.push_back(g.name);
+    }
+    return namen;
+}
+
+std::vector<std::string> texteVon(const Zeichnung& z) {
+    std::vector<std::string> texte;
+    fuerJedenText(z, [&](const Text& t) { texte.push_back(t.text); });
+    return texte;
+}
+
+// "Dehnung zeigen" colours the faces by their stretch with a legend and tells the largest and
+// the mean under the view, as the model measures them; the finished size stands there always.
+// While a new model is assembled the view keeps showing the last one.
+TEST_F(Ansicht3d, DehnungZeigenUndDieFertigeGroesse) {
+    Ansicht3dFenster& a = oeffne();
+    const Modell3d modell = baueModell(berechneRosette(Eingabedaten{}));
+    const std::string groesse = fertigmasszeile(modell.durchmesser, modell.hoehe);
+    EXPECT_EQ(texteVon(flaeche().zeichnung()), std::vector<std::string>{groesse});
+    EXPECT_EQ(gruppennamen(flaeche().zeichnung()),
+              (std::vector<std::string>{"Boden", "Rosette", "Masse"}));
+    const std::size_t grau = bunte(fuellungen(flaeche().zeichnung()));
+
+    ASSERT_NE(a.dehnungZeigen(), nullptr);
+    a.dehnungZeigen()->trigger();
+    warte();
+    const Zeichnung mit = flaeche().zeichnung();
+    EXPECT_EQ(gruppennamen(mit),
+              (std::vector<std::string>{"Boden", "Rosette", "Masse", "Legende"}));
+    const std::vector<std::string> texte = texteVon(mit);
+    EXPECT_NE(std::find(texte.begin(), texte.end(), dehnungszeile(modell.dehnung)), texte.end());
+    EXPECT_NE(std::find(texte.begin(), texte.end(),
+                        "gr\xC3\xB6\xC3\x9F"
+                        "te Dehnung 5,9 % (Ring 1, "
+                        "radiale Fl\xC3\xA4"
+                        "che), im Mittel 1,9 %"),
+              texte.end());
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "unter 1 %"), texte.end());
+    EXPECT_GT(bunte(fuellungen(mit)), grau) << "the faces in the colours of their stretch";
+
+    haupt().findChild<QLineEdit*>(QStringLiteral("txtEingabe01"))->setText(QStringLiteral("100"));
+    EXPECT_GT(fuellungen(flaeche().zeichnung()).size(), 0u) << "the last model meanwhile";
+    warte();
+    const Modell3d hundert = baueModell(berechneRosette(Eingabedaten{100, 3, 5, 15, 35, 35}));
+    const std::vector<std::string> danach = texteVon(flaeche().zeichnung());
+    EXPECT_NE(std::find(danach.begin(), danach.end(),
+                        fertigmasszeile(hundert.durchmesser, hundert.hoehe)),
+              danach.end());
+    a.dehnungZeigen()->trigger();
+    warte();
+    EXPECT_EQ(gruppennamen(flaeche().zeichnung()),
+              (std::vector<std::string>{"Boden", "Rosette", "Masse"}));
 }
 
 // The picture commands take the view as it is painted: the clipboard gets its very pixels,

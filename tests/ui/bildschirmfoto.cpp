@@ -9,12 +9,14 @@
 
 #include "ui/ansicht3dfenster.h"
 #include "ui/entwurfsaktionen.h"
+#include "ui/entwurfsdokument.h"
 #include "ui/gestaltung.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/programm.h"
 #include "ui/uebersichtsfenster.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -49,9 +51,9 @@ void tippe(QWidget& fenster, const QStringList& texte) {
 
 // A quilter's colouring of every ring of a rosette: the tangential faces ring by ring in
 // turn, the radial faces in every second segment, the base linen.
-rosette::Gestaltung::Zustand ringweise(const rosette::Gestaltung::Zustand& vorher) {
+rosette::Gestaltungsstand ringweise(const rosette::Gestaltungsstand& vorher) {
     using rosette::Flaechenart;
-    rosette::Gestaltung::Zustand zustand = vorher;
+    rosette::Gestaltungsstand zustand = vorher;
     zustand.faerbung.clear();
     const int tangential[] = {0, 1, 3, 2, 5, 0, 1, 3, 2, 5};
     for (int ring = 1; ring <= 10; ++ring) {
@@ -82,7 +84,10 @@ bool knipse3d(rosette::Hauptfenster& haupt, const QString& datei) {
     rosette::Ansicht3dFenster& ansicht = haupt.ansicht3d();
     ansicht.move(haupt.frameGeometry().right() + 1, 0);
     ansicht.zeigeUndHoleNachVorn();
-    return QTest::qWaitForWindowExposed(&ansicht) && knipse(ansicht, datei);
+    const bool gezeigt = QTest::qWaitForWindowExposed(&ansicht) &&
+                         QTest::qWaitFor([&ansicht] { return !ansicht.rechnet(); }, 30000);
+    QApplication::processEvents();
+    return gezeigt && knipse(ansicht, datei);
 }
 
 } // namespace
@@ -139,11 +144,20 @@ int main(int argc, char* argv[]) {
             knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d.png"))) &&
             erfolg;
         tippe(programm.fenster(), {"100", "10", "20", "75", "45", "15"});
-        rosette::Gestaltung& gestaltung = programm.hauptfenster().gestaltung();
-        gestaltung.beginne(ringweise(gestaltung.zustand()));
+        rosette::Entwurfsdokument& dokument = programm.hauptfenster().dokument();
+        dokument.gestalte(QStringLiteral("Färben"), ringweise(dokument.gestaltung()));
         erfolg =
             knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d_n10.png"))) &&
             erfolg;
+        tippe(programm.fenster(), {"60", "3", "5", "15", "35", "35"});
+        programm.hauptfenster().ansicht3d().dehnungZeigen()->setChecked(true);
+        erfolg = knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("dehnung.png"))) &&
+                 erfolg;
+        tippe(programm.fenster(), {"100", "10", "20", "75", "45", "45"});
+        erfolg =
+            knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("dehnung_n10.png"))) &&
+            erfolg;
+        programm.hauptfenster().ansicht3d().dehnungZeigen()->setChecked(false);
         tippe(programm.fenster(), {"60", "03", "05", "15", "35", "35"});
         rosette::SechsZahlenFenster& hilfe = programm.hauptfenster().hilfe().sechsZahlenFenster();
         hilfe.move(haupt.frameGeometry().right() + 1, 0);

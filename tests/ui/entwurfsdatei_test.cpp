@@ -36,8 +36,7 @@ protected:
         waehleBereich("optFlaeche");
         palette().waehle(9);
         klickeAuf(flaeche(1, 3, rad));
-        haupt().schablonenaktionen().setzeOptionen(
-            {Papierformat::usLetter, Ausrichtung::querformat, 1.25});
+        dokument().setzeBogenwahl({Papierformat::usLetter, Ausrichtung::querformat, 1.25});
     }
     QByteArray inhalt(const QString& pfad) const {
         QFile f(pfad);
@@ -65,13 +64,13 @@ TEST_F(Entwurfsdateitest, GespeichertUndWiederGeoeffnetGibtDasselbeBild) {
     EXPECT_FALSE(form().gezeigterGrundriss());
     EXPECT_TRUE(faerbung().empty());
     EXPECT_EQ(form().feldtexte(), standardFeldtexte());
-    EXPECT_EQ(haupt().schablonenaktionen().optionen(), Schablonenoptionen{});
+    EXPECT_EQ(dokument().entwurf().bogen, Schablonenoptionen{});
 
     antworten.oeffnen = pfad("stern.rosette");
     haupt().findChild<QAction*>(QStringLiteral("aktOeffnen"))->trigger();
     EXPECT_EQ(form().feldtexte(), (Feldtexte{"60", "4", "05", "15", "35", "35"}));
     EXPECT_EQ(entwurf().entwurf(), entworfen);
-    EXPECT_EQ(haupt().schablonenaktionen().optionen(),
+    EXPECT_EQ(dokument().entwurf().bogen,
               (Schablonenoptionen{Papierformat::usLetter, Ausrichtung::querformat, 1.25}));
     ASSERT_TRUE(form().gezeigterGrundriss()) << "opening draws the plan view";
     EXPECT_EQ(bildAlsPng(), vorher);
@@ -99,7 +98,7 @@ TEST_F(Entwurfsdateitest, DerTitelNenntDenEntwurfUndMarkiertAenderungen) {
     EXPECT_TRUE(haupt().isWindowModified()) << "with a file, the fields count too";
     tippe("txtEingabe01", QStringLiteral("60"));
     EXPECT_FALSE(haupt().isWindowModified());
-    haupt().schablonenaktionen().setzeOptionen({Papierformat::a3, Ausrichtung::hochformat, 0.75});
+    dokument().setzeBogenwahl({Papierformat::a3, Ausrichtung::hochformat, 0.75});
     EXPECT_TRUE(haupt().isWindowModified());
 }
 
@@ -139,7 +138,7 @@ TEST_F(Entwurfsdateitest, EinUnlesbarerEntwurfAendertNichts) {
     ASSERT_FALSE(fang.meldungen.empty());
     EXPECT_EQ(fang.meldungen.back(),
               QStringLiteral("Der Entwurf „%1“ lässt sich nicht öffnen: der Entwurf hat Version "
-                             "3, dieses Programm liest nur Version 1.")
+                             "3, dieses Programm liest nur die Versionen 1 bis 2.")
                   .arg(pfad("kaputt.rosette")));
     EXPECT_EQ(entwurf().entwurf(), vorher);
     EXPECT_EQ(bildAlsPng(), bild);
@@ -370,7 +369,7 @@ TEST_F(Startdatei, EinEntwurfWirdGeoeffnetUndGezeichnet) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&programm.fenster()));
     QTRY_VERIFY(programm.fenster().gezeigterGrundriss() != nullptr);
     EXPECT_EQ(programm.fenster().feldtexte()[1], "10");
-    EXPECT_EQ(programm.hauptfenster().gestaltung().zustand().faerbung,
+    EXPECT_EQ(programm.hauptfenster().dokument().entwurf().faerbung,
               (Faerbung{{10, {{rad, {0}}}}}));
     EXPECT_TRUE(programm.hauptfenster().windowTitle().startsWith(QStringLiteral("start.rosette")));
 }

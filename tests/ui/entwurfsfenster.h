@@ -6,6 +6,7 @@
 #include "planview/grundriss_flaechen.h"
 #include "ui/entwurfsaktionen.h"
 #include "ui/entwurfsdialoge.h"
+#include "ui/entwurfsdokument.h"
 #include "ui/gestaltung.h"
 #include "ui/hauptfenster.h"
 #include "ui/schablonendialoge.h"
@@ -75,7 +76,8 @@ protected:
     Gestaltung& gestaltung() { return haupt().gestaltung(); }
     Entwurfsaktionen& entwurf() { return haupt().entwurfsaktionen(); }
     Stoffpalette& palette() { return haupt().stoffpalette(); }
-    const Faerbung& faerbung() { return gestaltung().zustand().faerbung; }
+    Entwurfsdokument& dokument() { return haupt().dokument(); }
+    const Faerbung& faerbung() { return dokument().entwurf().faerbung; }
 
     // "Grundriss" clicked, and the faces of the plan it draws.
     const std::vector<Flaeche>& zeigeGrundriss();

@@ -3,6 +3,7 @@
 #include "entwurfsfenster.h"
 
 #include "entwurf/faerbungsbild.h"
+#include "rosette/segmentnummern.h"
 
 #include "ui/bildaktionen.h"
 #include "ui/schablonenaktionen.h"
@@ -26,28 +27,31 @@ constexpr auto grund = Flaechenart::grund;
 
 class Gestaltungstest : public Entwurfsfenster {};
 
-// The faces of the plan that carry fabric `stoff`, of one ring or of all.
-std::set<Flaechenort> gefaerbt(const std::vector<Flaeche>& flaechen, const Faerbung& f,
-                               Stoffwahl stoff = 0, int ring = 0) {
-    std::set<Flaechenort> orte;
+// The faces of the plan that carry fabric `stoff`, of one ring or of all, as the plan numbers
+// them; the colouring numbers them as the seam table does.
+std::set<Planort> gefaerbt(const std::vector<Flaeche>& flaechen, const Faerbung& f,
+                           Stoffwahl stoff = 0, int ring = 0) {
+    const Segmentnummern nummern(berechneRosette(Eingabedaten{}).grundriss);
+    std::set<Planort> orte;
     for (const Flaeche& flaeche : flaechen) {
-        if (stoffBei(f, flaeche.ort()) == stoff && (ring == 0 || flaeche.ring == ring)) {
+        if (stoffBei(f, nummern.nahtort(flaeche.ort())) == stoff &&
+            (ring == 0 || flaeche.ring == ring)) {
             orte.insert(flaeche.ort());
         }
     }
     return orte;
 }
 
-std::set<Flaechenort> segmente(int ring, Flaechenart art, std::initializer_list<int> nummern) {
-    std::set<Flaechenort> orte;
+std::set<Planort> segmente(int ring, Flaechenart art, std::initializer_list<int> nummern) {
+    std::set<Planort> orte;
     for (const int j : nummern) {
         orte.insert({ring, j, art});
     }
     return orte;
 }
 
-std::set<Flaechenort> ringsum(int ring, std::initializer_list<Flaechenart> arten) {
-    std::set<Flaechenort> orte;
+std::set<Planort> ringsum(int ring, std::initializer_list<Flaechenart> arten) {
+    std::set<Planort> orte;
     for (const Flaechenart art : arten) {
         for (int j = 1; j <= 6 * ring; ++j) {
             orte.insert({ring, j, art});
@@ -59,8 +63,8 @@ std::set<Flaechenort> ringsum(int ring, std::initializer_list<Flaechenart> arten
 TEST_F(Gestaltungstest, EinKlickFaerbtJeNachBereich) {
     const struct {
         const char* knopf;
-        Flaechenort geklickt;
-        std::set<Flaechenort> erwartet;
+        Planort geklickt;
+        std::set<Planort> erwartet;
     } faelle[] = {
         {"optFlaeche", {2, 5, tang}, segmente(2, tang, {5})},
         {"optFlaeche", {3, 18, rad}, segmente(3, rad, {18})},
@@ -72,7 +76,7 @@ TEST_F(Gestaltungstest, EinKlickFaerbtJeNachBereich) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.knopf);
-        gestaltung().beginne({standardstoffe(), {}});
+        dokument().beginne(Entwurf{}, QString());
         zeigeGrundriss();
         waehleBereich(fall.knopf);
         palette().waehle(0);
@@ -89,7 +93,8 @@ TEST_F(Gestaltungstest, DieFarbenStehenImBildDesFenstersUnterDenLinien) {
     ASSERT_EQ(z.inhalt.gruppen.size(), 3u);
     EXPECT_EQ(z.inhalt.gruppen[0].name, "Färbung");
     ASSERT_EQ(z.inhalt.gruppen[0].gruppen.size(), 1u);
-    EXPECT_EQ(z.inhalt.gruppen[0].gruppen[0].name, "ring2-segment07-tangential");
+    // The plan draws ring 2's seam segment 1 as its segment 11, so drawn 7 is seam segment 9.
+    EXPECT_EQ(z.inhalt.gruppen[0].gruppen[0].name, "ring2-segment09-tangential");
     EXPECT_EQ(z.inhalt.gruppen[1].name, "Grundriss");
     EXPECT_EQ(z.inhalt.gruppen[2].name, "Legende");
     // Sampled from the picture: the face has the fabric's colour, its neighbour none.
@@ -318,7 +323,7 @@ TEST_F(Gestaltungstest, DasMusterDesGewaehltenStoffsZeigtSeineFarbe) {
     for (const int index : {0, 4, 9}) {
         SCOPED_TRACE(index);
         palette().waehle(index);
-        const Farbe f = gestaltung().zustand().stoffe.at(static_cast<std::size_t>(index)).farbe;
+        const Farbe f = dokument().entwurf().stoffe.at(static_cast<std::size_t>(index)).farbe;
         const QImage bild = l.viewport()->grab().toImage();
         const QRect eintrag = l.visualItemRect(l.item(index));
         int treffer = 0;
@@ -337,27 +342,27 @@ TEST_F(Gestaltungstest, DiePaletteHatZwoelfStoffeUndLaesstSichBearbeiten) {
     EXPECT_EQ(liste(palette()).item(0)->text(), QStringLiteral("Stoff 1"));
 
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffNeu"))->click();
-    ASSERT_EQ(gestaltung().zustand().stoffe.size(), 13u);
-    EXPECT_EQ(gestaltung().zustand().stoffe.back().name, "Stoff 13");
+    ASSERT_EQ(dokument().entwurf().stoffe.size(), 13u);
+    EXPECT_EQ(dokument().entwurf().stoffe.back().name, "Stoff 13");
     EXPECT_EQ(palette().gewaehlt(), 12);
 
     liste(palette()).item(12)->setText(QStringLiteral("Leinen natur"));
-    EXPECT_EQ(gestaltung().zustand().stoffe.back().name, "Leinen natur");
+    EXPECT_EQ(dokument().entwurf().stoffe.back().name, "Leinen natur");
     liste(palette()).item(12)->setText(QStringLiteral("  "));
-    EXPECT_EQ(gestaltung().zustand().stoffe.back().name, "Leinen natur") << "no empty names";
+    EXPECT_EQ(dokument().entwurf().stoffe.back().name, "Leinen natur") << "no empty names";
     EXPECT_EQ(liste(palette()).item(12)->text(), QStringLiteral("Leinen natur"));
     for (const char* steuer : {"Lein\x01", "zwei\nZeilen", "Glocke\a", "C1 \xC2\x85"}) {
         liste(palette()).item(12)->setText(QString::fromUtf8(steuer));
-        EXPECT_EQ(gestaltung().zustand().stoffe.back().name, "Leinen natur") << steuer;
+        EXPECT_EQ(dokument().entwurf().stoffe.back().name, "Leinen natur") << steuer;
         EXPECT_EQ(liste(palette()).item(12)->text(), QStringLiteral("Leinen natur"));
     }
 
     antworten.farbe = Farbe{1, 2, 3};
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffFarbe"))->click();
-    EXPECT_EQ(gestaltung().zustand().stoffe.back().farbe, (Farbe{1, 2, 3}));
+    EXPECT_EQ(dokument().entwurf().stoffe.back().farbe, (Farbe{1, 2, 3}));
     antworten.farbe.reset(); // the dialog cancelled
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffFarbe"))->click();
-    EXPECT_EQ(gestaltung().zustand().stoffe.back().farbe, (Farbe{1, 2, 3}));
+    EXPECT_EQ(dokument().entwurf().stoffe.back().farbe, (Farbe{1, 2, 3}));
 
     // Each edit is a step of its own.
     for (const char* text : {"Rückgängig: Stofffarbe ändern", "Rückgängig: Stoff umbenennen",
@@ -365,7 +370,7 @@ TEST_F(Gestaltungstest, DiePaletteHatZwoelfStoffeUndLaesstSichBearbeiten) {
         EXPECT_EQ(gestaltung().rueckgaengig()->text(), QString::fromUtf8(text));
         gestaltung().rueckgaengig()->trigger();
     }
-    EXPECT_EQ(gestaltung().zustand().stoffe, standardstoffe());
+    EXPECT_EQ(dokument().entwurf().stoffe, standardstoffe());
     EXPECT_EQ(liste(palette()).count(), 12);
 }
 
@@ -382,7 +387,7 @@ TEST_F(Gestaltungstest, EinEntfernterStoffNimmtSeineFarbenMit) {
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
     EXPECT_TRUE(frage.gestellt);
     EXPECT_EQ(frage.text, QStringLiteral("Stoff 'Stoff 4' färbt 6 Flächen – trotzdem entfernen?"));
-    EXPECT_EQ(gestaltung().zustand().stoffe.size(), 11u);
+    EXPECT_EQ(dokument().entwurf().stoffe.size(), 11u);
     EXPECT_TRUE(gefaerbt(flaechen, faerbung(), 3).empty());
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), 6), ringsum(2, {tang})); // was fabric 7
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), std::nullopt, 1), ringsum(1, {tang, rad, grund}));
@@ -405,7 +410,7 @@ TEST_F(Gestaltungstest, EinStoffDerFlaechenFaerbtWirdErstNachFrageEntfernt) {
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
     EXPECT_TRUE(frage.gestellt);
     EXPECT_EQ(frage.text, QStringLiteral("Stoff 'Rosé' färbt 12 Flächen – trotzdem entfernen?"));
-    EXPECT_EQ(gestaltung().zustand().stoffe.size(), 12u);
+    EXPECT_EQ(dokument().entwurf().stoffe.size(), 12u);
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), 5), ringsum(2, {tang}));
     EXPECT_EQ(gestaltung().rueckgaengig()->text(), QStringLiteral("Rückgängig: Stoff umbenennen"));
 
@@ -415,7 +420,7 @@ TEST_F(Gestaltungstest, EinStoffDerFlaechenFaerbtWirdErstNachFrageEntfernt) {
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(keine.gestellt);
-    EXPECT_EQ(gestaltung().zustand().stoffe.size(), 11u);
+    EXPECT_EQ(dokument().entwurf().stoffe.size(), 11u);
 }
 
 TEST(Stoffentfernen, DieFrageZaehltDieFlaechen) {

@@ -59,6 +59,36 @@ TEST_F(Optionsdialog, ZeigtDieNahtzugabeMitDeutschemKommaUndGibtDieWahlZurueck) 
     EXPECT_EQ(wahl, (Schablonenoptionen{Papierformat::usLetter, Ausrichtung::querformat, 1.5}));
 }
 
+// Every paper is offered, sizes in centimetres; a size of one's own is typed only while it is
+// chosen, and comes back with the choice.
+TEST_F(Optionsdialog, JedesPapierUndEinEigenesFormat) {
+    Dialogbeobachtung gesehen;
+    QStringList angeboten;
+    bool offenBeiA4 = true;
+    const auto wahl = frageMit(fenster(), Schablonenziel::pdf, {}, gesehen, [&](QDialog& d) {
+        auto* papier = d.findChild<QComboBox*>(QStringLiteral("cboPapier"));
+        for (int i = 0; i < papier->count(); ++i) {
+            angeboten << papier->itemText(i);
+        }
+        auto* breite = d.findChild<QDoubleSpinBox*>(QStringLiteral("spnPapierBreite"));
+        auto* hoehe = d.findChild<QDoubleSpinBox*>(QStringLiteral("spnPapierHoehe"));
+        offenBeiA4 = breite->isEnabled();
+        papier->setCurrentIndex(papier->count() - 1);
+        EXPECT_TRUE(breite->isEnabled());
+        breite->setValue(60);
+        hoehe->setValue(90.5);
+        d.accept();
+    });
+    EXPECT_FALSE(offenBeiA4);
+    EXPECT_EQ(angeboten.size(), 16);
+    EXPECT_TRUE(angeboten.contains(QStringLiteral("A0 (84,1 × 118,9 cm)")));
+    EXPECT_TRUE(angeboten.contains(QStringLiteral("Rolle 91,4 cm (36 in)")));
+    EXPECT_TRUE(angeboten.contains(QStringLiteral("ARCH-D (61 × 91,4 cm)")));
+    ASSERT_TRUE(wahl.has_value());
+    EXPECT_EQ(wahl->papier, Papierformat::eigenes);
+    EXPECT_EQ(wahl->eigenesPapier, (Papiermass{60, 90.5}));
+}
+
 TEST_F(Optionsdialog, FragtFuerSvgUndDruckerNurNachDerNahtzugabe) {
     for (Schablonenziel ziel : {Schablonenziel::svg, Schablonenziel::drucker}) {
         Dialogbeobachtung gesehen;

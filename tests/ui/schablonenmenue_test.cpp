@@ -159,9 +159,16 @@ TEST_F(Schablonenmenue, DateiHatDieEintraegeInDieserFolge) {
                                       QStringLiteral("Bild als SVG speichern …"),
                                       QStringLiteral("3D-Modell als OBJ speichern …"),
                                       QStringLiteral("—"),
+                                      QStringLiteral("Für den Schneideplotter speichern …"),
+                                      QStringLiteral("Als DXF (AAMA) speichern …"),
+                                      QStringLiteral("Papiere für Handnähen speichern …"),
+                                      QStringLiteral("Projektor-PDF speichern …"),
+                                      QStringLiteral("Druckmaßstab …"),
+                                      QStringLiteral("—"),
                                       QStringLiteral("Ordner der letzten Datei öffnen"),
                                       QStringLiteral("—"),
-                                      QStringLiteral("Beenden")}));
+                                      QStringLiteral("Beenden")}))
+        << eintraege.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(aktionen().drucken()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 

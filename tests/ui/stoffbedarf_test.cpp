@@ -142,13 +142,13 @@ TEST_F(Stoffbedarfstest, EineBreiteGehtInDenEntwurf) {
     const QString vorher = zelle(0, 3);
     breitenfeld(0).setValue(60);
     warteAufDenLauf();
-    EXPECT_EQ(gestaltung().zustand().stoffe[0].breite, 60);
+    EXPECT_EQ(dokument().entwurf().stoffe[0].breite, 60);
     EXPECT_EQ(breitenfeld(0).value(), 60);
     EXPECT_GT(zelle(0, 3).remove(QStringLiteral(" m")).replace(',', '.').toDouble(),
               QString(vorher).remove(QStringLiteral(" m")).replace(',', '.').toDouble());
     EXPECT_TRUE(haupt().isWindowModified());
     gestaltung().rueckgaengig()->trigger();
-    EXPECT_EQ(gestaltung().zustand().stoffe[0].breite, std::nullopt);
+    EXPECT_EQ(dokument().entwurf().stoffe[0].breite, std::nullopt);
 }
 
 // The shrinkage allowance lengthens what to buy without laying anything out again.

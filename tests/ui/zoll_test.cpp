@@ -61,10 +61,10 @@ protected:
         return z != nullptr ? z->text() : QString();
     }
     void zaehleInZoll() {
-        Schablonenoptionen o = haupt().schablonenaktionen().optionen();
+        Schablonenoptionen o = dokument().entwurf().bogen;
         o.einheit = Masseinheit::zoll;
         o.nahtzugabe = 0.25 * 2.54;
-        haupt().schablonenaktionen().setzeOptionen(o);
+        dokument().setzeBogenwahl(o);
     }
 };
 
@@ -136,8 +136,8 @@ TEST_F(Zollwahl, StoffbedarfInYardUndZoll) {
 
     stoff().dialog()->findChild<QComboBox*>(QStringLiteral("cboEinheit"))->setCurrentIndex(0);
     warteAufDenLauf();
-    EXPECT_EQ(haupt().schablonenaktionen().optionen().einheit, Masseinheit::zentimeter);
-    EXPECT_EQ(haupt().schablonenaktionen().optionen().nahtzugabe, 0.75);
+    EXPECT_EQ(dokument().entwurf().bogen.einheit, Masseinheit::zentimeter);
+    EXPECT_EQ(dokument().entwurf().bogen.nahtzugabe, 0.75);
     EXPECT_TRUE(zelle(0, 4).endsWith(QStringLiteral(" m"))) << zelle(0, 4).toStdString();
     EXPECT_NE(stoff().dialog()->findChild<QDoubleSpinBox*>(QStringLiteral("spnBreite1")), nullptr);
 }
