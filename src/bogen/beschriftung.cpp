@@ -147,6 +147,15 @@ void Beschriftung::fuehre(Blattpunkt von, Blattpunkt bis) {
     zeichne(zuschnitt_.zeichnung, Blattebene::beschriftung, linie);
 }
 
+Blattpunkt kastenrand(const Rechteck& k, Blattpunkt p) {
+    const Blattpunkt mitte{k.links + k.breite / 2, k.oben + k.hoehe / 2};
+    const double dx = p.x - mitte.x;
+    const double dy = p.y - mitte.y;
+    const double t = std::min(dx == 0 ? INFINITY : k.breite / 2 / std::abs(dx),
+                              dy == 0 ? INFINITY : k.hoehe / 2 / std::abs(dy));
+    return {mitte.x + std::min(t, 1.0) * dx, mitte.y + std::min(t, 1.0) * dy};
+}
+
 void Beschriftung::liegtAussen(const Rechteck& k) {
     aussenAufrecht_.push_back(k);
     zuschnitt_.aussen.push_back({zurueck({k.links, k.oben}), zurueck({k.rechts(), k.oben}),

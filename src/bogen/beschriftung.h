@@ -71,6 +71,10 @@ private:
     std::vector<std::string> nachtraege_;
 };
 
+// Where the line from the box's centre towards p leaves the box (p itself where it lies inside):
+// the end of a leader that must not run into its text.
+Blattpunkt kastenrand(const Rechteck& kasten, Blattpunkt p);
+
 // How far a box reaches from its centre in the direction `richtung` (a unit vector).
 double reichweiteIn(const Rechteck& kasten, Blattpunkt richtung);
 

@@ -25,6 +25,7 @@ inline constexpr const char* spalte = ", Spalte ";
 inline constexpr const char* blatt = " – Blatt ";
 inline constexpr const char* von = " von ";
 inline constexpr const char* fortsetzung = " (Fortsetzung)";
+inline constexpr const char* fortsetzungKlammer = "(Fortsetzung)";
 inline constexpr const char* anRing = "an Ring ";
 inline constexpr const char* naehen = " nähen";
 inline constexpr const char* teilA = " Teil a";

@@ -60,7 +60,8 @@ bool setzeEckeInnen(Beschriftung& b, const Zeile& zeile, Blattpunkt ecke, Blattp
     if (const auto ausweg =
             b.frei().sucheMitte(*imStreifen, k.breite, k.hoehe, randEckennummer, weitesterAusweg)) {
         b.setze(zeile, *ausweg);
-        b.fuehre(b.aufrecht(ecke), *ausweg);
+        b.fuehre(b.aufrecht(ecke),
+                 kastenrand(Beschriftung::kasten(zeile, *ausweg), b.aufrecht(ecke)));
         return true;
     }
     b.setze(zeile, *imStreifen);

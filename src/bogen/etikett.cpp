@@ -169,15 +169,6 @@ Blattpunkt besteSeite(const Beschriftung& b, const Blockmass& m, Blattpunkt wuns
     return beste;
 }
 
-// The point of the box's edge on the way from its centre towards p.
-Blattpunkt randpunkt(Blattpunkt mitte, const Blockmass& m, Blattpunkt p) {
-    const double dx = p.x - mitte.x;
-    const double dy = p.y - mitte.y;
-    const double t = std::min(dx == 0 ? INFINITY : m.breite / 2 / std::abs(dx),
-                              dy == 0 ? INFINITY : m.hoehe / 2 / std::abs(dy));
-    return {mitte.x + std::min(t, 1.0) * dx, mitte.y + std::min(t, 1.0) * dy};
-}
-
 } // namespace
 
 std::vector<Zeile> etikettzeilen(const Etikett& etikett, const Polygon& naht, double nahtzugabe,
@@ -368,7 +359,7 @@ void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt 
     const Blattpunkt mitte = besteSeite(b, m, wunsch);
     b.setzeBlock(aussen, mitte);
     b.liegtAussen(kastenUm(mitte, m.breite, m.hoehe));
-    b.fuehre(wunsch, randpunkt(mitte, m, wunsch));
+    b.fuehre(wunsch, kastenrand(kastenUm(mitte, m.breite, m.hoehe), wunsch));
 }
 
 } // namespace rosette

@@ -17,6 +17,7 @@ namespace {
 // The grid the blank paper is looked for in, and how far the test square keeps from lines.
 constexpr double freiraumzelle = 0.2;
 constexpr double freiraumrand = 0.15;
+constexpr double markenzelle = 1.0; // the grid the marks look for room in, about a mark's size
 // The line above the square on its own page, and how far below the field's top the square
 // stands.
 constexpr double hinweisgroesse = 0.35;
@@ -96,14 +97,23 @@ Zeichnung ausschnitt(const Zeichnung& leinwand,
         });
 }
 
+// The room the canvas leaves for the marks: its lines and its texts, in canvas coordinates.
+Textplaetze leinwandplaetze(const Zeichnung& leinwand) {
+    const Rechteck u = umfang(leinwand, geschaetztesTextmass).value_or(Rechteck{});
+    Textplaetze plaetze(leinwand, vergroessert(u, ueberlappung), markenzelle);
+    fuerJedenText(leinwand, [&](const Text& t) { plaetze.belege(geschaetzterTextkasten(t)); });
+    return plaetze;
+}
+
 // The marks of every strip the page shares, first, so that the canvas is drawn over them.
-Zeichnung randmarken(const std::vector<Ueberlappung>& alle, int reihe, int spalte) {
+Zeichnung randmarken(const std::vector<Ueberlappung>& alle, int reihe, int spalte,
+                     const Textplaetze& leinwand) {
     Zeichnung z = blattzeichnung();
     for (const Ueberlappung& u : alle) {
         if (u.vornReihe == reihe && u.vornSpalte == spalte) {
-            fuegeHinzu(z, kantenmarken(u, false));
+            fuegeHinzu(z, kantenmarken(u, false, &leinwand));
         } else if (u.hintenReihe == reihe && u.hintenSpalte == spalte) {
-            fuegeHinzu(z, kantenmarken(u, true));
+            fuegeHinzu(z, kantenmarken(u, true, &leinwand));
         }
     }
     return z;
@@ -224,6 +234,7 @@ Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
                            const Seitenaufteilung& aufteilung, Masseinheit einheit) {
     const Zeichnung leinwand = leinwandzeichnung(plan);
     const std::vector<Ueberlappung> alle = ueberlappungen(plan);
+    const Textplaetze plaetze = leinwandplaetze(leinwand);
     std::vector<Rechteck> streifen;
     for (const Ueberlappung& u : alle) {
         streifen.push_back(u.streifen);
@@ -248,7 +259,7 @@ Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
     std::vector<Freiraum> freiraeume;
     for (std::size_t k = 0; k < kacheln.size(); ++k) {
         const Kachel& kachel = kacheln[k];
-        Blatt b{seite, randmarken(alle, kachel.reihe, kachel.spalte), kachel};
+        Blatt b{seite, randmarken(alle, kachel.reihe, kachel.spalte, plaetze), kachel};
         fuegeHinzu(b.zeichnung, ausschnitt(leinwand, textseiten, kachel.ausschnitt, k));
         const Blattpunkt um = aufsBlatt(Blattpunkt{0, 0}, kachel);
         verschiebe(b.zeichnung, um.x, um.y);

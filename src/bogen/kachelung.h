@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blatt.h"
+#include "output/textplaetze.h"
 
 #include <string>
 #include <vector>
@@ -39,7 +40,10 @@ std::vector<Ueberlappung> ueberlappungen(const Leinwandplan& plan);
 // line and numbered marks ("A1|B1" with ① ② … below a diamond on the line), so that the halves
 // left after cutting fit together; on the page in front the name of the one behind ("→ B1"),
 // on the one behind the name of the one in front ("← A1"), scissors on the middle line and its
-// part of the strip to cut away shaded.
-Zeichnung kantenmarken(const Ueberlappung& ueberlappung, bool hinten);
+// part of the strip to cut away shaded. The texts stand beside the line on the page's own side;
+// given the canvas's room, each mark and name moves along the strip to where no template's
+// line or text runs through them.
+Zeichnung kantenmarken(const Ueberlappung& ueberlappung, bool hinten,
+                       const Textplaetze* leinwand = nullptr);
 
 } // namespace rosette

@@ -229,7 +229,7 @@ Buchstabenlage ausDemStreifen(const Beschriftung& b, Buchstabenlage l) {
     if (ausweg) {
         l.mitte = *ausweg;
         l.kasten = Beschriftung::kasten(l.zeile, l.mitte);
-        l.anschluss = l.mitte;
+        l.anschluss = kastenrand(l.kasten, l.fuss);
         l.gefuehrt = true;
     }
     return l;

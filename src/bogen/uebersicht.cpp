@@ -6,11 +6,13 @@
 #include "grundriss_kopie.h"
 #include "kleinteilliste.h"
 #include "output/formatiere_zahl.h"
+#include "output/textschaetzung.h"
 #include "output/zahltext.h"
 #include "planview/grundriss.h"
 #include "rosette/grundriss_nummern.h"
 #include "rosette/naehanleitung.h"
 #include "seitenaufteilung.h"
+#include "tabellenaufteilung.h"
 #include "tabellenauszug.h"
 #include "templates/nahttabelle.h"
 #include "zuschnitt.h"
@@ -45,9 +47,17 @@ constexpr double kleinsterBlattplan = 3.0; // the map's height at least, between
 constexpr double spaltenbreite = 0.162;
 constexpr double groesseTabelle = 0.252;
 constexpr double zeilenhoeheTabelle = 0.36;
+// Where the table would leave the next sheet only a few rows, the first sheet sets its rows this
+// much closer, so that the whole table stays with the map and plan it belongs to.
+constexpr double dichteZeilenhoehe = 0.3;
 constexpr int letzteTabellenspalte = 59;
 constexpr double tabellenbreite = (letzteTabellenspalte - ersteTabellenspalte) * spaltenbreite;
-constexpr double tabellenkopfhoehe = 4 * zeilenhoeheTabelle;
+
+// The rows' pitch a sheet sets its table in, and the heading's height in it.
+struct Tabellenmass {
+    double zeile = zeilenhoeheTabelle;
+    double kopf() const { return 4 * zeile; }
+};
 constexpr double breiteTabellenstrich = 0.01;
 
 void schreibe(Zeichnung& z, double x, double y, double groesse, std::string text,
@@ -146,15 +156,15 @@ Tabellenzeile einheitenzeile(Masseinheit einheit) {
 // The column headings of the table with the units of its lengths and the rule below them; the
 // heading above them only in a sheet's first frame, where there is room for it.
 void zeichneTabellenkopf(Zeichnung& z, const Rechteck& r, const std::string& titel,
-                         Masseinheit einheit) {
+                         Masseinheit einheit, const Tabellenmass& m) {
     if (!titel.empty()) {
         schreibe(z, r.links, r.oben, groesseTabelle, titel, Blattebene::nahttabelle, true);
     }
     const std::vector<Tabellenzeile> kopf = nahttabellenkopf();
-    schreibeZeile(z, kopf[0], r.links, r.oben + zeilenhoeheTabelle);
-    schreibeZeile(z, kopf[1], r.links, r.oben + 2 * zeilenhoeheTabelle);
-    schreibeZeile(z, einheitenzeile(einheit), r.links, r.oben + 2.9 * zeilenhoeheTabelle);
-    const double y = r.oben + 3 * zeilenhoeheTabelle + 0.85 * zeilenhoeheTabelle;
+    schreibeZeile(z, kopf[0], r.links, r.oben + m.zeile);
+    schreibeZeile(z, kopf[1], r.links, r.oben + 2 * m.zeile);
+    schreibeZeile(z, einheitenzeile(einheit), r.links, r.oben + 2.9 * m.zeile);
+    const double y = r.oben + 3 * m.zeile + 0.85 * m.zeile;
     zeichne(z, Blattebene::nahttabelle,
             blattlinie({{r.links, y}, {r.links + tabellenbreite, y}}, Linienart::durchgezogen,
                        breiteTabellenstrich));
@@ -199,64 +209,117 @@ Tabelleninhalt tabelleninhalt(std::vector<Tabellenzeile> tabelle, const Rosette&
     return inhalt;
 }
 
-// Fills one frame from row `ab` on, a blank row at its top left out; returns the next row.
-// A frame too low for its heading and a row stays empty.
-std::size_t fuelleRahmen(Zeichnung& z, const Rechteck& r, const Tabelleninhalt& inhalt,
-                         std::size_t ab) {
+// Fills one frame with its share of the rows, opened by the line naming the pair it goes on
+// with where a pair's block broke before it (the guide's lines need none).
+void fuelleRahmen(Zeichnung& z, const Rechteck& r, const Tabelleninhalt& inhalt,
+                  const Rahmenanteil& anteil, const Tabellenmass& m) {
     const std::vector<Tabellenzeile>& zeilen = inhalt.zeilen;
-    if (ab < zeilen.size() && zeilen[ab].empty()) {
-        ++ab;
+    double y = r.oben + m.kopf();
+    if (anteil.fortsetzung && anteil.von < inhalt.tabellenende) {
+        schreibeZeile(z, fortsetzungszeile(zeilen, anteil.von), r.links, y);
+        y += m.zeile;
     }
-    const auto platz = static_cast<std::size_t>(
-        std::max(0.0, std::floor((r.hoehe - tabellenkopfhoehe) / zeilenhoeheTabelle)));
-    const std::size_t ende = std::min(zeilen.size(), ab + platz);
-    for (std::size_t i = ab; i < ende; ++i) {
-        const double y =
-            r.oben + tabellenkopfhoehe + static_cast<double>(i - ab) * zeilenhoeheTabelle;
+    for (std::size_t i = anteil.von; i < anteil.bis; ++i) {
         schreibeZeile(z, zeilen[i], r.links, y,
                       i < inhalt.tabellenende ? Blattebene::nahttabelle : Blattebene::naehanleitung,
                       i == inhalt.ueberschrift());
+        y += m.zeile;
     }
-    return ende;
 }
 
-// The table runs down side-by-side frames, as many as fit across the area; a frame above the
-// test square in the area's lower left corner ends above it. Returns the next row.
+// Where what is drawn already reaches down, each text's box and each line's (its bottom edge
+// across its width, all a frame below it asks).
+std::vector<Rechteck> kaesten(const Zeichnung& z) {
+    std::vector<Rechteck> k;
+    fuerJedenText(z, [&](const Text& t) { k.push_back(geschaetzterTextkasten(t)); });
+    fuerJedenLinienzug(z, [&](const Linienzug& l) {
+        if (l.punkte.empty() || !endlich(l)) {
+            return;
+        }
+        double links = INFINITY, rechts = -INFINITY, unten = -INFINITY;
+        for (const Blattpunkt& p : l.punkte) {
+            links = std::min(links, p.x);
+            rechts = std::max(rechts, p.x);
+            unten = std::max(unten, p.y);
+        }
+        k.push_back({links, unten, rechts - links, 0});
+    });
+    return k;
+}
+
+// How far down those boxes reach across the columns from `links` to `rechts`; `ohne` where none
+// stands there.
+double unterkante(const std::vector<Rechteck>& kaesten, double links, double rechts, double ohne) {
+    double unten = -INFINITY;
+    for (const Rechteck& k : kaesten) {
+        if (k.links < rechts && k.rechts() > links) {
+            unten = std::max(unten, k.unten());
+        }
+    }
+    return unten == -INFINITY ? ohne : unten;
+}
+
+// The frames side by side across the area, as many as fit; a frame above the test square in
+// the area's lower left corner ends above it, and on the first sheet each frame starts right
+// below what stands above it in its own columns (beside a narrow map, below the note).
 //
-//   | frame 1 | frame 2 |
-//   |         |         |
-//   +---------+         |
-//   | square  |         |
-std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich, const Tabelleninhalt& inhalt,
-                          std::size_t ab, const Rechteck& quadrat) {
-    const std::vector<Tabellenzeile>& zeilen = inhalt.zeilen;
-    const double mindestens = tabellenkopfhoehe + 2 * zeilenhoeheTabelle;
-    const int rahmen = std::max(
+//   | map |note|       |
+//   |     +----+frame 2|
+//   +-----+    |       |
+//   | frame 1  |       |
+//   +----------+       |
+//   | square   |       |
+std::vector<Rechteck> tabellenrahmen(const Rechteck& bereich, const Rechteck& quadrat,
+                                     const std::vector<Rechteck>& darueber, const Tabellenmass& m) {
+    const double mindestens = m.kopf() + 2 * m.zeile;
+    const int anzahl = std::max(
         1, static_cast<int>(std::floor((bereich.breite + abstand) / (tabellenbreite + abstand))));
+    std::vector<Rechteck> rahmen;
+    for (int k = 0; k < anzahl; ++k) {
+        const double links = bereich.links + k * (tabellenbreite + abstand);
+        const bool ueber = links < quadrat.rechts();
+        const double unten =
+            ueber ? std::min(bereich.unten(), quadrat.oben - abstand) : bereich.unten();
+        // Nothing above (a further sheet): the area's top.
+        const double oben = std::min(
+            bereich.oben,
+            unterkante(darueber, links, links + tabellenbreite, bereich.oben - abstand) + abstand);
+        const Rechteck r{links, oben, tabellenbreite, unten - oben};
+        if (r.hoehe >= mindestens) {
+            rahmen.push_back(r);
+        }
+    }
+    return rahmen;
+}
+
+// The table and the guide from row `ab` on in the frames of the area, balanced where they end
+// in them, the heading in the first frame. Returns the next row.
+std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich, const Tabelleninhalt& inhalt,
+                          std::size_t ab, const Rechteck& quadrat,
+                          const std::vector<Rechteck>& darueber = {}, const Tabellenmass& m = {}) {
+    const std::vector<Rechteck> rahmen = tabellenrahmen(bereich, quadrat, darueber, m);
+    std::vector<std::size_t> platz;
+    for (const Rechteck& r : rahmen) {
+        // The rounding's last ten-thousandth is not a row short.
+        platz.push_back(static_cast<std::size_t>(
+            std::max(0.0, std::floor((r.hoehe - m.kopf()) / m.zeile + 1e-4))));
+    }
     const bool anleitung = ab > inhalt.ueberschrift();
     const std::string titel = anleitung
                                   ? std::string(bogentext::naehanleitung) + bogentext::fortsetzung
                               : ab > 0 ? std::string(bogentext::naehte) + bogentext::fortsetzung
                                        : std::string(bogentext::naehte);
-    bool erster = true;
-    for (int k = 0; k < rahmen && ab < zeilen.size(); ++k) {
-        const double links = bereich.links + k * (tabellenbreite + abstand);
-        const bool ueber = links < quadrat.rechts();
-        const double unten =
-            ueber ? std::min(bereich.unten(), quadrat.oben - abstand) : bereich.unten();
-        const Rechteck r{links, bereich.oben, tabellenbreite, unten - bereich.oben};
-        if (r.hoehe < mindestens) {
-            continue;
+    const std::vector<Rahmenanteil> anteile = teileTabelleAuf(inhalt.zeilen, ab, platz);
+    for (std::size_t k = 0; k < anteile.size(); ++k) {
+        if (anteile[k].von < inhalt.tabellenende) {
+            zeichneTabellenkopf(z, rahmen[k], k == 0 ? titel : std::string(), inhalt.einheit, m);
+        } else if (k == 0 && anleitung) {
+            schreibe(z, rahmen[k].links, rahmen[k].oben, groesseTabelle, titel,
+                     Blattebene::naehanleitung, true);
         }
-        if (ab < inhalt.tabellenende) {
-            zeichneTabellenkopf(z, r, erster ? titel : std::string(), inhalt.einheit);
-        } else if (erster && anleitung) {
-            schreibe(z, r.links, r.oben, groesseTabelle, titel, Blattebene::naehanleitung, true);
-        }
-        erster = false;
-        ab = fuelleRahmen(z, r, inhalt, ab);
+        fuelleRahmen(z, rahmen[k], inhalt, anteile[k], m);
     }
-    return ab;
+    return anteile.empty() ? ab : anteile.back().bis;
 }
 
 // The note beside the map, broken to its width; returns the y below it.
@@ -321,13 +384,16 @@ double setzeBlattplan(Zeichnung& z, const Leinwandplan& plan, const Kopfteil& ko
         z, plan, {feld.links, kopf.unten, feld.breite, groessterBlattplan + zeilenhoeheAngaben});
 }
 
-// The table from row 0 on, on the first sheet below `unten` and on as many more as it needs.
+// The table from row 0 on, on the first sheet below `unten` (set in `erstesMass`) and on as many
+// more as it needs.
 std::vector<Blatt> tabellenblaetter(Blatt erstes, double unten, const Rechteck& feld,
-                                    const Rechteck& quadrat, const Tabelleninhalt& inhalt) {
+                                    const Rechteck& quadrat, const Tabelleninhalt& inhalt,
+                                    const Tabellenmass& erstesMass = {}) {
     const std::vector<Tabellenzeile>& zeilen = inhalt.zeilen;
+    const std::vector<Rechteck> darueber = kaesten(erstes.zeichnung);
     std::size_t ab =
         fuelleBereich(erstes.zeichnung, {feld.links, unten, feld.breite, feld.unten() - unten},
-                      inhalt, 0, quadrat);
+                      inhalt, 0, quadrat, darueber, erstesMass);
     std::vector<Blatt> blaetter{std::move(erstes)};
     while (ab < zeilen.size()) {
         Blatt weiteres{blaetter.front().seite, blattzeichnung(), {}};
@@ -383,6 +449,24 @@ double setzeKleinteilliste(const std::vector<Blatttabelle>& liste, Blatt& blatt,
     return y + abstand;
 }
 
+// The sheets of the table as few as they can be: the full table, else the one shortened where
+// rows repeat, at the usual pitch; only where neither saves the sheet, closer on the first.
+std::vector<Blatt> wenigsteTabellenblaetter(const Blatt& erstes, double unten, const Rechteck& feld,
+                                            const Rechteck& quadrat,
+                                            const std::vector<Tabelleninhalt>& inhalte) {
+    std::vector<Blatt> beste;
+    for (const double zeile : {zeilenhoeheTabelle, dichteZeilenhoehe}) {
+        for (const Tabelleninhalt& inhalt : inhalte) {
+            std::vector<Blatt> b =
+                tabellenblaetter(erstes, unten, feld, quadrat, inhalt, Tabellenmass{zeile});
+            if (beste.empty() || b.size() < beste.size()) {
+                beste = std::move(b);
+            }
+        }
+    }
+    return beste;
+}
+
 } // namespace
 
 std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichtsangaben& angaben,
@@ -406,20 +490,12 @@ std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichts
     // The seam table is shortened where that saves a sheet; the guide, and what comes after
     // it, follows the table.
     const auto tabellen = [&](const Blatt& von, double ab, const std::vector<std::string>& danach) {
-        std::vector<Blatt> blaetter =
-            tabellenblaetter(von, ab, feld, quadrat,
-                             tabelleninhalt(nahttabellenzeilen(rosette.nahtzeilen, laenge), rosette,
-                                            angaben.einheit, danach));
-        if (blaetter.size() > 1) {
-            std::vector<Blatt> kurz =
-                tabellenblaetter(von, ab, feld, quadrat,
-                                 tabelleninhalt(verkuerzteNahttabelle(rosette.nahtzeilen, laenge),
-                                                rosette, angaben.einheit, danach));
-            if (kurz.size() < blaetter.size()) {
-                blaetter = std::move(kurz);
-            }
-        }
-        return blaetter;
+        return wenigsteTabellenblaetter(
+            von, ab, feld, quadrat,
+            {tabelleninhalt(nahttabellenzeilen(rosette.nahtzeilen, laenge), rosette,
+                            angaben.einheit, danach),
+             tabelleninhalt(verkuerzteNahttabelle(rosette.nahtzeilen, laenge), rosette,
+                            angaben.einheit, danach)});
     };
     // The cut list of the small pieces stands on the first sheet, or runs on after the guide
     // where that takes fewer sheets.

@@ -6,6 +6,7 @@
 #include "etikett.h"
 #include "fadenlauf.h"
 #include "output/formatiere_zahl.h"
+#include "output/textplaetze.h"
 #include "passmarkenzeichnung.h"
 #include "templates/einhalten.h"
 #include "templates/passmarken.h"
@@ -20,6 +21,8 @@ namespace rosette {
 
 namespace {
 
+constexpr double knickkantenluecke = 0.05; // between the fold line and a text it gives way to
+
 // The template has y growing upwards; a sheet has it growing downwards.
 Blattpunkt aufsBlatt(const Punkt& p) {
     return {p.x, -p.y};
@@ -32,8 +35,21 @@ void zeichneLinien(Zuschnitt& z) {
     }
     zeichne(z.zeichnung, Blattebene::nahtlinie,
             blattlinie(z.naht, Linienart::gestrichelt, breiteNahtlinie, true));
-    zeichne(z.zeichnung, Blattebene::nahtlinie,
-            blattlinie({z.naht[0], z.naht[3]}, Linienart::strichpunktiert, breiteNahtlinie));
+}
+
+// The fold line 1–4, drawn once the texts stand: it gives way where a corner number or another
+// text stands on it, so that none is crossed, and the texts keep their places.
+void zeichneKnickkante(Zuschnitt& z, const Beschriftung& b) {
+    std::vector<Rechteck> kaesten;
+    for (const Rechteck& k : b.frei().belegt()) {
+        kaesten.push_back(vergroessert(k, knickkantenluecke));
+    }
+    for (const auto& [von, bis] :
+         unterbrochen(b.aufrecht(z.naht[0]), b.aufrecht(z.naht[3]), kaesten)) {
+        zeichne(z.zeichnung, Blattebene::nahtlinie,
+                blattlinie({b.zurueck(von), b.zurueck(bis)}, Linienart::strichpunktiert,
+                           breiteNahtlinie));
+    }
 }
 
 // Two edges of a simple polygon that share no corner never cross, so their distance is that
@@ -173,6 +189,7 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
     beschrifteEinhaltung(
         b, z.naht, ring,
         groessteEinhaltung(einhaltungen(rosette.schablonen, rosette.nahtzeilen), ring));
+    zeichneKnickkante(z, b);
     return z;
 }
 

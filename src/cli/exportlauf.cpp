@@ -85,7 +85,7 @@ Zeichnung grundrissbild(const Rosette& rosette, const Entwurf& e) {
     const std::vector<Flaeche> flaechen =
         ungefaerbt(e.faerbung) ? std::vector<Flaeche>{} : grundrissFlaechen(r.grundriss);
     const Planfaerbung plan{r.grundriss, flaechen, e.stoffe, e.faerbung};
-    return gefaerbtesGrundrissbild(alsZeichnung(aufzeichnung), plan, aufzeichnung.zeilenhoehe());
+    return gefaerbtesBild(alsZeichnung(aufzeichnung), plan, aufzeichnung.zeilenhoehe());
 }
 
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,

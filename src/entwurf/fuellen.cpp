@@ -2,6 +2,8 @@
 
 #include "model/ringteilung.h"
 
+#include <algorithm>
+
 namespace rosette {
 
 namespace {
@@ -77,6 +79,17 @@ Faerbung ohneStoff(const Faerbung& faerbung, int index) {
         }
     }
     return normalisiert(neu);
+}
+
+int gefaerbteFlaechen(const Faerbung& faerbung, int index) {
+    int zahl = 0;
+    for (const auto& [ring, flaechen] : faerbung) {
+        for (const auto& [art, liste] : flaechen) {
+            const Stoffliste alle = ausgeschrieben(liste, segmenteImRing(ring));
+            zahl += static_cast<int>(std::count(alle.begin(), alle.end(), Stoffwahl{index}));
+        }
+    }
+    return zahl;
 }
 
 } // namespace rosette

@@ -18,4 +18,8 @@ Faerbung gefuellt(const Faerbung& faerbung, const Flaechenort& ort, Fuellbereich
 // after it one place further up.
 Faerbung ohneStoff(const Faerbung& faerbung, int index);
 
+// How many faces fabric `index` colours, every ring's list spelt out round its segments: the
+// faces ohneStoff leaves uncoloured.
+int gefaerbteFlaechen(const Faerbung& faerbung, int index);
+
 } // namespace rosette

@@ -14,4 +14,9 @@ Zeichnung gefaerbterGrundriss(const Planfaerbung& plan);
 Zeichnung gefaerbtesGrundrissbild(const Zeichnung& bild, const Planfaerbung& plan,
                                   double zeilenhoehe);
 
+// The same as a picture for a file or the clipboard: once something is coloured, the advice to
+// colour it in "Paint" (and any line the window set below it) is left out and the legend takes
+// its place; `bild` itself when nothing is coloured.
+Zeichnung gefaerbtesBild(const Zeichnung& bild, const Planfaerbung& plan, double zeilenhoehe);
+
 } // namespace rosette

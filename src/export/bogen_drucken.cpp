@@ -86,16 +86,19 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schrei
     return std::nullopt;
 }
 
-std::optional<std::string> druckeSchablonen(QPrinter& drucker, Dateischreiber& schreiber,
-                                            const Rosette& rosette, Bogenoptionen optionen,
-                                            const Bogenbeigaben& beigaben,
-                                            const Druckmassstab& massstab) {
+Druckergebnis druckeSchablonen(QPrinter& drucker, Dateischreiber& schreiber, const Rosette& rosette,
+                               Bogenoptionen optionen, const Bogenbeigaben& beigaben,
+                               const Druckmassstab& massstab) {
     optionen.seite = seiteVorMassstab(seiteDesDruckers(drucker), massstab);
     const Bogenergebnis bogen = erstelleBogen(rosette, optionen, beigaben);
     if (const auto* fehler = std::get_if<Bogenfehler>(&bogen)) {
         return fehler->meldung;
     }
-    return druckeBogen(drucker, schreiber, std::get<std::vector<Blatt>>(bogen), massstab);
+    const auto& blaetter = std::get<std::vector<Blatt>>(bogen);
+    if (auto fehler = druckeBogen(drucker, schreiber, blaetter, massstab)) {
+        return *std::move(fehler);
+    }
+    return blaetter.size();
 }
 
 } // namespace rosette

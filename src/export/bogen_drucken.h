@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 class QPageLayout;
@@ -32,13 +33,16 @@ std::optional<std::string> druckeBogen(QPrinter& drucker, Dateischreiber& schrei
                                        const std::vector<Blatt>& blaetter,
                                        const Druckmassstab& massstab = {});
 
+// How many sheets went to the printer, or the German message for the user.
+using Druckergebnis = std::variant<std::size_t, std::string>;
+
 // Lays the templates out for the printer's page (whatever page `optionen` names) and prints
-// them, the first sheet with what `beigaben` brings (a design's coloured plan); on failure, the
-// German message for the user (the page is too small, the seam allowance out of range, a ring
-// list naming a ring there is not, the printer failed).
-std::optional<std::string> druckeSchablonen(QPrinter& drucker, Dateischreiber& schreiber,
-                                            const Rosette& rosette, Bogenoptionen optionen,
-                                            const Bogenbeigaben& beigaben = {},
-                                            const Druckmassstab& massstab = {});
+// them, the first sheet with what `beigaben` brings (a design's coloured plan), enlarged by
+// `massstab` for a printer off scale: the number of sheets printed on that page, or on failure
+// the message (the page is too small, the seam allowance out of range, a ring list naming a ring
+// there is not, the printer failed).
+Druckergebnis druckeSchablonen(QPrinter& drucker, Dateischreiber& schreiber, const Rosette& rosette,
+                               Bogenoptionen optionen, const Bogenbeigaben& beigaben = {},
+                               const Druckmassstab& massstab = {});
 
 } // namespace rosette

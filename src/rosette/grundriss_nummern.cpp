@@ -5,9 +5,11 @@
 #include "output/zeichenflaeche.h"
 #include "planview/grundriss.h"
 #include "planview/grundriss_masse.h"
+#include "ringnamen.h"
 #include "segmentnummern.h"
 
-#include <climits>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -16,7 +18,8 @@ namespace rosette {
 namespace {
 
 constexpr Farbe nummernfarbe{0, 80, 170}; // apart from the plan's black lines
-constexpr double randNummer = 1;          // pixel kept free around a number in its segment
+constexpr double randNummer = 0.25;       // pixels kept free around a number, whose box
+                                          // already holds more than its glyphs
 constexpr double punktradius = 2.5;       // segment 1's mark where no number fits
 constexpr double pfeilabstand = 10;       // of the counting arrow from the outermost circle
 constexpr double pfeilVon = -60;          // degrees: up and right of the centre, where the
@@ -24,7 +27,8 @@ constexpr double pfeilBis = -30;          // plan's square has room outside the 
 constexpr double textabstand = 24;        // of "Zählrichtung" outside the arrow
 constexpr double breitePfeil = 1.5;
 constexpr double pfeilspitze = 7;
-constexpr double ringnamenWinkel[] = {270, 90, 180, 0}; // above the centre first
+constexpr Farbe hoffarbe{255, 255, 255};
+constexpr double zelleTextplaetze = 16; // pixels, about a number's box
 
 const GrundrissRing& ringwerte(const Rosette& r, int ring) {
     return r.grundriss.ring[static_cast<std::size_t>(ring)];
@@ -50,10 +54,6 @@ Text nummer(Zeichenpunkt ort, std::string text, bool fett) {
             nummernfarbe};
 }
 
-bool ueberlappen(const Rechteck& a, const Rechteck& b) {
-    return a.links < b.rechts() && b.links < a.rechts() && a.oben < b.unten() && b.oben < a.unten();
-}
-
 // The band of a ring in the plan, in pixels.
 struct Band {
     double innen = 0;
@@ -64,14 +64,6 @@ struct Band {
 Band band(const Rosette& r, int ring) {
     const double m = r.grundriss.massstab;
     return {m * ringwerte(r, ring - 1).planradius, m * ringwerte(r, ring).planradius};
-}
-
-// Whether the text fits in the segment of `segmentwinkel` degrees of the band.
-bool passt(const Rechteck& kasten, const Band& b, double segmentwinkel) {
-    const double innenkante = b.mitte() - kasten.hoehe / 2;
-    const double sehne = 2 * innenkante * std::sin(segmentwinkel * gradZuBogen() / 2);
-    return b.aussen - b.innen >= kasten.hoehe + 2 * randNummer &&
-           sehne >= kasten.breite + 2 * randNummer;
 }
 
 Linienzug punkt(Zeichenpunkt mitte) {
@@ -90,56 +82,93 @@ Linienzug strich(std::vector<Zeichenpunkt> punkte) {
             std::nullopt};
 }
 
-int verdeckt(const Rechteck& kasten, const std::vector<Text>& nummern) {
-    int zahl = 0;
-    for (const Text& t : nummern) {
-        zahl += ueberlappen(kasten, geschaetzterTextkasten(t)) ? 1 : 0;
-    }
-    return zahl;
+// A light patch under a number, so that it reads on a dark fabric as on the white plan.
+Linienzug hof(const Rechteck& k) {
+    return {
+        {{k.links, k.oben}, {k.rechts(), k.oben}, {k.rechts(), k.unten()}, {k.links, k.unten()}},
+        true,
+        std::nullopt,
+        hoffarbe};
 }
 
-// The ring's name on its band where it hides the fewest of the numbers that fit, never
-// segment 1's: above the centre, below, left or right.
-Text ringname(const Rosette& r, int ring, const std::vector<Text>& nummern, Zeichenpunkt eins) {
-    const Rechteck ersteNummer = geschaetzterTextkasten(nummer(eins, "1", true));
-    Text beste = nummer({}, "Ring " + std::to_string(ring), true);
-    int wenigste = INT_MAX;
-    for (const double winkel : ringnamenWinkel) {
-        Text name = beste;
-        name.ort = imFenster(winkel, band(r, ring).mitte());
-        const Rechteck kasten = geschaetzterTextkasten(name);
-        const int zahl = ueberlappen(kasten, ersteNummer) ? INT_MAX - 1 : verdeckt(kasten, nummern);
-        if (zahl < wenigste) {
-            wenigste = zahl;
-            beste = name;
+// The places of a number in its segment, shares of the segment's angle and of the band's width
+// on a grid of tenths, from the middle outwards: a face between the plan's slanting edges often
+// has room only off the middle.
+std::vector<std::array<double, 2>> nummernorte() {
+    std::vector<std::array<double, 2>> orte;
+    for (int w = 1; w <= 9; ++w) {
+        for (int b = 1; b <= 9; ++b) {
+            orte.push_back({w / 10.0, b / 10.0});
         }
     }
-    return beste;
+    std::stable_sort(orte.begin(), orte.end(), [](const auto& p, const auto& q) {
+        return std::hypot(p[0] - 0.5, p[1] - 0.5) < std::hypot(q[0] - 0.5, q[1] - 0.5);
+    });
+    return orte;
 }
 
-void nummeriereRing(Gruppe& g, const Rosette& r, const std::vector<int>& erste, int ring) {
+// The number at the first of those places where it meets no line and no text, or none.
+std::optional<Text> setzeNummer(Gruppe& g, Textplaetze& plaetze, const Rosette& r,
+                                const std::vector<int>& erste, int ring, int k) {
     const GrundrissRing& werte = ringwerte(r, ring);
     const Band b = band(r, ring);
-    const auto ort = [&](int k) {
-        return imFenster(nahtwinkel(r, erste, ring, k) - werte.segmentwinkel / 2.0, b.mitte());
-    };
-    std::vector<Text> nummern;
-    for (int k = 1; k <= werte.segmente; ++k) {
-        const Text t = nummer(ort(k), std::to_string(k), k == 1);
-        if (passt(geschaetzterTextkasten(t), b, werte.segmentwinkel)) {
-            nummern.push_back(t);
-        } else if (k == 1) {
-            g.elemente.emplace_back(punkt(t.ort));
-        }
-    }
-    const Text name = ringname(r, ring, nummern, ort(1));
-    const Rechteck namenskasten = geschaetzterTextkasten(name);
-    g.elemente.emplace_back(name);
-    for (const Text& t : nummern) {
-        if (t.text == "1" || !ueberlappen(geschaetzterTextkasten(t), namenskasten)) {
+    const double von = segmentbeginn(r, erste, ring, k);
+    static const std::vector<std::array<double, 2>> orte = nummernorte();
+    for (const auto& [anteilWinkel, anteilBreite] : orte) {
+        const Text t = nummer(imFenster(von + anteilWinkel * werte.segmentwinkel,
+                                        b.innen + anteilBreite * (b.aussen - b.innen)),
+                              std::to_string(k), k == 1);
+        const Rechteck kasten = geschaetzterTextkasten(t);
+        if (plaetze.frei(vergroessert(kasten, randNummer))) {
+            plaetze.belege(vergroessert(kasten, randNummer));
+            g.elemente.emplace_back(hof(kasten));
             g.elemente.emplace_back(t);
+            return t;
         }
     }
+    return std::nullopt;
+}
+
+// Segment 1 of the ring, as its number or, where no place is free, as a dot.
+void setzeEins(Gruppe& g, Textplaetze& plaetze, const Rosette& r, const std::vector<int>& erste,
+               int ring) {
+    if (setzeNummer(g, plaetze, r, erste, ring, 1)) {
+        return;
+    }
+    const Zeichenpunkt mitte =
+        imFenster(nahtwinkel(r, erste, ring, 1) - ringwerte(r, ring).segmentwinkel / 2.0,
+                  band(r, ring).mitte());
+    g.elemente.emplace_back(punkt(mitte));
+    plaetze.belege(
+        {mitte.x - punktradius, mitte.y - punktradius, 2 * punktradius, 2 * punktradius});
+}
+
+void setzeName(Gruppe& g, Textplaetze& plaetze, const Rosette& r, int ring) {
+    const Band b = band(r, ring);
+    const Ringband rb{
+        {grundrissMitte.x, grundrissMitte.y}, b.innen, b.aussen, band(r, r.grundriss.ringe).aussen};
+    const Rechteck quadrat{grundrissMitte.x - grundrissGroesse / 2,
+                           grundrissMitte.y - grundrissGroesse / 2, grundrissGroesse,
+                           grundrissGroesse};
+    if (auto name = setzeRingname(plaetze, rb, ring, nummer({}, "", true), quadrat)) {
+        if (name->fuehrung) {
+            g.elemente.emplace_back(*name->fuehrung);
+        }
+        g.elemente.emplace_back(name->text);
+    }
+}
+
+// What is already drawn in the group takes its room.
+void belegeGruppe(Textplaetze& plaetze, const Gruppe& g) {
+    Zeichnung z{Einheit::pixel, g};
+    fuerJedenLinienzug(z, [&](const Linienzug& l) {
+        for (std::size_t i = 0; i + 1 < l.punkte.size(); ++i) {
+            plaetze.belege(l.punkte[i], l.punkte[i + 1]);
+        }
+    });
+    fuerJedenText(z, [&](const Text& t) {
+        plaetze.belege(vergroessert(geschaetzterTextkasten(t), randNummer));
+    });
 }
 
 // An arc outside the plan, up and right of the centre, pointing the way the angles grow.
@@ -160,8 +189,17 @@ void zeichneZaehlrichtung(Gruppe& g, const Rosette& r) {
                             spitze.y - pfeilspitze * vor.y + s * pfeilspitze / 2 * aussen.y};
     };
     g.elemente.emplace_back(strich({seite(1), spitze, seite(-1)}));
-    g.elemente.emplace_back(
-        nummer(imFenster((pfeilVon + pfeilBis) / 2, radius + textabstand), "Zählrichtung", false));
+    // The label outside the arc, moved out until its box clears the arrow.
+    const Textplaetze pfeil(Zeichnung{Einheit::pixel, g}, {0, 0, flaecheBreite, flaecheHoehe},
+                            zelleTextplaetze);
+    Text text = nummer({}, "Zählrichtung", false);
+    for (double abstand = textabstand; abstand < 4 * textabstand; abstand += 2) {
+        text.ort = imFenster((pfeilVon + pfeilBis) / 2, radius + abstand);
+        if (pfeil.frei(vergroessert(geschaetzterTextkasten(text), randNummer))) {
+            break;
+        }
+    }
+    g.elemente.emplace_back(text);
 }
 
 } // namespace
@@ -177,12 +215,27 @@ double segmentbeginn(const Rosette& r, const std::vector<int>& erste, int ring, 
 Zeichnung grundrissnummern(const Rosette& r) {
     Zeichnung z{Einheit::pixel, {}};
     Gruppe& g = ebene(z, "Nummern");
-    const std::vector<int> erste = ersteSegmente(r.grundriss);
-    for (int ring = 1; ring <= r.grundriss.ringe; ++ring) {
-        nummeriereRing(g, r, erste, ring);
+    const int ringe = r.grundriss.ringe;
+    if (ringe <= 0) {
+        return z;
     }
-    if (r.grundriss.ringe > 0) {
-        zeichneZaehlrichtung(g, r);
+    const std::vector<int> erste = ersteSegmente(r.grundriss);
+    Textplaetze plaetze(grundrissZeichnung(r.grundriss), {0, 0, flaecheBreite, flaecheHoehe},
+                        zelleTextplaetze);
+    zeichneZaehlrichtung(g, r);
+    belegeGruppe(plaetze, g);
+    // What must be shown takes its place first: segment 1, then the names from the rim inwards
+    // (the outer ones nearest to the free corners), then every other number that finds room.
+    for (int ring = 1; ring <= ringe; ++ring) {
+        setzeEins(g, plaetze, r, erste, ring);
+    }
+    for (int ring = ringe; ring >= 1; --ring) {
+        setzeName(g, plaetze, r, ring);
+    }
+    for (int ring = 1; ring <= ringe; ++ring) {
+        for (int k = 2; k <= ringwerte(r, ring).segmente; ++k) {
+            setzeNummer(g, plaetze, r, erste, ring, k);
+        }
     }
     return z;
 }

@@ -3,6 +3,7 @@
 #include "bedarfstabelle.h"
 #include "bogen/polygone.h"
 #include "bogen/seite.h"
+#include "output/textschaetzung.h"
 #include "output/zahltext.h"
 #include "templates/umriss.h"
 
@@ -27,6 +28,7 @@ constexpr double linealbreite = 1.3; // left of the strip: its ruler
 constexpr double rechterRand = 2.0;  // right of it: the grainline
 constexpr double randlinie = 0.01;
 constexpr double schnittlinie = 0.015;
+constexpr double balkenabstand = 0.4;         // between the scale's line and its bar
 constexpr double leinwandabstand = 30;        // between two strips of the canvas, centimetres
 constexpr double abstandDerZeichnungen = 0.8; // between two fabrics on one page
 const std::string beschriftung = "Beschriftung";
@@ -221,9 +223,13 @@ void zeichneKopf(Gruppe& g, Blattpunkt ort, const Stofflage& l, const Stoffzeile
     g.elemente.push_back(text(ort, "Zuschnittplan: " + l.name, gr.titel(), true));
     g.elemente.push_back(
         text({ort.x, ort.y + 0.7 * gr.faktor}, angaben(l, z, m.einheit), gr.angaben()));
-    const std::string zeile = massstabstext(massstab) + nachsatz;
-    g.elemente.push_back(text({ort.x, ort.y + 1.25 * gr.faktor}, zeile, gr.angaben()));
-    zeichneMassstab(g, {ort.x + 9 * gr.faktor, ort.y + 1.45 * gr.faktor}, massstab, gr, m);
+    const Text zeile =
+        text({ort.x, ort.y + 1.25 * gr.faktor}, massstabstext(massstab) + nachsatz, gr.angaben());
+    // The bar at its usual place, or right of a long line ("… Teil 6 von 8, ab 1235 cm)").
+    const double balken = std::max(ort.x + 9 * gr.faktor, geschaetzterTextkasten(zeile).rechts() +
+                                                              balkenabstand * gr.faktor);
+    g.elemente.push_back(zeile);
+    zeichneMassstab(g, {balken, ort.y + 1.45 * gr.faktor}, massstab, gr, m);
 }
 
 const char* schluessel() {
@@ -287,11 +293,14 @@ std::vector<Planseite> seitenplan(const Stofflagen& lagen) {
             s.frei += hoch + abstandDerZeichnungen;
             continue;
         }
-        const double jeSeite = laengeJeSeite(w);
-        const int teile = std::max(1, static_cast<int>(std::ceil(laenge / jeSeite - 1e-9)));
+        // As few pages as the strip needs, each holding the same length, so that the last
+        // holds no sliver of a few centimetres.
+        const int teile =
+            std::max(1, static_cast<int>(std::ceil(laenge / laengeJeSeite(w) - 1e-9)));
+        const double jeSeite = laenge / teile;
         for (int t = 0; t < teile; ++t) {
             const double von = t * jeSeite;
-            const double bis = std::min(laenge, von + jeSeite);
+            const double bis = t + 1 == teile ? laenge : von + jeSeite;
             const double oben = w.seite.druckbereich.oben;
             seiten.push_back({w,
                               {{i, t, teile, von, bis, oben}},

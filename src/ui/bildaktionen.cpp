@@ -16,7 +16,7 @@ namespace rosette {
 namespace {
 
 Bildquelle flaecheVon(Form1& fenster) {
-    return {&fenster, [&fenster] { return fenster.zeichnung(); },
+    return {&fenster, [&fenster] { return fenster.bild(); },
             [&fenster] {
                 return Bildvorlage{fenster.size(), fenster.font(),
                                    fenster.palette().color(QPalette::Window)};

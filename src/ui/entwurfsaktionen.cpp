@@ -33,8 +33,10 @@ Entwurfsaktionen::Entwurfsaktionen(QMainWindow& haupt, Form1& fenster, Entwurfsd
     speichern_ =
         erzeugeAktion(QStringLiteral("Speichern"), "aktSpeichern", QKeySequence::Save, nullptr);
     connect(speichern_, &QAction::triggered, this, [this] { speichere(); });
+    // Set as keys, not as the standard key: the desktop's theme may have no Save As key
+    // (the generic one has none), and the manual promises Strg+Umschalt+S.
     speichernUnter_ = erzeugeAktion(QStringLiteral("Speichern unter …"), "aktSpeichernUnter",
-                                    QKeySequence::SaveAs, nullptr);
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
     connect(speichernUnter_, &QAction::triggered, this, [this] { speichereUnter(); });
     zuletzt_ = new QMenu(QStringLiteral("Zuletzt geöffnet"), &haupt_);
     zuletzt_->setObjectName(QStringLiteral("mnuZuletzt"));
@@ -97,6 +99,7 @@ void Entwurfsaktionen::beginneNeu() {
     }
     dokument_.beginne(Entwurf{}, QString());
     fenster_.leereFlaeche();
+    emit neuBegonnen();
 }
 
 void Entwurfsaktionen::oeffne() {
@@ -158,6 +161,10 @@ bool Entwurfsaktionen::schreibe(const QString& pfad) {
     zeigeZuletzt();
     emit gespeichert(pfad, dateigroesse(pfad));
     return true;
+}
+
+QString Entwurfsaktionen::dateistamm() const {
+    return rosette::dateistamm(dokument_);
 }
 
 QString Entwurfsaktionen::name() const {

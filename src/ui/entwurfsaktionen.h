@@ -49,6 +49,9 @@ public:
     // Changes that closing would lose: to a design file, or a colouring yet unsaved.
     bool ungesichert() const;
     // The design as saving would write it: its colouring held to the rings of its inputs.
+    // The name the design's other files are named from: its file's without the ending, or
+    // before a first save "rosette-" and the six fields as typed ("rosette-60-03-05-15-35-35").
+    QString dateistamm() const;
     Entwurf entwurf() const;
     // The design file, empty while there is none.
     const QString& datei() const;
@@ -57,6 +60,8 @@ signals:
     // After the design was written: its file and its size, for the status bar.
     void gespeichert(const QString& pfad, const QString& umfang);
     void geoeffnet(const QString& pfad);
+    // "Neu" has begun an empty design: what the bar said is of the one before.
+    void neuBegonnen();
 
 private:
     QAction* erzeugeAktion(const QString& text, const char* name, const QKeySequence& taste,

@@ -45,6 +45,27 @@ Sicherungsfrage frageSichernImFenster(QWidget& fenster, const QString& name) {
                                             : Sicherungsfrage::abbrechen;
 }
 
+QString stoffEntfernenFrage(const QString& name, int flaechen) {
+    return QStringLiteral("Stoff '%1' färbt %2 %3 – trotzdem entfernen?")
+        .arg(name)
+        .arg(flaechen)
+        .arg(flaechen == 1 ? QStringLiteral("Fläche") : QStringLiteral("Flächen"));
+}
+
+bool frageStoffEntfernenImFenster(QWidget& fenster, const QString& name, int flaechen) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(programmtitel),
+                    stoffEntfernenFrage(name, flaechen), QMessageBox::NoButton, &fenster);
+    box.setObjectName(QStringLiteral("boxStoffEntfernen"));
+    QPushButton* entfernen = box.addButton(QStringLiteral("Entfernen"), QMessageBox::AcceptRole);
+    entfernen->setObjectName(QStringLiteral("cmdEntfernen"));
+    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    abbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
+    box.setDefaultButton(abbrechen);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    return box.clickedButton() == entfernen;
+}
+
 std::optional<QString> Entwurfsdialogfenster::frageOeffnen(QWidget& fenster) {
     QFileDialog dialog(&fenster, titel("Entwurf öffnen"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -83,6 +104,11 @@ std::optional<Farbe> Entwurfsdialogfenster::frageFarbe(QWidget& fenster, const Q
 
 Sicherungsfrage Entwurfsdialogfenster::frageSichern(QWidget& fenster, const QString& name) {
     return frageSichernImFenster(fenster, name);
+}
+
+bool Entwurfsdialogfenster::frageStoffEntfernen(QWidget& fenster, const QString& name,
+                                                int flaechen) {
+    return frageStoffEntfernenImFenster(fenster, name, flaechen);
 }
 
 } // namespace rosette

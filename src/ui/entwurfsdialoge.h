@@ -27,11 +27,20 @@ public:
                                             const Farbe& bisher) = 0;
     // Whether the changes to the design `name` are to be saved first.
     virtual Sicherungsfrage frageSichern(QWidget& fenster, const QString& name) = 0;
+    // Whether the fabric `name`, which colours `flaechen` faces, is to be removed all the same.
+    virtual bool frageStoffEntfernen(QWidget& fenster, const QString& name, int flaechen) = 0;
 };
 
 // The question about unsaved changes as a modal box with the program's title and the buttons
 // "Speichern", "Verwerfen" and "Abbrechen"; closing it cancels.
 Sicherungsfrage frageSichernImFenster(QWidget& fenster, const QString& name);
+
+// "Stoff 'Rosé' färbt 12 Flächen – trotzdem entfernen?" ("1 Fläche" for one).
+QString stoffEntfernenFrage(const QString& name, int flaechen);
+
+// That question as a modal box with the program's title and the buttons "Entfernen" and
+// "Abbrechen", which is the default; closing it cancels.
+bool frageStoffEntfernenImFenster(QWidget& fenster, const QString& name, int flaechen);
 
 // Qt's modal dialogs, in German.
 class Entwurfsdialogfenster final : public Entwurfsdialoge {
@@ -41,6 +50,7 @@ public:
     std::optional<Farbe> frageFarbe(QWidget& fenster, const QString& name,
                                     const Farbe& bisher) override;
     Sicherungsfrage frageSichern(QWidget& fenster, const QString& name) override;
+    bool frageStoffEntfernen(QWidget& fenster, const QString& name, int flaechen) override;
 };
 
 } // namespace rosette

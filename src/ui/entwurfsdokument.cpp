@@ -4,6 +4,7 @@
 #include "model/eingabepruefung.h"
 #include "model/ringteilung.h"
 
+#include <QFileInfo>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -155,6 +156,24 @@ void Entwurfsdokument::setzeGrau(bool grau) {
 
 bool Entwurfsdokument::benannt() const {
     return !datei_.isEmpty() || !ungefaerbt(entwurf_.faerbung) || !entwurf_.varianten.empty();
+}
+
+QString dateistamm(const Entwurfsdokument& dokument) {
+    if (!dokument.datei().isEmpty()) {
+        return QFileInfo(dokument.datei()).completeBaseName();
+    }
+    QString stamm = QStringLiteral("rosette");
+    for (const std::string& feld : dokument.entwurf().eingaben) {
+        stamm += QLatin1Char('-') + QString::fromStdString(feld).trimmed();
+    }
+    // What a field holds besides a number must not make a folder or a hidden file of the name.
+    for (QChar& c : stamm) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char(',') &&
+            c != QLatin1Char('.')) {
+            c = QLatin1Char('_');
+        }
+    }
+    return stamm;
 }
 
 } // namespace rosette

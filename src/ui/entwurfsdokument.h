@@ -114,4 +114,8 @@ private:
     bool grau_ = false;
 };
 
+// The name the design's files are named from: its file's ("stern" for stern.rosette), before a
+// first save "rosette" and the six fields.
+QString dateistamm(const Entwurfsdokument& dokument);
+
 } // namespace rosette

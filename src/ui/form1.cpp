@@ -296,6 +296,15 @@ Zeichnung Form1::zeichnung() const {
     return bild;
 }
 
+Zeichnung Form1::bild() const {
+    Zeichnung bild = alsZeichnung(aufzeichnung_);
+    if (zusatz_ != nullptr && gezeigt_) {
+        bild = zusatz_->alsBild(bild);
+    }
+    fuegeNummernHinzu(bild);
+    return bild;
+}
+
 // Over the plan view only, and over the one the surface shows, whatever the fields say now.
 void Form1::fuegeNummernHinzu(Zeichnung& z) const {
     if (nummernZeigen_ && gezeigt_) {
@@ -324,12 +333,14 @@ void Form1::paintEvent(QPaintEvent* /*ereignis*/) {
     spieleAb(maler, zeichnung(), font());
 }
 
-// The surface no longer shows a plan view from the moment the command clears it.
+// The surface no longer shows a plan view from the moment the command clears it, which it does
+// first, also when it refuses: a refusal's box must not stand over the plan's hint line and
+// numbers on a surface cleared of the plan.
 void Form1::cmdRechnen_Click() {
-    schablonenBefehl(dokument_.rosette(), *this, schreiber_, berichtsort_);
-    gezeichnet_.reset(); // the command clears the surface, also when it refuses
+    gezeichnet_.reset();
     gezeigt_.reset();
     emit grundrissVerschwunden();
+    schablonenBefehl(dokument_.rosette(), *this, schreiber_, berichtsort_);
     update();
 }
 

@@ -29,6 +29,8 @@ public:
     virtual ~Grundrisszusatz() = default;
     // `bild`, the surface's drawing of the plan view, as the window shows it.
     virtual Zeichnung mitZusatz(const Zeichnung& bild) const = 0;
+    // `bild` as a picture of it shows it.
+    virtual Zeichnung alsBild(const Zeichnung& bild) const = 0;
 };
 
 // The program's one window: six input fields, a status line, three buttons, and behind them
@@ -58,8 +60,10 @@ public:
     void setzeBerichtsort(Berichtsort ort) { berichtsort_ = std::move(ort); }
 
     const Aufzeichnung& aufzeichnung() const { return aufzeichnung_; }
-    // What the window shows on its surface, as every picture of it shows it.
+    // What the window shows on its surface.
     Zeichnung zeichnung() const;
+    // The surface as its pictures show it: a coloured plan without the advice to colour it.
+    Zeichnung bild() const;
     // The six fields' texts as they stand.
     Feldtexte feldtexte() const;
     // The design's rosette for a command outside the window; none when the fields are refused,

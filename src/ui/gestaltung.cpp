@@ -179,8 +179,16 @@ void Gestaltung::fuegeStoffHinzu() {
     palette_.waehle(static_cast<int>(dokument_.entwurf().stoffe.size()) - 1);
 }
 
+// A fabric that colours faces is removed only once the maker has said so, as its faces lose
+// their colour with it.
 void Gestaltung::entferne(int index) {
     if (!hatStoff(index)) {
+        return;
+    }
+    const Entwurf& e = dokument_.entwurf();
+    const int flaechen = gefaerbteFlaechen(e.faerbung, index);
+    const QString name = QString::fromStdString(e.stoffe[static_cast<std::size_t>(index)].name);
+    if (flaechen > 0 && !dialoge_.frageStoffEntfernen(fenster_, name, flaechen)) {
         return;
     }
     Gestaltungsstand neu = dokument_.gestaltung();
@@ -196,6 +204,16 @@ Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {
     const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, stoffe,
                             dokument_.entwurf().faerbung};
     return gefaerbtesGrundrissbild(mitHinweis, plan, fenster_.aufzeichnung().zeilenhoehe());
+}
+
+// An uncoloured plan's picture is the window's; a coloured one leaves the advice out.
+Zeichnung Gestaltung::alsBild(const Zeichnung& bild) const {
+    const Entwurf& e = dokument_.entwurf();
+    if (ungefaerbt(e.faerbung)) {
+        return mitZusatz(bild);
+    }
+    const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, e.stoffe, e.faerbung};
+    return gefaerbtesBild(bild, plan, fenster_.aufzeichnung().zeilenhoehe());
 }
 
 } // namespace rosette

@@ -40,6 +40,7 @@ public:
     bool klicke(QPointF punkt);
 
     Zeichnung mitZusatz(const Zeichnung& bild) const override;
+    Zeichnung alsBild(const Zeichnung& bild) const override;
 
 signals:
     // A line for the status bar: the name of the face under the pointer, or what a click on

@@ -89,6 +89,8 @@ void Hauptfenster::erzeugeBearbeitenmenue() {
 void Hauptfenster::meldeEntwurfInDerStatusleiste() {
     connect(entwurf_, &Entwurfsaktionen::gespeichert, statusleiste_,
             &Statusleiste::dateiGespeichert);
+    connect(entwurf_, &Entwurfsaktionen::neuBegonnen, statusleiste_,
+            [this] { statusleiste_->zeige(QString()); });
     connect(entwurf_, &Entwurfsaktionen::geoeffnet, statusleiste_, [this](const QString& pfad) {
         statusleiste_->zeige(vollerPfad(pfad) + QStringLiteral(" geöffnet"));
     });

@@ -49,6 +49,13 @@ QString papiertext(const Schablonenoptionen& o) {
     return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;
 }
 
+// The printer's paper as the bar and the dialog name it: "A3", "A4 quer".
+QString druckpapier(const QPrinter& drucker) {
+    const QPageLayout layout = drucker.pageLayout();
+    const QString name = layout.pageSize().name();
+    return layout.orientation() == QPageLayout::Landscape ? name + QStringLiteral(" quer") : name;
+}
+
 // "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
 QString blattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
                   const Bogenbeigaben& beigaben, const QString& papier,
@@ -121,7 +128,7 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
-        const QString papier = drucker->pageLayout().pageSize().name();
+        const QString papier = druckpapier(*drucker);
         hinweis.blattzahl = [&rosette, s, papier, b = *b](const Schablonenoptionen& o,
                                                           const Abbruchfrage& abbrechen) {
             return blattzahl(rosette, bogenoptionen(o, s), b, papier, abbrechen);
@@ -195,8 +202,15 @@ Schablonenaktionen::legeStoffe(const Anordnungslauf::Auftrag& auftrag) {
     return ergebnis;
 }
 
+QString Schablonenaktionen::dateistamm() const {
+    return rosette::dateistamm(dokument_);
+}
+
 std::optional<std::string> Schablonenaktionen::frageDatei(Schablonenziel ziel) {
-    const auto pfad = dialoge_.frageDatei(fenster_, ziel);
+    const QString endung =
+        ziel == Schablonenziel::svg ? QStringLiteral(".svg") : QStringLiteral(".pdf");
+    const auto pfad =
+        dialoge_.frageDatei(fenster_, ziel, dateistamm() + QStringLiteral("-schablonen") + endung);
     if (!pfad) {
         return std::nullopt;
     }
@@ -232,13 +246,17 @@ void Schablonenaktionen::drucke() {
     }
     const Druckmassstab massstab =
         massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
-    if (const auto fehler = druckeSchablonen(drucker, schreiber_, *rosette,
-                                             bogenoptionen(*optionen, Seite{}), *b, massstab)) {
+    const Druckergebnis ergebnis = druckeSchablonen(
+        drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}), *b, massstab);
+    if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
         fenster_.zeigeMeldung(*fehler);
-    } else {
-        emit gedruckt(drucker.outputFileName().isEmpty() ? drucker.printerName()
-                                                         : drucker.outputFileName());
+        return;
     }
+    // A print into a file is named by its file. The count is on the paper the print dialog
+    // left, which may not be the one the options counted for.
+    emit gedruckt(
+        drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName(),
+        blaetter(std::get<std::size_t>(ergebnis)) + QLatin1Char(' ') + druckpapier(drucker));
 }
 
 void Schablonenaktionen::speichereAlsPdf() {

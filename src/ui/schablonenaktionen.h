@@ -45,12 +45,16 @@ public:
     using Massstabquelle = std::function<Druckmassstab(Papierformat)>;
     void setzeMassstabquelle(Massstabquelle quelle) { massstabquelle_ = std::move(quelle); }
 
+    // The design's name the files are named from ("stern" for stern.rosette).
+    QString dateistamm() const;
+
 signals:
     // After a file was written: its path and the number of its sheets ("12 Blätter") or, for
     // the one canvas of an SVG, its size.
     void gespeichert(const QString& pfad, const QString& umfang);
-    // After the sheets went to the printer, named as the print dialog left it.
-    void gedruckt(const QString& drucker);
+    // After the sheets went to the printer, named as the print dialog left it, with how many
+    // sheets on which paper ("3 Blätter A3").
+    void gedruckt(const QString& drucker, const QString& umfang);
 
 private:
     QAction* erzeugeAktion(const QString& text, const char* name,

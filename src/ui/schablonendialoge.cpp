@@ -130,6 +130,13 @@ public:
         beobachter->setFuture(lauf_);
     }
 
+    // No count while the options are refused: one still running must not show its pages later.
+    void leere() {
+        halte();
+        anzeige_.clear();
+        anzeige_.setVisible(false);
+    }
+
 private:
     void halte() {
         if (abbruch_) {
@@ -254,6 +261,8 @@ void verbindeHinweis(const Optionsfelder& f, const Schablonenoptionen& vorschlag
         f.ok->setEnabled(ablehnung.isEmpty());
         if (zaehlung != nullptr && ablehnung.isEmpty()) {
             zaehlung->zaehle(o);
+        } else if (zaehlung != nullptr) {
+            zaehlung->leere();
         } else {
             f.blaetter->clear();
             f.blaetter->setVisible(false);
@@ -303,6 +312,8 @@ Schablonendialogfenster::frageOptionen(QWidget& fenster, Schablonenziel ziel,
     QDialog dialog(&fenster);
     dialog.setWindowTitle(titel(ziel));
     auto* form = new QFormLayout(&dialog);
+    // The dialog grows with its hints, so that a refusal of several lines is read whole.
+    form->setSizeConstraint(QLayout::SetMinimumSize);
     Optionsfelder f;
     f.einheit = erzeugeAuswahl(dialog, "cboEinheit", {"cm", "Zoll"},
                                stelle(masseinheiten, vorschlag.einheit));
@@ -337,14 +348,15 @@ Schablonendialogfenster::frageOptionen(QWidget& fenster, Schablonenziel ziel,
 }
 
 // The ending is added when the user types a name without one, so the file is what it says.
-std::optional<QString> Schablonendialogfenster::frageDatei(QWidget& fenster, Schablonenziel ziel) {
+std::optional<QString> Schablonendialogfenster::frageDatei(QWidget& fenster, Schablonenziel ziel,
+                                                           const QString& vorschlag) {
     const bool pdf = ziel == Schablonenziel::pdf;
     QFileDialog dialog(&fenster, titel(ziel));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(pdf ? QStringLiteral("PDF-Dokument (*.pdf)")
                              : QStringLiteral("SVG-Bild (*.svg)"));
     dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("svg"));
-    dialog.selectFile(pdf ? QStringLiteral("schablonen.pdf") : QStringLiteral("schablonen.svg"));
+    dialog.selectFile(vorschlag);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -53,8 +53,10 @@ public:
     virtual std::optional<Schablonenoptionen> frageOptionen(QWidget& fenster, Schablonenziel ziel,
                                                             const Schablonenoptionen& vorschlag,
                                                             const Optionenhinweis& hinweis) = 0;
-    // The PDF or SVG file to write; none if the user cancels.
-    virtual std::optional<QString> frageDatei(QWidget& fenster, Schablonenziel ziel) = 0;
+    // The PDF or SVG file to write, starting from the name `vorschlag`; none if the user
+    // cancels.
+    virtual std::optional<QString> frageDatei(QWidget& fenster, Schablonenziel ziel,
+                                              const QString& vorschlag) = 0;
     // Qt's print dialog on `drucker`; false if the user cancels.
     virtual bool frageDrucker(QWidget& fenster, QPrinter& drucker) = 0;
 };
@@ -65,7 +67,8 @@ public:
     std::optional<Schablonenoptionen> frageOptionen(QWidget& fenster, Schablonenziel ziel,
                                                     const Schablonenoptionen& vorschlag,
                                                     const Optionenhinweis& hinweis) override;
-    std::optional<QString> frageDatei(QWidget& fenster, Schablonenziel ziel) override;
+    std::optional<QString> frageDatei(QWidget& fenster, Schablonenziel ziel,
+                                      const QString& vorschlag) override;
     bool frageDrucker(QWidget& fenster, QPrinter& drucker) override;
 };
 

@@ -77,9 +77,11 @@ void Statusleiste::dateiGespeichert(const QString& pfad, const QString& umfang) 
     merke(pfad);
 }
 
-void Statusleiste::gedruckt(const QString& drucker) {
-    zeige(drucker.isEmpty() ? QStringLiteral("Schablonen gedruckt")
-                            : QStringLiteral("Schablonen gedruckt auf „%1“").arg(drucker));
+void Statusleiste::gedruckt(const QString& drucker, const QString& umfang) {
+    const QString wo = drucker.isEmpty()
+                           ? QStringLiteral("Schablonen gedruckt")
+                           : QStringLiteral("Schablonen gedruckt auf „%1“").arg(drucker);
+    zeige(umfang.isEmpty() ? wo : wo + QStringLiteral(" – ") + umfang);
 }
 
 void Statusleiste::bildKopiert() {

@@ -25,8 +25,8 @@ public:
     void ordnerAngelegt(const QString& pfad);
     // "<full path> gespeichert – <umfang>", the size or the number of sheets.
     void dateiGespeichert(const QString& pfad, const QString& umfang);
-    // "Schablonen gedruckt auf „<drucker>“".
-    void gedruckt(const QString& drucker);
+    // "Schablonen gedruckt auf „<drucker>“ – 3 Blätter A3".
+    void gedruckt(const QString& drucker, const QString& umfang);
     void bildKopiert();
     // A command drew without writing a file.
     void nichtsGeschrieben();

@@ -36,12 +36,13 @@ bool gleicheLage(const Stoffbedarfswahl& a, const Stoffbedarfswahl& b) {
 } // namespace
 
 // The ending is added as the chosen kind asks, so that the file is what it says.
-std::optional<QString> Stoffdialogfenster::frageZuschnittplan(QWidget& fenster) {
+std::optional<QString> Stoffdialogfenster::frageZuschnittplan(QWidget& fenster,
+                                                              const QString& vorschlag) {
     QFileDialog dialog(&fenster, QStringLiteral("Zuschnittplan speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({pdfFilter, svgFilter});
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QStringLiteral("zuschnittplan.pdf"));
+    dialog.selectFile(vorschlag);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
         dialog.setDefaultSuffix(f == svgFilter ? QStringLiteral("svg") : QStringLiteral("pdf"));
     });
@@ -248,7 +249,8 @@ void Stoffbedarfsaktionen::speichereZuschnittplan() {
 }
 
 void Stoffbedarfsaktionen::speichere(const Grundlage& g) {
-    const auto pfad = dialoge_->frageZuschnittplan(fenster_);
+    const auto pfad = dialoge_->frageZuschnittplan(
+        fenster_, dateistamm(dokument_) + QStringLiteral("-zuschnittplan.pdf"));
     if (!pfad) {
         return;
     }

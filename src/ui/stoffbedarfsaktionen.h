@@ -27,14 +27,16 @@ class Stoffbedarfsdialog;
 class Stoffdialoge {
 public:
     virtual ~Stoffdialoge() = default;
-    // The PDF or SVG file to write, by its ending; none if the user cancels.
-    virtual std::optional<QString> frageZuschnittplan(QWidget& fenster) = 0;
+    // The PDF or SVG file to write, by its ending, starting from the name `vorschlag`; none if
+    // the user cancels.
+    virtual std::optional<QString> frageZuschnittplan(QWidget& fenster,
+                                                      const QString& vorschlag) = 0;
 };
 
 // Qt's save dialog, in German.
 class Stoffdialogfenster final : public Stoffdialoge {
 public:
-    std::optional<QString> frageZuschnittplan(QWidget& fenster) override;
+    std::optional<QString> frageZuschnittplan(QWidget& fenster, const QString& vorschlag) override;
 };
 
 // "Datei" → "Stoffbedarf …" and "Zuschnittplan speichern …": the window's design as it

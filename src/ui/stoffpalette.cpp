@@ -38,7 +38,14 @@ QIcon muster(const Farbe& farbe) {
     QPainter maler(&bild);
     maler.setPen(Qt::black);
     maler.drawRect(0, 0, musterseite - 1, musterseite - 1);
-    return QIcon(bild);
+    maler.end();
+    // The same swatch in every mode: the style would tint a selected one with its highlight,
+    // and the chosen fabric's colour is what the maker must see (orange is not tan).
+    QIcon icon;
+    for (const QIcon::Mode modus : {QIcon::Normal, QIcon::Selected, QIcon::Active}) {
+        icon.addPixmap(bild, modus);
+    }
+    return icon;
 }
 
 QPushButton* knopf(QWidget& eltern, const char* name, const QString& text) {

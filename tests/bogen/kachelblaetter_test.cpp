@@ -193,16 +193,26 @@ struct Streifeninhalt {
     std::size_t striche = 0; // unfilled lines wholly in the strip
 };
 
+constexpr double textUeberStreifen = 0.8; // how far a neighbour's name reaches off its strip
+
 std::pair<long, long> gerundet(Blattpunkt p) {
     return {std::lround(p.x / gleicherOrt), std::lround(p.y / gleicherOrt)};
 }
 
 Streifeninhalt inhalt(const Blatt& b, const Rechteck& streifen) {
     Streifeninhalt s;
+    // The texts stand beside the middle line, each page's on its own side of it, so they are
+    // compared by how far along the strip and how far off that line they stand; a neighbour's
+    // name reaches beyond the strip.
+    const bool senkrecht = streifen.hoehe > streifen.breite;
+    const Blattpunkt mitte{streifen.links + streifen.breite / 2,
+                           streifen.oben + streifen.hoehe / 2};
     for (const Text* t : texte(b, Blattebene::marken)) {
         const Blattpunkt p = aufDerLeinwand(t->ort, *b.kachel);
-        if (liegtIm(p, streifen, 1e-6)) {
-            const auto [x, y] = gerundet(p);
+        if (liegtIm(p, streifen, textUeberStreifen)) {
+            const Blattpunkt lage = senkrecht ? Blattpunkt{std::abs(p.x - mitte.x), p.y}
+                                              : Blattpunkt{p.x, std::abs(p.y - mitte.y)};
+            const auto [x, y] = gerundet(lage);
             s.texte.insert({x, y, t->text});
         }
     }
@@ -454,6 +464,18 @@ TEST(Kleinteilliste, EverySmallPieceByItsNameOnTheTemplateAndInTheFirstSheetsLis
             return std::any_of(vorne.begin(), vorne.end(),
                                [&](const Blatt* blatt) { return hatText(*blatt, text); });
         };
+        // The list stands as a table of its own, or as lines after the sewing guide where that
+        // takes fewer sheets ("Ring 3: 18× zuschneiden, …").
+        const auto gelistetAufDenErsten = [&](const std::string& marke, const std::string& anzahl) {
+            const std::string zeile = marke + ": " + anzahl;
+            return aufDenErsten(anzahl) ||
+                   std::any_of(vorne.begin(), vorne.end(), [&](const Blatt* blatt) {
+                       const std::vector<Text> alle = alleTexte(blatt->zeichnung);
+                       return std::any_of(alle.begin(), alle.end(), [&](const Text& t) {
+                           return t.text.rfind(zeile, 0) == 0;
+                       });
+                   });
+        };
         int gelistet = 0;
         for (const Leinwandteil& t : b.leinwand.teile) {
             SCOPED_TRACE("ring " + std::to_string(t.ring));
@@ -469,7 +491,7 @@ TEST(Kleinteilliste, EverySmallPieceByItsNameOnTheTemplateAndInTheFirstSheetsLis
                 ++gelistet;
                 const std::string anzahl =
                     std::to_string(t.zuschnitt.kleinteil->anzahl) + "× zuschneiden";
-                EXPECT_TRUE(aufDenErsten(anzahl));
+                EXPECT_TRUE(gelistetAufDenErsten(marke, anzahl));
             }
         }
         EXPECT_EQ(aufDenErsten("Zuschnittliste der kleinen Teile"), gelistet > 0);

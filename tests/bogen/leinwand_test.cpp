@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <string>
 
 namespace rosette {
@@ -39,7 +42,11 @@ TEST(Leinwand, AllTemplatesSideBySideInTwoNamedGroups) {
         const std::vector<const Linienzug*> schnitt = linien(b, Blattebene::schnittlinie);
         const std::vector<const Linienzug*> naht = linien(b, Blattebene::nahtlinie);
         ASSERT_EQ(schnitt.size(), static_cast<std::size_t>(t.ringe));
-        ASSERT_EQ(naht.size(), 2u * static_cast<std::size_t>(t.ringe)); // sewing and fold line
+        std::vector<const Linienzug*> naehte; // a sewing line each, and the fold lines' pieces
+        std::copy_if(naht.begin(), naht.end(), std::back_inserter(naehte),
+                     [](const Linienzug* l) { return l->strich->art == Linienart::gestrichelt; });
+        ASSERT_EQ(naehte.size(), static_cast<std::size_t>(t.ringe));
+        ASSERT_GE(naht.size(), 2u * static_cast<std::size_t>(t.ringe));
         EXPECT_FALSE(b.kachel.has_value());
         EXPECT_EQ(b.seite.druckbereich, (Rechteck{0, 0, b.seite.breite, b.seite.hoehe}));
         double rechtsVorher = 0;
@@ -51,8 +58,7 @@ TEST(Leinwand, AllTemplatesSideBySideInTwoNamedGroups) {
             EXPECT_LE(r.rechts(), b.seite.breite);
             EXPECT_LE(r.unten(), b.seite.hoehe);
             rechtsVorher = r.rechts();
-            const Linienzug& n = *naht[2 * static_cast<std::size_t>(i)];
-            ASSERT_EQ(n.strich->art, Linienart::gestrichelt);
+            const Linienzug& n = *naehte[static_cast<std::size_t>(i)];
             EXPECT_NEAR(abstand(n.punkte[0], n.punkte[5]), t.breite[1], rundung)
                 << "corner 1 to corner 6 is the ring width";
         }

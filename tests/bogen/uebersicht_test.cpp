@@ -96,6 +96,19 @@ std::vector<std::vector<std::string>> berichtszeilen(const Eingabedaten& d) {
     return zeilen;
 }
 
+// A row read from a sheet joins the table, but for the line that opens a frame going on with a
+// pair's block: that one must name the pair the rows before it began (its two counts).
+void nimmZeile(std::vector<std::vector<std::string>>& zeilen, const std::vector<std::string>& z) {
+    if (z.back() != "(Fortsetzung)") {
+        zeilen.push_back(z);
+        return;
+    }
+    const auto anfang =
+        std::find_if(zeilen.rbegin(), zeilen.rend(), [](const auto& r) { return r.size() == 8; });
+    ASSERT_NE(anfang, zeilen.rend()) << "a continuation before any pair";
+    EXPECT_EQ(z, (std::vector<std::string>{(*anfang)[0], (*anfang)[1], "(Fortsetzung)"}));
+}
+
 // The table's cells on the sheets, in reading order: sheet, frame (left to right), row, column.
 // Every frame starts with the heading word "Anzahl" at its left edge.
 std::vector<std::vector<std::string>> blattzeilen(const std::vector<Blatt>& blaetter) {
@@ -111,19 +124,36 @@ std::vector<std::vector<std::string>> blattzeilen(const std::vector<Blatt>& blae
         std::vector<std::tuple<std::size_t, double, double, std::string>> zellen;
         for (const Text* t : texte(b, Blattebene::nahttabelle)) {
             if (std::isdigit(static_cast<unsigned char>(t->text[0])) ||
-                t->text.rfind("…", 0) == 0) {
+                t->text.rfind("…", 0) == 0 || t->text == "(Fortsetzung)") {
                 const auto r = std::upper_bound(rahmen.begin(), rahmen.end(), t->ort.x);
                 zellen.emplace_back(r - rahmen.begin(), t->ort.y, t->ort.x, t->text);
             }
         }
         std::sort(zellen.begin(), zellen.end());
-        for (std::size_t i = 0; i < zellen.size(); ++i) {
-            if (i == 0 || std::get<0>(zellen[i]) != std::get<0>(zellen[i - 1]) ||
-                std::get<1>(zellen[i]) != std::get<1>(zellen[i - 1])) {
-                zeilen.emplace_back();
+        std::vector<std::string> zeile;
+        const auto schliesse = [&] {
+            if (!zeile.empty()) {
+                nimmZeile(zeilen, zeile);
             }
-            zeilen.back().push_back(std::get<3>(zellen[i]));
+            zeile.clear();
+        };
+        for (std::size_t i = 0; i < zellen.size(); ++i) {
+            const bool neuerRahmen = i == 0 || std::get<0>(zellen[i]) != std::get<0>(zellen[i - 1]);
+            if (i > 0 && (neuerRahmen || std::get<1>(zellen[i]) != std::get<1>(zellen[i - 1]))) {
+                schliesse();
+            }
+            if (neuerRahmen && zeilen.size() > 0) {
+                // A frame opens with a pair's first row or with the line that names its pair.
+                const auto ende = std::find_if(
+                    zellen.begin() + static_cast<std::ptrdiff_t>(i), zellen.end(),
+                    [&](const auto& c) { return std::get<1>(c) != std::get<1>(zellen[i]); });
+                const auto breite = ende - (zellen.begin() + static_cast<std::ptrdiff_t>(i));
+                EXPECT_TRUE(breite == 8 || std::get<3>(*(ende - 1)) == "(Fortsetzung)")
+                    << "a frame opens in a pair without naming it: " << std::get<3>(zellen[i]);
+            }
+            zeile.push_back(std::get<3>(zellen[i]));
         }
+        schliesse();
     }
     return zeilen;
 }
@@ -191,6 +221,9 @@ TEST(Uebersicht, SeamTableHasTheReportsRows) {
         // The third sheet carries the one test square of the canvas pages that have no blank
         // paper for theirs, since the sewing guide fills the second.
         {"N 10 Letter", Eingabedaten{15, 10, 1, 75, 15, 45}, seite(Papierformat::usLetter), 324, 3},
+        // The rest of the table once took a sheet of its own; now the second holds it with the
+        // sewing guide.
+        {"N 8 A4", Eingabedaten{200, 8, 10, 40, 30, 40}, seite(Papierformat::a4), 210, 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -280,7 +313,7 @@ TEST(Uebersicht, ThePlanCopyIsNumbered) {
     }
     std::sort(ringe.begin(), ringe.end());
     EXPECT_EQ(ringe, (std::vector<std::string>{"Ring 1", "Ring 2", "Ring 3"}));
-    EXPECT_EQ(nummern, 35);
+    EXPECT_EQ(nummern, 36) << "every segment's number finds room clear of the plan's edges";
 }
 
 // Every sheet, the first and the templates', explains its line kinds.
@@ -324,6 +357,10 @@ TEST(Uebersicht, TheDesignsColoursGoUnderTheLinesOfThePlanCopy) {
     std::size_t strecken = 0;
     double links = INFINITY, rechts = -INFINITY;
     for (std::size_t i = 1; i < kopie.size(); ++i) {
+        if (!kopie[i]->strich) {
+            EXPECT_EQ(kopie[i]->fuellung, (Farbe{255, 255, 255})) << "only a number's halo";
+            continue;
+        }
         EXPECT_FALSE(kopie[i]->fuellung.has_value());
         strecken += kopie[i]->punkte.size() - 1;
         for (const Blattpunkt& p : kopie[i]->punkte) {
@@ -331,9 +368,9 @@ TEST(Uebersicht, TheDesignsColoursGoUnderTheLinesOfThePlanCopy) {
             rechts = std::max(rechts, p.x);
         }
     }
-    std::size_t pfeil = 0; // the numbers' arrow of the counting direction comes with the copy
+    std::size_t pfeil = 0; // the numbers' arrow and the names' leaders come with the copy
     fuerJedenLinienzug(grundrissnummern(r),
-                       [&](const Linienzug& l) { pfeil += l.punkte.size() - 1; });
+                       [&](const Linienzug& l) { pfeil += l.strich ? l.punkte.size() - 1 : 0; });
     EXPECT_EQ(strecken, 558u + pfeil);
     EXPECT_NEAR(fuellung.punkte[2].x, links, 1e-9);
     EXPECT_NEAR(fuellung.punkte[0].x, rechts, 1e-6);

@@ -1,6 +1,7 @@
 #include "bogen/zuschnitt.h"
 
 #include "stuetze/testgeometrie.h"
+#include "stuetze/textkollision.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,60 @@ TEST(Zuschnitt, SewingLineIsTheOutlineAtTrueSizeWithYTurnedDown) {
     EXPECT_NEAR(abstand(naht.punkte[2], naht.punkte[3]), 14.7320, vierStellen);
 }
 
+// The fold line runs from corner 1 to corner 4 in pieces, in order along it, and gives way only
+// where a text stands on it: no text's box meets a piece, and every gap lies under a text.
+void pruefeKnickkante(const Zuschnitt& z) {
+    std::vector<const Linienzug*> stuecke;
+    for (const Linienzug* l : linien(z.zeichnung, Blattebene::nahtlinie)) {
+        if (l->strich->art == Linienart::strichpunktiert) {
+            stuecke.push_back(l);
+        }
+    }
+    ASSERT_FALSE(stuecke.empty());
+    const Blattpunkt eins = z.naht[0];
+    const Blattpunkt vier = z.naht[3];
+    const double laenge = abstand(eins, vier);
+    const auto entlang = [&](Blattpunkt p) {
+        EXPECT_LT(testgeometrie::abstandZurStrecke(p, eins, vier), 1e-9) << "off the line 1–4";
+        return abstand(eins, p) / laenge;
+    };
+    const std::vector<Text> texte = alleTexte(z.zeichnung);
+    double bis = 0;
+    for (const Linienzug* l : stuecke) {
+        EXPECT_FALSE(l->geschlossen);
+        ASSERT_EQ(l->punkte.size(), 2u);
+        const double a = entlang(l->punkte[0]);
+        if (a > bis + 1e-9) {
+            const Blattpunkt luecke{eins.x + (a + bis) / 2 * (vier.x - eins.x),
+                                    eins.y + (a + bis) / 2 * (vier.y - eins.y)};
+            EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [&](const Text& t) {
+                return liegtIm(luecke, geschaetzterTextkasten(t), 0.1);
+            })) << "a gap with no text";
+        }
+        EXPECT_GE(a, bis - 1e-9) << "pieces in order";
+        bis = entlang(l->punkte[1]);
+        for (const Text& t : texte) {
+            EXPECT_FALSE(
+                kollision::schneidet(kollision::pruefkasten(t), l->punkte[0], l->punkte[1]))
+                << t.text;
+        }
+    }
+    EXPECT_EQ(stuecke.front()->punkte[0], eins); // the numbers stand off the corners
+    EXPECT_EQ(stuecke.back()->punkte[1], vier);
+}
+
+TEST(Zuschnitt, TheFoldLineGivesWayToTheTextsOnIt) {
+    for (const Eingabedaten& d : {Eingabedaten{}, Eingabedaten{200, 8, 10, 40, 30, 40},
+                                  Eingabedaten{500, 10, 1, 3, 15, 15}}) {
+        for (const Zuschnitt& z : zuschnitteVon(d, nahtzugabeStandard)) {
+            SCOPED_TRACE("ring " + std::to_string(z.ring));
+            pruefeKnickkante(z);
+        }
+    }
+}
+
 TEST(Zuschnitt, LineStylesAndGroups) {
     const Zuschnitt z = zuschnitteVon(Eingabedaten{}, nahtzugabeStandard).at(1);
-    const Linienzug& bruch = einzige(z, Blattebene::nahtlinie, Linienart::strichpunktiert);
-    EXPECT_FALSE(bruch.geschlossen);
-    ASSERT_EQ(bruch.punkte.size(), 2u);
-    EXPECT_EQ(bruch.punkte[0], z.naht[0]); // corner 1
-    EXPECT_EQ(bruch.punkte[1], z.naht[3]); // corner 4
     const Linienzug& schnitt = einzige(z, Blattebene::schnittlinie, Linienart::durchgezogen);
     EXPECT_TRUE(schnitt.geschlossen);
     EXPECT_EQ(ebenenname(Blattebene::schnittlinie), "Schnittlinie");

@@ -59,10 +59,12 @@ TEST_F(Entwurfsexport, DerGrundrissZeigtDieFarbenUnterDenSchwarzenLinien) {
         }
         EXPECT_EQ(bild.pixel(p), soll);
     }
-    // Every pixel of the plain plan's lines and texts keeps its black.
+    // Every pixel of the plain plan's lines keeps its black; left of the plan's square, where the
+    // plain picture advises colouring it, the coloured one has its legend instead.
     int schwarz = 0;
+    const int planLinks = static_cast<int>(grundrissMitte.x - grundrissGroesse / 2);
     for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
+        for (int x = planLinks; x < bild.width(); ++x) {
             if (schlicht.pixel(x, y) == qRgb(0, 0, 0)) {
                 ++schwarz;
                 ASSERT_EQ(bild.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;

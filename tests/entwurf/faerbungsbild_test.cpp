@@ -2,12 +2,16 @@
 #include "entwurf/flaechentext.h"
 
 #include "entwurf/fuellen.h"
+#include "entwurf/grundrissbild.h"
+#include "output/aufzeichnung.h"
 #include "planview/grundriss.h"
 #include "planview/grundriss_masse.h"
+#include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rosette {
@@ -182,6 +186,42 @@ TEST(Faerbungsbild, FarbenLiegenUnterDenLinien) {
     EXPECT_EQ(z.inhalt.gruppen[2].name, "Legende");
     EXPECT_TRUE(z.inhalt.elemente.empty());
     EXPECT_EQ(z.inhalt.gruppen[1].elemente, bild.inhalt.elemente);
+}
+
+// A picture of a coloured plan leaves out the advice to colour it in "Paint" (and the line the
+// window sets below it) and shows the legend in their place; an uncoloured one is the window's
+// picture as "Grundriss" draws it, advice and all.
+TEST(Grundrissbild, EinGefaerbtesBildRaetNichtMehrZumFaerben) {
+    constexpr float zeilenhoehe = 13;
+    const Plan p;
+    Aufzeichnung aufzeichnung(zeilenhoehe);
+    zeichneGrundrissbild(aufzeichnung, p.rosette.grundriss);
+    Zeichnung fenster = alsZeichnung(aufzeichnung);
+    fenster.inhalt.elemente.emplace_back(Text{{empfehlungLinks, empfehlungOben + 4 * zeilenhoehe},
+                                              "Oder hier per Klick färben.",
+                                              Schriftrolle::fensterFett});
+    const std::vector<std::string> empfehlung{"E M P F E H L U N G !!", "Dieses Bild ins Programm",
+                                              "\"Paint\" übertragen und", "farbig anlegen.",
+                                              "Oder hier per Klick färben."};
+    const auto texte = [](const Zeichnung& z) {
+        std::vector<std::string> t;
+        fuerJedenText(z, [&](const Text& x) { t.push_back(x.text); });
+        return t;
+    };
+    EXPECT_EQ(gefaerbtesBild(fenster, p.mit({}), zeilenhoehe), fenster);
+    const Zeichnung bild = gefaerbtesBild(
+        fenster, p.mit(gefuellt({}, {1, 1, tang}, Fuellbereich::ringsum, 0)), zeilenhoehe);
+    const std::vector<std::string> gezeigt = texte(bild);
+    for (const std::string& zeile : empfehlung) {
+        EXPECT_EQ(std::count(gezeigt.begin(), gezeigt.end(), zeile), 0) << zeile;
+    }
+    const std::vector<std::string> vorher = texte(fenster);
+    EXPECT_EQ(std::count(vorher.begin(), vorher.end(), "farbig anlegen."), 1);
+    bool legendeOben = false;
+    fuerJedenText(bild, [&](const Text& t) {
+        legendeOben = legendeOben || (t.text == "Stoffe:" && t.ort.y <= empfehlungOben + 1);
+    });
+    EXPECT_TRUE(legendeOben) << "the legend where the advice stood";
 }
 
 } // namespace

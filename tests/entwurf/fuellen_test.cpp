@@ -95,5 +95,25 @@ TEST(Fuellen, OhneStoffEntfaerbtSeineFlaechenUndRuecktDieFolgendenNach) {
     EXPECT_EQ(ohneStoff(f, 5), f);
 }
 
+// The faces a fabric colours, counted as ohneStoff would uncolour them, against stoffBei read
+// face by face: ring 1 {0, 1, 2} gives fabric 1 two of its six tangential faces, ring 2's
+// twelve all have fabric 1; a whole ring filled gives both faces of every segment and the base.
+TEST(Fuellen, GefaerbteFlaechenZaehltJedeFlaecheEinesStoffs) {
+    const Faerbung f{{1, {{tang, {0, 1, 2}}, {rad, {2}}}}, {2, {{tang, {1}}}}};
+    EXPECT_EQ(gefaerbteFlaechen(f, 1), 2 + 12);
+    EXPECT_EQ(gefaerbteFlaechen(f, 2), 2 + 6);
+    EXPECT_EQ(gefaerbteFlaechen(f, 0), 2);
+    EXPECT_EQ(gefaerbteFlaechen(f, 3), 0);
+    const Faerbung ring3 = gefuellt({}, {3, 4, tang}, Fuellbereich::ganzerRing, 7);
+    int gezaehlt = 0;
+    for (int j = 1; j <= 18; ++j) {
+        for (const Flaechenart art : {tang, rad, Flaechenart::grund}) {
+            gezaehlt += stoffBei(ring3, {3, j, art}) == Stoffwahl{7} ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(gefaerbteFlaechen(ring3, 7), gezaehlt);
+    EXPECT_EQ(gezaehlt, 3 * 18);
+}
+
 } // namespace
 } // namespace rosette

@@ -20,6 +20,14 @@
 namespace rosette::test {
 namespace {
 
+// The message of a print that failed; none for one that printed its sheets.
+std::optional<std::string> meldungVon(const Druckergebnis& ergebnis) {
+    if (const auto* meldung = std::get_if<std::string>(&ergebnis)) {
+        return *meldung;
+    }
+    return std::nullopt;
+}
+
 // Qt keeps a layout's margins in its own units and hands back millimetres converted.
 constexpr double umrechnung = 1e-9;
 
@@ -86,8 +94,10 @@ TEST_F(Druck, PrintsEverySheetAtTrueSizeFromThePapersCorner) {
     const std::vector<Blatt> soll =
         testgeometrie::bogen(Eingabedaten{}, {seiteDesDruckers(drucker), 0.75});
     ASSERT_DOUBLE_EQ(soll[0].seite.druckbereich.links, 1.2);
-    ASSERT_FALSE(
-        druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75}).has_value());
+    const Druckergebnis gedruckt =
+        druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75});
+    ASSERT_TRUE(std::holds_alternative<std::size_t>(gedruckt));
+    EXPECT_EQ(std::get<std::size_t>(gedruckt), soll.size()) << "the count tells what was printed";
     ASSERT_EQ(seitenzahl(pdf), static_cast<int>(soll.size()));
     const Linienzug* quadrat = nullptr;
     for (const Linienzug* l : testgeometrie::linien(soll[0], Blattebene::pruefquadrat)) {
@@ -120,15 +130,16 @@ TEST_F(Druck, APageTooSmallIsRefusedWithTheLayoutsMessage) {
     const Bogenergebnis bogen = erstelleBogen(rosette, {seiteDesDruckers(drucker), 0.75});
     ASSERT_TRUE(std::holds_alternative<Bogenfehler>(bogen));
     EXPECT_EQ(druckeSchablonen(drucker, schreiber, rosette, {0.75}),
-              std::get<Bogenfehler>(bogen).meldung);
+              Druckergebnis{std::get<Bogenfehler>(bogen).meldung});
     EXPECT_FALSE(QFile::exists(pdf)) << "nothing is printed";
 }
 
 TEST_F(Druck, APrinterThatCannotStartNamesItself) {
     const QString nirgends = ordner.filePath(QStringLiteral("fehlt/druck.pdf"));
     drucker.setOutputFileName(nirgends);
-    EXPECT_EQ(druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75}),
-              schreibfehlerMeldung(nirgends.toStdString(), "Der Ordner existiert nicht"));
+    EXPECT_EQ(
+        druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75}),
+        Druckergebnis{schreibfehlerMeldung(nirgends.toStdString(), "Der Ordner existiert nicht")});
 }
 
 QByteArray inhalt(const QString& pfad) {
@@ -153,7 +164,8 @@ TEST_F(Druck, EinVollerDatentraegerLaesstDieAlteDateiStehen) {
         std::optional<std::string> fehler;
         {
             const Dateigroessengrenze voll(grenze);
-            fehler = druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75});
+            fehler = meldungVon(
+                druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75}));
         }
         ASSERT_TRUE(fehler.has_value());
         EXPECT_EQ(*fehler, schreibfehlerMeldung(pdf.toStdString(), "Die Datei wird zu groß"));
@@ -181,7 +193,7 @@ TEST_F(Druck, AufEinemVollenDatentraegerBleibtDieAlteDatei) {
     }
     drucker.setOutputFileName(ziel);
     const auto fehler =
-        druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75});
+        meldungVon(druckeSchablonen(drucker, schreiber, berechneRosette(Eingabedaten{}), {0.75}));
     ASSERT_TRUE(fehler.has_value());
     EXPECT_EQ(*fehler, schreibfehlerMeldung(ziel.toStdString(),
                                             "Kein Speicherplatz mehr auf dem Datenträger"));

@@ -63,7 +63,8 @@ TEST(Textschaetzung, NeverNarrowerThanTheWindowSetsThePlansNumbers) {
         EXPECT_GE(geschaetztesTextmass(t).breite, messer(t).breite);
         ++gezaehlt;
     });
-    EXPECT_GT(gezaehlt, 100);
+    // Ten rings leave room clear of the plan's edges for some fifty numbers, one and two digits.
+    EXPECT_GT(gezaehlt, 40) << gezaehlt;
 }
 
 } // namespace

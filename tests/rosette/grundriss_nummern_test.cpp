@@ -1,10 +1,13 @@
 #include "rosette/grundriss_nummern.h"
 
 #include "model/kreiszahl.h"
+#include "output/textschaetzung.h"
 #include "planview/grundriss.h"
 #include "planview/grundriss_masse.h"
 #include "rosette/wie_genaeht.h"
 #include "templates/passmarken.h"
+
+#include "stuetze/textkollision.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,29 @@ struct Fall {
 };
 
 class Nummern : public testing::TestWithParam<Fall> {};
+
+double planradius(const Rosette& r, int ring) {
+    return r.grundriss.massstab * r.grundriss.ring[static_cast<std::size_t>(ring)].planradius;
+}
+
+// A name set outside its band has a leader from the edge of its box to a point of the band.
+bool fuehrtZumBand(const Zeichnung& z, const Text& name, const Rosette& r, int ring) {
+    const Rechteck k = geschaetzterTextkasten(name);
+    bool gefunden = false;
+    fuerJedenLinienzug(z, [&](const Linienzug& l) {
+        if (!l.strich || l.punkte.size() != 2) {
+            return;
+        }
+        const Zeichenpunkt fuss = l.punkte.front();
+        const Zeichenpunkt ende = l.punkte.back();
+        const double radius = std::hypot(fuss.x - grundrissMitte.x, fuss.y - grundrissMitte.y);
+        const bool amKasten = ende.x >= k.links - 3 && ende.x <= k.rechts() + 3 &&
+                              ende.y >= k.oben - 3 && ende.y <= k.unten() + 3;
+        gefunden = gefunden ||
+                   (amKasten && radius > planradius(r, ring - 1) && radius < planradius(r, ring));
+    });
+    return gefunden;
+}
 
 // Numbered so, the plan shows the seam of every row of the table (segment Nr2 of the outer ring)
 // as near as its drawing allows to where the table puts it on segment Nr1 of the inner ring:
@@ -78,8 +104,9 @@ void erwarteNummernInIhrenSegmenten(const Rosette& r) {
             ++ring;
         }
         if (t.text.rfind("Ring ", 0) == 0) {
-            EXPECT_EQ(t.text, "Ring " + std::to_string(ring));
-            ++namen[static_cast<std::size_t>(ring)];
+            const int benannt = std::stoi(t.text.substr(5));
+            EXPECT_TRUE(ring == benannt || fuehrtZumBand(z, t, r, benannt)) << t.text;
+            ++namen[static_cast<std::size_t>(benannt)];
             return;
         }
         if (t.text == "Zählrichtung") {
@@ -123,19 +150,22 @@ TEST(Nummern, TheFirstPairOfTheDefaultsAgreesExactly) {
     }
 }
 
-// On the defaults there is room for every number of the 6 + 12 + 18 segments; the rings' names
-// stand where they hide the fewest, which leaves one of them under a name.
-TEST(Nummern, OnTheDefaultsAllButThreeNumbersFit) {
+// On the defaults there is room for every number of the 6 + 12 + 18 segments clear of the
+// plan's edges; the rings' names find none on their bands and stand outside with a leader each.
+TEST(Nummern, OnTheDefaultsEveryNumberFits) {
     const Zeichnung z = grundrissnummern(berechneRosette(Eingabedaten{}));
     int nummern = 0;
-    int pfeile = 0;
+    int namen = 0;
+    int linien = 0;
     fuerJedenText(z, [&](const Text& t) {
         nummern += std::isdigit(static_cast<unsigned char>(t.text[0])) ? 1 : 0;
+        namen += t.text.rfind("Ring ", 0) == 0 ? 1 : 0;
         EXPECT_EQ(t.groesse, 11) << "the window font's em, so that a copy can shrink it";
     });
-    fuerJedenLinienzug(z, [&](const Linienzug& l) { pfeile += l.strich ? 1 : 0; });
-    EXPECT_EQ(nummern, 36 - 1);
-    EXPECT_EQ(pfeile, 2) << "the counting arrow and its head";
+    fuerJedenLinienzug(z, [&](const Linienzug& l) { linien += l.strich ? 1 : 0; });
+    EXPECT_EQ(nummern, 36);
+    EXPECT_EQ(namen, 3);
+    EXPECT_EQ(linien, 2 + 3) << "the counting arrow and its head, and the three leaders";
 }
 
 // The numbers are laid over the plan view as it is drawn, which they leave as it is.
@@ -148,6 +178,15 @@ TEST(Nummern, OverThePlanViewUnchanged) {
         EXPECT_EQ(mit.inhalt.gruppen[i], ohne.inhalt.gruppen[i]);
     }
     EXPECT_EQ(mit.inhalt.gruppen.back().name, "Nummern");
+}
+
+// Over the plan view every number and name stands clear of the plan's lines, of the leaders and
+// of each other, also where the faces are narrow (N = 8 and 10): read from the drawing alone.
+TEST_P(Nummern, NoTextOverATextOrALine) {
+    const Zeichnung z = grundrissMitNummern(berechneRosette(GetParam().daten));
+    for (const std::string& k : kollision::kollisionen(z)) {
+        ADD_FAILURE() << k;
+    }
 }
 
 } // namespace

@@ -70,8 +70,7 @@ TEST(Bogenbeigaben, AnUncolouredDesignAddsNothingAndItsSheetsStayThePlainOnes) {
 
 // A colouring that gives both faces of every segment one fabric cuts whole templates for all
 // segments: the canvas pages are those of the plain rosette, only the first sheets gain the
-// fabric table (with the sewing guide after the seam table, the defaults' first sheets then
-// run on to a second).
+// fabric table.
 TEST(Bogenbeigaben, WholePiecesForEverySegmentLayTheSameCanvas) {
     const Rosette r = berechneRosette(Eingabedaten{});
     const Faerbung einfarbig{{1, {{tang, {0}}, {rad, {0}}}}, {2, {{tang, {1}}, {rad, {1}}}}};
@@ -80,7 +79,8 @@ TEST(Bogenbeigaben, WholePiecesForEverySegmentLayTheSameCanvas) {
     const Bogen ohne = bogenMit(r, {});
     const Bogen mit = bogenMit(r, b);
     ASSERT_EQ(ohne.blaetter.size(), 4u);
-    ASSERT_EQ(mit.blaetter.size(), 5u);
+    // The fabric table, the seam table and the sewing guide share the first sheet's frames.
+    ASSERT_EQ(mit.blaetter.size(), 4u);
     const std::size_t mehr = mit.blaetter.size() - ohne.blaetter.size();
     // the pages count on by the sheet more: "Seite 2 von 4" is "Seite 3 von 5"
     const auto ohneSeitenzahl = [](const Zeichnung& z) {

@@ -3,6 +3,7 @@
 
 #include "output/textschaetzung.h"
 #include "stuetze/testgeometrie.h"
+#include "stuetze/textkollision.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,55 @@ TEST(Planzeichnung, EinLangerStreifenGehtUeberMehrereSeiten) {
         }
     }
     EXPECT_GE(namen, 330u); // the pieces' names, besides the ruler's figures every 50 cm
+}
+
+// The length a page of the plan shows of its fabric, read from the strip's outline.
+double gezeigteLaenge(const Blatt& b) {
+    const Gruppe* stoff = gruppe(b.zeichnung.inhalt, "ohne Farbe");
+    const Linienzug& rand = *linienIn(*gruppe(*stoff, "Beschriftung")).front();
+    return (rand.punkte[2].y - rand.punkte[1].y) * planmassstab;
+}
+
+// 200 8 10 40 30 40 needs 17.33 m over eight pages: each holds about an eighth, none a sliver,
+// and no page holds more than a page can.
+TEST(Planzeichnung, DieSeitenTeilenEinenLangenStreifenGleich) {
+    const Stofflagen lagen = lagenVon(Eingabedaten{200, 8, 10, 40, 30, 40});
+    const std::vector<Blatt> seiten = zuschnittplanBlaetter(lagen, stoffbedarf(lagen, 0));
+    const double laenge = lagen[0].anordnung.laenge;
+    const double jeSeite = (seite(Papierformat::a4).druckbereich.hoehe - 3) * 10;
+    ASSERT_EQ(static_cast<double>(seiten.size()), std::ceil(laenge / jeSeite));
+    double summe = 0;
+    for (const Blatt& b : seiten) {
+        EXPECT_NEAR(gezeigteLaenge(b), laenge / static_cast<double>(seiten.size()), 1e-6);
+        EXPECT_LE(gezeigteLaenge(b), jeSeite + 1e-6);
+        summe += gezeigteLaenge(b);
+    }
+    EXPECT_NEAR(summe, laenge, 1e-6);
+}
+
+// No text of a page of the plan stands on a line or another text: the heading clear of the
+// scale bar also where "Teil 6 von 8, ab 1235 cm" makes it long, the pieces' names, the ruler.
+TEST(Planzeichnung, KeinTextUeberEinemTextOderEinerLinie) {
+    const Faerbung f{{1, {{tang, {0}}, {rad, {1}}}}, {2, {{tang, {2}}, {rad, {2}}}}};
+    const struct {
+        const char* name;
+        Stofflagen lagen;
+    } faelle[] = {
+        {"Standard", lagenVon(Eingabedaten{})},
+        {"Standard gefaerbt", lagenVon(Eingabedaten{}, f)},
+        {"D200_N8", lagenVon(Eingabedaten{200, 8, 10, 40, 30, 40})},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::vector<Blatt> seiten =
+            zuschnittplanBlaetter(fall.lagen, stoffbedarf(fall.lagen, 0));
+        for (std::size_t i = 0; i < seiten.size(); ++i) {
+            SCOPED_TRACE("page " + std::to_string(i + 1));
+            for (const std::string& k : kollision::kollisionen(seiten[i].zeichnung)) {
+                ADD_FAILURE() << k;
+            }
+        }
+    }
 }
 
 // Short layouts share a page; each fabric is a group of its name.

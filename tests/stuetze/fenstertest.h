@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,8 +24,15 @@ namespace rosette::test {
 // Keeps the messages instead of showing them, so a command runs to its end without a modal loop.
 class Meldungsfang final : public Meldungsanzeige {
 public:
-    void zeige(QWidget& /*fenster*/, const QString& text) override { meldungen.push_back(text); }
+    void zeige(QWidget& fenster, const QString& text) override {
+        meldungen.push_back(text);
+        if (beimZeigen) {
+            beimZeigen(fenster);
+        }
+    }
     std::vector<QString> meldungen;
+    // What a test looks at while the box would stand over the window.
+    std::function<void(QWidget&)> beimZeigen;
 };
 
 // A window shown off screen, with the current working directory in a fresh temporary folder

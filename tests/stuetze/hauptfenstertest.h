@@ -20,7 +20,9 @@ public:
                                                     const Optionenhinweis& /*hinweis*/) override {
         return vorschlag;
     }
-    std::optional<QString> frageDatei(QWidget& /*fenster*/, Schablonenziel /*ziel*/) override {
+    std::optional<QString> frageDatei(QWidget& /*fenster*/, Schablonenziel /*ziel*/,
+                                      const QString& vorschlag) override {
+        vorschlaege.push_back(vorschlag);
         return datei;
     }
     bool frageDrucker(QWidget& /*fenster*/, QPrinter& /*drucker*/) override { return false; }
@@ -32,6 +34,7 @@ public:
     }
 
     std::optional<QString> datei;
+    QStringList vorschlaege; // the names the file dialogs started from
 };
 
 // The main window with its menu bar and status bar, shown off screen and working in the

@@ -4,6 +4,8 @@
 #include "model/ringteilung.h"
 #include "stuetze/testgeometrie.h"
 
+#include "stuetze/textkollision.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -274,6 +276,23 @@ TEST(Schablonenuebersicht, WithoutTemplatesTheViewIsEmptyAndAHintStandsInItsMidd
     EXPECT_EQ(texte[0].text, "unzulässige Anzahl Ringe");
     EXPECT_EQ(texte[0].ort, (Zeichenpunkt{450, 325}));
     EXPECT_EQ(texte[0].anker, Anker::mitte);
+}
+
+// The overview as a picture of it shows it: no text over another text or over a line, read
+// from the drawing alone, fitted and zoomed in.
+TEST(Schablonenuebersicht, KeinTextUeberEinemTextOderEinerLinie) {
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::vector<Schablone> t = schablonen(f.daten);
+        const Uebersichtsansicht v = eingepassteAnsicht(t, 900, 650, messer);
+        for (const double zoom : {1.0, 4.0}) {
+            SCOPED_TRACE(zoom);
+            const Zeichnung z = schablonenuebersicht(t, gezoomt(v, {450, 325}, zoom), messer);
+            for (const std::string& k : kollision::kollisionen(z)) {
+                ADD_FAILURE() << k;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -176,7 +176,7 @@ public:
         ADD_FAILURE();
         return std::nullopt;
     }
-    std::optional<QString> frageDatei(QWidget&, Schablonenziel) override {
+    std::optional<QString> frageDatei(QWidget&, Schablonenziel, const QString&) override {
         ADD_FAILURE();
         return std::nullopt;
     }

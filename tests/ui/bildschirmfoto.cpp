@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -104,10 +103,16 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir ziel(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
-    // The report lands here, not in the source tree, and the design is opened from here, so
-    // that the status bar names no folder of the machine the pictures were taken on.
-    QTemporaryDir arbeitsordner(QDir::tempPath() + QStringLiteral("/Rotor-XXXXXX"));
-    QDir::setCurrent(arbeitsordner.path());
+    // The report lands here, not in the source tree, and the design is opened from here: one
+    // folder of a fixed, plain name, so that the status bar in the pictures names no folder of
+    // the machine they were taken on and no random one ("/tmp/Rotor/stern.rosette geöffnet").
+    const QString neutral = QDir::tempPath() + QStringLiteral("/Rotor");
+    if (QDir(neutral).exists()) {
+        std::fprintf(stderr, "%s gibt es schon; bitte entfernen\n", qPrintable(neutral));
+        return 1;
+    }
+    QDir().mkpath(neutral);
+    QDir::setCurrent(neutral);
     const QString entwurf = QDir::current().filePath(QStringLiteral("stern.rosette"));
     QFile::copy(ziel.filePath(QStringLiteral("stern.rosette")), entwurf);
 
@@ -168,5 +173,7 @@ int main(int argc, char* argv[]) {
         klicke(programm.fenster(), "cmdEnde");
     });
     const int ende = QApplication::exec();
+    QDir::setCurrent(ziel.path());
+    QDir(neutral).removeRecursively();
     return erfolg && ende == 0 ? 0 : 1;
 }

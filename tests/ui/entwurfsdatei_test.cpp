@@ -168,6 +168,62 @@ TEST_F(Entwurfsdateitest, ZuletztGeoeffneteEntwuerfe) {
     EXPECT_EQ(entwurf().datei(), pfad("a.rosette"));
 }
 
+// "Speichern unter …" has its keys of its own whatever the desktop's theme offers, and "Neu"
+// leaves nothing in the status bar of the design before.
+TEST_F(Entwurfsdateitest, SpeichernUnterMitStrgUmschaltSUndNeuLeertDieStatusleiste) {
+    QAction* unter = haupt().findChild<QAction*>(QStringLiteral("aktSpeichernUnter"));
+    ASSERT_NE(unter, nullptr);
+    EXPECT_EQ(unter->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    zeigeGrundriss();
+    palette().waehle(0);
+    klickeAuf(flaeche(1, 1, tang));
+    antworten.speichern = pfad("stern.rosette");
+    QTest::keyClick(&haupt(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(QFile::exists(pfad("stern.rosette"))) << "the keys save under a new name";
+    EXPECT_FALSE(haupt().statusleiste().text().isEmpty());
+    entwurf().beginneNeu();
+    EXPECT_EQ(haupt().statusleiste().text(), QString());
+}
+
+// While the refusal of "Schablonen" stands over the window, the surface it cleared shows no
+// line of the plan view: neither the colouring hint nor the numbers.
+TEST_F(Entwurfsdateitest, EineAblehnungStehtUeberEinerLeerenFlaeche) {
+    zeigeGrundriss();
+    haupt().findChild<QAction*>(QStringLiteral("aktNummern"))->setChecked(true);
+    std::vector<std::string> texte;
+    fang.beimZeigen = [&](QWidget&) {
+        fuerJedenText(form().zeichnung(), [&](const Text& t) { texte.push_back(t.text); });
+    };
+    tippe("txtEingabe06", QStringLiteral("50"));
+    QTest::mouseClick(form().findChild<QPushButton*>(QStringLiteral("cmdRechnen")), Qt::LeftButton);
+    ASSERT_EQ(fang.meldungen.size(), 1u);
+    EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
+// The files of the templates are offered under the design's name: before it is saved from its
+// six fields as typed, after that from its file.
+TEST_F(Entwurfsdateitest, DieDateienDerSchablonenHeissenWieDerEntwurf) {
+    tippe("txtEingabe02", QStringLiteral("4"));
+    ausgaben.datei = pfad("a.pdf");
+    haupt().schablonenaktionen().speichereAlsPdf();
+    antworten.speichern = pfad("stern.rosette");
+    ASSERT_TRUE(entwurf().speichere());
+    haupt().schablonenaktionen().speichereAlsPdf();
+    ausgaben.datei = pfad("a.svg");
+    haupt().schablonenaktionen().speichereAlsSvg();
+    EXPECT_EQ(ausgaben.vorschlaege,
+              (QStringList{QStringLiteral("rosette-60-4-05-15-35-35-schablonen.pdf"),
+                           QStringLiteral("stern-schablonen.pdf"),
+                           QStringLiteral("stern-schablonen.svg")}));
+    EXPECT_EQ(entwurf().dateistamm(), QStringLiteral("stern"));
+    Frage frage;
+    beantworteFrage(frage, "cmdVerwerfen");
+    entwurf().beginneNeu();
+    tippe("txtEingabe01", QStringLiteral("7/8"));
+    EXPECT_EQ(entwurf().dateistamm(), QStringLiteral("rosette-7_8-03-05-15-35-35"))
+        << "no folder in a name";
+}
+
 // A design opened through a symbolic link is saved into the file the link names; the link
 // stays a link.
 TEST_F(Entwurfsdateitest, UeberEineVerknuepfungGeoeffnetWirdDieEchteDateiGespeichert) {

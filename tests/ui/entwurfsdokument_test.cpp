@@ -90,7 +90,10 @@ TEST_F(Entwurfsdokumenttest, EineAenderungWirdEinmalGemeldetUndJedeAnsichtZeigtS
          Entwurfsteil::stoffe, true, false, true},
         {"der Stoff entfernt",
          [this] {
+             Frage frage; // the fabric colours a face
+             beantworteFrage(frage, "cmdEntfernen");
              palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
+             EXPECT_TRUE(frage.gestellt);
          },
          Entwurfsteil::stoffe | Entwurfsteil::faerbung, true, false, true},
         {"eine Ablehnung getippt", [this] { tippeVorne("txtEingabe02", Qt::Key_9); },

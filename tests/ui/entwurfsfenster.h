@@ -34,6 +34,9 @@ public:
     Sicherungsfrage frageSichern(QWidget& fenster, const QString& name) override {
         return frageSichernImFenster(fenster, name);
     }
+    bool frageStoffEntfernen(QWidget& fenster, const QString& name, int flaechen) override {
+        return frageStoffEntfernenImFenster(fenster, name, flaechen);
+    }
 
     std::optional<QString> oeffnen;
     std::optional<QString> speichern;
@@ -50,12 +53,16 @@ public:
                                                     const Optionenhinweis&) override {
         return datei ? std::optional(vorschlag) : std::nullopt;
     }
-    std::optional<QString> frageDatei(QWidget&, Schablonenziel) override { return datei; }
+    std::optional<QString> frageDatei(QWidget&, Schablonenziel, const QString& vorschlag) override {
+        vorschlaege.push_back(vorschlag);
+        return datei;
+    }
     bool frageDrucker(QWidget&, QPrinter&) override { return false; }
     std::optional<Bildgroesse> frageGroesse(QWidget&) override { return Bildgroesse::einfach; }
     std::optional<QString> frageDatei(QWidget&, Bildformat) override { return datei; }
 
     std::optional<QString> datei;
+    QStringList vorschlaege;
 };
 
 // The main window with its palette, shown off screen, working in the test's folder, with

@@ -230,7 +230,10 @@ TEST_F(Gestaltungstest, BildUndBogenZeigenDieFarben) {
     const QString text = QString::fromUtf8(svg.readAll());
     EXPECT_TRUE(text.contains(R"(<g id="ring3-segment18-tangential")"));
     EXPECT_TRUE(text.contains(">Stoff 1: 18 Flächen<"));
-    EXPECT_TRUE(text.contains("Oder hier per Klick färben."));
+    // A picture of a coloured plan no longer advises colouring it, nor clicking to.
+    EXPECT_FALSE(text.contains("Oder hier per Klick färben."));
+    EXPECT_FALSE(text.contains("Paint"));
+    EXPECT_FALSE(text.contains("E M P F E H L U N G"));
 
     ausgaben.datei = pfad("bogen.pdf");
     haupt().schablonenaktionen().speichereAlsPdf();
@@ -312,6 +315,27 @@ QListWidget& liste(Stoffpalette& p) {
     return *p.findChild<QListWidget*>(QStringLiteral("lstStoffe"));
 }
 
+// The chosen fabric's swatch shows its own colour, not the style's highlight over it: in the
+// list as drawn, the selected entry holds pixels of exactly the fabric's colour.
+TEST_F(Gestaltungstest, DasMusterDesGewaehltenStoffsZeigtSeineFarbe) {
+    haupt();
+    QListWidget& l = liste(palette());
+    for (const int index : {0, 4, 9}) {
+        SCOPED_TRACE(index);
+        palette().waehle(index);
+        const Farbe f = dokument().entwurf().stoffe.at(static_cast<std::size_t>(index)).farbe;
+        const QImage bild = l.viewport()->grab().toImage();
+        const QRect eintrag = l.visualItemRect(l.item(index));
+        int treffer = 0;
+        for (int y = eintrag.top(); y <= eintrag.bottom(); ++y) {
+            for (int x = eintrag.left(); x <= eintrag.right(); ++x) {
+                treffer += bild.pixelColor(x, y) == QColor(f.rot, f.gruen, f.blau) ? 1 : 0;
+            }
+        }
+        EXPECT_GE(treffer, 14 * 14) << "the swatch's inside, untinted";
+    }
+}
+
 TEST_F(Gestaltungstest, DiePaletteHatZwoelfStoffeUndLaesstSichBearbeiten) {
     haupt();
     EXPECT_EQ(liste(palette()).count(), 12);
@@ -358,7 +382,11 @@ TEST_F(Gestaltungstest, EinEntfernterStoffNimmtSeineFarbenMit) {
     palette().waehle(7);
     klickeAuf(flaeche(2, 1, tang));
     palette().waehle(3);
+    Frage frage;
+    beantworteFrage(frage, "cmdEntfernen");
     palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
+    EXPECT_TRUE(frage.gestellt);
+    EXPECT_EQ(frage.text, QStringLiteral("Stoff 'Stoff 4' färbt 6 Flächen – trotzdem entfernen?"));
     EXPECT_EQ(dokument().entwurf().stoffe.size(), 11u);
     EXPECT_TRUE(gefaerbt(flaechen, faerbung(), 3).empty());
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), 6), ringsum(2, {tang})); // was fabric 7
@@ -366,6 +394,40 @@ TEST_F(Gestaltungstest, EinEntfernterStoffNimmtSeineFarbenMit) {
     gestaltung().rueckgaengig()->trigger();
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), 3), ringsum(1, {tang}));
     EXPECT_EQ(gefaerbt(flaechen, faerbung(), 7), ringsum(2, {tang}));
+}
+
+// Removing a fabric that colours faces is asked first, by its name and the faces it colours:
+// cancelled, it stays with its colours and no step is taken; one that colours nothing goes at
+// once.
+TEST_F(Gestaltungstest, EinStoffDerFlaechenFaerbtWirdErstNachFrageEntfernt) {
+    const auto& flaechen = zeigeGrundriss();
+    waehleBereich("optRingsum");
+    palette().waehle(5);
+    klickeAuf(flaeche(2, 1, tang));
+    emit palette().umbenennen(5, QStringLiteral("Rosé"));
+    Frage frage;
+    beantworteFrage(frage, "cmdAbbrechen");
+    palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
+    EXPECT_TRUE(frage.gestellt);
+    EXPECT_EQ(frage.text, QStringLiteral("Stoff 'Rosé' färbt 12 Flächen – trotzdem entfernen?"));
+    EXPECT_EQ(dokument().entwurf().stoffe.size(), 12u);
+    EXPECT_EQ(gefaerbt(flaechen, faerbung(), 5), ringsum(2, {tang}));
+    EXPECT_EQ(gestaltung().rueckgaengig()->text(), QStringLiteral("Rückgängig: Stoff umbenennen"));
+
+    palette().waehle(8);
+    Frage keine;
+    beantworteFrage(keine, "cmdAbbrechen");
+    palette().findChild<QPushButton*>(QStringLiteral("cmdStoffEntfernen"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(keine.gestellt);
+    EXPECT_EQ(dokument().entwurf().stoffe.size(), 11u);
+}
+
+TEST(Stoffentfernen, DieFrageZaehltDieFlaechen) {
+    EXPECT_EQ(stoffEntfernenFrage(QStringLiteral("Rosé"), 12),
+              QStringLiteral("Stoff 'Rosé' färbt 12 Flächen – trotzdem entfernen?"));
+    EXPECT_EQ(stoffEntfernenFrage(QStringLiteral("Blau"), 1),
+              QStringLiteral("Stoff 'Blau' färbt 1 Fläche – trotzdem entfernen?"));
 }
 
 } // namespace

@@ -26,7 +26,9 @@ public:
                                                     const Optionenhinweis&) override {
         return std::nullopt;
     }
-    std::optional<QString> frageDatei(QWidget&, Schablonenziel) override { return std::nullopt; }
+    std::optional<QString> frageDatei(QWidget&, Schablonenziel, const QString&) override {
+        return std::nullopt;
+    }
     bool frageDrucker(QWidget&, QPrinter&) override { return false; }
 };
 

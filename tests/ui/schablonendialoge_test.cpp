@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -159,6 +162,43 @@ TEST_F(Optionsdialog, DerHinweisFolgtDerNahtzugabe) {
         hinweis);
     EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("-"), QStringLiteral("zu breit 1.5"),
                                     QStringLiteral("-")}));
+}
+
+// Typing a ring list that cannot be read shows its refusal whole (the dialog grows to it) and
+// no page count, also where a count begun for the list before ends only afterwards.
+TEST_F(Optionsdialog, EineFalscheRinglisteZeigtIhreMeldungGanzUndKeineBlattzahl) {
+    Dialogbeobachtung gesehen;
+    Optionenhinweis hinweis;
+    hinweis.blattzahl = [](const Schablonenoptionen&, const Abbruchfrage&) {
+        QThread::msleep(60); // a count takes its time
+        return QStringLiteral("3 Blätter A4");
+    };
+    bool ganz = false;
+    QString blaetter;
+    QString meldung;
+    frageMit(
+        fenster(), Schablonenziel::pdf, {}, gesehen,
+        [&](QDialog& d) {
+            auto* ringe = d.findChild<QLineEdit*>(QStringLiteral("txtRinge"));
+            ringe->setText(QStringLiteral("1,3"));
+            ringe->setText(QStringLiteral("1,3-"));
+            QElapsedTimer uhr;
+            uhr.start();
+            while (uhr.elapsed() < 200) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            auto* text = d.findChild<QLabel*>(QStringLiteral("lblHinweis"));
+            auto* zahl = d.findChild<QLabel*>(QStringLiteral("lblBlaetter"));
+            meldung = text->text();
+            blaetter = zahl->isVisible() ? zahl->text() : QString();
+            ganz = text->isVisible() && text->height() >= text->heightForWidth(text->width()) &&
+                   d.rect().contains(text->geometry());
+            d.reject();
+        },
+        hinweis);
+    EXPECT_FALSE(meldung.isEmpty());
+    EXPECT_TRUE(ganz) << meldung.toStdString();
+    EXPECT_EQ(blaetter, QString());
 }
 
 } // namespace

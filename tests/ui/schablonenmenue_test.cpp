@@ -31,8 +31,10 @@ public:
         hinweise.push_back(hinweis ? hinweis(optionen.value_or(vorschlag)) : QString());
         return optionen;
     }
-    std::optional<QString> frageDatei(QWidget& /*fenster*/, Schablonenziel ziel) override {
+    std::optional<QString> frageDatei(QWidget& /*fenster*/, Schablonenziel ziel,
+                                      const QString& vorschlag) override {
         fragen.push_back(ziel);
+        dateivorschlaege.push_back(vorschlag);
         return datei;
     }
     // A printer that writes a PDF stands in for the print dialog's choice.
@@ -43,7 +45,7 @@ public:
         }
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(*druckdatei);
-        drucker.setPageSize(QPageSize(QPageSize::A4));
+        drucker.setPageSize(QPageSize(druckpapier));
         drucker.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
         druckseite = seiteDesDruckers(drucker);
         return true;
@@ -52,9 +54,11 @@ public:
     std::optional<Schablonenoptionen> optionen = Schablonenoptionen{};
     std::optional<QString> datei;
     std::optional<QString> druckdatei;
+    QPageSize::PageSizeId druckpapier = QPageSize::A4; // as chosen in the print dialog
     Seite druckseite;
     std::vector<Schablonenziel> fragen;
     std::vector<Schablonenoptionen> vorschlaege;
+    QStringList dateivorschlaege;  // the names the file dialog started from
     std::vector<QString> hinweise; // what the dialog was to show for the options it returned
 };
 
@@ -223,6 +227,34 @@ TEST_F(Schablonenmenue, DruckenLegtDieBlaetterAufDieSeiteDesDruckers) {
               static_cast<int>(
                   testgeometrie::bogen(Eingabedaten{}, {antworten.druckseite, 0.75}).size()));
     EXPECT_EQ(dateien(), QStringList{QStringLiteral("druck.pdf")});
+}
+
+// The paper chosen in the print dialog, after the options counted the sheets for another: the
+// sheets are laid out for it, and what is told is how many went on which paper.
+TEST_F(Schablonenmenue, NachDemDruckenZaehltDasPapierDesDruckers) {
+    antworten.druckdatei = pfad("druck.pdf");
+    antworten.druckpapier = QPageSize::A3;
+    QStringList gemeldet;
+    QObject::connect(&aktionen(), &Schablonenaktionen::gedruckt, &aktionen(),
+                     [&](const QString&, const QString& umfang) { gemeldet << umfang; });
+    aktionen().drucken()->trigger();
+    ASSERT_TRUE(fang.meldungen.empty());
+    const int seiten = seitenzahl(*antworten.druckdatei);
+    EXPECT_EQ(seiten,
+              static_cast<int>(
+                  testgeometrie::bogen(Eingabedaten{}, {antworten.druckseite, 0.75}).size()));
+    EXPECT_LT(seiten,
+              static_cast<int>(
+                  testgeometrie::bogen(Eingabedaten{}, {seite(Papierformat::a4), 0.75}).size()))
+        << "A3 takes fewer sheets than the A4 the options were counted for";
+    EXPECT_EQ(gemeldet, QStringList{QStringLiteral("%1 Blätter A3").arg(seiten)});
+}
+
+TEST(Statusleiste, GedrucktNenntDruckerBlaetterUndPapier) {
+    Meldungsfang meldungen;
+    Statusleiste leiste(meldungen, nullptr);
+    leiste.gedruckt(QStringLiteral("Büro"), QStringLiteral("3 Blätter A3"));
+    EXPECT_EQ(leiste.text(), QStringLiteral("Schablonen gedruckt auf „Büro“ – 3 Blätter A3"));
 }
 
 // A disk that is full, as the writer meets it, without touching anything.

@@ -28,12 +28,15 @@ constexpr int laufgrenzeMs = 60000;
 
 class Planantwort final : public Stoffdialoge {
 public:
-    std::optional<QString> frageZuschnittplan(QWidget& /*fenster*/) override {
+    std::optional<QString> frageZuschnittplan(QWidget& /*fenster*/,
+                                              const QString& vorschlag) override {
         ++gefragt;
+        vorschlaege.push_back(vorschlag);
         return datei;
     }
     std::optional<QString> datei;
     int gefragt = 0;
+    QStringList vorschlaege;
 };
 
 class Stoffbedarfstest : public Entwurfsfenster {
@@ -192,6 +195,9 @@ TEST_F(Stoffbedarfstest, DerZuschnittplanWirdGespeichert) {
     warteAufDenLauf();
     EXPECT_TRUE(QFile::exists(*plan.datei));
     EXPECT_EQ(plan.gefragt, 3);
+    // Named from the design: before a first save from its six fields.
+    EXPECT_EQ(plan.vorschlaege.front(),
+              QStringLiteral("rosette-60-03-05-15-35-35-zuschnittplan.pdf"));
 }
 
 // A large design takes longer than half a second: the window keeps answering, a progress bar
