@@ -16,6 +16,8 @@
 #include "rosette/segmentnummern.h"
 #include "rosette/wie_genaeht.h"
 
+#include "planfaelle.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,25 +26,9 @@
 namespace rosette {
 namespace {
 
-struct Fall {
-    const char* name;
-    Eingabedaten daten;
-};
+using Fall = Planfall;
 
-void PrintTo(const Fall& f, std::ostream* aus) {
-    *aus << f.name;
-}
-
-// The plan's cases inside out, N 3 to 10, N fractional and a falling face height.
-const Fall faelle[] = {
-    {"Standard_DDD", {60, 3, 5, 15, 35, 35}},      {"N4_DDDD", {80, 4, 5, 20, 30, 25}},
-    {"N5_DDDCC", {120, 5, 8, 25, 20, 40}},         {"N6_DDDDDB", {150, 6, 10, 30, 40, 20}},
-    {"N7_DDDDDCC", {200, 7, 5, 40, 25, 30}},       {"N8_DDDCCCAA", {250, 8, 12, 50, 35, 45}},
-    {"N9_DDDDBAAAA", {300, 9, 15, 60, 45, 35}},    {"N10_DBBBBAAAAA", {100, 10, 20, 75, 45, 15}},
-    {"N10_CAAAAAAAAA", {100, 10, 20, 75, 45, 45}}, {"N10_CCAAAAAAAA", {15, 10, 1, 75, 15, 45}},
-    {"N3Komma5", {60, 3.5, 5, 15, 35, 35}},        {"HoeheFallend", {60, 3, 20, 3, 45, 45}},
-    {"Neuling", {60, 4, 5, 15, 35, 35}},
-};
+const std::vector<Fall> faelle = planfaelle({{"Neuling", {60, 4, 5, 15, 35, 35}}});
 
 const std::vector<Stoff> palette = {{"Rot", {200, 30, 30}, std::nullopt},
                                     {"Gelb", {230, 200, 40}, std::nullopt},
