@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sprache/katalog.h"
+
 #include "output/befehlsfenster.h"
 #include "output/dateischreiber.h"
 #include "rosette.h"
@@ -8,7 +10,8 @@
 
 namespace rosette {
 
-inline constexpr const char* statusErgebnis = "Ergebnis in der Datei Rotor.txt";
+inline constexpr const char* statusErgebnis =
+    ROSETTE_TEXT("kern/befehl", "Ergebnis in der Datei Rotor.txt");
 
 // Where "Schablonen" puts "rotor.txt": the current working directory, or a folder of its own,
 // made with any missing folders above it the first time a report goes there.

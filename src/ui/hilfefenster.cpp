@@ -1,5 +1,7 @@
 #include "hilfefenster.h"
 
+#include "programmsprache.h"
+
 #include "entwurfsdokument.h"
 #include "export/wiedergabe.h"
 #include "form1.h"
@@ -79,11 +81,11 @@ SechsZahlenFenster::SechsZahlenFenster(Form1& form, QWidget* eltern)
     layout->addWidget(bild_);
     auto* texte = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        auto* name = new QLabel(QString::fromUtf8(hilfetext::sechsZahlen[i][0]), this);
+        auto* name = new QLabel(kerntext(hilfetext::sechsZahlen[i][0]), this);
         QFont fett = name->font();
         fett.setBold(true);
         name->setFont(fett);
-        auto* text = new QLabel(QString::fromUtf8(hilfetext::sechsZahlen[i][1]), this);
+        auto* text = new QLabel(kerntext(hilfetext::sechsZahlen[i][1]), this);
         text->setWordWrap(true);
         name->setObjectName(QStringLiteral("lblZahl%1").arg(i + 1));
         texte->addWidget(name, i, 0, Qt::AlignTop);

@@ -9,6 +9,7 @@
 #include "stoffbedarf/bogenbeigaben.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
@@ -34,7 +35,9 @@ Blattzahl rollenblattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
 }
 
 QString blaetter(std::size_t anzahl) {
-    return anzahl == 1 ? QStringLiteral("1 Blatt") : QStringLiteral("%1 Blätter").arg(anzahl);
+    return anzahl == 1 ? QCoreApplication::translate("rosette::Schablonenaktionen", "1 Blatt")
+                       : QCoreApplication::translate("rosette::Schablonenaktionen", "%1 Blätter")
+                             .arg(anzahl);
 }
 
 QString papiertext(const Schablonenoptionen& o) {
@@ -46,14 +49,18 @@ QString papiertext(const Schablonenoptionen& o) {
                          : o.papier == Papierformat::eigenes
                              ? QString::fromStdString(papierText({o.papier, o.eigenesPapier}))
                              : QString::fromLatin1(papiername(o.papier));
-    return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;
+    return o.ausrichtung == Ausrichtung::querformat
+               ? name + QCoreApplication::translate("rosette::Schablonenaktionen", " quer")
+               : name;
 }
 
 // The printer's paper as the bar and the dialog name it: "A3", "A4 quer".
 QString druckpapier(const QPrinter& drucker) {
     const QPageLayout layout = drucker.pageLayout();
     const QString name = layout.pageSize().name();
-    return layout.orientation() == QPageLayout::Landscape ? name + QStringLiteral(" quer") : name;
+    return layout.orientation() == QPageLayout::Landscape
+               ? name + QCoreApplication::translate("rosette::Schablonenaktionen", " quer")
+               : name;
 }
 
 // "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
@@ -79,12 +86,12 @@ Schablonenaktionen::Schablonenaktionen(Form1& fenster, Schablonendialoge& dialog
                                        Dateischreiber& schreiber)
     : QObject(&fenster), fenster_(fenster), dokument_(fenster.dokument()), dialoge_(dialoge),
       schreiber_(schreiber) {
-    drucken_ = erzeugeAktion(QStringLiteral("Schablonen drucken …"), "aktSchablonenDrucken",
+    drucken_ = erzeugeAktion(tr("Schablonen drucken …"), "aktSchablonenDrucken",
                              &Schablonenaktionen::drucke);
     drucken_->setShortcut(QKeySequence::Print);
-    alsPdf_ = erzeugeAktion(QStringLiteral("Schablonen als PDF speichern …"), "aktSchablonenPdf",
+    alsPdf_ = erzeugeAktion(tr("Schablonen als PDF speichern …"), "aktSchablonenPdf",
                             &Schablonenaktionen::speichereAlsPdf);
-    alsSvg_ = erzeugeAktion(QStringLiteral("Schablonen als SVG speichern …"), "aktSchablonenSvg",
+    alsSvg_ = erzeugeAktion(tr("Schablonen als SVG speichern …"), "aktSchablonenSvg",
                             &Schablonenaktionen::speichereAlsSvg);
 }
 

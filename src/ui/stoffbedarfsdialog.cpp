@@ -49,7 +49,7 @@ QTableWidgetItem* zelle(const std::string& text, bool rechts, bool fett) {
 
 Stoffbedarfsdialog::Stoffbedarfsdialog(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("dlgStoffbedarf"));
-    setWindowTitle(QStringLiteral("Stoffbedarf"));
+    setWindowTitle(tr("Stoffbedarf"));
     erzeugeSteuerelemente();
 }
 
@@ -70,13 +70,13 @@ void Stoffbedarfsdialog::erzeugeSteuerelemente() {
     einlauf_->setRange(0, einlaufzugabeMaximum);
     einlauf_->setDecimals(1);
     einlauf_->setSuffix(QStringLiteral(" %"));
-    fadenlauf_ = new QCheckBox(QStringLiteral("Teile im Fadenlauf legen"), this);
+    fadenlauf_ = new QCheckBox(tr("Teile im Fadenlauf legen"), this);
     fadenlauf_->setObjectName(QStringLiteral("chkFadenlauf"));
     einheit_ = new QComboBox(this);
     einheit_->setObjectName(QStringLiteral("cboEinheit"));
     einheit_->addItems({QStringLiteral("cm"), tr("Zoll")});
     auto* wahl = new QHBoxLayout;
-    wahl->addWidget(new QLabel(QStringLiteral("Einlaufzugabe:"), this));
+    wahl->addWidget(new QLabel(tr("Einlaufzugabe:"), this));
     wahl->addWidget(einlauf_);
     wahl->addSpacing(16);
     wahl->addWidget(fadenlauf_);
@@ -85,8 +85,7 @@ void Stoffbedarfsdialog::erzeugeSteuerelemente() {
     wahl->addWidget(einheit_);
     wahl->addStretch();
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    speichern_ = knoepfe->addButton(QStringLiteral("Zuschnittplan speichern …"),
-                                    QDialogButtonBox::ActionRole);
+    speichern_ = knoepfe->addButton(tr("Zuschnittplan speichern …"), QDialogButtonBox::ActionRole);
     speichern_->setObjectName(QStringLiteral("btnZuschnittplan"));
     layout->addWidget(titel_);
     layout->addWidget(annahmen_);
@@ -142,7 +141,7 @@ void Stoffbedarfsdialog::setzeBreitenfeld(int zeile, double breite) {
     feld->setRange(stoffbreiteMinimum, stoffbreiteMaximum);
     feld->setDecimals(1);
     feld->setSingleStep(breitenschritt);
-    feld->setSuffix(QStringLiteral(" cm"));
+    feld->setSuffix(tr(" cm"));
     feld->setKeyboardTracking(false);
     feld->setValue(breite);
     connect(feld, &QDoubleSpinBox::valueChanged, this,
