@@ -176,6 +176,211 @@
     </message>
 </context>
 <context>
+    <name>kern/befehlszeile</name>
+    <message>
+        <source>„rosette-export --help“ zeigt den Aufruf.</source>
+        <translation>“rosette-export --help” shows the usage.</translation>
+    </message>
+    <message>
+        <source>Die Hilfe konnte nicht ausgegeben werden.</source>
+        <translation>The help could not be written.</translation>
+    </message>
+    <message>
+        <source>Aufruf: rosette-export [Optionen] D N hM hA αt αr
+       rosette-export --entwurf DATEI.rosette [Optionen]
+
+Schreibt die Ausgaben einer Rosette ohne Fenster. Die sechs Zahlen sind die
+Eingaben des Fensters, in seiner Reihenfolge und mit seinen Grenzen:
+  D    Durchmesser in cm (15 bis 500)
+  N    Anzahl der Ringe (3 bis 10)
+  hM   Höhe im Mittelpunkt in cm (1 bis 20)
+  hA   Höhe am Aussenrand in cm (3 bis 75)
+  αt   Winkel der tangentialen Flächen in Grad (15 bis 45)
+  αr   Winkel der radialen Flächen in Grad (15 bis 45)
+Als Dezimalzeichen gelten Komma und Punkt.
+
+Optionen:
+  --entwurf DATEI         ein Entwurf des Fensters (.rosette): seine Eingaben
+                          statt der sechs Zahlen, seine Farben im Grundriss und
+                          auf dem ersten Blatt, seine Wahl für die Blätter;
+                          Nahtzugabe, Papier und Querformat hier gehen vor
+  --bericht DATEI         der Bericht, Byte für Byte wie „Schablonen“ ihn als
+                          rotor.txt schreibt
+  --pdf DATEI             die Schablonen in wahrer Größe als PDF zum Drucken
+  --svg DATEI             die Schablonen in wahrer Größe als SVG
+  --nahtzugabe WERT       Nahtzugabe um jede Schablone, in cm 0 bis 2 (Vorgabe
+                          0,75), mit --einheit zoll in Zoll 0 bis 0,75
+  --fadenlauf knickkante|unterkante
+                          Fadenlaufpfeil parallel zur Knickkante 1–4 (Vorgabe)
+                          oder zur Unterkante 1–2
+  --papier FORMAT         Papier der PDF-Seiten (Vorgabe A4): A4, A3, A2, A1,
+                          A0, Letter, Legal, Tabloid, ARCH-C, ARCH-D, ARCH-E,
+                          eine Rolle rolle:61, rolle:91.4, rolle:111.8 oder
+                          rolle:152.4 (so lang wie nötig), oder ein eigenes
+                          Maß BxH in cm wie 50x70 (10 bis 500 cm)
+  --quer                  PDF-Seiten im Querformat
+  --massstab X,Y          Korrektur für einen Drucker, der nicht maßhaltig
+                          druckt: Faktoren waagerecht und senkrecht, 0.8 bis
+                          1.2 (Sollmaß des Prüfquadrats durch gemessenes), für
+                          --pdf und --papiere
+  --ringe LISTE           nur die Schablonen dieser Ringe, z. B. 1,3-5
+                          (Vorgabe alle)
+  --einheit cm|zoll       alle Maße in cm (Vorgabe) oder Zoll: Blätter, Lineal,
+                          Prüfquadrat, Nahttabelle, Stoffbedarf (zu kaufen in
+                          Yard) und Zuschnittplan; Nahtzugabe und Stoffbreite
+                          werden dann in Zoll angegeben
+  --schablonenbild DATEI  das Bild der Schablonen, wie das Fenster es zeigt
+  --grundriss DATEI       das Bild des Grundrisses, wie das Fenster es zeigt
+                          Bilder: PNG oder SVG nach der Endung .png oder .svg
+  --doppelt               PNG-Bilder in doppelter Größe (1584 × 1146 Pixel)
+  --modell3d DATEI.obj    die genähte Rosette als 3D-Modell (Wavefront OBJ, in
+                          cm, ein Objekt je Ring) und daneben DATEI.mtl mit
+                          einem Material je Stoff, die Farben aus --entwurf;
+                          Leerzeichen im Namen der .mtl werden zu „_“;
+                          mit der Endung .glb als glTF binär, eine Datei
+  --stoffbedarf DATEI     wie viel von jedem Stoff zu kaufen ist: Teile, Länge
+                          des Zuschnittplans, zu kaufende Länge, Verschnitt;
+                          als Text, als CSV bei der Endung .csv
+  --zuschnittplan DATEI   die Zuschnittpläne jedes Stoffs, PDF (Maßstab 1:10
+                          auf A4) oder SVG (1:1) nach der Endung .pdf oder .svg
+  --stoffbreite BREITE    eine Breite für jeden Stoff, 20 bis 300 cm, mit
+                          --einheit zoll 8 bis 118 in (Vorgabe: die Breite des
+                          Stoffs im Entwurf, sonst 110 cm oder 44 in)
+  --einlaufzugabe PROZENT zur Länge für das Einlaufen, 0 bis 20 (Vorgabe 0)
+  --ohne-fadenlauf        die Teile frei drehen statt im Fadenlauf legen
+  --schneideplotter DATEI.svg
+                          die Teile für einen Schneideplotter auf Matten, je
+                          Stoff (mit gefärbtem Entwurf) oder je Ring: Schnitt-
+                          linie rot („schneiden“), Nahtlinie, Marken und
+                          Schrift blau („zeichnen“), Schrift als Umriss
+  --matte 12x12|12x24|stoff
+                          Matten von 12 × 12 in (Vorgabe) oder 12 × 24 in,
+                          oder die Stoffbreite
+  --dxf DATEI.dxf         die Teile mit Nahtzugabe als DXF (AAMA) in mm:
+                          Schnittlinie, Kerben, Fadenlauf, Nahtlinie und Namen
+                          auf den Ebenen des Formats
+  --papiere DATEI.pdf     Papiere für Handnähen: jedes Segment der Ringe ohne
+                          Nahtzugabe, nummeriert (Ring·Segment) mit seinen
+                          Marken, dicht gelegt auf die Blätter von --papier
+  --projektor DATEI.pdf   die Schablonen für einen Projektor: eine Seite in
+                          wahrer Größe, schwarzer Grund, Linien 1,5 pt hell
+  --sprache de|en         die Sprache der Hilfe und der Meldungen (Vorgabe:
+                          LC_ALL, LC_MESSAGES oder LANG, sonst Deutsch); der
+                          Bericht bleibt deutsch
+  --help                  zeigt diese Hilfe
+  --                      beendet die Optionen: danach darf eine Zahl mit
+                          einem Minuszeichen beginnen
+
+Rückgabewert: 0, wenn alles geschrieben ist; 1, wenn eine Datei nicht
+geschrieben werden konnte; 2 bei unzulässigen Eingaben oder falschem Aufruf.
+
+Beispiel:
+  rosette-export --bericht rotor.txt --pdf schablonen.pdf \
+      --grundriss grundriss.png 60 3 5 15 35 35
+  rosette-export --entwurf stern.rosette --grundriss stern.png --pdf stern.pdf
+  rosette-export --entwurf stern.rosette --stoffbedarf stoffe.txt \
+      --zuschnittplan zuschnitt.pdf --stoffbreite 140
+</source>
+        <translation>Usage: rosette-export [options] D N hM hA αt αr
+       rosette-export --entwurf FILE.rosette [options]
+
+Writes the outputs of a rosette without a window. The six numbers are the
+window's inputs, in its order and with its limits:
+  D    diameter in cm (15 to 500)
+  N    number of rings (3 to 10)
+  hM   height at the centre in cm (1 to 20)
+  hA   height at the rim in cm (3 to 75)
+  αt   tilt of the tangential faces in degrees (15 to 45)
+  αr   tilt of the radial faces in degrees (15 to 45)
+Comma and point both count as the decimal sign.
+
+The options keep their German names:
+  --entwurf FILE          a design of the window (.rosette): its inputs instead
+                          of the six numbers, its colours in the plan and on
+                          the first sheet, its choices for the sheets; seam
+                          allowance, paper and landscape given here go first
+  --bericht FILE          the report, byte for byte as "Schablonen" writes it
+                          as rotor.txt (German in every language)
+  --pdf FILE              the templates at true size as a PDF for printing
+  --svg FILE              the templates at true size as SVG
+  --nahtzugabe VALUE      seam allowance around every template, in cm 0 to 2
+                          (default 0.75), with --einheit zoll in inches 0 to
+                          0.75
+  --fadenlauf knickkante|unterkante
+                          grainline arrow parallel to the fold line 1–4
+                          (knickkante, default) or to the lower edge 1–2
+  --papier SIZE           paper of the PDF pages (default A4): A4, A3, A2, A1,
+                          A0, Letter, Legal, Tabloid, ARCH-C, ARCH-D, ARCH-E,
+                          a roll rolle:61, rolle:91.4, rolle:111.8 or
+                          rolle:152.4 (as long as needed), or a size of your
+                          own WxH in cm such as 50x70 (10 to 500 cm)
+  --quer                  PDF pages in landscape
+  --massstab X,Y          correction for a printer that does not print true to
+                          size: factors horizontal and vertical, 0.8 to 1.2
+                          (the test square's nominal size over the measured),
+                          for --pdf and --papiere
+  --ringe LIST            only the templates of these rings, e.g. 1,3-5
+                          (default all)
+  --einheit cm|zoll       every measure in cm (default) or inches: sheets,
+                          ruler, test square, seam table, fabric requirement
+                          (to buy in yards) and cutting layout; seam allowance
+                          and fabric width are then given in inches
+  --schablonenbild FILE   the picture of the templates, as the window shows it
+  --grundriss FILE        the picture of the plan, as the window shows it
+                          Pictures: PNG or SVG by the ending .png or .svg
+  --doppelt               PNG pictures at double size (1584 × 1146 pixels)
+  --modell3d FILE.obj     the sewn rosette as a 3D model (Wavefront OBJ, in cm,
+                          one object per ring) and beside it FILE.mtl with one
+                          material per fabric, the colours from --entwurf;
+                          blanks in the name of the .mtl become "_";
+                          with the ending .glb as binary glTF, one file
+  --stoffbedarf FILE      how much of every fabric to buy: pieces, length of
+                          the cutting layout, length to buy, waste; as text,
+                          as CSV for the ending .csv
+  --zuschnittplan FILE    the cutting layouts of every fabric, PDF (scale 1:10
+                          on A4) or SVG (1:1) by the ending .pdf or .svg
+  --stoffbreite WIDTH     one width for every fabric, 20 to 300 cm, with
+                          --einheit zoll 8 to 118 in (default: the fabric's
+                          width in the design, else 110 cm or 44 in)
+  --einlaufzugabe PERCENT added to the length for shrinkage, 0 to 20 (default 0)
+  --ohne-fadenlauf        turn the pieces freely instead of laying them on the
+                          grain
+  --schneideplotter FILE.svg
+                          the pieces for a cutting machine on mats, per fabric
+                          (with a coloured design) or per ring: cutting line
+                          red ("cut"), seam line, marks and lettering blue
+                          ("draw"), lettering as outlines
+  --matte 12x12|12x24|stoff
+                          mats of 12 × 12 in (default) or 12 × 24 in, or the
+                          fabric's width
+  --dxf FILE.dxf          the pieces with seam allowance as DXF (AAMA) in mm:
+                          cutting line, notches, grainline, seam line and
+                          names on the format's layers
+  --papiere FILE.pdf      papers for hand sewing: every segment of the rings
+                          without seam allowance, numbered (ring·segment) with
+                          its marks, laid closely on the sheets of --papier
+  --projektor FILE.pdf    the templates for a projector: one page at true
+                          size, black ground, lines 1.5 pt light
+  --sprache de|en         the language of the help and the messages (default:
+                          LC_ALL, LC_MESSAGES or LANG, else German); the
+                          report stays German
+  --help                  shows this help
+  --                      ends the options: after it a number may begin with
+                          a minus sign
+
+Exit status: 0 when everything is written; 1 when a file could not be
+written; 2 for invalid inputs or a wrong call.
+
+Examples:
+  rosette-export --bericht rotor.txt --pdf schablonen.pdf \
+      --grundriss grundriss.png 60 3 5 15 35 35
+  rosette-export --entwurf stern.rosette --grundriss stern.png --pdf stern.pdf
+  rosette-export --entwurf stern.rosette --stoffbedarf stoffe.txt \
+      --zuschnittplan zuschnitt.pdf --stoffbreite 140
+</translation>
+    </message>
+</context>
+<context>
     <name>kern/eingabe</name>
     <message>
         <source>unzulässiger Wert für Durchmesser</source>
@@ -258,7 +463,7 @@
     </message>
     <message>
         <source> einhalten.</source>
-        <translation>.</translation>
+        <translation> to ease in.</translation>
     </message>
     <message>
         <source> Ohne Einhalten.</source>
@@ -745,6 +950,18 @@
     <message>
         <source>Eingabedaten_Rotor  Wendhaker</source>
         <translation>Rotor input data  Wendhaker</translation>
+    </message>
+    <message>
+        <source>Schablonen</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
     </message>
 </context>
 <context>

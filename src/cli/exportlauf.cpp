@@ -1,5 +1,7 @@
 #include "exportlauf.h"
 
+#include "sprache/katalog.h"
+
 #include "bogen/bogen.h"
 #include "bogen/rolle.h"
 #include "datei/entwurfsdatei.h"
@@ -277,18 +279,22 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
 }
 
 Ausgang rosetteExport(const std::vector<std::string>& argumente, Dateischreiber& schreiber,
-                      std::ostream& aus, std::ostream& fehler) {
+                      std::ostream& aus, std::ostream& fehler, Sprache umgebung) {
     const Befehlszeile zeile = leseBefehlszeile(argumente);
+    const Sprache sprache = spracheDerBefehlszeile(argumente).value_or(umgebung);
     if (std::holds_alternative<Hilfewunsch>(zeile)) {
         // Standard output may be a full disk or a closed pipe: then the help was not given.
-        if (!(aus << hilfetext() << std::flush)) {
-            fehler << "rosette-export: Die Hilfe konnte nicht ausgegeben werden.\n";
+        if (!(aus << hilfetext(sprache) << std::flush)) {
+            fehler << "rosette-export: "
+                   << uebersetze(sprache, ROSETTE_TEXT("kern/befehlszeile",
+                                                       "Die Hilfe konnte nicht ausgegeben werden."))
+                   << '\n';
             return Ausgang::schreibfehler;
         }
         return Ausgang::erfolg;
     }
     if (const auto* falsch = std::get_if<Aufruffehler>(&zeile)) {
-        fehler << aufrufhinweis(*falsch);
+        fehler << aufrufhinweis(*falsch, sprache);
         return Ausgang::abgelehnt;
     }
     return fuehreAus(std::get<Exportauftrag>(zeile), schreiber, fehler);

@@ -58,7 +58,8 @@ QWidget* erzeugeEingabefeld(QWidget& fenster) {
 }
 
 QWidget* erzeugeKnopf(QWidget& fenster, const Steuerelement& element) {
-    return new QPushButton(QCoreApplication::translate("rosette::Form1", element.text.data()), &fenster);
+    return new QPushButton(QCoreApplication::translate("rosette::Form1", element.text.data()),
+                           &fenster);
 }
 
 QWidget* erzeuge(QWidget& fenster, const Steuerelement& element) {
@@ -83,9 +84,9 @@ int textbreite(const QWidget& widget) {
 
 void passeSchriftAn(QWidget& widget, const Steuerelement& element) {
     if (element.art != Steuerelementart::Eingabefeld) {
-        widget.setFont(passendeSchrift(widget.font(),
-                                       QCoreApplication::translate("rosette::Form1", element.text.data()),
-                                       textbreite(widget)));
+        widget.setFont(passendeSchrift(
+            widget.font(), QCoreApplication::translate("rosette::Form1", element.text.data()),
+            textbreite(widget)));
     }
 }
 

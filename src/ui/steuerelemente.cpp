@@ -28,9 +28,9 @@ const std::array<Steuerelement, 17> steuerelemente = {{
     {"txtEingabe05", E, "",                                                 3000,  1560,   615,  285, F, 5},
     {"txtEingabe06", E, "",                                                 3000,  1800,   615,  285, F, 6},
     {"lblAnzeige08", B, " ",                                                 240,  2040,  3375,  375, F, 0},
-    {"cmdRechnen",   K, "Schablonen",                                        240,  2280,  1575,  375, F, 7},
-    {"cmdgrundr",    K, "Grundriss",                                        1920,  2280,  1455,  375, F, 9},
-    {"cmdEnde",      K, "Ende",                                             1200,  2760,  1095,  375, F, 8},
+    {"cmdRechnen",   K, QT_TRANSLATE_NOOP("rosette::Form1", "Schablonen"),                                        240,  2280,  1575,  375, F, 7},
+    {"cmdgrundr",    K, QT_TRANSLATE_NOOP("rosette::Form1", "Grundriss"),                                        1920,  2280,  1455,  375, F, 9},
+    {"cmdEnde",      K, QT_TRANSLATE_NOOP("rosette::Form1", "Ende"),                                             1200,  2760,  1095,  375, F, 8},
 }};
 // clang-format on
 

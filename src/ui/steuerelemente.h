@@ -18,7 +18,8 @@ enum class Schriftart { Standard, Fett };
 struct Steuerelement {
     std::string_view name;
     Steuerelementart art;
-    std::string_view text; // UTF-8, ends in NUL (a literal); the input fields take theirs from standardFeldtexte()
+    // UTF-8, a literal (so it ends in NUL); the input fields take theirs from standardFeldtexte()
+    std::string_view text;
     int links, oben, breite, hoehe;
     Schriftart schrift;
     int fokusfolge;
