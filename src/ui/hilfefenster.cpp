@@ -100,7 +100,7 @@ SechsZahlenFenster::SechsZahlenFenster(Form1& form, QWidget* eltern)
 
 void SechsZahlenFenster::aktualisiere() {
     const Rosette r = gezeigteRosette(form_);
-    bild_->zeige(sechsZahlenBild(r, markierterRing(r)),
+    bild_->zeige(sechsZahlenBild(r, markierterRing(r), programmsprache()),
                  QSize(static_cast<int>(sechsZahlenBreite), static_cast<int>(sechsZahlenHoehe)));
 }
 
@@ -127,7 +127,7 @@ void Naehanleitungsfenster::aktualisiere() {
         return;
     }
     QStringList absaetze;
-    for (const std::string& absatz : naehanleitung(std::get<Rosette>(e))) {
+    for (const std::string& absatz : naehanleitung(std::get<Rosette>(e), {}, programmsprache())) {
         absaetze << QString::fromStdString(absatz);
     }
     text_->setPlainText(absaetze.join(QStringLiteral("\n\n")));
