@@ -531,6 +531,37 @@ Examples:
     </message>
 </context>
 <context>
+    <name>kern/stoffbedarf</name>
+    <message>
+        <source>Stoff</source>
+        <translation>Fabric</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Teile</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Länge des Plans</source>
+        <translation>Layout length</translation>
+    </message>
+    <message>
+        <source>Zu kaufen</source>
+        <translation>To buy</translation>
+    </message>
+    <message>
+        <source>Verschnitt</source>
+        <translation>Waste</translation>
+    </message>
+    <message>
+        <source> (vereinfacht gelegt)</source>
+        <translation> (laid out simply)</translation>
+    </message>
+</context>
+<context>
     <name>rosette::Anordnungslauf</name>
     <message>
         <source>Zuschnittplan</source>

@@ -1,5 +1,7 @@
 #include "stoffbedarfsdialog.h"
+
 #include "kurzhilfe.h"
+#include "programmsprache.h"
 
 #include "stoffbedarf/bedarfstabelle.h"
 #include "zahlenfeld.h"
@@ -27,10 +29,9 @@ constexpr int spalten = 6;
 constexpr double breitenschritt = 5; // fabric widths go up in steps like these
 
 QStringList kopfzeile() {
-    return {
-        QString::fromUtf8(Bedarfsspalten::stoff),  QString::fromUtf8(Bedarfsspalten::breite),
-        QString::fromUtf8(Bedarfsspalten::teile),  QString::fromUtf8(Bedarfsspalten::laenge),
-        QString::fromUtf8(Bedarfsspalten::kaufen), QString::fromUtf8(Bedarfsspalten::verschnitt)};
+    return {kerntext(Bedarfsspalten::stoff),  kerntext(Bedarfsspalten::breite),
+            kerntext(Bedarfsspalten::teile),  kerntext(Bedarfsspalten::laenge),
+            kerntext(Bedarfsspalten::kaufen), kerntext(Bedarfsspalten::verschnitt)};
 }
 
 QTableWidgetItem* zelle(const std::string& text, bool rechts, bool fett) {
