@@ -381,6 +381,253 @@ Examples:
     </message>
 </context>
 <context>
+    <name>kern/bogen</name>
+    <message>
+        <source>Mit 100 % (tatsächliche Größe) drucken – das Prüfquadrat muss 5 cm messen.</source>
+        <translation>Print at 100 % (actual size) – the test square must measure 5 cm.</translation>
+    </message>
+    <message>
+        <source>Mit 100 % (tatsächliche Größe) drucken – das Prüfquadrat muss 2 in messen.</source>
+        <translation>Print at 100 % (actual size) – the test square must measure 2 in.</translation>
+    </message>
+    <message>
+        <source>Prüfquadrat</source>
+        <translation>Test square</translation>
+    </message>
+    <message>
+        <source>5 cm × 5 cm</source>
+        <translation>5 cm × 5 cm</translation>
+    </message>
+    <message>
+        <source>2 in × 2 in</source>
+        <translation>2 in × 2 in</translation>
+    </message>
+    <message>
+        <source>Seite </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Für die Seiten ohne Platz dafür: </source>
+        <translation>For the pages without room for it: </translation>
+    </message>
+    <message>
+        <source>Ring </source>
+        <translation>Ring </translation>
+    </message>
+    <message>
+        <source>Zuschnittliste der kleinen Teile</source>
+        <translation>Cut list of the small pieces</translation>
+    </message>
+    <message>
+        <source>Teil</source>
+        <translation>Piece</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Nahtzugabe</source>
+        <translation>Seam allowance</translation>
+    </message>
+    <message>
+        <source>Zuschnitt</source>
+        <translation>Cutting</translation>
+    </message>
+    <message>
+        <source>× zuschneiden</source>
+        <translation>× to cut</translation>
+    </message>
+    <message>
+        <source>Nahtzugabe </source>
+        <translation>Seam allowance </translation>
+    </message>
+    <message>
+        <source>ohne Nahtzugabe</source>
+        <translation>no seam allowance</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>, Reihe </source>
+        <translation>, row </translation>
+    </message>
+    <message>
+        <source>, Spalte </source>
+        <translation>, column </translation>
+    </message>
+    <message>
+        <source> – Blatt </source>
+        <translation> – sheet </translation>
+    </message>
+    <message>
+        <source> von </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source> (Fortsetzung)</source>
+        <translation> (continued)</translation>
+    </message>
+    <message>
+        <source>(Fortsetzung)</source>
+        <translation>(continued)</translation>
+    </message>
+    <message>
+        <source> Teil a</source>
+        <translation> part a</translation>
+    </message>
+    <message>
+        <source> Teil b</source>
+        <translation> part b</translation>
+    </message>
+    <message>
+        <source> Grund</source>
+        <translation> base</translation>
+    </message>
+    <message>
+        <source>an Teil a nähen</source>
+        <translation>sew to part a</translation>
+    </message>
+    <message>
+        <source>an Teil b nähen</source>
+        <translation>sew to part b</translation>
+    </message>
+    <message>
+        <source>Kante </source>
+        <translation>Edge </translation>
+    </message>
+    <message>
+        <source>Knickkante 1–4</source>
+        <translation>Fold line 1–4</translation>
+    </message>
+    <message>
+        <source>alle Teile mit der rechten Stoffseite nach oben zuschneiden</source>
+        <translation>cut every piece right side up</translation>
+    </message>
+    <message>
+        <source>Teil schmaler als 4 × Nahtzugabe – Nahtzugabe verringern?</source>
+        <translation>Piece narrower than 4 × seam allowance – reduce the allowance?</translation>
+    </message>
+    <message>
+        <source>Schnittlinie</source>
+        <translation>Cutting line</translation>
+    </message>
+    <message>
+        <source>Nahtlinie</source>
+        <translation>Seam line</translation>
+    </message>
+    <message>
+        <source>Knickkante</source>
+        <translation>Fold line</translation>
+    </message>
+    <message>
+        <source>Passmarke</source>
+        <translation>Match mark</translation>
+    </message>
+    <message>
+        <source>Fadenlauf</source>
+        <translation>Grainline</translation>
+    </message>
+    <message>
+        <source>Berechnung  der  S c h a b l o n e n  einer  Rosette</source>
+        <translation>Calculating  the  t e m p l a t e s  of a  rosette</translation>
+    </message>
+    <message>
+        <source>Durchmesser</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source> Grad</source>
+        <translation> degrees</translation>
+    </message>
+    <message>
+        <source>Neigung der tang. Stege</source>
+        <translation>Tilt of tang. faces</translation>
+    </message>
+    <message>
+        <source>Neigung der radi. Stege</source>
+        <translation>Tilt of radi. faces</translation>
+    </message>
+    <message>
+        <source>Anzahl der Ringe</source>
+        <translation>Number of rings</translation>
+    </message>
+    <message>
+        <source>Höhe im Mittelpunkt</source>
+        <translation>Height at the centre</translation>
+    </message>
+    <message>
+        <source>Höhe am Aussenrand</source>
+        <translation>Height at the rim</translation>
+    </message>
+    <message>
+        <source>Segmente in Ring NR.</source>
+        <translation>Segments in ring NO.</translation>
+    </message>
+    <message>
+        <source>Breite des Ringes NR.</source>
+        <translation>Width of ring NO.</translation>
+    </message>
+    <message>
+        <source>Lage  der  Nähte  beim  Zusammennähen der  Ringe</source>
+        <translation>Position  of the  seams  when sewing the  rings together</translation>
+    </message>
+    <message>
+        <source> Stück</source>
+        <translation> pieces</translation>
+    </message>
+    <message>
+        <source>Gedruckte Ringe: </source>
+        <translation>Rings printed: </translation>
+    </message>
+    <message>
+        <source>Blattplan</source>
+        <translation>Sheet map</translation>
+    </message>
+    <message>
+        <source>Zusammensetzen</source>
+        <translation>Putting together</translation>
+    </message>
+    <message>
+        <source>1. An jeder Schere den grau getönten Rand bis zur gepunkteten Linie abschneiden.</source>
+        <translation>1. At every pair of scissors, cut off the grey margin up to the dotted line.</translation>
+    </message>
+    <message>
+        <source>2. Das Blatt so auf seinen Nachbarn legen, dass die Rauten mit gleichem Namen und gleicher Nummer (A1|B1 mit 1, 2, …) aufeinandertreffen, und festkleben.</source>
+        <translation>2. Lay the sheet on its neighbour so that the diamonds with the same name and number (A1|B1 with 1, 2, …) meet, and tape it down.</translation>
+    </message>
+    <message>
+        <source>Durchgestrichene Felder bleiben leer und werden nicht gedruckt.</source>
+        <translation>Crossed-out fields stay empty and are not printed.</translation>
+    </message>
+    <message>
+        <source>Nähanleitung</source>
+        <translation>Sewing Guide</translation>
+    </message>
+    <message>
+        <source> (Ring </source>
+        <translation> (ring </translation>
+    </message>
+    <message>
+        <source> (Ringe </source>
+        <translation> (rings </translation>
+    </message>
+    <message>
+        <source>an Ring {ring} nähen</source>
+        <translation>sew to ring {ring}</translation>
+    </message>
+    <message>
+        <source>… wiederholt sich noch {mal}-mal (Nr1 + {nr1}, Nr2 + {nr2})</source>
+        <translation>… repeats {mal} more times (Nr1 + {nr1}, Nr2 + {nr2})</translation>
+    </message>
+</context>
+<context>
     <name>kern/eingabe</name>
     <message>
         <source>unzulässiger Wert für Durchmesser</source>

@@ -7,6 +7,7 @@
 #include "fadenlauf.h"
 #include "model/kreiszahl.h"
 #include "passmarkenzeichnung.h"
+#include "sprache/katalog.h"
 #include "templates/passmarken.h"
 #include "templates/umriss.h"
 
@@ -38,7 +39,7 @@ std::vector<std::string> beschrifteTeil(Beschriftung& b, Zuschnitt& z, const Ros
         if (ring > 1) {
             beschrifteKante(b, z.naht, ecken, 6, 5, anRing(ring - 1));
         }
-        beschrifteKante(b, z.naht, ecken, 1, 4, bogentext::anTeilA);
+        beschrifteKante(b, z.naht, ecken, 1, 4, uebersetzt(b.sprache(), bogentext::anTeilA));
         return {};
     }
     const Markenplan plan = markenplan(ring, r.teilung.segmente.at(static_cast<std::size_t>(ring)),
@@ -48,7 +49,7 @@ std::vector<std::string> beschrifteTeil(Beschriftung& b, Zuschnitt& z, const Ros
         beschrifteKante(b, z.naht, ecken, 1, 2, anRing(ring + 1));
         beschrifteKante(b, z.naht, ecken, 4, 3, anRing(ring + 1));
     }
-    beschrifteKante(b, z.naht, ecken, 1, 4, bogentext::anTeilB);
+    beschrifteKante(b, z.naht, ecken, 1, 4, uebersetzt(b.sprache(), bogentext::anTeilB));
     return zuschnittliste(plan, segmente);
 }
 
@@ -77,15 +78,17 @@ Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& seg
     z.naht = stuecknaht(r, ring, Stueckart::grund);
     z.schnitt = versetzeNachAussen(z.naht, optionen.nahtzugabe);
     zeichneTeillinien(z);
-    Beschriftung b(z, optionen.nahtzugabe, lage);
+    Beschriftung b(z, optionen.nahtzugabe, lage, optionen.sprache);
     const Etikett etikett{
         stueckname(ring, Stueckart::grund), static_cast<int>(segmente.size()), {}};
     // Its width is judged by its corners: the short chords of one arc lie close together.
     const Polygon ecken = sektorecken(r, ring);
-    setzeEtikett(
-        b, etikettzeilen(etikett, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-        b.aufrecht(schwerpunkt(z.naht)),
-        kleinteil(etikett, ring, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
+    setzeEtikett(b,
+                 etikettzeilen(etikett, ecken, optionen.nahtzugabe, optionen.einheit,
+                               b.nachtraege(), optionen.sprache),
+                 b.aufrecht(schwerpunkt(z.naht)),
+                 kleinteil(etikett, ring, ecken, optionen.nahtzugabe, optionen.einheit,
+                           b.nachtraege(), optionen.sprache));
     zeichneFadenlauf(z, b, Blattpunkt{0, 1});
     return z;
 }
@@ -125,13 +128,15 @@ Zuschnitt teilzuschnitt(const Rosette& r, int ring, Stueckart art, const std::ve
     z.naht = stuecknaht(r, ring, art);
     z.schnitt = versetzeNachAussen(z.naht, optionen.nahtzugabe);
     zeichneTeillinien(z);
-    Beschriftung b(z, optionen.nahtzugabe, lage);
+    Beschriftung b(z, optionen.nahtzugabe, lage, optionen.sprache);
     const Etikett etikett{stueckname(ring, art), static_cast<int>(segmente.size()),
                           beschrifteTeil(b, z, r, art, segmente)};
-    setzeEtikett(
-        b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-        b.aufrecht(schwerpunkt(z.naht)),
-        kleinteil(etikett, ring, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
+    setzeEtikett(b,
+                 etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit,
+                               b.nachtraege(), optionen.sprache),
+                 b.aufrecht(schwerpunkt(z.naht)),
+                 kleinteil(etikett, ring, z.naht, optionen.nahtzugabe, optionen.einheit,
+                           b.nachtraege(), optionen.sprache));
     zeichneFadenlauf(z, b, fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), optionen.fadenlauf));
     return z;
 }

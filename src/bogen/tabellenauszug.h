@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sprache/sprache.h"
 #include "templates/nahttabelle.h"
 #include "templates/nahtzeile.h"
 
@@ -15,6 +16,7 @@ namespace rosette {
 // report always has every row.
 // The lengths are written by `laenge`, as the report writes them without one.
 std::vector<Tabellenzeile> verkuerzteNahttabelle(const std::vector<Nahtzeile>& zeilen,
-                                                 const Laengenschrift& laenge = {});
+                                                 const Laengenschrift& laenge = {},
+                                                 Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

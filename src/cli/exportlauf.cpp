@@ -90,13 +90,20 @@ Zeichnung grundrissbild(const Rosette& rosette, const Entwurf& e) {
     return gefaerbtesBild(alsZeichnung(aufzeichnung), plan, aufzeichnung.zeilenhoehe());
 }
 
+// The outputs' language is the one asked for, German otherwise, never the machine's: a script
+// writes the same files everywhere.
+Sprache ausgabesprache(const Exportauftrag& auftrag) {
+    return auftrag.sprache.value_or(Sprache::deutsch);
+}
+
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
                                         const Entwurf& e,
                                         const std::optional<Stofflagenergebnis>& lagen,
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
-            bogenoptionen(e.bogen, seiteVorMassstab(seiteDerWahl(e.bogen), auftrag.massstab));
+            bogenoptionen(e.bogen, seiteVorMassstab(seiteDerWahl(e.bogen), auftrag.massstab),
+                          ausgabesprache(auftrag));
         if (auto fehler = istRolle(e.bogen.papier)
                               ? pruefeRollenbreite(r, e.bogen, optionen.seite.druckbereich.breite)
                               : std::nullopt) {
@@ -109,13 +116,14 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
         }
         ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
         if (istRolle(e.bogen.papier)) {
-            ergebnisse.bogen = aufDerRolle(std::move(ergebnisse.bogen), e.bogen.einheit);
+            ergebnisse.bogen =
+                aufDerRolle(std::move(ergebnisse.bogen), e.bogen.einheit, ausgabesprache(auftrag));
         }
     }
     if (auftrag.svg) {
-        Leinwandergebnis leinwand =
-            erstelleLeinwand(r, zuschnittoptionen(bogenoptionen(e.bogen, {})), e.bogen.ringe,
-                             schablonenstuecke(r, e.faerbung));
+        Leinwandergebnis leinwand = erstelleLeinwand(
+            r, zuschnittoptionen(bogenoptionen(e.bogen, {}, ausgabesprache(auftrag))),
+            e.bogen.ringe, schablonenstuecke(r, e.faerbung));
         if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
             return *fehler;
         }

@@ -2,6 +2,7 @@
 
 #include "sprache.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,14 @@ struct Katalogeintrag {
 // makes sure there is none).
 std::string_view uebersetze(Sprache sprache, std::string_view deutsch);
 std::string uebersetzt(Sprache sprache, std::string_view deutsch);
+
+// The text with every "{name}" replaced by its value: the values of a sentence go where its
+// language puts them.
+struct Einsetzung {
+    std::string_view name;
+    std::string wert;
+};
+std::string eingesetzt(std::string_view text, std::initializer_list<Einsetzung> werte);
 
 // The whole catalogue, sorted by the German text, for the catalogue test.
 std::span<const Katalogeintrag> englischerKatalog();

@@ -1,5 +1,7 @@
 #include "schablonenaktionen.h"
 
+#include "programmsprache.h"
+
 #include "bogen/papierwahl.h"
 #include "bogen/rolle.h"
 #include "entwurfsdokument.h"
@@ -31,7 +33,8 @@ Blattzahl rollenblattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
         return Abgebrochen{};
     }
     auto blaetter = std::get<std::vector<Blatt>>(std::move(lauf));
-    return static_cast<int>(aufDerRolle(std::move(blaetter), optionen.einheit).size());
+    return static_cast<int>(
+        aufDerRolle(std::move(blaetter), optionen.einheit, optionen.sprache).size());
 }
 
 QString blaetter(std::size_t anzahl) {
@@ -130,15 +133,15 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
                                         : std::nullopt) {
                 return QString::fromStdString(falsch->meldung);
             }
-            return blattzahl(rosette, bogenoptionen(o, seiteDerWahl(o)), b, papiertext(o),
-                             abbrechen, istRolle(o.papier));
+            return blattzahl(rosette, bogenoptionen(o, seiteDerWahl(o), programmsprache()), b,
+                             papiertext(o), abbrechen, istRolle(o.papier));
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
         const QString papier = druckpapier(*drucker);
         hinweis.blattzahl = [&rosette, s, papier, b = *b](const Schablonenoptionen& o,
                                                           const Abbruchfrage& abbrechen) {
-            return blattzahl(rosette, bogenoptionen(o, s), b, papier, abbrechen);
+            return blattzahl(rosette, bogenoptionen(o, s, programmsprache()), b, papier, abbrechen);
         };
     }
     const auto gewaehlt =
@@ -253,8 +256,9 @@ void Schablonenaktionen::drucke() {
     }
     const Druckmassstab massstab =
         massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
-    const Druckergebnis ergebnis = druckeSchablonen(
-        drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}), *b, massstab);
+    const Druckergebnis ergebnis =
+        druckeSchablonen(drucker, schreiber_, *rosette,
+                         bogenoptionen(*optionen, Seite{}, programmsprache()), *b, massstab);
     if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
         fenster_.zeigeMeldung(*fehler);
         return;
@@ -273,7 +277,8 @@ void Schablonenaktionen::speichereAlsPdf() {
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
     const auto b = pfad ? beigaben(*rosette, *optionen) : std::nullopt;
     if (b) {
-        const Bogenoptionen bogen = bogenoptionen(*optionen, seiteDerWahl(*optionen));
+        const Bogenoptionen bogen =
+            bogenoptionen(*optionen, seiteDerWahl(*optionen), programmsprache());
         const Druckmassstab massstab =
             massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
         melde(*pfad, Schablonenziel::pdf,

@@ -79,3 +79,19 @@ TEST(Katalog, DieMeldungenDerFelder) {
 
 } // namespace
 } // namespace rosette
+
+namespace rosette {
+namespace {
+
+TEST(Katalog, WerteGehenWoDieSpracheSieHinstellt) {
+    EXPECT_EQ(eingesetzt("an Ring {ring} nähen", {{"ring", "3"}}), "an Ring 3 nähen");
+    EXPECT_EQ(eingesetzt(uebersetze(Sprache::englisch, "an Ring {ring} nähen"), {{"ring", "3"}}),
+              "sew to ring 3");
+    EXPECT_EQ(eingesetzt("{b} vor {a}", {{"a", "1"}, {"b", "2"}}), "2 vor 1");
+    // A name without a value, and braces that close nothing, stay as written.
+    EXPECT_EQ(eingesetzt("{x} und {", {{"a", "1"}}), "{x} und {");
+    EXPECT_EQ(eingesetzt("", {}), "");
+}
+
+} // namespace
+} // namespace rosette
