@@ -580,7 +580,7 @@ Examples:
     </message>
     <message>
         <source> Stück</source>
-        <translation> pieces</translation>
+        <translation> pcs.</translation>
     </message>
     <message>
         <source>Gedruckte Ringe: </source>

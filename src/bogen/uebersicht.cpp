@@ -106,7 +106,7 @@ double zeichneRinge(Zeichnung& z, const Ringteilung& t, Masseinheit einheit, Bla
         const std::string texte[] = {uebersetzt(s, segmenteInRing) + nummer,
                                      formatiereZahl(t.segmente[k], "00") + uebersetzt(s, stueck),
                                      uebersetzt(s, breiteDesRinges) + nummer,
-                                     tabellenlaenge(t.breite[k], "#0.0", einheit) +
+                                     tabellenlaenge(t.breite[k], "#0.0", einheit, s) +
                                          einheitszeichen(einheit)};
         for (int s = 0; s < 4; ++s) {
             schreibe(z, o.x + ringspalten[s], y, groesseAngaben, texte[s]);
@@ -194,7 +194,7 @@ Tabelleninhalt tabelleninhalt(std::vector<Tabellenzeile> tabelle, const Rosette&
     std::vector<Zeile> absaetze;
     Massschrift mass;
     if (einheit == Masseinheit::zoll) {
-        mass = [](double cm) { return massText(cm, Masseinheit::zoll, "0.00"); };
+        mass = [sprache](double cm) { return massText(cm, Masseinheit::zoll, "0.00", sprache); };
     }
     for (const std::string& absatz : naehanleitung(r, mass, sprache)) {
         absaetze.push_back({absatz, groesseTabelle, false});
@@ -497,8 +497,9 @@ std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichts
         setzeTabelle(erstes.zeichnung, *t, {feld.links, unten});
         unten += t->kasten.hoehe + abstand;
     }
-    const Laengenschrift laenge = [e = angaben.einheit](double cm, std::string_view maske) {
-        return tabellenlaenge(cm, maske, e);
+    const Laengenschrift laenge = [e = angaben.einheit,
+                                   s = angaben.sprache](double cm, std::string_view maske) {
+        return tabellenlaenge(cm, maske, e, s);
     };
     // The seam table is shortened where that saves a sheet; the guide, and what comes after
     // it, follows the table.

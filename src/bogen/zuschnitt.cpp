@@ -105,7 +105,7 @@ std::string nahtzugabeText(double nahtzugabe, Masseinheit einheit, Sprache sprac
     if (nahtzugabe == 0) {
         return uebersetzt(sprache, bogentext::ohneNahtzugabe);
     }
-    return uebersetzt(sprache, bogentext::nahtzugabe) + laengentext(nahtzugabe, einheit);
+    return uebersetzt(sprache, bogentext::nahtzugabe) + laengentext(nahtzugabe, einheit, sprache);
 }
 
 double schmalsteBreite(const Polygon& naht) {
