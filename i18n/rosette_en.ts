@@ -778,6 +778,37 @@ Examples:
     </message>
 </context>
 <context>
+    <name>kern/schablonen</name>
+    <message>
+        <source>{anteil} % einhalten</source>
+        <translation>ease in {anteil} %</translation>
+    </message>
+    <message>
+        <source> – Marke </source>
+        <translation> – mark </translation>
+    </message>
+    <message>
+        <source> – Marken </source>
+        <translation> – marks </translation>
+    </message>
+    <message>
+        <source> – ohne Marke</source>
+        <translation> – no mark</translation>
+    </message>
+    <message>
+        <source>Reihenfolge ab Segment 1: Typ </source>
+        <translation>Order from segment 1: type </translation>
+    </message>
+    <message>
+        <source>, dann von vorn</source>
+        <translation>, then from the start</translation>
+    </message>
+    <message>
+        <source>Typ </source>
+        <translation>Type </translation>
+    </message>
+</context>
+<context>
     <name>kern/stoffbedarf</name>
     <message>
         <source>Stoff</source>

@@ -231,7 +231,7 @@ void beschrifteEinhaltung(Beschriftung& b, const Polygon& naht, int ring, double
     const std::vector<int> alleEcken{1, 2, 3, 4, 5, 6};
     const Blattpunkt a = naht.at(eckeNummer(alleEcken, 6));
     const Blattpunkt e = naht.at(eckeNummer(alleEcken, 5));
-    const Zeile zeile{einhaltetext(einhaltung), groesseKantentext, false};
+    const Zeile zeile{einhaltetext(einhaltung, b.sprache()), groesseKantentext, false};
     const Blattpunkt innen = normaleNachInnen(naht, a, e);
     // Beside the edge's middle part, clear of the corners and a little farther from the sewing
     // line than the edge's own text, so that the line stays clean to read off the sheet.

@@ -37,7 +37,7 @@ std::vector<std::string> beschrifteTeil(Beschriftung& b, Zuschnitt& z, const Ros
     beschrifteEcken(b, z.naht, ecken);
     if (art == Stueckart::teilB) {
         if (ring > 1) {
-            beschrifteKante(b, z.naht, ecken, 6, 5, anRing(ring - 1));
+            beschrifteKante(b, z.naht, ecken, 6, 5, anRing(ring - 1, b.sprache()));
         }
         beschrifteKante(b, z.naht, ecken, 1, 4, uebersetzt(b.sprache(), bogentext::anTeilA));
         return {};
@@ -46,11 +46,11 @@ std::vector<std::string> beschrifteTeil(Beschriftung& b, Zuschnitt& z, const Ros
                                        zeilenDesPaares(r.nahtzeilen, ring));
     setzePassmarken(b, z, plan);
     if (ring < r.teilung.ringe) {
-        beschrifteKante(b, z.naht, ecken, 1, 2, anRing(ring + 1));
-        beschrifteKante(b, z.naht, ecken, 4, 3, anRing(ring + 1));
+        beschrifteKante(b, z.naht, ecken, 1, 2, anRing(ring + 1, b.sprache()));
+        beschrifteKante(b, z.naht, ecken, 4, 3, anRing(ring + 1, b.sprache()));
     }
     beschrifteKante(b, z.naht, ecken, 1, 4, uebersetzt(b.sprache(), bogentext::anTeilB));
-    return zuschnittliste(plan, segmente);
+    return zuschnittliste(plan, segmente, b.sprache());
 }
 
 // The sector's corners: the ends of its arcs, or of its outer arc and the centre.

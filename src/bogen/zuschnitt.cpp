@@ -181,7 +181,8 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
     beschrifteKanten(b, z, ring, rosette.teilung.ringe);
     const Polygon flaeche{z.naht[0], z.naht[1], z.naht[2], z.naht[3]};
     const Etikett etikett{uebersetzt(optionen.sprache, bogentext::ring) + std::to_string(ring),
-                          static_cast<int>(segmente.size()), zuschnittliste(plan, segmente)};
+                          static_cast<int>(segmente.size()),
+                          zuschnittliste(plan, segmente, optionen.sprache)};
     setzeEtikett(b,
                  etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit,
                                b.nachtraege(), optionen.sprache),

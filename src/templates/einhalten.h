@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sprache/sprache.h"
 #include "templates/nahtzeile.h"
 #include "templates/schablone.h"
 
@@ -38,6 +39,6 @@ double groessteEinhaltung(const std::vector<Einhaltung>& einhaltungen, int ring)
 bool einzuhalten(double anteil);
 
 // "3,7 % einhalten", the note the sheets add at ring g's edge 6-5.
-std::string einhaltetext(double anteil);
+std::string einhaltetext(double anteil, Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette
