@@ -264,9 +264,10 @@ Optionen:
                           Marken, dicht gelegt auf die Blätter von --papier
   --projektor DATEI.pdf   die Schablonen für einen Projektor: eine Seite in
                           wahrer Größe, schwarzer Grund, Linien 1,5 pt hell
-  --sprache de|en         die Sprache der Hilfe und der Meldungen (Vorgabe:
-                          LC_ALL, LC_MESSAGES oder LANG, sonst Deutsch); der
-                          Bericht bleibt deutsch
+  --sprache de|en         die Sprache der Blätter (Vorgabe Deutsch) und der
+                          Hilfe und Meldungen (Vorgabe nach LC_ALL,
+                          LC_MESSAGES oder LANG, sonst Deutsch); der Bericht
+                          bleibt deutsch
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen
@@ -361,9 +362,10 @@ The options keep their German names:
                           its marks, laid closely on the sheets of --papier
   --projektor FILE.pdf    the templates for a projector: one page at true
                           size, black ground, lines 1.5 pt light
-  --sprache de|en         the language of the help and the messages (default:
-                          LC_ALL, LC_MESSAGES or LANG, else German); the
-                          report stays German
+  --sprache de|en         the language of the sheets (default German) and of
+                          the help and the messages (default by LC_ALL,
+                          LC_MESSAGES or LANG, else German); the report stays
+                          German
   --help                  shows this help
   --                      ends the options: after it a number may begin with
                           a minus sign

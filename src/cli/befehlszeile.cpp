@@ -571,9 +571,10 @@ Optionen:
                           Marken, dicht gelegt auf die Blätter von --papier
   --projektor DATEI.pdf   die Schablonen für einen Projektor: eine Seite in
                           wahrer Größe, schwarzer Grund, Linien 1,5 pt hell
-  --sprache de|en         die Sprache der Hilfe und der Meldungen (Vorgabe:
-                          LC_ALL, LC_MESSAGES oder LANG, sonst Deutsch); der
-                          Bericht bleibt deutsch
+  --sprache de|en         die Sprache der Blätter (Vorgabe Deutsch) und der
+                          Hilfe und Meldungen (Vorgabe nach LC_ALL,
+                          LC_MESSAGES oder LANG, sonst Deutsch); der Bericht
+                          bleibt deutsch
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen
