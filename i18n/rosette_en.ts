@@ -657,6 +657,21 @@ Examples:
     </message>
 </context>
 <context>
+    <name>kern/entwurf</name>
+    <message>
+        <source>Ring {ring}, Segment {segment} – tangentiale Fläche</source>
+        <translation>Ring {ring}, segment {segment} – tangential face</translation>
+    </message>
+    <message>
+        <source>Ring {ring}, Segment {segment} – radiale Fläche</source>
+        <translation>Ring {ring}, segment {segment} – radial face</translation>
+    </message>
+    <message>
+        <source>Grund von Ring {ring} – der Boden zwischen den Flächen</source>
+        <translation>Base of ring {ring} – the ground between the faces</translation>
+    </message>
+</context>
+<context>
     <name>kern/hilfe</name>
     <message>
         <source>Von innen nach außen nähen: erst jeden Ring für sich schließen, dann jeden Ring an den inneren nähen, Ring 2 an Ring 1 zuerst.</source>

@@ -1,5 +1,7 @@
 #include "gestaltung.h"
 
+#include "programmsprache.h"
+
 #include "entwurf/flaechentext.h"
 #include "entwurf/fuellen.h"
 #include "entwurf/grundrissbild.h"
@@ -120,7 +122,8 @@ std::optional<Flaechenort> Gestaltung::ortBei(QPointF punkt) const {
 
 void Gestaltung::benenneBei(QPointF punkt) {
     const auto ort = ortBei(punkt);
-    sageHinweis(ort ? QString::fromStdString(flaechenbeschreibung(*ort)) : QString());
+    sageHinweis(ort ? QString::fromStdString(flaechenbeschreibung(*ort, programmsprache()))
+                    : QString());
 }
 
 void Gestaltung::sageHinweis(const QString& text) {
@@ -136,7 +139,7 @@ bool Gestaltung::klicke(QPointF punkt) {
     if (!ort) {
         return false;
     }
-    sageHinweis(QString::fromStdString(flaechenbeschreibung(*ort)));
+    sageHinweis(QString::fromStdString(flaechenbeschreibung(*ort, programmsprache())));
     if (!palette_.radiert() && !palette_.stoff()) {
         return false;
     }
