@@ -855,6 +855,10 @@ Examples:
         <source> (vereinfacht gelegt)</source>
         <translation> (laid out simply)</translation>
     </message>
+    <message>
+        <source>Summe</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>rosette::Anordnungslauf</name>

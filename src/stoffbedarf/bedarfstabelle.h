@@ -27,10 +27,11 @@ inline constexpr const char* vereinfachtGelegt =
 // "0,60 m", "31 %" (the fabric "Stoff 1 (vereinfacht gelegt)" where its layout was cut short);
 // in inches "44 in", "12", "20,9 in", "5/8 yd (22 1/2 in)", "31 %".
 std::vector<std::string> bedarfszellen(const Stoffzeile& zeile,
-                                       Masseinheit einheit = Masseinheit::zentimeter);
+                                       Masseinheit einheit = Masseinheit::zentimeter,
+                                       Sprache sprache = Sprache::deutsch);
 
 // The length to buy as the maker asks for it at the counter: "0,60 m", "1 3/8 yd (49 1/2 in)".
-std::string kauftext(double zentimeter, Masseinheit einheit);
+std::string kauftext(double zentimeter, Masseinheit einheit, Sprache sprache = Sprache::deutsch);
 
 // The fabric requirement as UTF-8 text: a title line naming the rosette's inputs and what was
 // assumed (allowance, gap, selvedges, grainline, shrinkage), then the table in columns of

@@ -123,7 +123,10 @@ void Stoffbedarfsdialog::zeige(const Stoffbedarf& bedarf, const QString& titel,
 }
 
 void Stoffbedarfsdialog::fuelleZeile(int zeile, const Stoffzeile& stoff, bool summe) {
-    const std::vector<std::string> zellen = bedarfszellen(stoff, gezeigteEinheit_);
+    std::vector<std::string> zellen = bedarfszellen(stoff, gezeigteEinheit_, programmsprache());
+    if (summe) {
+        zellen.front() = kerntext(stoff.name).toStdString();
+    }
     for (int s = 0; s < spalten; ++s) {
         if (s == spalteBreite && !summe && gezeigteEinheit_ == Masseinheit::zoll) {
             setzeZollbreite(zeile, *stoff.breite);
