@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bogen/bogenwahl.h"
+#include "bogenwahl/bogenwahl.h"
+#include "eingabe/eingabedaten.h"
 #include "faerbung.h"
-#include "model/eingabedaten.h"
 #include "rosette/wie_genaeht.h"
 #include "stoff.h"
 
