@@ -75,4 +75,11 @@ struct Blatt {
     std::optional<Kachel> kachel;
 };
 
+// A table drawn for the first sheet with its top-left corner at the origin, in centimetres, and
+// the box it takes.
+struct Blatttabelle {
+    Zeichnung zeichnung;
+    Rechteck kasten;
+};
+
 } // namespace rosette

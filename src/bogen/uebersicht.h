@@ -11,13 +11,6 @@
 
 namespace rosette {
 
-// A table drawn for the first sheet with its top-left corner at the origin, in centimetres, and
-// the box it takes.
-struct Blatttabelle {
-    Zeichnung zeichnung;
-    Rechteck kasten;
-};
-
 // What the first sheets tell beside the rosette's own figures.
 struct Uebersichtsangaben {
     double nahtzugabe = 0;                         // centimetres

@@ -2,8 +2,8 @@
 
 #include "masseinheit.h"
 #include "ringauswahl.h"
-#include "schnittteil/zuschnitt.h"
 #include "seite.h"
+#include "zuschnittwahl.h"
 
 namespace rosette {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bogenwahl.h"
-#include "schnittteil/zuschnitt.h"
 #include "seite.h"
+#include "zuschnittwahl.h"
 
 #include <optional>
 #include <string>

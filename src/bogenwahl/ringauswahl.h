@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schnittteil/zuschnitt.h"
+#include "zuschnittwahl.h"
 
 #include <optional>
 #include <string>

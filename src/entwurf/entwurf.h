@@ -3,7 +3,7 @@
 #include "bogenwahl/bogenwahl.h"
 #include "eingabe/eingabedaten.h"
 #include "faerbung.h"
-#include "rosette/wie_genaeht.h"
+#include "rosette/grundrissansicht.h"
 #include "stoff.h"
 
 #include <optional>
