@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blatt/blatt.h"
 #include "leinwandplan.h"
 #include "sprache/sprache.h"
 #include "uebersicht.h"

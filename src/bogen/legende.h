@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blatt.h"
+#include "blatt/blatt.h"
 #include "sprache/sprache.h"
 
 namespace rosette {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "blatt.h"
-#include "masseinheit.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/masseinheit.h"
+#include "schnittteil/zuschnitt.h"
 #include "sprache/sprache.h"
-#include "zuschnitt.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "schablonen/nahttabelle.h"
 #include "sprache/sprache.h"
-#include "templates/nahttabelle.h"
 
 #include <cstddef>
 #include <vector>

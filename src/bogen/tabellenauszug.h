@@ -1,8 +1,8 @@
 #pragma once
 
+#include "schablonen/nahttabelle.h"
+#include "schablonen/nahtzeile.h"
 #include "sprache/sprache.h"
-#include "templates/nahttabelle.h"
-#include "templates/nahtzeile.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "sprache/sprache.h"
 
 #include "befehlszeile.h"
-#include "export/bild.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
+#include "replay/bild.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "sprache/katalog.h"
-
-#include "output/befehlsfenster.h"
-#include "output/dateischreiber.h"
+#include "befehlsfenster.h"
+#include "files/dateischreiber.h"
 #include "rosette.h"
+#include "sprache/katalog.h"
 
 #include <string>
 

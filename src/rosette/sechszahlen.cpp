@@ -1,10 +1,10 @@
 #include "sechszahlen.h"
 
+#include "eingabe/kreiszahl.h"
 #include "hilfetexte.h"
-#include "model/kreiszahl.h"
-#include "output/zahltext.h"
+#include "schablonen/schablonenuebersicht.h"
+#include "schablonen/zahltext.h"
 #include "sprache/katalog.h"
-#include "templates/schablonenuebersicht.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "sprache/sprache.h"
-
-#include "output/zeichnung.h"
 #include "rosette.h"
+#include "sprache/sprache.h"
+#include "zeichnung/zeichnung.h"
 
 namespace rosette {
 

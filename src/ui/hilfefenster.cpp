@@ -3,9 +3,9 @@
 #include "programmsprache.h"
 
 #include "entwurfsdokument.h"
-#include "export/wiedergabe.h"
 #include "form1.h"
 #include "kurzhilfe.h"
+#include "replay/wiedergabe.h"
 #include "rosette/hilfetexte.h"
 #include "rosette/naehanleitung.h"
 #include "rosette/sechszahlen.h"

@@ -1,12 +1,11 @@
 #include "schablonenaktionen.h"
 
-#include "programmsprache.h"
-
-#include "bogen/papierwahl.h"
 #include "bogen/rolle.h"
+#include "bogenwahl/papierwahl.h"
 #include "entwurfsdokument.h"
-#include "export/bogen_drucken.h"
 #include "form1.h"
+#include "programmsprache.h"
+#include "replay/bogen_drucken.h"
 #include "statusleiste.h"
 #include "stoffbedarf/bogenbeigaben.h"
 

@@ -5,7 +5,7 @@
 
 #include "zahlenfeld.h"
 
-#include "bogen/papierwahl.h"
+#include "bogenwahl/papierwahl.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "zeichnung/zeichenflaeche.h"
 #include <QtGlobal>
-
-#include "output/zeichenflaeche.h"
 
 #include <array>
 #include <string_view>

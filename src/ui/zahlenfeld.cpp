@@ -1,9 +1,8 @@
 #include "zahlenfeld.h"
 
+#include "bogenwahl/masseinheit.h"
 #include "programmsprache.h"
-
-#include "bogen/masseinheit.h"
-#include "output/zahltext.h"
+#include "schablonen/zahltext.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "output/zahltext.h"
+#include "schablonen/zahltext.h"
 #include "sprache/katalog.h"
 #include "sprache/sprache.h"
 
