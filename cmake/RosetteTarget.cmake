@@ -4,6 +4,7 @@
 # rounded on its own, so the compiler must never fuse them.
 function(rosette_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -ffp-contract=off)
+    set_property(GLOBAL APPEND PROPERTY ROSETTE_ZIELE ${target}) # see Schichten.cmake
     if(ROSETTE_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

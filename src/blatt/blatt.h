@@ -38,6 +38,10 @@ Zeichnung blattzeichnung();
 // The group of that layer in a sheet's drawing, appended if it has none yet.
 Gruppe& ebene(Zeichnung& zeichnung, Blattebene ebene);
 
+// The thinnest line on paper, in centimetres: the ruler's marks, the rules and frames of the
+// first sheets' tables, of the map of pages and of the cutting layouts.
+inline constexpr double breiteHaarlinie = 0.01;
+
 // A black line of the given style and width (in centimetres), ending flat at its points.
 Linienzug blattlinie(std::vector<Blattpunkt> punkte, Linienart art, double breite,
                      bool geschlossen = false);

@@ -13,7 +13,6 @@ namespace rosette {
 
 namespace {
 
-constexpr double breiteSeite = 0.01;
 constexpr double breiteSchnitt = 0.012;
 constexpr Farbe grauLeer{150, 150, 150};
 constexpr double groessterName = 0.35;
@@ -53,12 +52,12 @@ void zeichneSeite(Zeichnung& z, const Leinwandplan& plan, const Abbildung& a, in
     const auto [lo, ru] = seitenrahmen(plan, a, r, s);
     const bool gedruckt = plan.istBelegt(r, s);
     Linienzug umriss = blattlinie({lo, {ru.x, lo.y}, ru, {lo.x, ru.y}}, Linienart::durchgezogen,
-                                  breiteSeite, true);
+                                  breiteHaarlinie, true);
     if (!gedruckt) {
         umriss.strich->farbe = grauLeer;
-        Linienzug kreuz1 = blattlinie({lo, ru}, Linienart::durchgezogen, breiteSeite);
+        Linienzug kreuz1 = blattlinie({lo, ru}, Linienart::durchgezogen, breiteHaarlinie);
         Linienzug kreuz2 =
-            blattlinie({{ru.x, lo.y}, {lo.x, ru.y}}, Linienart::durchgezogen, breiteSeite);
+            blattlinie({{ru.x, lo.y}, {lo.x, ru.y}}, Linienart::durchgezogen, breiteHaarlinie);
         kreuz1.strich->farbe = grauLeer;
         kreuz2.strich->farbe = grauLeer;
         zeichne(z, Blattebene::karte, kreuz1);

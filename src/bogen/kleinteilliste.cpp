@@ -17,7 +17,6 @@ constexpr double groesse = 0.252;
 constexpr double zeilenhoehe = 0.36;
 constexpr double spaltenabstand = 0.3;
 constexpr double kleinsteListenbreite = 4.0;
-constexpr double breiteStrich = 0.01;
 constexpr double strichUeberZeile = 0.06;
 constexpr int spaltenzahl = 4;
 
@@ -59,7 +58,7 @@ std::array<double, spaltenzahl> spalten(const std::vector<const Kleinteil*>& tei
 
 void strich(Zeichnung& z, double breite, double y) {
     zeichne(z, Blattebene::beschriftung,
-            blattlinie({{0, y}, {breite, y}}, Linienart::durchgezogen, breiteStrich));
+            blattlinie({{0, y}, {breite, y}}, Linienart::durchgezogen, breiteHaarlinie));
 }
 
 std::vector<const Kleinteil*> kleinteile(const Leinwandplan& plan) {

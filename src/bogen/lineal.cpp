@@ -7,7 +7,6 @@ namespace rosette {
 
 namespace {
 
-constexpr double breiteStrich = 0.01;
 constexpr double kurz = 0.12; // a millimetre's or an eighth's tick
 constexpr double halb = 0.2;
 constexpr double ganz = 0.3;
@@ -16,7 +15,7 @@ constexpr double groesseZahl = 0.2;
 constexpr double randRechts = 0.3;
 
 void strich(Zeichnung& z, Blattpunkt a, Blattpunkt b) {
-    zeichne(z, Blattebene::lineal, blattlinie({a, b}, Linienart::durchgezogen, breiteStrich));
+    zeichne(z, Blattebene::lineal, blattlinie({a, b}, Linienart::durchgezogen, breiteHaarlinie));
 }
 
 } // namespace

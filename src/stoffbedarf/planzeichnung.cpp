@@ -1,6 +1,7 @@
 #include "planzeichnung.h"
 
 #include "bedarfstabelle.h"
+#include "blatt/blatt.h"
 #include "bogen/polygone.h"
 #include "bogenwahl/seite.h"
 #include "schablonen/umriss.h"
@@ -26,7 +27,6 @@ constexpr double kopfhoehe = 2.2;    // above the strip: title, figures, scale b
 constexpr double fusshoehe = 0.8;    // below it: the key
 constexpr double linealbreite = 1.3; // left of the strip: its ruler
 constexpr double rechterRand = 2.0;  // right of it: the grainline
-constexpr double randlinie = 0.01;
 constexpr double schnittlinie = 0.015;
 constexpr double balkenabstand = 0.4;         // between the scale's line and its bar
 constexpr double leinwandabstand = 30;        // between two strips of the canvas, centimetres
@@ -122,11 +122,11 @@ void zeichneStreifen(Gruppe& g, const Stofflage& l, const Abbildung& a, const Gr
                      const Planmasse& m) {
     const Blattpunkt ol = a.auf(0, a.von);
     const Blattpunkt ur = a.auf(l.breite, a.bis);
-    g.elemente.push_back(linie({ol, {ur.x, ol.y}, ur, {ol.x, ur.y}}, gr.linie(randlinie),
+    g.elemente.push_back(linie({ol, {ur.x, ol.y}, ur, {ol.x, ur.y}}, gr.linie(breiteHaarlinie),
                                Linienart::durchgezogen, true));
     for (const double x : {webkante, l.breite - webkante}) {
-        g.elemente.push_back(
-            linie({a.auf(x, a.von), a.auf(x, a.bis)}, gr.linie(randlinie), Linienart::gepunktet));
+        g.elemente.push_back(linie({a.auf(x, a.von), a.auf(x, a.bis)}, gr.linie(breiteHaarlinie),
+                                   Linienart::gepunktet));
     }
     const double erster = std::ceil(a.von / m.schritt - 1e-9) * m.schritt;
     for (double y = erster; y <= a.bis + 1e-9; y += m.schritt) {
@@ -135,7 +135,7 @@ void zeichneStreifen(Gruppe& g, const Stofflage& l, const Abbildung& a, const Gr
         const bool lang = rest < 2e-6;
         const double laenge = (lang ? 0.3 : 0.15) * gr.faktor;
         g.elemente.push_back(
-            linie({{p.x - laenge, p.y}, p}, gr.linie(randlinie), Linienart::durchgezogen));
+            linie({{p.x - laenge, p.y}, p}, gr.linie(breiteHaarlinie), Linienart::durchgezogen));
         if (lang) {
             g.elemente.push_back(text({p.x - 0.75 * gr.faktor, p.y},
                                       mitKomma(inEinheit(y, m.einheit), "0"), gr.mass(), false,

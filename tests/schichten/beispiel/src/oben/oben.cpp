@@ -1,0 +1,7 @@
+#include "oben.h"
+
+#include "unten/unten.h"
+
+int oben() {
+    return unten() + 1;
+}
