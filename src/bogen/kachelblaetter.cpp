@@ -6,6 +6,7 @@
 #include "legende.h"
 #include "output/textschaetzung.h"
 #include "polygone.h"
+#include "pruefplatz.h"
 #include "pruefquadrat.h"
 
 #include <algorithm>
@@ -14,9 +15,6 @@ namespace rosette {
 
 namespace {
 
-// The grid the blank paper is looked for in, and how far the test square keeps from lines.
-constexpr double freiraumzelle = 0.2;
-constexpr double freiraumrand = 0.15;
 constexpr double markenzelle = 1.0; // the grid the marks look for room in, about a mark's size
 // The line above the square on its own page, and how far below the field's top the square
 // stands.
@@ -123,14 +121,14 @@ Zeichnung randmarken(const std::vector<Ueberlappung>& alle, int reihe, int spalt
 Freiraum freiraum(const Blatt& b, const std::vector<Rechteck>& streifen,
                   const std::vector<Polygon>& schnittflaechen) {
     const Rechteck& feld = b.kachel->feld;
-    Freiraum f(feld, freiraumzelle);
+    Freiraum f(feld, pruefplatzzelle);
     fuerJedenLinienzug(b.zeichnung, [&](const Linienzug& l) {
         if (l.strich) {
-            f.sperreLinie(l, freiraumrand);
+            f.sperreLinie(l, pruefplatzrand);
         }
     });
     fuerJedenText(b.zeichnung,
-                  [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), freiraumrand); });
+                  [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), pruefplatzrand); });
     for (const Rechteck& s : streifen) {
         f.sperre(s);
     }
@@ -162,10 +160,10 @@ std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei, Ma
         return std::nullopt;
     }
     const Blattpunkt ort = frei.wenigstBelegt(pruefblockBreite(einheit), a).value_or(wunsch);
-    const double x = ort.x - k.feld.links - freiraumrand;
-    const double y = ort.y - k.feld.oben - freiraumrand;
-    const double w = pruefblockBreite(einheit) + 2 * freiraumrand;
-    return Seitenfreiraum{k.reihe, k.spalte, {x, y, x + w, y + a + 2 * freiraumrand}};
+    const double x = ort.x - k.feld.links - pruefplatzrand;
+    const double y = ort.y - k.feld.oben - pruefplatzrand;
+    const double w = pruefblockBreite(einheit) + 2 * pruefplatzrand;
+    return Seitenfreiraum{k.reihe, k.spalte, {x, y, x + w, y + a + 2 * pruefplatzrand}};
 }
 
 // The square of the pages named, and below it the line that names them.
@@ -179,14 +177,14 @@ Zeichnung fremderPruefblock(Blattpunkt ecke, const std::string& zeile, Masseinhe
 
 // Everything on the sheet's field, all of it to keep clear of.
 Freiraum freiraumDes(const Blatt& b, const Rechteck& feld) {
-    Freiraum f(feld, freiraumzelle);
+    Freiraum f(feld, pruefplatzzelle);
     fuerJedenLinienzug(b.zeichnung, [&](const Linienzug& l) {
         if (l.strich || l.fuellung) {
-            f.sperreLinie(l, freiraumrand);
+            f.sperreLinie(l, pruefplatzrand);
         }
     });
     fuerJedenText(b.zeichnung,
-                  [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), freiraumrand); });
+                  [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), pruefplatzrand); });
     return f;
 }
 
@@ -206,6 +204,27 @@ double fremdeBreite(const std::string& zeile, Masseinheit einheit) {
 
 double fremdeHoehe(Masseinheit einheit) {
     return pruefblockHoehe(einheit) + hinweisabstand + 2 * hinweisgroesse;
+}
+
+// The line naming the pages without room for their square beside the square an overview sheet
+// carries anyway, where one has blank paper for it: those pages are checked against that one.
+bool setzeNebenDasQuadrat(std::vector<Blatt>& blaetter, const Rechteck& feld,
+                          const std::string& zeile, Masseinheit einheit) {
+    const Rechteck quadrat = pruefblockImFeld(feld, einheit);
+    const Rechteck daneben{quadrat.rechts() + hinweisabstand, quadrat.oben,
+                           feld.rechts() - quadrat.rechts() - hinweisabstand, quadrat.hoehe};
+    const Text probe = blatttext({0, 0}, zeile, hinweisgroesse);
+    const Rechteck kasten = geschaetzterTextkasten(probe);
+    for (Blatt& b : blaetter) {
+        const Blattpunkt wunsch{daneben.links, daneben.unten() - kasten.hoehe};
+        if (const auto ort = freiraumDes(b, daneben).suche(kasten.breite, kasten.hoehe, wunsch)) {
+            zeichne(
+                b.zeichnung, Blattebene::pruefquadrat,
+                blatttext({ort->x - kasten.links, ort->y - kasten.oben}, zeile, hinweisgroesse));
+            return true;
+        }
+    }
+    return false;
 }
 
 // The squares of the pages without room for theirs on the blank paper of another page of the
@@ -295,9 +314,12 @@ std::optional<std::size_t> setzeFremdePruefquadrate(std::vector<Blatt>& blaetter
         return std::nullopt;
     }
     const std::string zeile = fremdeZeile(seiten);
+    const Rechteck& feld = aufteilung.feld;
+    if (setzeNebenDasQuadrat(blaetter, feld, zeile, einheit)) {
+        return std::nullopt;
+    }
     const double breite = fremdeBreite(zeile, einheit);
     const double hoehe = fremdeHoehe(einheit);
-    const Rechteck& feld = aufteilung.feld;
     for (Blatt& b : blaetter) {
         const Blattpunkt wunsch{feld.links, feld.unten() - hoehe};
         if (const auto ort = freiraumDes(b, feld).suche(breite, hoehe, wunsch)) {

@@ -67,6 +67,11 @@ Zeichnung pruefblock(Blattpunkt ecke, Masseinheit einheit) {
     return z;
 }
 
+Rechteck pruefblockImFeld(const Rechteck& feld, Masseinheit einheit) {
+    const double h = pruefblockHoehe(einheit);
+    return {feld.links, feld.unten() - h, pruefblockBreite(einheit), h};
+}
+
 void zeichneKopf(Zeichnung& zeichnung, const Rechteck& kopf, const std::string& name, int nummer,
                  int anzahl, Masseinheit einheit) {
     fuegeHinzu(zeichnung, lineal(kopf, einheit));

@@ -36,20 +36,16 @@ struct Fall {
     // room to move, that find no free place out of the strip inside it or close beside it.
     // Measured; the layout is to leave none.
     int texteImStreifen;
-    // Pages whose test square found no blank paper, not even after the templates were laid
-    // out anew around room kept for it, without printing a page more. Measured; the layout is
-    // to leave none.
-    int pruefquadrateUeberSchablonen;
 };
 
 // The defaults, the rows of the issue about fewer pages, and templates far larger than a page.
-const Fall faelle[] = {{"60 3 5 15 35 35", {60, 3, 5, 15, 35, 35}, 0, 0},
-                       {"15 3 1 3 15 15", {15, 3, 1, 3, 15, 15}, 0, 0},
-                       {"200 8 10 40 30 40", {200, 8, 10, 40, 30, 40}, 1, 0},
-                       {"100 10 20 75 45 45", {100, 10, 20, 75, 45, 45}, 1, 2},
-                       {"500 10 1 3 15 15", {500, 10, 1, 3, 15, 15}, 4, 4},
-                       {"500 3 5 75 35 35", {500, 3, 5, 75, 35, 35}, 0, 0},
-                       {"45 3 2 6 30 40", {45, 3, 2, 6, 30, 40}, 0, 0}};
+const Fall faelle[] = {{"60 3 5 15 35 35", {60, 3, 5, 15, 35, 35}, 0},
+                       {"15 3 1 3 15 15", {15, 3, 1, 3, 15, 15}, 0},
+                       {"200 8 10 40 30 40", {200, 8, 10, 40, 30, 40}, 1},
+                       {"100 10 20 75 45 45", {100, 10, 20, 75, 45, 45}, 1},
+                       {"500 10 1 3 15 15", {500, 10, 1, 3, 15, 15}, 4},
+                       {"500 3 5 75 35 35", {500, 3, 5, 75, 35, 35}, 0},
+                       {"45 3 2 6 30 40", {45, 3, 2, 6, 30, 40}, 0}};
 
 // Laid out once per input for all the tests that look at it.
 const Bogen& bogenVon(const Fall& f) {
@@ -399,8 +395,8 @@ bool bedeckt(const Blatt& b, const Rechteck& quadrat) {
 }
 
 // The test square is measured with a ruler laid on it: no line of a template or of the page's
-// edges runs through it and no text stands in it (it may stand inside a template's outline,
-// where the paper is blank).
+// edges runs through it and no text stands in it on any page (it may stand inside a template's
+// outline, where the paper is blank).
 TEST_P(Leinwandseiten, TheTestSquareCoversNoLineAndNoText) {
     int bedeckte = 0;
     for (const Blatt* b : kacheln(bogen)) {
@@ -430,7 +426,7 @@ TEST_P(Leinwandseiten, TheTestSquareCoversNoLineAndNoText) {
             ++bedeckte;
         }
     }
-    EXPECT_LE(bedeckte, GetParam().pruefquadrateUeberSchablonen);
+    EXPECT_EQ(bedeckte, 0);
 }
 
 // A page is printed for a template reaching into it, never for labels set apart alone: taken
