@@ -41,7 +41,7 @@ Pruefplaetze::Pruefplaetze(const Zeichnung& leinwand, const Kachelmass& kachel, 
     const Rechteck feld{u.links - kachel.breite, u.oben - kachel.hoehe,
                         u.breite + 2 * kachel.breite, u.hoehe + 2 * kachel.hoehe};
     ursprung_ = {feld.links, feld.oben};
-    Freiraum f(feld, pruefplatzzelle);
+    Freiraum f(feld, pruefplatzschaetzzelle);
     fuerJedenLinienzug(leinwand, [&](const Linienzug& l) {
         if (l.strich) {
             f.sperreLinie(l, pruefplatzrand);
@@ -51,8 +51,8 @@ Pruefplaetze::Pruefplaetze(const Zeichnung& leinwand, const Kachelmass& kachel, 
                   [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), pruefplatzrand); });
     nx_ = f.zellenQuer();
     ny_ = f.zellenHoch();
-    bx_ = static_cast<int>(std::ceil(pruefblockBreite(einheit) / pruefplatzzelle));
-    by_ = static_cast<int>(std::ceil(pruefblockHoehe(einheit) / pruefplatzzelle));
+    bx_ = static_cast<int>(std::ceil(pruefblockBreite(einheit) / pruefplatzschaetzzelle));
+    by_ = static_cast<int>(std::ceil(pruefblockHoehe(einheit) / pruefplatzschaetzzelle));
     const std::vector<int> genommen =
         summen(nx_, ny_, [&](int x, int y) { return f.istGenommen(x, y); });
     eckensummen_ = summen(nx_, ny_, [&](int x, int y) {
@@ -71,12 +71,16 @@ int Pruefplaetze::ecken(int x0, int y0, int x1, int y1) const {
 
 // Whether a square fits wholly inside the window, in the drawing's coordinates.
 bool Pruefplaetze::hatPlatz(const Rechteck& fenster) const {
-    const int x0 = static_cast<int>(std::ceil((fenster.links - ursprung_.x) / pruefplatzzelle));
-    const int y0 = static_cast<int>(std::ceil((fenster.oben - ursprung_.y) / pruefplatzzelle));
+    const int x0 =
+        static_cast<int>(std::ceil((fenster.links - ursprung_.x) / pruefplatzschaetzzelle));
+    const int y0 =
+        static_cast<int>(std::ceil((fenster.oben - ursprung_.y) / pruefplatzschaetzzelle));
     const int x1 =
-        static_cast<int>(std::floor((fenster.rechts() - ursprung_.x) / pruefplatzzelle)) - bx_;
+        static_cast<int>(std::floor((fenster.rechts() - ursprung_.x) / pruefplatzschaetzzelle)) -
+        bx_;
     const int y1 =
-        static_cast<int>(std::floor((fenster.unten() - ursprung_.y) / pruefplatzzelle)) - by_;
+        static_cast<int>(std::floor((fenster.unten() - ursprung_.y) / pruefplatzschaetzzelle)) -
+        by_;
     return x1 >= x0 && y1 >= y0 && ecken(x0, y0, x1 + 1, y1 + 1) > 0;
 }
 

@@ -13,6 +13,10 @@ namespace rosette {
 inline constexpr double pruefplatzzelle = 0.2;
 inline constexpr double pruefplatzrand = 0.15;
 
+// The cells of the estimate below: twice as coarse as the sheets' own search, a quarter of the
+// cells to take, and the sheets still decide where the square stands.
+inline constexpr double pruefplatzschaetzzelle = 2 * pruefplatzzelle;
+
 // Where the test square with its legend finds blank paper on the pages of a canvas, for any
 // move of the whole drawing against the page grid, so that a layout can be moved where every
 // page keeps room for it: the drawing's lines and texts are taken once into cells around it,
