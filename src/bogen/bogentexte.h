@@ -14,6 +14,7 @@ inline constexpr const char* uebersicht = "Übersicht";
 inline constexpr const char* pruefquadratseite = "Prüfquadrat";
 inline constexpr const char* pruefquadratFuer = "Für die Seiten ohne Platz dafür: ";
 inline constexpr const char* ring = "Ring ";
+inline constexpr const char* ringKuerzel = "R";
 inline constexpr const char* kleineTeile = "Zuschnittliste der kleinen Teile";
 inline constexpr const char* kleineTeileSpalten[] = {"Teil", "Anzahl", "Nahtzugabe", "Zuschnitt"};
 inline constexpr const char* zuschneiden = "× zuschneiden";

@@ -8,6 +8,7 @@
 #include "output/formatiere_zahl.h"
 #include "output/textplaetze.h"
 #include "passmarkenzeichnung.h"
+#include "schablonenteil.h"
 #include "templates/einhalten.h"
 #include "templates/passmarken.h"
 #include "templates/umriss.h"
@@ -179,7 +180,7 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
     beschrifteKanten(b, z, ring, rosette.teilung.ringe);
     const Polygon flaeche{z.naht[0], z.naht[1], z.naht[2], z.naht[3]};
     const Etikett etikett{bogentext::ring + std::to_string(ring), static_cast<int>(segmente.size()),
-                          zuschnittliste(plan, segmente)};
+                          zuschnittliste(plan, segmente), stueckkuerzel(ring, Stueckart::ganz)};
     setzeEtikett(
         b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
         b.aufrecht(schwerpunkt(flaeche)),

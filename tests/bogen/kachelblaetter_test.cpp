@@ -438,10 +438,10 @@ TEST_P(Leinwandseiten, NoPageIsPrintedForLabelsAlone) {
 }
 
 // Where the labels of small pieces go into the first sheets' cut list, every such piece shows
-// its name on its template and the list names it with its count, on the first sheets before
-// the canvas; the pieces that hold their own label are not in it. The sheets
-// that printed two pages of framed labels alone print fewer pages than the 7 they printed.
-TEST(Kleinteilliste, EverySmallPieceByItsNameOnTheTemplateAndInTheFirstSheetsList) {
+// its short tag ("R3") on its template and the list names it with its count, on the first sheets
+// before the canvas; the pieces that hold their own label are not in it. The sheets that printed
+// two pages of framed labels alone print fewer pages than the 7 they printed.
+TEST(Kleinteilliste, EverySmallPieceByItsTagOnTheTemplateAndItsNameInTheFirstSheetsList) {
     struct Eingabe {
         Eingabedaten daten;
         std::size_t hoechstens;
@@ -480,9 +480,13 @@ TEST(Kleinteilliste, EverySmallPieceByItsNameOnTheTemplateAndInTheFirstSheetsLis
                 EXPECT_FALSE(t.etikett);
                 continue;
             }
+            // The piece shows its short tag, the list its name.
+            const std::string kuerzel = "R" + std::to_string(t.ring);
             const std::vector<Text> texte = alleTexte(t.zuschnitt.zeichnung);
             EXPECT_TRUE(std::any_of(texte.begin(), texte.end(),
-                                    [&](const Text& x) { return x.text == marke; }));
+                                    [&](const Text& x) { return x.text == kuerzel; }));
+            EXPECT_FALSE(std::any_of(texte.begin(), texte.end(),
+                                     [&](const Text& x) { return x.text == marke; }));
             if (!t.etikett) {
                 ++gelistet;
                 const std::string anzahl =
