@@ -10,6 +10,7 @@
 #include "pruefquadrat.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace rosette {
 
@@ -148,15 +149,17 @@ Rechteck rechteckAufsBlatt(const Rechteck& r, const Kachel& k) {
 }
 
 // The test square with the legend where the field is blank, as near its lower left corner as
-// it can; else none on the page, never over a line, and the box where it would cover least,
-// from the page's top-left corner on the canvas and grown by the gap to keep, is handed back
-// as room to keep free.
-std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei, Masseinheit einheit) {
+// it can, its box noted in `gesetzt`; else none on the page, never over a line, and the box
+// where it would cover least, from the page's top-left corner on the canvas and grown by the gap
+// to keep, is handed back as room to keep free.
+std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei, Masseinheit einheit,
+                                              std::optional<Rechteck>& gesetzt) {
     const Kachel& k = *b.kachel;
     const double a = pruefblockHoehe(einheit);
     const Blattpunkt wunsch{k.feld.links, k.feld.unten() - a};
     if (const auto ort = frei.suche(pruefblockBreite(einheit), a, wunsch)) {
         fuegeHinzu(b.zeichnung, pruefblock(*ort, einheit));
+        gesetzt = Rechteck{ort->x, ort->y, pruefblockBreite(einheit), a};
         return std::nullopt;
     }
     const Blattpunkt ort = frei.wenigstBelegt(pruefblockBreite(einheit), a).value_or(wunsch);
@@ -206,20 +209,28 @@ double fremdeHoehe(Masseinheit einheit) {
     return pruefblockHoehe(einheit) + hinweisabstand + 2 * hinweisgroesse;
 }
 
-// The line naming the pages without room for their square beside the square an overview sheet
-// carries anyway, where one has blank paper for it: those pages are checked against that one.
-bool setzeNebenDasQuadrat(std::vector<Blatt>& blaetter, const Rechteck& feld,
-                          const std::string& zeile, Masseinheit einheit) {
-    const Rechteck quadrat = pruefblockImFeld(feld, einheit);
-    const Rechteck daneben{quadrat.rechts() + hinweisabstand, quadrat.oben,
-                           feld.rechts() - quadrat.rechts() - hinweisabstand, quadrat.hoehe};
-    const Text probe = blatttext({0, 0}, zeile, hinweisgroesse);
-    const Rechteck kasten = geschaetzterTextkasten(probe);
-    for (Blatt& b : blaetter) {
+// A test square a sheet carries anyway, and the blank paper of that sheet.
+struct GesetztesQuadrat {
+    Blatt* blatt = nullptr;
+    Rechteck quadrat;
+    Rechteck feld;
+    std::function<Freiraum(const Rechteck& daneben)> frei;
+};
+
+// The line naming the pages without room for their square beside one of the squares sheets
+// carry anyway, on its level, where the paper there is blank: those pages are checked against
+// that one, and no second square is drawn.
+bool setzeNebenEinQuadrat(const std::vector<GesetztesQuadrat>& quadrate, const std::string& zeile) {
+    const Rechteck kasten = geschaetzterTextkasten(blatttext({0, 0}, zeile, hinweisgroesse));
+    for (const GesetztesQuadrat& g : quadrate) {
+        const Rechteck& q = g.quadrat;
+        const Rechteck daneben{q.rechts() + hinweisabstand, q.oben,
+                               g.feld.rechts() - q.rechts() - hinweisabstand, q.hoehe};
         const Blattpunkt wunsch{daneben.links, daneben.unten() - kasten.hoehe};
-        if (const auto ort = freiraumDes(b, daneben).suche(kasten.breite, kasten.hoehe, wunsch)) {
+        const auto ort = g.frei(daneben).suche(kasten.breite, kasten.hoehe, wunsch);
+        if (ort && liegtGanzIn({ort->x, ort->y, kasten.breite, kasten.hoehe}, daneben)) {
             zeichne(
-                b.zeichnung, Blattebene::pruefquadrat,
+                g.blatt->zeichnung, Blattebene::pruefquadrat,
                 blatttext({ort->x - kasten.links, ort->y - kasten.oben}, zeile, hinweisgroesse));
             return true;
         }
@@ -227,14 +238,20 @@ bool setzeNebenDasQuadrat(std::vector<Blatt>& blaetter, const Rechteck& feld,
     return false;
 }
 
-// The squares of the pages without room for theirs on the blank paper of another page of the
-// canvas, as near its lower left corner as it goes, if one has room.
+// The pages without room for their square named beside the square of another page of the
+// canvas, or their square on its blank paper, as near its lower left corner as it goes, if one
+// has room.
 void setzeAufEineKachel(Kachelbogen& bogen, const std::vector<Freiraum>& freiraeume,
-                        const Rechteck& feld, Masseinheit einheit) {
+                        const std::vector<GesetztesQuadrat>& quadrate, const Rechteck& feld,
+                        Masseinheit einheit) {
     if (bogen.ohnePruefquadrat.empty()) {
         return;
     }
     const std::string zeile = fremdeZeile(bogen.ohnePruefquadrat);
+    if (setzeNebenEinQuadrat(quadrate, zeile)) {
+        bogen.ohnePruefquadrat.clear();
+        return;
+    }
     const double breite = fremdeBreite(zeile, einheit);
     const double hoehe = fremdeHoehe(einheit);
     for (std::size_t k = 0; k < bogen.blaetter.size(); ++k) {
@@ -276,6 +293,8 @@ Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
         seitenDerTexte(leinwand, ausschnitte, streifen);
     Kachelbogen bogen;
     std::vector<Freiraum> freiraeume;
+    std::vector<GesetztesQuadrat> quadrate;
+    std::vector<std::size_t> seitenDerQuadrate;
     for (std::size_t k = 0; k < kacheln.size(); ++k) {
         const Kachel& kachel = kacheln[k];
         Blatt b{seite, randmarken(alle, kachel.reihe, kachel.spalte, plaetze), kachel};
@@ -294,14 +313,23 @@ Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
                 q = aufsBlatt(q, kachel);
             }
         }
-        if (const auto frei = setzePruefblock(b, freiraum(b, hier, flaechen), einheit)) {
+        std::optional<Rechteck> quadrat;
+        if (const auto frei = setzePruefblock(b, freiraum(b, hier, flaechen), einheit, quadrat)) {
             bogen.ohnePruefplatz.push_back(*frei);
             bogen.ohnePruefquadrat.push_back(kachel.name);
         }
         freiraeume.push_back(freiraum(b, hier, flaechen));
         bogen.blaetter.push_back(std::move(b));
+        if (quadrat) {
+            quadrate.push_back({nullptr, *quadrat, aufteilung.feld,
+                                [&freiraeume, k](const Rechteck&) { return freiraeume[k]; }});
+            seitenDerQuadrate.push_back(k);
+        }
     }
-    setzeAufEineKachel(bogen, freiraeume, aufteilung.feld, einheit);
+    for (std::size_t i = 0; i < quadrate.size(); ++i) {
+        quadrate[i].blatt = &bogen.blaetter[seitenDerQuadrate[i]];
+    }
+    setzeAufEineKachel(bogen, freiraeume, quadrate, aufteilung.feld, einheit);
     return bogen;
 }
 
@@ -315,7 +343,12 @@ std::optional<std::size_t> setzeFremdePruefquadrate(std::vector<Blatt>& blaetter
     }
     const std::string zeile = fremdeZeile(seiten);
     const Rechteck& feld = aufteilung.feld;
-    if (setzeNebenDasQuadrat(blaetter, feld, zeile, einheit)) {
+    std::vector<GesetztesQuadrat> quadrate;
+    for (Blatt& b : blaetter) {
+        quadrate.push_back({&b, pruefblockImFeld(feld, einheit), feld,
+                            [&b](const Rechteck& daneben) { return freiraumDes(b, daneben); }});
+    }
+    if (setzeNebenEinQuadrat(quadrate, zeile)) {
         return std::nullopt;
     }
     const double breite = fremdeBreite(zeile, einheit);

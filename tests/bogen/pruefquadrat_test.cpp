@@ -161,10 +161,10 @@ std::vector<Rechteck> quadrate(const Blatt& b) {
     return q;
 }
 
-// Where canvas pages have no blank paper for their square, one square stands for them with the
-// line that names them: on another canvas page with room, or beside the square an overview sheet
-// carries anyway, on its level, with no second square drawn; no sheet is added for it.
-TEST(Pruefquadrat, PagesWithoutRoomAreNamedBesideTheOverviewsSquare) {
+// Where canvas pages have no blank paper for their square, the line that names them stands
+// beside the square another page carries anyway, on its level: a canvas page's own, or an
+// overview sheet's; no second square is drawn and no sheet is added for it.
+TEST(Pruefquadrat, PagesWithoutRoomAreNamedBesideAnotherPagesSquare) {
     struct Fall {
         const char* name;
         Eingabedaten daten;
@@ -178,15 +178,13 @@ TEST(Pruefquadrat, PagesWithoutRoomAreNamedBesideTheOverviewsSquare) {
         const Nennung n = nennung(blaetter);
         ASSERT_NE(n.blatt, nullptr);
         const std::vector<Rechteck> q = quadrate(*n.blatt);
+        ASSERT_EQ(q.size(), 1u);
         const Rechteck kasten = geschaetzterTextkasten(*n.text);
-        if (!n.blatt->kachel) {
-            ASSERT_EQ(q.size(), 1u);
-            EXPECT_GT(kasten.links, q[0].rechts());
-            EXPECT_GE(kasten.oben, q[0].oben);
-            EXPECT_LE(kasten.unten(), q[0].unten());
-        }
+        EXPECT_GT(kasten.links, q[0].rechts());
+        EXPECT_GE(kasten.oben, q[0].oben);
+        EXPECT_LE(kasten.unten(), q[0].unten());
         for (const Blatt& b : blaetter) {
-            EXPECT_LE(quadrate(b).size(), b.kachel ? 2u : 1u);
+            EXPECT_LE(quadrate(b).size(), 1u);
             EXPECT_TRUE(b.kachel || hatText(b, bogentext::uebersicht)) << "a sheet of squares";
         }
     }
