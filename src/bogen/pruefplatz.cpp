@@ -1,8 +1,8 @@
 #include "pruefplatz.h"
 
 #include "freiraum.h"
-#include "output/textschaetzung.h"
 #include "seitenaufteilung.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
 #include <cmath>

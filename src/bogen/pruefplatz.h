@@ -1,8 +1,8 @@
 #pragma once
 
 #include "anordnung/kachelplan.h"
-#include "blatt.h"
-#include "masseinheit.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/masseinheit.h"
 
 #include <vector>
 

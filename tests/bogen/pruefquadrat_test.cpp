@@ -1,9 +1,9 @@
+#include "blatt/bogentexte.h"
 #include "bogen/bogen.h"
-#include "bogen/bogentexte.h"
 #include "bogen/kachelblaetter.h"
 #include "bogen/pruefplatz.h"
 #include "bogen/seitenaufteilung.h"
-#include "output/textschaetzung.h"
+#include "zeichnung/textschaetzung.h"
 
 #include "stuetze/testgeometrie.h"
 
