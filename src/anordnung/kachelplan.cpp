@@ -22,8 +22,10 @@ namespace {
 constexpr int weitereSpalten = 2;
 // The coarse turns tried first are this many degrees apart or more.
 constexpr double grobeSchrittweite = 15;
-// How many of the best coarse ways are run again with every allowed turn.
+// How many of the best coarse ways are run again with every allowed turn; around room kept
+// free none, where the coarse turns printed as few pages on the inputs measured.
 constexpr std::size_t wiederholteWege = 3;
+constexpr std::size_t wiederholteWegeUmFreiraum = 0;
 // Offsets of the layout against the page grid tried per page step, across and down.
 constexpr int versaetzeJeSchritt = 12;
 
@@ -160,6 +162,13 @@ void behalteBesseren(Kachelplan plan, Kandidat& beste) {
     if (n < beste.belegt || (n == beste.belegt && plan.anordnung.laenge < beste.laenge)) {
         const double laenge = plan.anordnung.laenge;
         beste = {std::move(plan), n, laenge};
+    }
+}
+
+// A way that could not lay every piece has no plan to keep.
+void behalteBesseren(Kandidat k, Kandidat& beste) {
+    if (k.belegt != Kandidat{}.belegt) {
+        behalteBesseren(std::move(k.plan), beste);
     }
 }
 
@@ -386,7 +395,8 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
     const std::vector<Einheit> fein = einheiten(a, formen, false, formnummern);
     const std::vector<Einheit> freiraum = freiraumeinheiten(a, nfps);
     const std::vector<Weg> alle = wege(wenigsteSpalten(a), !freiraum.empty());
-    Fortschritt fortschritt(steuerung, stuecke * (alle.size() + wiederholteWege));
+    const std::size_t wiederholt = freiraum.empty() ? wiederholteWege : wiederholteWegeUmFreiraum;
+    Fortschritt fortschritt(steuerung, stuecke * (alle.size() + wiederholt));
     const int faeden = faedenFuer(steuerung);
     std::vector<std::optional<Kandidat>> grobe(alle.size());
     parallel(alle.size(), faeden, [&](std::size_t i) {
@@ -403,24 +413,30 @@ Kachelergebnis ordneAufKachelnAn(const Leinwandauftrag& a, const Steuerung& steu
         return std::tie(x.first.belegt, x.first.laenge) < std::tie(y.first.belegt, y.first.laenge);
     });
     // The best few again, side by side.
-    const std::size_t erste = std::min(wiederholteWege, ergebnisse.size());
+    const std::size_t erste = std::min(wiederholt, ergebnisse.size());
     std::vector<std::optional<Kandidat>> feine(ergebnisse.size());
     parallel(erste, faeden, [&](std::size_t i) {
         feine[i] = plan(a, fein, freiraum, ergebnisse[i].second, nfps, fortschritt);
     });
     Kandidat beste;
-    // Beyond the best few only while none has laid every piece, which a coarse turn may miss.
-    for (std::size_t i = 0;
-         i < ergebnisse.size() && (i < wiederholteWege || beste.belegt == Kandidat{}.belegt); ++i) {
-        if (i >= erste) {
-            feine[i] = plan(a, fein, freiraum, ergebnisse[i].second, nfps, fortschritt);
+    for (std::size_t i = 0; i < erste; ++i) {
+        if (!feine[i]) {
+            return Abgebrochen{};
         }
-        std::optional<Kandidat>& k = feine[i];
+        behalteBesseren(std::move(*feine[i]), beste);
+        behalteBesseren(std::move(ergebnisse[i].first), beste);
+    }
+    if (erste == 0 && !ergebnisse.empty()) {
+        behalteBesseren(std::move(ergebnisse.front().first), beste);
+    }
+    // Beyond the best few only while none has laid every piece, which a coarse turn may miss.
+    for (std::size_t i = erste; i < ergebnisse.size() && beste.belegt == Kandidat{}.belegt; ++i) {
+        std::optional<Kandidat> k =
+            plan(a, fein, freiraum, ergebnisse[i].second, nfps, fortschritt);
         if (!k) {
             return Abgebrochen{};
         }
-        behalteBesseren(std::move(k->plan), beste);
-        behalteBesseren(std::move(ergebnisse[i].first.plan), beste);
+        behalteBesseren(std::move(*k), beste);
     }
     return beste.plan;
 }

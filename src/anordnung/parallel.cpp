@@ -18,6 +18,9 @@ int faedenFuer(const Steuerung& s) {
 }
 
 void parallel(std::size_t anzahl, int faeden, const std::function<void(std::size_t)>& aufgabe) {
+    if (anzahl == 0) {
+        return;
+    }
     std::atomic<std::size_t> naechste{0};
     std::mutex schutz;
     std::exception_ptr fehler;

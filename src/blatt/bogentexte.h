@@ -17,6 +17,7 @@ inline constexpr const char* pruefquadratseite = ROSETTE_TEXT("kern/bogen", "Pr�
 inline constexpr const char* pruefquadratFuer =
     ROSETTE_TEXT("kern/bogen", "Für die Seiten ohne Platz dafür: ");
 inline constexpr const char* ring = ROSETTE_TEXT("kern/bogen", "Ring ");
+inline constexpr const char* ringKuerzel = "R";
 inline constexpr const char* kleineTeile =
     ROSETTE_TEXT("kern/bogen", "Zuschnittliste der kleinen Teile");
 inline constexpr const char* kleineTeileSpalten[] = {

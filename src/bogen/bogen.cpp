@@ -20,9 +20,12 @@ constexpr double breitePruefzeile = 19.0; // room for the test square and its ad
 constexpr double abstandHinweis = 0.5;    // of the advice from the test square
 constexpr double groesseHinweis = 0.3;
 constexpr double legendeUnterHinweis = 0.8;
-// How often the templates are laid out anew around room kept for the test squares: two tries
-// cleared every page of the inputs measured that could be cleared without a page more.
-constexpr int freiraumversuche = 3;
+// How often the templates are laid out anew around room kept for the test squares. The first
+// layout is already moved where the most pages keep blank paper for theirs, and the line that
+// names the others stands beside the overview's square: on 26 inputs on five papers a second
+// and third try gave 10 of 69 such pages their own square and saved one page in all, at the
+// cost of two more layouts.
+constexpr int freiraumversuche = 1;
 
 std::optional<Bogenfehler> pruefe(const Rosette& r, const Bogenoptionen& o) {
     if (auto fehler = pruefeNahtzugabe(o.nahtzugabe)) {

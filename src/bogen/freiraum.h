@@ -36,6 +36,12 @@ public:
     // field is smaller than the box.
     std::optional<Blattpunkt> wenigstBelegt(double breite, double hoehe) const;
 
+    // The cells across and down, and whether cell (x, y), from the field's top-left corner,
+    // is taken.
+    int zellenQuer() const { return nx_; }
+    int zellenHoch() const { return ny_; }
+    bool istGenommen(int x, int y) const { return hart_[stelle(x, y)]; }
+
 private:
     std::size_t stelle(int x, int y) const;
     void markiereInnen(const Polygon& flaeche, bool hart);

@@ -5,18 +5,17 @@
 #include "kachelung.h"
 #include "legende.h"
 #include "polygone.h"
+#include "pruefplatz.h"
 #include "pruefquadrat.h"
 #include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace rosette {
 
 namespace {
 
-// The grid the blank paper is looked for in, and how far the test square keeps from lines.
-constexpr double freiraumzelle = 0.2;
-constexpr double freiraumrand = 0.15;
 constexpr double markenzelle = 1.0; // the grid the marks look for room in, about a mark's size
 // The line above the square on its own page, and how far below the field's top the square
 // stands.
@@ -123,14 +122,14 @@ Zeichnung randmarken(const std::vector<Ueberlappung>& alle, int reihe, int spalt
 Freiraum freiraum(const Blatt& b, const std::vector<Rechteck>& streifen,
                   const std::vector<Polygon>& schnittflaechen) {
     const Rechteck& feld = b.kachel->feld;
-    Freiraum f(feld, freiraumzelle);
+    Freiraum f(feld, pruefplatzzelle);
     fuerJedenLinienzug(b.zeichnung, [&](const Linienzug& l) {
         if (l.strich) {
-            f.sperreLinie(l, freiraumrand);
+            f.sperreLinie(l, pruefplatzrand);
         }
     });
     fuerJedenText(b.zeichnung,
-                  [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), freiraumrand); });
+                  [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), pruefplatzrand); });
     for (const Rechteck& s : streifen) {
         f.sperre(s);
     }
@@ -150,23 +149,24 @@ Rechteck rechteckAufsBlatt(const Rechteck& r, const Kachel& k) {
 }
 
 // The test square with the legend where the field is blank, as near its lower left corner as
-// it can; else none on the page, never over a line, and the box where it would cover least,
-// from the page's top-left corner on the canvas and grown by the gap to keep, is handed back
-// as room to keep free.
+// it can, its box noted in `gesetzt`; else none on the page, never over a line, and the box
+// where it would cover least, from the page's top-left corner on the canvas and grown by the gap
+// to keep, is handed back as room to keep free.
 std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei, Masseinheit einheit,
-                                              Sprache sprache) {
+                                              Sprache sprache, std::optional<Rechteck>& gesetzt) {
     const Kachel& k = *b.kachel;
     const double a = pruefblockHoehe(einheit);
     const Blattpunkt wunsch{k.feld.links, k.feld.unten() - a};
     if (const auto ort = frei.suche(pruefblockBreite(einheit), a, wunsch)) {
         fuegeHinzu(b.zeichnung, pruefblock(*ort, einheit, sprache));
+        gesetzt = Rechteck{ort->x, ort->y, pruefblockBreite(einheit), a};
         return std::nullopt;
     }
     const Blattpunkt ort = frei.wenigstBelegt(pruefblockBreite(einheit), a).value_or(wunsch);
-    const double x = ort.x - k.feld.links - freiraumrand;
-    const double y = ort.y - k.feld.oben - freiraumrand;
-    const double w = pruefblockBreite(einheit) + 2 * freiraumrand;
-    return Seitenfreiraum{k.reihe, k.spalte, {x, y, x + w, y + a + 2 * freiraumrand}};
+    const double x = ort.x - k.feld.links - pruefplatzrand;
+    const double y = ort.y - k.feld.oben - pruefplatzrand;
+    const double w = pruefblockBreite(einheit) + 2 * pruefplatzrand;
+    return Seitenfreiraum{k.reihe, k.spalte, {x, y, x + w, y + a + 2 * pruefplatzrand}};
 }
 
 // The square of the pages named, and below it the line that names them.
@@ -181,14 +181,14 @@ Zeichnung fremderPruefblock(Blattpunkt ecke, const std::string& zeile, Masseinhe
 
 // Everything on the sheet's field, all of it to keep clear of.
 Freiraum freiraumDes(const Blatt& b, const Rechteck& feld) {
-    Freiraum f(feld, freiraumzelle);
+    Freiraum f(feld, pruefplatzzelle);
     fuerJedenLinienzug(b.zeichnung, [&](const Linienzug& l) {
         if (l.strich || l.fuellung) {
-            f.sperreLinie(l, freiraumrand);
+            f.sperreLinie(l, pruefplatzrand);
         }
     });
     fuerJedenText(b.zeichnung,
-                  [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), freiraumrand); });
+                  [&](const Text& t) { f.sperre(geschaetzterTextkasten(t), pruefplatzrand); });
     return f;
 }
 
@@ -210,14 +210,49 @@ double fremdeHoehe(Masseinheit einheit) {
     return pruefblockHoehe(einheit) + hinweisabstand + 2 * hinweisgroesse;
 }
 
-// The squares of the pages without room for theirs on the blank paper of another page of the
-// canvas, as near its lower left corner as it goes, if one has room.
+// A test square a sheet carries anyway, and the blank paper of that sheet.
+struct GesetztesQuadrat {
+    Blatt* blatt = nullptr;
+    Rechteck quadrat;
+    Rechteck feld;
+    std::function<Freiraum(const Rechteck& daneben)> frei;
+};
+
+// The line naming the pages without room for their square beside one of the squares sheets
+// carry anyway, on its level, where the paper there is blank: those pages are checked against
+// that one, and no second square is drawn.
+bool setzeNebenEinQuadrat(const std::vector<GesetztesQuadrat>& quadrate, const std::string& zeile) {
+    const Rechteck kasten = geschaetzterTextkasten(blatttext({0, 0}, zeile, hinweisgroesse));
+    for (const GesetztesQuadrat& g : quadrate) {
+        const Rechteck& q = g.quadrat;
+        const Rechteck daneben{q.rechts() + hinweisabstand, q.oben,
+                               g.feld.rechts() - q.rechts() - hinweisabstand, q.hoehe};
+        const Blattpunkt wunsch{daneben.links, daneben.unten() - kasten.hoehe};
+        const auto ort = g.frei(daneben).suche(kasten.breite, kasten.hoehe, wunsch);
+        if (ort && liegtGanzIn({ort->x, ort->y, kasten.breite, kasten.hoehe}, daneben)) {
+            zeichne(
+                g.blatt->zeichnung, Blattebene::pruefquadrat,
+                blatttext({ort->x - kasten.links, ort->y - kasten.oben}, zeile, hinweisgroesse));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pages without room for their square named beside the square of another page of the
+// canvas, or their square on its blank paper, as near its lower left corner as it goes, if one
+// has room.
 void setzeAufEineKachel(Kachelbogen& bogen, const std::vector<Freiraum>& freiraeume,
-                        const Rechteck& feld, Masseinheit einheit, Sprache sprache) {
+                        const std::vector<GesetztesQuadrat>& quadrate, const Rechteck& feld,
+                        Masseinheit einheit, Sprache sprache) {
     if (bogen.ohnePruefquadrat.empty()) {
         return;
     }
     const std::string zeile = fremdeZeile(bogen.ohnePruefquadrat, sprache);
+    if (setzeNebenEinQuadrat(quadrate, zeile)) {
+        bogen.ohnePruefquadrat.clear();
+        return;
+    }
     const double breite = fremdeBreite(zeile, einheit);
     const double hoehe = fremdeHoehe(einheit);
     for (std::size_t k = 0; k < bogen.blaetter.size(); ++k) {
@@ -261,6 +296,8 @@ Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
         seitenDerTexte(leinwand, ausschnitte, streifen);
     Kachelbogen bogen;
     std::vector<Freiraum> freiraeume;
+    std::vector<GesetztesQuadrat> quadrate;
+    std::vector<std::size_t> seitenDerQuadrate;
     for (std::size_t k = 0; k < kacheln.size(); ++k) {
         const Kachel& kachel = kacheln[k];
         Blatt b{seite, randmarken(alle, kachel.reihe, kachel.spalte, plaetze), kachel};
@@ -279,14 +316,24 @@ Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
                 q = aufsBlatt(q, kachel);
             }
         }
-        if (const auto frei = setzePruefblock(b, freiraum(b, hier, flaechen), einheit, sprache)) {
+        std::optional<Rechteck> quadrat;
+        if (const auto frei =
+                setzePruefblock(b, freiraum(b, hier, flaechen), einheit, sprache, quadrat)) {
             bogen.ohnePruefplatz.push_back(*frei);
             bogen.ohnePruefquadrat.push_back(kachel.name);
         }
         freiraeume.push_back(freiraum(b, hier, flaechen));
         bogen.blaetter.push_back(std::move(b));
+        if (quadrat) {
+            quadrate.push_back({nullptr, *quadrat, aufteilung.feld,
+                                [&freiraeume, k](const Rechteck&) { return freiraeume[k]; }});
+            seitenDerQuadrate.push_back(k);
+        }
     }
-    setzeAufEineKachel(bogen, freiraeume, aufteilung.feld, einheit, sprache);
+    for (std::size_t i = 0; i < quadrate.size(); ++i) {
+        quadrate[i].blatt = &bogen.blaetter[seitenDerQuadrate[i]];
+    }
+    setzeAufEineKachel(bogen, freiraeume, quadrate, aufteilung.feld, einheit, sprache);
     return bogen;
 }
 
@@ -299,9 +346,17 @@ std::optional<std::size_t> setzeFremdePruefquadrate(std::vector<Blatt>& blaetter
         return std::nullopt;
     }
     const std::string zeile = fremdeZeile(seiten, sprache);
+    const Rechteck& feld = aufteilung.feld;
+    std::vector<GesetztesQuadrat> quadrate;
+    for (Blatt& b : blaetter) {
+        quadrate.push_back({&b, pruefblockImFeld(feld, einheit), feld,
+                            [&b](const Rechteck& daneben) { return freiraumDes(b, daneben); }});
+    }
+    if (setzeNebenEinQuadrat(quadrate, zeile)) {
+        return std::nullopt;
+    }
     const double breite = fremdeBreite(zeile, einheit);
     const double hoehe = fremdeHoehe(einheit);
-    const Rechteck& feld = aufteilung.feld;
     for (Blatt& b : blaetter) {
         const Blattpunkt wunsch{feld.links, feld.unten() - hoehe};
         if (const auto ort = freiraumDes(b, feld).suche(breite, hoehe, wunsch)) {

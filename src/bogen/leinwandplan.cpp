@@ -3,6 +3,7 @@
 #include "anordnung/drehungen.h"
 #include "freiraum.h"
 #include "kachelung.h"
+#include "pruefplatz.h"
 #include "schnittteil/beschriftung.h"
 #include "schnittteil/freiflaeche.h"
 #include "umrisswandlung.h"
@@ -249,10 +250,12 @@ struct Verschobenes {
     std::vector<bool> belegt;
     int reihen = 0;
     int seiten = 0;
+    int ohnePruefplatz = 0;
     int texteImStreifen = 0;
 };
 
-Verschobenes versetzt(const Kachelplan& k, const Gelegtes& g, Blattpunkt um) {
+Verschobenes versetzt(const Kachelplan& k, const Gelegtes& g, Blattpunkt um,
+                      const Pruefplaetze& pruefplaetze) {
     std::vector<Umriss> raeume = g.raeume;
     for (Umriss& u : raeume) {
         for (Ebenenpunkt& p : u) {
@@ -262,6 +265,7 @@ Verschobenes versetzt(const Kachelplan& k, const Gelegtes& g, Blattpunkt um) {
     Verschobenes v;
     v.belegt = belegteKacheln(raeume, k.kachel, k.spalten, v.reihen);
     v.seiten = static_cast<int>(std::count(v.belegt.begin(), v.belegt.end(), true));
+    v.ohnePruefplatz = pruefplaetze.seitenOhnePlatz(v.belegt, k.spalten, um);
     const std::vector<Rechteck> streifen = ueberlappungsstreifen(rasterplan(k, v.belegt, v.reihen));
     for (const Rechteck& t : g.texte) {
         const Rechteck b = verschoben(t, um);
@@ -283,26 +287,28 @@ Kasten umfangDer(const std::vector<Umriss>& raeume) {
 }
 
 // The move of the whole layout, within the canvas's edge and by less than a page, that prints
-// no more pages and puts the fewest texts into a strip where pages overlap, where texts that
-// must stay by their corner or notch could not step aside:
+// no more pages, leaves the fewest pages without blank paper for the test square and puts the
+// fewest texts into a strip where pages overlap, where texts that must stay by their corner or
+// notch could not step aside:
 //
 //   |  page 1   |##|  page 2  |     ## the overlap; a corner number in it moves with the
 //   |     3 ->  |##|          |        layout out of it
-Blattpunkt besteVerschiebung(const Kachelplan& k, const Gelegtes& g, Verschobenes& beste) {
+Blattpunkt besteVerschiebung(const Kachelplan& k, const Gelegtes& g,
+                             const Pruefplaetze& pruefplaetze, Verschobenes& beste) {
     const Kasten u = umfangDer(g.raeume);
     const double breite = k.spalten * k.kachel.schrittX() + k.kachel.ueberlappung;
     const double links = randDerLeinwand - u.links;
     const double rechts = std::max(links, breite - randDerLeinwand - u.rechts);
     const double oben = randDerLeinwand - u.oben;
     Blattpunkt wahl{0, 0};
-    beste = versetzt(k, g, wahl);
+    beste = versetzt(k, g, wahl, pruefplaetze);
     for (int i = 0; i <= versaetzeJeRichtung; ++i) {
         for (int j = 0; j <= versaetzeJeRichtung; ++j) {
             const Blattpunkt um{links + (rechts - links) * i / versaetzeJeRichtung,
                                 oben + k.kachel.schrittY() * j / (versaetzeJeRichtung + 1)};
-            const Verschobenes v = versetzt(k, g, um);
-            if (std::tie(v.seiten, v.texteImStreifen) <
-                std::tie(beste.seiten, beste.texteImStreifen)) {
+            const Verschobenes v = versetzt(k, g, um, pruefplaetze);
+            if (std::tie(v.seiten, v.ohnePruefplatz, v.texteImStreifen) <
+                std::tie(beste.seiten, beste.ohnePruefplatz, beste.texteImStreifen)) {
                 beste = v;
                 wahl = um;
             }
@@ -570,6 +576,7 @@ Leinwandteil setzeFrei(const Lauf& l, const Vorlage& v, double drehung, Blattpun
 // where they can, the labels set apart placed.
 Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Kachelplan& k) {
     Gelegtes gelegt;
+    Zeichnung wieGelegt = blattzeichnung();
     for (const Platzierung& p : k.anordnung.platzierungen) {
         const Vorlage& v = vorlagen[p.teil];
         gelegt.raeume.push_back(platziert(umrissIn(v.teil, p.drehung), p));
@@ -577,11 +584,17 @@ Leinwandplan plane(const Lauf& l, const std::vector<Vorlage>& vorlagen, const Ka
         for (const Rechteck& t : textkaesten(z, p.drehung)) {
             gelegt.texte.push_back(verschoben(t, {p.verschiebung.x, p.verschiebung.y}));
         }
+        Zeichnung teil = z.zeichnung;
+        drehe(teil, p.drehung);
+        verschiebe(teil, p.verschiebung.x, p.verschiebung.y);
+        fuegeHinzu(wieGelegt, teil);
     }
+    const Pruefplaetze pruefplaetze(wieGelegt, k.kachel, l.optionen.einheit);
     // With room kept on every page the layout stays on the page grid.
-    Verschobenes raster = versetzt(k, gelegt, {0, 0});
-    const Blattpunkt um =
-        !l.freiraum.frei.empty() ? Blattpunkt{0, 0} : besteVerschiebung(k, gelegt, raster);
+    Verschobenes raster = versetzt(k, gelegt, {0, 0}, pruefplaetze);
+    const Blattpunkt um = !l.freiraum.frei.empty()
+                              ? Blattpunkt{0, 0}
+                              : besteVerschiebung(k, gelegt, pruefplaetze, raster);
     Leinwandplan plan = rasterplan(k, raster.belegt, raster.reihen);
     for (std::size_t i = 0; i < gelegt.raeume.size(); ++i) {
         for (Ebenenpunkt& p : gelegt.raeume[i]) {

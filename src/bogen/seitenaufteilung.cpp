@@ -69,6 +69,11 @@ Zeichnung pruefblock(Blattpunkt ecke, Masseinheit einheit, Sprache sprache) {
     return z;
 }
 
+Rechteck pruefblockImFeld(const Rechteck& feld, Masseinheit einheit) {
+    const double h = pruefblockHoehe(einheit);
+    return {feld.links, feld.unten() - h, pruefblockBreite(einheit), h};
+}
+
 void zeichneKopf(Zeichnung& zeichnung, const Rechteck& kopf, const std::string& name, int nummer,
                  int anzahl, Masseinheit einheit, Sprache sprache) {
     fuegeHinzu(zeichnung, lineal(kopf, einheit));

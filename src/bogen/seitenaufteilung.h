@@ -34,6 +34,10 @@ double pruefblockBreite(Masseinheit einheit);
 double pruefblockHoehe(Masseinheit einheit);
 Zeichnung pruefblock(Blattpunkt ecke, Masseinheit einheit, Sprache sprache = Sprache::deutsch);
 
+// Where the block stands on a sheet that the canvas does not fill (the overview sheets): in the
+// field's lower left corner.
+Rechteck pruefblockImFeld(const Rechteck& feld, Masseinheit einheit);
+
 // Draws the heading: the ruler along the top, then the page's name ("A1", "Übersicht"), its
 // number ("Seite 3 von 12") and the advice to print at 100 %.
 void zeichneKopf(Zeichnung& zeichnung, const Rechteck& kopf, const std::string& name, int nummer,

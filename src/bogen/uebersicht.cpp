@@ -484,8 +484,7 @@ std::vector<Blatt> wenigsteTabellenblaetter(const Blatt& erstes, double unten, c
 std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichtsangaben& angaben,
                                        const Seite& seite) {
     const Rechteck feld = teileAuf(seite, angaben.einheit, angaben.sprache).feld;
-    const double h = pruefblockHoehe(angaben.einheit);
-    const Rechteck quadrat{feld.links, feld.unten() - h, pruefblockBreite(angaben.einheit), h};
+    const Rechteck quadrat = pruefblockImFeld(feld, angaben.einheit);
     Blatt erstes{seite, blattzeichnung(), {}};
     const Kopfteil kopf = zeichneAngaben(erstes.zeichnung, rosette, angaben, feld);
     double unten = kopf.unten + abstand;

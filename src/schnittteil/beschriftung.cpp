@@ -114,7 +114,11 @@ double Beschriftung::reichweite() const {
 }
 
 Rechteck Beschriftung::kasten(const Zeile& zeile, Blattpunkt mitte) {
-    const Textmass m = geschaetztesTextmass(alsText(zeile, mitte));
+    Zeile raum = zeile;
+    if (!zeile.raumWie.empty()) {
+        raum.text = zeile.raumWie;
+    }
+    const Textmass m = geschaetztesTextmass(alsText(raum, mitte));
     return kastenUm(mitte, m.breite, m.oberlaenge + m.unterlaenge);
 }
 

@@ -12,11 +12,13 @@ namespace rosette {
 inline constexpr double breiteFuehrungslinie = 0.01;
 inline constexpr Farbe farbeFuehrungslinie{110, 110, 110}; // grey: never taken for a cut
 
-// One line of text to set, centred on its place.
+// One line of text to set, centred on its place. A short text may keep the room of a longer
+// one, so that whatever was laid around the longer stays where it was.
 struct Zeile {
     std::string text;
     double groesse = 0;
     bool fett = false;
+    std::string raumWie = {};
 };
 
 // Sets the texts of one template. Every text stands upright on the sheet, so its box is only

@@ -337,6 +337,7 @@ Kleinteil kleinteil(const Etikett& etikett, int ring, const Polygon& naht, doubl
                     Sprache sprache) {
     return {ring,
             etikett.name,
+            etikett.kuerzel.empty() ? etikett.name : etikett.kuerzel,
             etikett.anzahl,
             nahtzugabeText(nahtzugabe, einheit, sprache),
             istZuSchmal(naht, nahtzugabe),
@@ -351,9 +352,12 @@ void setzeEtikett(Beschriftung& b, const std::vector<Zeile>& zeilen, Blattpunkt 
     }
     std::vector<Zeile> aussen = zeilen;
     if (b.etikettAbsetzen()) {
-        // Apart, and the piece says which it is, inside if it can.
+        // Apart, and the piece says which it is by its tag, inside if it can, in the room its
+        // name took: the layout of the sheets was measured with that.
         b.setzeAbgesetzt(zeilen, klein);
         aussen = {zeilen.front()};
+        aussen.front().raumWie = aussen.front().text;
+        aussen.front().text = klein.kuerzel;
         if (setzeInnen(b, aussen, wunsch) || setzeInnen(b, aussen, wunsch, Sperren::uebergehen) ||
             setzeDicht(b, aussen.front(), wunsch)) {
             return;

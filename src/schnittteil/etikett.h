@@ -13,6 +13,7 @@ struct Etikett {
     std::string name; // "Ring 2", "Ring 2 Teil a"
     int anzahl = 0;
     std::vector<std::string> zuschnittliste;
+    std::string kuerzel = {}; // "R2", "R2a": what the piece shows when its label is set apart
 };
 
 // The label's lines: the name in bold, the count, the allowance, that every piece is cut right

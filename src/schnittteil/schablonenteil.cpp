@@ -79,8 +79,10 @@ Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& seg
     z.schnitt = versetzeNachAussen(z.naht, optionen.nahtzugabe);
     zeichneTeillinien(z);
     Beschriftung b(z, optionen.nahtzugabe, lage, optionen.sprache);
-    const Etikett etikett{
-        stueckname(ring, Stueckart::grund), static_cast<int>(segmente.size()), {}};
+    const Etikett etikett{stueckname(ring, Stueckart::grund),
+                          static_cast<int>(segmente.size()),
+                          {},
+                          stueckkuerzel(ring, Stueckart::grund)};
     // Its width is judged by its corners: the short chords of one arc lie close together.
     const Polygon ecken = sektorecken(r, ring);
     setzeEtikett(b,
@@ -130,7 +132,7 @@ Zuschnitt teilzuschnitt(const Rosette& r, int ring, Stueckart art, const std::ve
     zeichneTeillinien(z);
     Beschriftung b(z, optionen.nahtzugabe, lage, optionen.sprache);
     const Etikett etikett{stueckname(ring, art), static_cast<int>(segmente.size()),
-                          beschrifteTeil(b, z, r, art, segmente)};
+                          beschrifteTeil(b, z, r, art, segmente), stueckkuerzel(ring, art)};
     setzeEtikett(b,
                  etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit,
                                b.nachtraege(), optionen.sprache),
@@ -155,6 +157,21 @@ std::vector<int> stueckecken(Stueckart art) {
         break;
     }
     return {1, 2, 3, 4, 5, 6};
+}
+
+std::string stueckkuerzel(int ring, Stueckart art) {
+    const std::string kuerzel = bogentext::ringKuerzel + std::to_string(ring);
+    switch (art) {
+    case Stueckart::teilA:
+        return kuerzel + "a";
+    case Stueckart::teilB:
+        return kuerzel + "b";
+    case Stueckart::grund:
+        return kuerzel + "g";
+    case Stueckart::ganz:
+        break;
+    }
+    return kuerzel;
 }
 
 std::string stueckname(int ring, Stueckart art) {

@@ -24,6 +24,9 @@ std::vector<int> stueckecken(Stueckart art);
 // How labels, tables and refusals name the piece: "Ring 2", "Ring 2 Teil a", "Ring 2 Teil b",
 // "Ring 2 Grund".
 std::string stueckname(int ring, Stueckart art);
+// The short tag a piece shows where its label went into the first sheets' cut list: "R3",
+// "R3a", "R3b", "R3g".
+std::string stueckkuerzel(int ring, Stueckart art);
 
 // The piece's sewing line where the sheets draw the template: corner 1 at the origin, y down;
 // the base's sector with its outer arc up, its axis on x = 0 and the centre of the rosette at

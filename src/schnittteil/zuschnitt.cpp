@@ -10,6 +10,7 @@
 #include "schablonen/formatiere_zahl.h"
 #include "schablonen/passmarken.h"
 #include "schablonen/umriss.h"
+#include "schablonenteil.h"
 #include "zeichnung/textplaetze.h"
 
 #include <algorithm>
@@ -148,7 +149,8 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
     const Polygon flaeche{z.naht[0], z.naht[1], z.naht[2], z.naht[3]};
     const Etikett etikett{uebersetzt(optionen.sprache, bogentext::ring) + std::to_string(ring),
                           static_cast<int>(segmente.size()),
-                          zuschnittliste(plan, segmente, optionen.sprache)};
+                          zuschnittliste(plan, segmente, optionen.sprache),
+                          stueckkuerzel(ring, Stueckart::ganz)};
     setzeEtikett(b,
                  etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit,
                                b.nachtraege(), optionen.sprache),

@@ -31,6 +31,7 @@ struct Zuschnittoptionen {
 struct Kleinteil {
     int ring = 0;
     std::string name;
+    std::string kuerzel; // what the piece shows: "R3", "R2a"
     int anzahl = 0;
     std::string nahtzugabe;
     bool zuSchmal = false;

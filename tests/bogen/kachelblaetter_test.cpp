@@ -36,20 +36,16 @@ struct Fall {
     // room to move, that find no free place out of the strip inside it or close beside it.
     // Measured; the layout is to leave none.
     int texteImStreifen;
-    // Pages whose test square found no blank paper, not even after the templates were laid
-    // out anew around room kept for it, without printing a page more. Measured; the layout is
-    // to leave none.
-    int pruefquadrateUeberSchablonen;
 };
 
 // The defaults, the rows of the issue about fewer pages, and templates far larger than a page.
-const Fall faelle[] = {{"60 3 5 15 35 35", {60, 3, 5, 15, 35, 35}, 0, 0},
-                       {"15 3 1 3 15 15", {15, 3, 1, 3, 15, 15}, 0, 0},
-                       {"200 8 10 40 30 40", {200, 8, 10, 40, 30, 40}, 1, 0},
-                       {"100 10 20 75 45 45", {100, 10, 20, 75, 45, 45}, 1, 2},
-                       {"500 10 1 3 15 15", {500, 10, 1, 3, 15, 15}, 4, 4},
-                       {"500 3 5 75 35 35", {500, 3, 5, 75, 35, 35}, 0, 0},
-                       {"45 3 2 6 30 40", {45, 3, 2, 6, 30, 40}, 0, 0}};
+const Fall faelle[] = {{"60 3 5 15 35 35", {60, 3, 5, 15, 35, 35}, 0},
+                       {"15 3 1 3 15 15", {15, 3, 1, 3, 15, 15}, 0},
+                       {"200 8 10 40 30 40", {200, 8, 10, 40, 30, 40}, 1},
+                       {"100 10 20 75 45 45", {100, 10, 20, 75, 45, 45}, 1},
+                       {"500 10 1 3 15 15", {500, 10, 1, 3, 15, 15}, 4},
+                       {"500 3 5 75 35 35", {500, 3, 5, 75, 35, 35}, 0},
+                       {"45 3 2 6 30 40", {45, 3, 2, 6, 30, 40}, 0}};
 
 // Laid out once per input for all the tests that look at it.
 const Bogen& bogenVon(const Fall& f) {
@@ -399,8 +395,8 @@ bool bedeckt(const Blatt& b, const Rechteck& quadrat) {
 }
 
 // The test square is measured with a ruler laid on it: no line of a template or of the page's
-// edges runs through it and no text stands in it (it may stand inside a template's outline,
-// where the paper is blank).
+// edges runs through it and no text stands in it on any page (it may stand inside a template's
+// outline, where the paper is blank).
 TEST_P(Leinwandseiten, TheTestSquareCoversNoLineAndNoText) {
     int bedeckte = 0;
     for (const Blatt* b : kacheln(bogen)) {
@@ -430,7 +426,7 @@ TEST_P(Leinwandseiten, TheTestSquareCoversNoLineAndNoText) {
             ++bedeckte;
         }
     }
-    EXPECT_LE(bedeckte, GetParam().pruefquadrateUeberSchablonen);
+    EXPECT_EQ(bedeckte, 0);
 }
 
 // A page is printed for a template reaching into it, never for labels set apart alone: taken
@@ -442,10 +438,10 @@ TEST_P(Leinwandseiten, NoPageIsPrintedForLabelsAlone) {
 }
 
 // Where the labels of small pieces go into the first sheets' cut list, every such piece shows
-// its name on its template and the list names it with its count, on the first sheets before
-// the canvas; the pieces that hold their own label are not in it. The sheets
-// that printed two pages of framed labels alone print fewer pages than the 7 they printed.
-TEST(Kleinteilliste, EverySmallPieceByItsNameOnTheTemplateAndInTheFirstSheetsList) {
+// its short tag ("R3") on its template and the list names it with its count, on the first sheets
+// before the canvas; the pieces that hold their own label are not in it. The sheets that printed
+// two pages of framed labels alone print fewer pages than the 7 they printed.
+TEST(Kleinteilliste, EverySmallPieceByItsTagOnTheTemplateAndItsNameInTheFirstSheetsList) {
     struct Eingabe {
         Eingabedaten daten;
         std::size_t hoechstens;
@@ -484,9 +480,13 @@ TEST(Kleinteilliste, EverySmallPieceByItsNameOnTheTemplateAndInTheFirstSheetsLis
                 EXPECT_FALSE(t.etikett);
                 continue;
             }
+            // The piece shows its short tag, the list its name.
+            const std::string kuerzel = "R" + std::to_string(t.ring);
             const std::vector<Text> texte = alleTexte(t.zuschnitt.zeichnung);
             EXPECT_TRUE(std::any_of(texte.begin(), texte.end(),
-                                    [&](const Text& x) { return x.text == marke; }));
+                                    [&](const Text& x) { return x.text == kuerzel; }));
+            EXPECT_FALSE(std::any_of(texte.begin(), texte.end(),
+                                     [&](const Text& x) { return x.text == marke; }));
             if (!t.etikett) {
                 ++gelistet;
                 const std::string anzahl =

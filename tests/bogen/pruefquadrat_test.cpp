@@ -1,8 +1,15 @@
+#include "blatt/bogentexte.h"
 #include "bogen/bogen.h"
+#include "bogen/kachelblaetter.h"
+#include "bogen/pruefplatz.h"
+#include "bogen/seitenaufteilung.h"
+#include "zeichnung/textschaetzung.h"
 
 #include "stuetze/testgeometrie.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace rosette {
 namespace {
@@ -125,6 +132,110 @@ int seitenMitQuadratUeberLinien(const std::vector<Blatt>& blaetter) {
         seiten += bedeckt ? 1 : 0;
     }
     return seiten;
+}
+
+// The text that names the canvas pages without room for their square, and the sheet it is on.
+struct Nennung {
+    const Blatt* blatt = nullptr;
+    const Text* text = nullptr;
+};
+
+Nennung nennung(const std::vector<Blatt>& blaetter) {
+    for (const Blatt& b : blaetter) {
+        for (const Text* t : textzeiger(b.zeichnung)) {
+            if (t->text.rfind(bogentext::pruefquadratFuer, 0) == 0) {
+                return {&b, t};
+            }
+        }
+    }
+    return {};
+}
+
+std::vector<Rechteck> quadrate(const Blatt& b) {
+    std::vector<Rechteck> q;
+    for (const Linienzug* l : linien(b, Blattebene::pruefquadrat)) {
+        if (l->geschlossen) {
+            q.push_back(umgebendesRechteck({l->punkte}));
+        }
+    }
+    return q;
+}
+
+// Where canvas pages have no blank paper for their square, the line that names them stands
+// beside the square another page carries anyway, on its level: a canvas page's own, or an
+// overview sheet's; no second square is drawn and no sheet is added for it.
+TEST(Pruefquadrat, PagesWithoutRoomAreNamedBesideAnotherPagesSquare) {
+    struct Fall {
+        const char* name;
+        Eingabedaten daten;
+        Seite seite;
+    };
+    const Seite quer = seite(Papierformat::a4, Ausrichtung::querformat);
+    for (const Fall& f : {Fall{"60 3 5 15 35 35 A4 quer", {60, 3, 5, 15, 35, 35}, quer},
+                          Fall{"40 4.5 5 15 30 40 A4 quer", {40, 4.5, 5, 15, 30, 40}, quer}}) {
+        SCOPED_TRACE(f.name);
+        const std::vector<Blatt> blaetter = bogen(f.daten, {f.seite});
+        const Nennung n = nennung(blaetter);
+        ASSERT_NE(n.blatt, nullptr);
+        const std::vector<Rechteck> q = quadrate(*n.blatt);
+        ASSERT_EQ(q.size(), 1u);
+        const Rechteck kasten = geschaetzterTextkasten(*n.text);
+        EXPECT_GT(kasten.links, q[0].rechts());
+        EXPECT_GE(kasten.oben, q[0].oben);
+        EXPECT_LE(kasten.unten(), q[0].unten());
+        for (const Blatt& b : blaetter) {
+            EXPECT_LE(quadrate(b).size(), 1u);
+            EXPECT_TRUE(b.kachel || hatText(b, bogentext::uebersicht)) << "a sheet of squares";
+        }
+    }
+}
+
+// Only where no overview sheet has blank paper beside its square, nor anywhere for a square
+// and the line, a sheet of its own carries them.
+TEST(Pruefquadrat, ASheetOfItsOwnOnlyWhereTheOverviewIsFull) {
+    const Seite s = seite(Papierformat::a4);
+    const Seitenaufteilung aufteilung = teileAuf(s, Masseinheit::zentimeter);
+    const Rechteck& feld = aufteilung.feld;
+    Blatt frei{s, blattzeichnung(), std::nullopt};
+    const Rechteck quadrat = pruefblockImFeld(feld, Masseinheit::zentimeter);
+    fuegeHinzu(frei.zeichnung, pruefblock({quadrat.links, quadrat.oben}, Masseinheit::zentimeter));
+    Blatt voll = frei;
+    for (double y = feld.oben; y <= feld.unten(); y += 0.5) {
+        zeichne(voll.zeichnung, Blattebene::schnittlinie,
+                blattlinie({{feld.links, y}, {feld.rechts(), y}}, Linienart::durchgezogen, 0.02,
+                           false));
+    }
+    std::vector<Blatt> blaetter{frei};
+    EXPECT_EQ(
+        setzeFremdePruefquadrate(blaetter, s, aufteilung, {"A2", "B3"}, Masseinheit::zentimeter),
+        std::nullopt);
+    ASSERT_EQ(blaetter.size(), 1u);
+    EXPECT_EQ(nennung(blaetter).text->text, "Für die Seiten ohne Platz dafür: A2, B3");
+    blaetter = {voll};
+    EXPECT_EQ(setzeFremdePruefquadrate(blaetter, s, aufteilung, {"A2"}, Masseinheit::zentimeter),
+              std::optional<std::size_t>{1});
+    ASSERT_EQ(blaetter.size(), 2u);
+    EXPECT_EQ(nennung(blaetter).blatt, &blaetter[1]);
+    EXPECT_EQ(quadrate(blaetter[1]).size(), 1u);
+}
+
+// The blank paper a layout is moved by: a page hatched but for a corner 5.5 cm wide at its right
+// edge has room for the square alone, none when a printed neighbour's strip takes that edge, and
+// none when the drawing moves right on the page and the corner with it.
+TEST(Pruefquadrat, BlankPaperForItFollowsTheMoveAndTheStrips) {
+    const Kachelmass kachel{19, 27.7, 1};
+    Zeichnung z = blattzeichnung();
+    for (double y = 0; y <= kachel.hoehe; y += 0.5) {
+        const bool ecke = y > 2 && y < 10;
+        zeichne(z, Blattebene::schnittlinie,
+                blattlinie({{0, y}, {ecke ? 13.5 : kachel.breite, y}}, Linienart::durchgezogen,
+                           0.02, false));
+    }
+    const Pruefplaetze p(z, kachel, Masseinheit::zentimeter);
+    EXPECT_EQ(p.seitenOhnePlatz({true}, 1, {0, 0}), 0);
+    EXPECT_EQ(p.seitenOhnePlatz({true, true}, 2, {0, 0}), 1);
+    EXPECT_EQ(p.seitenOhnePlatz({true}, 1, {2, 0}), 1);
+    EXPECT_EQ(p.seitenOhnePlatz({false, true}, 2, {0, 0}), 0) << "the neighbour, blank";
 }
 
 class QuadratAufLeeremPapier : public ::testing::TestWithParam<Eingabedaten> {};

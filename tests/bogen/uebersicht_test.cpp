@@ -218,8 +218,9 @@ TEST(Uebersicht, SeamTableHasTheReportsRows) {
         {"N 10 A4 quer", Eingabedaten{500, 10, 5, 75, 35, 35},
          seite(Papierformat::a4, Ausrichtung::querformat), 324, 2},
         {"N 10 A3", Eingabedaten{100, 10, 20, 75, 45, 15}, seite(Papierformat::a3), 324, 1},
-        // The third sheet carries the one test square of the canvas pages that have no blank
-        // paper for theirs, since the sewing guide fills the second.
+        // The cut list of the small pieces takes the second sheet and the sewing guide the
+        // third; the line naming the canvas pages without blank paper for their test square
+        // stands beside the first sheet's square, and no sheet is added for it.
         {"N 10 Letter", Eingabedaten{15, 10, 1, 75, 15, 45}, seite(Papierformat::usLetter), 324, 3},
         // The rest of the table once took a sheet of its own; now the second holds it with the
         // sewing guide.
