@@ -9,6 +9,7 @@
 #include "modell3d/entwurfsstoffe.h"
 #include "modellaktionen.h"
 #include "modellrechnung.h"
+#include "output/ausschnitt.h"
 #include "rosette/rosette.h"
 #include "statusleiste.h"
 
@@ -21,12 +22,11 @@ namespace rosette {
 
 namespace {
 
-constexpr double tastenzoom = 1.25;
 const QSize anfangsgroesse(900, 680);
 
 const QString bedienung =
-    QStringLiteral("Ziehen: drehen und neigen · Mausrad: vergrößern und verkleinern · "
-                   "Doppelklick: Startansicht");
+    QStringLiteral("Ziehen: drehen und neigen · mit der rechten Taste: verschieben · "
+                   "Mausrad: vergrößern und verkleinern · Doppelklick: Startansicht");
 
 } // namespace
 
@@ -88,8 +88,10 @@ void Ansicht3dFenster::erzeugeMenues(Modellaktionen& modell) {
     groesser_ = aktion(QStringLiteral("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
     kleiner_ = aktion(QStringLiteral("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
     connect(startansicht_, &QAction::triggered, flaeche_, &Ansicht3dFlaeche::zeigeStartansicht);
-    connect(groesser_, &QAction::triggered, this, [this] { flaeche_->zoome(tastenzoom); });
-    connect(kleiner_, &QAction::triggered, this, [this] { flaeche_->zoome(1 / tastenzoom); });
+    connect(groesser_, &QAction::triggered, this,
+            [this] { flaeche_->zoomeInDerMitte(zoomJeRaste); });
+    connect(kleiner_, &QAction::triggered, this,
+            [this] { flaeche_->zoomeInDerMitte(1 / zoomJeRaste); });
     dehnung_ = aktion(QStringLiteral("Dehnung zeigen"), "aktDehnungZeigen",
                       QKeySequence(Qt::CTRL | Qt::Key_D));
     dehnung_->setCheckable(true);

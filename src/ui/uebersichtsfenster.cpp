@@ -5,6 +5,7 @@
 #include "entwurfsdokument.h"
 #include "form1.h"
 #include "meldungsanzeige.h"
+#include "output/ausschnitt.h"
 #include "rosette/rosette.h"
 #include "statusleiste.h"
 #include "uebersichtsflaeche.h"
@@ -17,7 +18,6 @@ namespace rosette {
 
 namespace {
 
-constexpr double tastenzoom = 1.25;
 const QSize anfangsgroesse(960, 680);
 
 const QString bedienung = QStringLiteral(
@@ -76,9 +76,10 @@ void Uebersichtsfenster::erzeugeMenues() {
     QAction* kleiner =
         aktion(QStringLiteral("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
     connect(alles, &QAction::triggered, flaeche_, &Uebersichtsflaeche::passeEin);
-    connect(groesser, &QAction::triggered, this, [this] { flaeche_->zoomeInDerMitte(tastenzoom); });
+    connect(groesser, &QAction::triggered, this,
+            [this] { flaeche_->zoomeInDerMitte(zoomJeRaste); });
     connect(kleiner, &QAction::triggered, this,
-            [this] { flaeche_->zoomeInDerMitte(1 / tastenzoom); });
+            [this] { flaeche_->zoomeInDerMitte(1 / zoomJeRaste); });
     ansicht->addActions({alles, groesser, kleiner});
 }
 
