@@ -157,11 +157,12 @@ void Grundrissfenster::male() {
     const Planfaerbung plan{karte_->werte(), karte_->flaechen(), stoffe,
                             dokument_.entwurf().faerbung};
     Zeichnung bild = gefaerbterGrundriss(plan);
-    const Rechteck umfang =
-        rosette::umfang(bild, svgTextmesser(flaeche_->font())).value_or(Rechteck{0, 0, 1, 1});
     if (nummern_->isChecked()) {
         fuegeHinzu(bild, grundrissnummern(*gezeigt_));
     }
+    // Fitted, the ring names beside the plan stay in view too.
+    const Rechteck umfang =
+        rosette::umfang(bild, svgTextmesser(flaeche_->font())).value_or(Rechteck{0, 0, 1, 1});
     flaeche_->zeigePlan(std::move(bild), umfang);
 }
 
