@@ -1,6 +1,6 @@
 #include "kamerafuehrung.h"
 
-#include "output/ausschnitt.h"
+#include "zeichnung/ausschnitt.h"
 
 #include <algorithm>
 #include <cmath>

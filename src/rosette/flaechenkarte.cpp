@@ -1,6 +1,6 @@
 #include "flaechenkarte.h"
 
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_masse.h"
 
 namespace rosette {
 

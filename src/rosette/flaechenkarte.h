@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/flaechenort.h"
-#include "planview/grundriss_flaechen.h"
+#include "eingabe/flaechenort.h"
+#include "grundriss/grundriss_flaechen.h"
 #include "rosette/segmentnummern.h"
 
 #include <optional>

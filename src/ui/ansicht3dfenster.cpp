@@ -9,9 +9,9 @@
 #include "modell3d/entwurfsstoffe.h"
 #include "modellaktionen.h"
 #include "modellrechnung.h"
-#include "output/ausschnitt.h"
 #include "rosette/rosette.h"
 #include "statusleiste.h"
+#include "zeichnung/ausschnitt.h"
 
 #include <QAction>
 #include <QMenu>

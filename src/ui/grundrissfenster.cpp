@@ -4,19 +4,19 @@
 #include "entwurf/flaechentext.h"
 #include "entwurf/grundrissbild.h"
 #include "entwurfsdokument.h"
-#include "export/schriftrollen.h"
 #include "form1.h"
 #include "gestaltung.h"
 #include "grundrissflaeche.h"
 #include "hauptfenster.h"
 #include "helligkeitspruefung.h"
 #include "kurzhilfe.h"
-#include "output/ausschnitt.h"
 #include "probefaerbung.h"
+#include "replay/schriftrollen.h"
 #include "rosette/grundriss_nummern.h"
 #include "rosette/wie_genaeht.h"
 #include "statusleiste.h"
 #include "stoffpalette.h"
+#include "zeichnung/ausschnitt.h"
 
 #include <QAction>
 #include <QMenu>

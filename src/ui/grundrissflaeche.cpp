@@ -1,8 +1,8 @@
 #include "grundrissflaeche.h"
 
-#include "export/wiedergabe.h"
+#include "replay/wiedergabe.h"
+#include "schablonen/schablonenuebersicht.h"
 #include "schwenkzoom.h"
-#include "templates/schablonenuebersicht.h"
 
 #include <QMouseEvent>
 #include <QPainter>

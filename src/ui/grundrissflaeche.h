@@ -1,8 +1,8 @@
 #pragma once
 
-#include "export/bild.h"
-#include "output/ausschnitt.h"
-#include "output/zeichnung.h"
+#include "replay/bild.h"
+#include "zeichnung/ausschnitt.h"
+#include "zeichnung/zeichnung.h"
 
 #include <QPointF>
 #include <QString>

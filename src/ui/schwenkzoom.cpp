@@ -1,6 +1,6 @@
 #include "schwenkzoom.h"
 
-#include "output/ausschnitt.h"
+#include "zeichnung/ausschnitt.h"
 
 #include <QApplication>
 #include <QKeyEvent>

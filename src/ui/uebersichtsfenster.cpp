@@ -5,10 +5,10 @@
 #include "entwurfsdokument.h"
 #include "form1.h"
 #include "meldungsanzeige.h"
-#include "output/ausschnitt.h"
 #include "rosette/rosette.h"
 #include "statusleiste.h"
 #include "uebersichtsflaeche.h"
+#include "zeichnung/ausschnitt.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // it, named as the seam table numbers it, and nothing off the plan.
 #include "rosette/flaechenkarte.h"
 
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_masse.h"
 #include "rosette/rosette.h"
 
 #include <gtest/gtest.h>

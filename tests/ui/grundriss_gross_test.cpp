@@ -4,10 +4,10 @@
 #include "entwurfsfenster.h"
 
 #include "entwurf/faerbungsbild.h"
-#include "output/ausschnitt.h"
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_masse.h"
 #include "ui/grundrissfenster.h"
 #include "ui/grundrissflaeche.h"
+#include "zeichnung/ausschnitt.h"
 
 #include <QAction>
 #include <QMenu>
