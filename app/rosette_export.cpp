@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -29,5 +30,8 @@ int main(int argc, char* argv[]) {
     int qtArgumente = 1;
     QGuiApplication anwendung(qtArgumente, argv);
     rosette::Dateisystemschreiber schreiber;
-    return static_cast<int>(rosette::rosetteExport(argumente, schreiber, std::cout, std::cerr));
+    const rosette::Sprache umgebung = rosette::spracheDerUmgebung(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    return static_cast<int>(
+        rosette::rosetteExport(argumente, schreiber, std::cout, std::cerr, umgebung));
 }

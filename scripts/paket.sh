@@ -32,7 +32,8 @@ exportiere() {
 # The functions below run as conditions, where set -e does not hold: each chains its steps.
 
 hilfe_erscheint() {
-    exportiere --help | grep -q '^Aufruf: rosette-export'
+    exportiere --sprache de --help | grep -q '^Aufruf: rosette-export' &&
+        exportiere --sprache en --help | grep -q '^Usage: rosette-export'
 }
 
 # The type and the file name pattern, as the desktop's MIME database reads them.

@@ -7,6 +7,7 @@ PAKETE=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+    qt6-l10n-tools qt6-tools-dev
     fonts-liberation2
     libpolyclipping-dev libdxflib-dev python3-ezdxf
     libeigen3-dev libtinygltf-dev assimp-utils

@@ -72,8 +72,8 @@ std::optional<Entwurf> leinwand(const Rosette& r, const Bogenoptionen& o, Vorrat
         return std::nullopt;
     }
     Entwurf e{std::move(std::get<Leinwandplan>(plan)), {}, {}, std::nullopt};
-    const Seitenaufteilung aufteilung = teileAuf(o.seite, o.einheit);
-    e.kacheln = kachelblaetter(e.plan, o.seite, aufteilung, o.einheit);
+    const Seitenaufteilung aufteilung = teileAuf(o.seite, o.einheit, o.sprache);
+    e.kacheln = kachelblaetter(e.plan, o.seite, aufteilung, o.einheit, o.sprache);
     return e;
 }
 
@@ -120,7 +120,7 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
     if (auto fehler = pruefe(r, o)) {
         return *fehler;
     }
-    const Rechteck feld = teileAuf(o.seite, o.einheit).feld;
+    const Rechteck feld = teileAuf(o.seite, o.einheit, o.sprache).feld;
     std::optional<Entwurf> e =
         mitPruefplaetzen(r, o, gewaehlteStuecke(r, o.ringe, beigaben.stuecke),
                          {feld.breite, feld.hoehe, {}}, steuerung);
@@ -130,12 +130,12 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
     const std::string ringe = o.ringe.alle() ? std::string() : ringauswahlText(o.ringe);
     const Zeichnung* grundriss = beigaben.grundriss ? &*beigaben.grundriss : nullptr;
     const Blatttabelle* tabelle = beigaben.stofftabelle ? &*beigaben.stofftabelle : nullptr;
-    const Seitenaufteilung aufteilung = teileAuf(o.seite, o.einheit);
+    const Seitenaufteilung aufteilung = teileAuf(o.seite, o.einheit, o.sprache);
     const auto vollende = [&](Entwurf& x) {
         x.uebersicht = uebersichtsblaetter(
-            r, {o.nahtzugabe, o.einheit, ringe, &x.plan, grundriss, tabelle}, o.seite);
-        x.pruefquadratseite = setzeFremdePruefquadrate(x.uebersicht, o.seite, aufteilung,
-                                                       x.kacheln.ohnePruefquadrat, o.einheit);
+            r, {o.nahtzugabe, o.einheit, o.sprache, ringe, &x.plan, grundriss, tabelle}, o.seite);
+        x.pruefquadratseite = setzeFremdePruefquadrate(
+            x.uebersicht, o.seite, aufteilung, x.kacheln.ohnePruefquadrat, o.einheit, o.sprache);
         return x.uebersicht.size() + static_cast<std::size_t>(x.plan.anzahlBelegt());
     };
     const std::size_t seiten = vollende(*e);
@@ -145,7 +145,7 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
                     [](const Leinwandteil& t) { return t.etikett.has_value(); })) {
         Entwurf liste{e->plan, {}, {}, std::nullopt};
         nimmEtikettenVonDerLeinwand(liste.plan);
-        liste.kacheln = kachelblaetter(liste.plan, o.seite, aufteilung, o.einheit);
+        liste.kacheln = kachelblaetter(liste.plan, o.seite, aufteilung, o.einheit, o.sprache);
         if (vollende(liste) <= seiten) {
             e = std::move(liste);
         }
@@ -156,26 +156,26 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
 // Every page's heading: its name, its number among all, the ruler and the advice; the page
 // of test squares, if there is one, is named for them.
 void zeichneKoepfe(std::vector<Blatt>& blaetter, std::optional<std::size_t> pruefquadratseite,
-                   const Rechteck& kopf, Masseinheit einheit) {
+                   const Rechteck& kopf, Masseinheit einheit, Sprache sprache) {
     const int anzahl = static_cast<int>(blaetter.size());
     for (int i = 0; i < anzahl; ++i) {
         Blatt& b = blaetter[static_cast<std::size_t>(i)];
         const bool quadrate = pruefquadratseite == static_cast<std::size_t>(i);
         const std::string name = b.kachel   ? b.kachel->name
-                                 : quadrate ? bogentext::pruefquadratseite
-                                            : bogentext::uebersicht;
-        zeichneKopf(b.zeichnung, kopf, name, i + 1, anzahl, einheit);
+                                 : quadrate ? uebersetzt(sprache, bogentext::pruefquadratseite)
+                                            : uebersetzt(sprache, bogentext::uebersicht);
+        zeichneKopf(b.zeichnung, kopf, name, i + 1, anzahl, einheit, sprache);
     }
 }
 
 } // namespace
 
-Bogenoptionen bogenoptionen(const Bogenwahl& w, const Seite& seite) {
-    return {seite, w.nahtzugabe, w.fadenlauf, w.ringe, w.einheit};
+Bogenoptionen bogenoptionen(const Bogenwahl& w, const Seite& seite, Sprache sprache) {
+    return {seite, w.nahtzugabe, w.fadenlauf, w.ringe, w.einheit, sprache};
 }
 
 Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& o) {
-    return {o.nahtzugabe, o.fadenlauf, o.einheit};
+    return {o.nahtzugabe, o.fadenlauf, o.einheit, o.sprache};
 }
 
 std::variant<Bogen, Bogenfehler, Abgebrochen> entwerfeBogen(const Rosette& rosette,
@@ -190,12 +190,14 @@ std::variant<Bogen, Bogenfehler, Abgebrochen> entwerfeBogen(const Rosette& roset
         return Abgebrochen{};
     }
     Entwurf& e = std::get<Entwurf>(entwurf);
-    const Seitenaufteilung aufteilung = teileAuf(optionen.seite, optionen.einheit);
+    const Seitenaufteilung aufteilung =
+        teileAuf(optionen.seite, optionen.einheit, optionen.sprache);
     Bogen bogen{std::move(e.uebersicht), std::move(e.plan)};
     for (Blatt& b : e.kacheln.blaetter) {
         bogen.blaetter.push_back(std::move(b));
     }
-    zeichneKoepfe(bogen.blaetter, e.pruefquadratseite, aufteilung.kopf, optionen.einheit);
+    zeichneKoepfe(bogen.blaetter, e.pruefquadratseite, aufteilung.kopf, optionen.einheit,
+                  optionen.sprache);
     return bogen;
 }
 
@@ -256,11 +258,13 @@ Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptione
     }
     const double quadratOben = unten + leinwandAbstand;
     const double seite = pruefquadratSeite(optionen.einheit);
-    fuegeHinzu(zeichnung, pruefquadrat({leinwandRand, quadratOben}, optionen.einheit));
+    fuegeHinzu(zeichnung,
+               pruefquadrat({leinwandRand, quadratOben}, optionen.einheit, optionen.sprache));
     const double rechts = leinwandRand + seite + abstandHinweis;
     zeichne(zeichnung, Blattebene::pruefquadrat,
-            blatttext({rechts, quadratOben}, druckhinweis(optionen.einheit), groesseHinweis));
-    fuegeHinzu(zeichnung, legende({rechts, quadratOben + legendeUnterHinweis}));
+            blatttext({rechts, quadratOben}, druckhinweis(optionen.einheit, optionen.sprache),
+                      groesseHinweis));
+    fuegeHinzu(zeichnung, legende({rechts, quadratOben + legendeUnterHinweis}, optionen.sprache));
     const double breite =
         std::max(x - leinwandAbstand, leinwandRand + breitePruefzeile) + leinwandRand;
     const double hoehe = quadratOben + seite + leinwandRand;

@@ -10,6 +10,7 @@
 #include "leinwandplan.h"
 #include "rosette/rosette.h"
 #include "schnittteil/zuschnitt.h"
+#include "sprache/sprache.h"
 #include "uebersicht.h"
 
 #include <optional>
@@ -25,6 +26,7 @@ struct Bogenoptionen {
     Fadenlauf fadenlauf = Fadenlauf::knickkante;
     Ringauswahl ringe = {};
     Masseinheit einheit = Masseinheit::zentimeter;
+    Sprache sprache = Sprache::deutsch; // of the sheets' texts; the report stays German
 };
 
 // What the sheets show that only the caller has, handed in as plain values: the plan view of
@@ -39,7 +41,8 @@ struct Bogenbeigaben {
 };
 
 // The sheets of a maker's choice on that page.
-Bogenoptionen bogenoptionen(const Bogenwahl& wahl, const Seite& seite);
+Bogenoptionen bogenoptionen(const Bogenwahl& wahl, const Seite& seite,
+                            Sprache sprache = Sprache::deutsch);
 
 // What of the options every template is cut with.
 Zuschnittoptionen zuschnittoptionen(const Bogenoptionen& optionen);

@@ -153,12 +153,13 @@ Rechteck rechteckAufsBlatt(const Rechteck& r, const Kachel& k) {
 // it can; else none on the page, never over a line, and the box where it would cover least,
 // from the page's top-left corner on the canvas and grown by the gap to keep, is handed back
 // as room to keep free.
-std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei, Masseinheit einheit) {
+std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei, Masseinheit einheit,
+                                              Sprache sprache) {
     const Kachel& k = *b.kachel;
     const double a = pruefblockHoehe(einheit);
     const Blattpunkt wunsch{k.feld.links, k.feld.unten() - a};
     if (const auto ort = frei.suche(pruefblockBreite(einheit), a, wunsch)) {
-        fuegeHinzu(b.zeichnung, pruefblock(*ort, einheit));
+        fuegeHinzu(b.zeichnung, pruefblock(*ort, einheit, sprache));
         return std::nullopt;
     }
     const Blattpunkt ort = frei.wenigstBelegt(pruefblockBreite(einheit), a).value_or(wunsch);
@@ -169,8 +170,9 @@ std::optional<Seitenfreiraum> setzePruefblock(Blatt& b, const Freiraum& frei, Ma
 }
 
 // The square of the pages named, and below it the line that names them.
-Zeichnung fremderPruefblock(Blattpunkt ecke, const std::string& zeile, Masseinheit einheit) {
-    Zeichnung z = pruefblock(ecke, einheit);
+Zeichnung fremderPruefblock(Blattpunkt ecke, const std::string& zeile, Masseinheit einheit,
+                            Sprache sprache) {
+    Zeichnung z = pruefblock(ecke, einheit, sprache);
     zeichne(z, Blattebene::pruefquadrat,
             blatttext({ecke.x, ecke.y + pruefblockHoehe(einheit) + hinweisabstand}, zeile,
                       hinweisgroesse));
@@ -191,8 +193,8 @@ Freiraum freiraumDes(const Blatt& b, const Rechteck& feld) {
 }
 
 // "Für die Seiten ohne Platz dafür: A2, B3".
-std::string fremdeZeile(const std::vector<std::string>& seiten) {
-    std::string zeile = bogentext::pruefquadratFuer;
+std::string fremdeZeile(const std::vector<std::string>& seiten, Sprache sprache) {
+    std::string zeile = uebersetzt(sprache, bogentext::pruefquadratFuer);
     for (std::size_t i = 0; i < seiten.size(); ++i) {
         zeile += (i == 0 ? "" : ", ") + seiten[i];
     }
@@ -211,17 +213,18 @@ double fremdeHoehe(Masseinheit einheit) {
 // The squares of the pages without room for theirs on the blank paper of another page of the
 // canvas, as near its lower left corner as it goes, if one has room.
 void setzeAufEineKachel(Kachelbogen& bogen, const std::vector<Freiraum>& freiraeume,
-                        const Rechteck& feld, Masseinheit einheit) {
+                        const Rechteck& feld, Masseinheit einheit, Sprache sprache) {
     if (bogen.ohnePruefquadrat.empty()) {
         return;
     }
-    const std::string zeile = fremdeZeile(bogen.ohnePruefquadrat);
+    const std::string zeile = fremdeZeile(bogen.ohnePruefquadrat, sprache);
     const double breite = fremdeBreite(zeile, einheit);
     const double hoehe = fremdeHoehe(einheit);
     for (std::size_t k = 0; k < bogen.blaetter.size(); ++k) {
         const Blattpunkt wunsch{feld.links, feld.unten() - hoehe};
         if (const auto ort = freiraeume[k].suche(breite, hoehe, wunsch)) {
-            fuegeHinzu(bogen.blaetter[k].zeichnung, fremderPruefblock(*ort, zeile, einheit));
+            fuegeHinzu(bogen.blaetter[k].zeichnung,
+                       fremderPruefblock(*ort, zeile, einheit, sprache));
             bogen.ohnePruefquadrat.clear();
             return;
         }
@@ -231,7 +234,8 @@ void setzeAufEineKachel(Kachelbogen& bogen, const std::vector<Freiraum>& freirae
 } // namespace
 
 Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
-                           const Seitenaufteilung& aufteilung, Masseinheit einheit) {
+                           const Seitenaufteilung& aufteilung, Masseinheit einheit,
+                           Sprache sprache) {
     const Zeichnung leinwand = leinwandzeichnung(plan);
     const std::vector<Ueberlappung> alle = ueberlappungen(plan);
     const Textplaetze plaetze = leinwandplaetze(leinwand);
@@ -275,14 +279,14 @@ Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
                 q = aufsBlatt(q, kachel);
             }
         }
-        if (const auto frei = setzePruefblock(b, freiraum(b, hier, flaechen), einheit)) {
+        if (const auto frei = setzePruefblock(b, freiraum(b, hier, flaechen), einheit, sprache)) {
             bogen.ohnePruefplatz.push_back(*frei);
             bogen.ohnePruefquadrat.push_back(kachel.name);
         }
         freiraeume.push_back(freiraum(b, hier, flaechen));
         bogen.blaetter.push_back(std::move(b));
     }
-    setzeAufEineKachel(bogen, freiraeume, aufteilung.feld, einheit);
+    setzeAufEineKachel(bogen, freiraeume, aufteilung.feld, einheit, sprache);
     return bogen;
 }
 
@@ -290,24 +294,24 @@ std::optional<std::size_t> setzeFremdePruefquadrate(std::vector<Blatt>& blaetter
                                                     const Seite& seite,
                                                     const Seitenaufteilung& aufteilung,
                                                     const std::vector<std::string>& seiten,
-                                                    Masseinheit einheit) {
+                                                    Masseinheit einheit, Sprache sprache) {
     if (seiten.empty()) {
         return std::nullopt;
     }
-    const std::string zeile = fremdeZeile(seiten);
+    const std::string zeile = fremdeZeile(seiten, sprache);
     const double breite = fremdeBreite(zeile, einheit);
     const double hoehe = fremdeHoehe(einheit);
     const Rechteck& feld = aufteilung.feld;
     for (Blatt& b : blaetter) {
         const Blattpunkt wunsch{feld.links, feld.unten() - hoehe};
         if (const auto ort = freiraumDes(b, feld).suche(breite, hoehe, wunsch)) {
-            fuegeHinzu(b.zeichnung, fremderPruefblock(*ort, zeile, einheit));
+            fuegeHinzu(b.zeichnung, fremderPruefblock(*ort, zeile, einheit, sprache));
             return std::nullopt;
         }
     }
     // A page more rather than a test square over a cutting line.
     Blatt b{seite, blattzeichnung(), std::nullopt};
-    fuegeHinzu(b.zeichnung, fremderPruefblock({feld.links, feld.oben}, zeile, einheit));
+    fuegeHinzu(b.zeichnung, fremderPruefblock({feld.links, feld.oben}, zeile, einheit, sprache));
     blaetter.push_back(std::move(b));
     return blaetter.size() - 1;
 }

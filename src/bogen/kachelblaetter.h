@@ -4,6 +4,7 @@
 #include "bogenwahl/masseinheit.h"
 #include "leinwandplan.h"
 #include "seitenaufteilung.h"
+#include "sprache/sprache.h"
 
 #include <optional>
 #include <string>
@@ -28,15 +29,15 @@ struct Kachelbogen {
 // there. The headings are drawn by the caller, who
 // knows how many pages there are.
 Kachelbogen kachelblaetter(const Leinwandplan& plan, const Seite& seite,
-                           const Seitenaufteilung& aufteilung, Masseinheit einheit);
+                           const Seitenaufteilung& aufteilung, Masseinheit einheit,
+                           Sprache sprache = Sprache::deutsch);
 
 // The test square of the canvas pages named, which had no blank paper for it, with a line
 // naming them: on the blank paper of the first of `blaetter` (the overview sheets) with room
 // for it, else on a page of its own added after them, whose place is handed back.
-std::optional<std::size_t> setzeFremdePruefquadrate(std::vector<Blatt>& blaetter,
-                                                    const Seite& seite,
-                                                    const Seitenaufteilung& aufteilung,
-                                                    const std::vector<std::string>& seiten,
-                                                    Masseinheit einheit);
+std::optional<std::size_t>
+setzeFremdePruefquadrate(std::vector<Blatt>& blaetter, const Seite& seite,
+                         const Seitenaufteilung& aufteilung, const std::vector<std::string>& seiten,
+                         Masseinheit einheit, Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

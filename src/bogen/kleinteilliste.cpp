@@ -2,6 +2,7 @@
 
 #include "blatt/bogentexte.h"
 #include "schnittteil/beschriftung.h"
+#include "sprache/katalog.h"
 
 #include <algorithm>
 #include <array>
@@ -32,18 +33,19 @@ double breiteVon(const std::string& text, bool fett) {
 // The short cells of a row: name, count, allowance.
 using Zellen = std::array<std::string, spaltenzahl - 1>;
 
-Zellen zellen(const Kleinteil& k) {
-    return {k.name, std::to_string(k.anzahl) + bogentext::zuschneiden, k.nahtzugabe};
+Zellen zellen(const Kleinteil& k, Sprache s) {
+    return {k.name, std::to_string(k.anzahl) + uebersetzt(s, bogentext::zuschneiden), k.nahtzugabe};
 }
 
 // Where each column starts: every short column as wide as its widest cell.
-std::array<double, spaltenzahl> spalten(const std::vector<const Kleinteil*>& teile) {
+std::array<double, spaltenzahl> spalten(const std::vector<const Kleinteil*>& teile,
+                                        Sprache sprache) {
     std::array<double, spaltenzahl> breiten{};
     for (int s = 0; s < spaltenzahl; ++s) {
-        breiten[s] = breiteVon(bogentext::kleineTeileSpalten[s], true);
+        breiten[s] = breiteVon(uebersetzt(sprache, bogentext::kleineTeileSpalten[s]), true);
     }
     for (const Kleinteil* k : teile) {
-        const Zellen z = zellen(*k);
+        const Zellen z = zellen(*k, sprache);
         for (int s = 0; s + 1 < spaltenzahl; ++s) {
             breiten[s] = std::max(breiten[s], breiteVon(z[s], s == 0));
         }
@@ -97,10 +99,10 @@ std::vector<Zeile> zuschnittzeilen(const Kleinteil& k, double breite) {
     return umbrochen({{zuschnittabsatz(k), groesse, false}}, breite);
 }
 
-Blatttabelle zeile(const Kleinteil& k, const std::array<double, spaltenzahl>& links,
-                   double rechts) {
+Blatttabelle zeile(const Kleinteil& k, const std::array<double, spaltenzahl>& links, double rechts,
+                   Sprache sprache) {
     Blatttabelle t{blattzeichnung(), {}};
-    const Zellen z = zellen(k);
+    const Zellen z = zellen(k, sprache);
     for (int s = 0; s + 1 < spaltenzahl; ++s) {
         schreibe(t.zeichnung, links[s], 0, z[s], s == 0);
     }
@@ -116,20 +118,20 @@ Blatttabelle zeile(const Kleinteil& k, const std::array<double, spaltenzahl>& li
 }
 
 Blatttabelle kopf(const std::vector<const Kleinteil*>& teile,
-                  const std::array<double, spaltenzahl>& links, double rechts) {
+                  const std::array<double, spaltenzahl>& links, double rechts, Sprache sprache) {
     Blatttabelle t{blattzeichnung(), {}};
     Zeichnung& z = t.zeichnung;
-    schreibe(z, 0, 0, bogentext::kleineTeile, true, groesseUeberschrift);
+    schreibe(z, 0, 0, uebersetzt(sprache, bogentext::kleineTeile), true, groesseUeberschrift);
     double y = 1.4 * groesseUeberschrift;
-    schreibe(z, 0, y, bogentext::rechteSeite);
+    schreibe(z, 0, y, uebersetzt(sprache, bogentext::rechteSeite));
     y += zeilenhoehe;
     const std::vector<int> schmal = zuSchmaleRinge(teile);
     if (!schmal.empty()) {
-        schreibe(z, 0, y, schmalhinweis(schmal), true);
+        schreibe(z, 0, y, schmalhinweis(schmal, sprache), true);
         y += zeilenhoehe;
     }
     for (int s = 0; s < spaltenzahl; ++s) {
-        schreibe(z, links[s], y, bogentext::kleineTeileSpalten[s], true);
+        schreibe(z, links[s], y, uebersetzt(sprache, bogentext::kleineTeileSpalten[s]), true);
     }
     y += zeilenhoehe;
     strich(z, rechts, y - strichUeberZeile);
@@ -139,32 +141,33 @@ Blatttabelle kopf(const std::vector<const Kleinteil*>& teile,
 
 } // namespace
 
-std::vector<Blatttabelle> kleinteilliste(const Leinwandplan& plan, double breite) {
+std::vector<Blatttabelle> kleinteilliste(const Leinwandplan& plan, double breite, Sprache sprache) {
     const std::vector<const Kleinteil*> teile = kleinteile(plan);
     if (teile.empty()) {
         return {};
     }
-    const std::array<double, spaltenzahl> links = spalten(teile);
+    const std::array<double, spaltenzahl> links = spalten(teile, sprache);
     const double rechts = std::max(breite, links[spaltenzahl - 1] + kleinsteListenbreite);
-    std::vector<Blatttabelle> teileDerListe{kopf(teile, links, rechts)};
+    std::vector<Blatttabelle> teileDerListe{kopf(teile, links, rechts, sprache)};
     for (const Kleinteil* k : teile) {
-        teileDerListe.push_back(zeile(*k, links, rechts));
+        teileDerListe.push_back(zeile(*k, links, rechts, sprache));
     }
     return teileDerListe;
 }
 
-std::vector<std::string> kleinteilabsaetze(const Leinwandplan& plan) {
+std::vector<std::string> kleinteilabsaetze(const Leinwandplan& plan, Sprache sprache) {
     const std::vector<const Kleinteil*> teile = kleinteile(plan);
     if (teile.empty()) {
         return {};
     }
-    std::vector<std::string> absaetze{bogentext::kleineTeile, bogentext::rechteSeite};
+    std::vector<std::string> absaetze{uebersetzt(sprache, bogentext::kleineTeile),
+                                      uebersetzt(sprache, bogentext::rechteSeite)};
     const std::vector<int> schmal = zuSchmaleRinge(teile);
     if (!schmal.empty()) {
-        absaetze.push_back(schmalhinweis(schmal));
+        absaetze.push_back(schmalhinweis(schmal, sprache));
     }
     for (const Kleinteil* k : teile) {
-        const Zellen z = zellen(*k);
+        const Zellen z = zellen(*k, sprache);
         absaetze.push_back(z[0] + ": " + z[1] + ", " + z[2] + "; " + zuschnittabsatz(*k));
     }
     return absaetze;

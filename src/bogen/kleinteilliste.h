@@ -2,6 +2,8 @@
 
 #include "blatt/blatt.h"
 #include "leinwandplan.h"
+#include "sprache/sprache.h"
+#include "uebersicht.h"
 
 #include <vector>
 
@@ -14,11 +16,13 @@ namespace rosette {
 // texts it found no room for, that last column broken to the width left. Each part with its
 // top-left corner at the origin, so that the rows may run on to another sheet below the head
 // again. Empty where every piece holds its own label.
-std::vector<Blatttabelle> kleinteilliste(const Leinwandplan& plan, double breite);
+std::vector<Blatttabelle> kleinteilliste(const Leinwandplan& plan, double breite,
+                                         Sprache sprache = Sprache::deutsch);
 
 // The same as paragraphs to run on after the seam table where the table costs a sheet: the
 // heading, the notes of the head, then one paragraph a piece ("Ring 3: 18× zuschneiden,
 // Nahtzugabe 0,75 cm; Typ 1: …"). Empty where every piece holds its own label.
-std::vector<std::string> kleinteilabsaetze(const Leinwandplan& plan);
+std::vector<std::string> kleinteilabsaetze(const Leinwandplan& plan,
+                                           Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

@@ -38,7 +38,7 @@ void kerbe(Zeichnung& z, double x, double y) {
 
 } // namespace
 
-Zeichnung legende(Blattpunkt ecke) {
+Zeichnung legende(Blattpunkt ecke, Sprache sprache) {
     Zeichnung z = blattzeichnung();
     const double x = ecke.x;
     const char* namen[] = {bogentext::legendeSchnittlinie, bogentext::legendeNahtlinie,
@@ -47,8 +47,8 @@ Zeichnung legende(Blattpunkt ecke) {
     for (int i = 0; i < 5; ++i) {
         const double y = ecke.y + (i + 0.5) * zeilenhoehe;
         zeichne(z, Blattebene::legende,
-                blatttext({x + musterlaenge + textabstand, y}, namen[i], groesseText, false,
-                          Anker::grundlinie, groesseText / 3));
+                blatttext({x + musterlaenge + textabstand, y}, uebersetzt(sprache, namen[i]),
+                          groesseText, false, Anker::grundlinie, groesseText / 3));
     }
     const auto y = [&](int i) { return ecke.y + (i + 0.5) * zeilenhoehe; };
     linie(z, {{x, y(0)}, {x + musterlaenge, y(0)}}, Linienart::durchgezogen, breiteSchnittlinie);

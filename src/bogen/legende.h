@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blatt/blatt.h"
+#include "sprache/sprache.h"
 
 namespace rosette {
 
@@ -10,6 +11,6 @@ inline constexpr double legendenbreite = 4.0;
 // A small key to the line kinds of the templates, with its top-left corner at `ecke`: a piece of
 // each line beside its name (Schnittlinie, Nahtlinie, Knickkante, Passmarke, Fadenlauf), on a
 // layer of its own, so that no plotter takes the samples for lines to cut.
-Zeichnung legende(Blattpunkt ecke);
+Zeichnung legende(Blattpunkt ecke, Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

@@ -14,11 +14,12 @@ constexpr double obenMass = 1.1;
 
 } // namespace
 
-std::string druckhinweis(Masseinheit einheit) {
-    return einheit == Masseinheit::zoll ? bogentext::druckhinweisZoll : bogentext::druckhinweis;
+std::string druckhinweis(Masseinheit einheit, Sprache sprache) {
+    return uebersetzt(sprache, einheit == Masseinheit::zoll ? bogentext::druckhinweisZoll
+                                                            : bogentext::druckhinweis);
 }
 
-Zeichnung pruefquadrat(Blattpunkt ecke, Masseinheit einheit) {
+Zeichnung pruefquadrat(Blattpunkt ecke, Masseinheit einheit, Sprache sprache) {
     const double a = pruefquadratSeite(einheit);
     const double x = ecke.x;
     const double y = ecke.y;
@@ -26,7 +27,8 @@ Zeichnung pruefquadrat(Blattpunkt ecke, Masseinheit einheit) {
     Gruppe& quadrat = ebene(z, Blattebene::pruefquadrat);
     quadrat.elemente.emplace_back(blattlinie({{x, y}, {x + a, y}, {x + a, y + a}, {x, y + a}},
                                              Linienart::durchgezogen, breiteQuadrat, true));
-    quadrat.elemente.emplace_back(blatttext({x + a / 2, y + obenName}, bogentext::pruefquadrat,
+    quadrat.elemente.emplace_back(blatttext({x + a / 2, y + obenName},
+                                            uebersetzt(sprache, bogentext::pruefquadrat),
                                             groesseBeschriftung, true, Anker::mitte));
     const char* mass =
         einheit == Masseinheit::zoll ? bogentext::pruefquadratZoll : bogentext::pruefquadratMass;

@@ -2,6 +2,7 @@
 
 #include "blatt/blatt.h"
 #include "bogenwahl/masseinheit.h"
+#include "sprache/sprache.h"
 
 #include <string>
 
@@ -9,12 +10,12 @@ namespace rosette {
 
 // The test square (5 cm, or 2 in) with its top-left corner at `ecke`, its name and size in its
 // upper part, so that the printer's scale can be checked with a ruler.
-Zeichnung pruefquadrat(Blattpunkt ecke, Masseinheit einheit);
+Zeichnung pruefquadrat(Blattpunkt ecke, Masseinheit einheit, Sprache sprache = Sprache::deutsch);
 
 // How far below the square's top edge the part for the legend begins.
 inline constexpr double pruefquadratLegendeOben = 1.55;
 
 // The advice to print at 100 % and what the test square must measure.
-std::string druckhinweis(Masseinheit einheit);
+std::string druckhinweis(Masseinheit einheit, Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

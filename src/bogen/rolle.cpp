@@ -133,10 +133,10 @@ std::string cm(double wert) {
 
 } // namespace
 
-std::vector<Blatt> aufDerRolle(std::vector<Blatt> blaetter, Masseinheit einheit) {
+std::vector<Blatt> aufDerRolle(std::vector<Blatt> blaetter, Masseinheit einheit, Sprache sprache) {
     for (Blatt& b : blaetter) {
         if (!pruefeSeite(b.seite)) {
-            holeQuadratHoch(b, teileAuf(b.seite, einheit).kopf.unten());
+            holeQuadratHoch(b, teileAuf(b.seite, einheit, sprache).kopf.unten());
         }
         kuerze(b);
     }

@@ -5,6 +5,7 @@
 #include "bogenwahl/masseinheit.h"
 #include "rosette/rosette.h"
 #include "schnittteil/zuschnitt.h"
+#include "sprache/sprache.h"
 
 #include <optional>
 #include <vector>
@@ -24,7 +25,8 @@ namespace rosette {
 //   │ ▭ ▭  │        │ □    │  test square brought up
 //   │ ▭    │        └──────┘
 //   │  □   │
-std::vector<Blatt> aufDerRolle(std::vector<Blatt> blaetter, Masseinheit einheit);
+std::vector<Blatt> aufDerRolle(std::vector<Blatt> blaetter, Masseinheit einheit,
+                               Sprache sprache = Sprache::deutsch);
 
 // The German refusal of a roll narrower than a chosen template plus the margins, in the
 // template's narrowest turn; none where every template fits across.

@@ -24,14 +24,15 @@ double breite(const std::string& text, double groesse, bool fett = false) {
     return geschaetzterTextkasten(blatttext({}, text, groesse, fett)).breite;
 }
 
-std::string seitennummer(int nummer, int anzahl) {
-    return bogentext::seite + std::to_string(nummer) + bogentext::von + std::to_string(anzahl);
+std::string seitennummer(int nummer, int anzahl, Sprache sprache) {
+    return uebersetzt(sprache, bogentext::seite) + std::to_string(nummer) +
+           uebersetzt(sprache, bogentext::von) + std::to_string(anzahl);
 }
 
 // Whether the advice fits the first heading line beside the longest name and number.
-bool hinweisDaneben(double kopfbreite, Masseinheit einheit) {
+bool hinweisDaneben(double kopfbreite, Masseinheit einheit, Sprache sprache) {
     return breite(laengsterName, groesseName, true) + breite(laengsteNummer, groesseNummer) +
-               breite(druckhinweis(einheit), groesseHinweis) + 2 * abstandImKopf <=
+               breite(druckhinweis(einheit, sprache), groesseHinweis) + 2 * abstandImKopf <=
            kopfbreite;
 }
 
@@ -45,9 +46,9 @@ std::optional<Bogenfehler> pruefeSeite(const Seite& seite) {
     return Bogenfehler{"Der druckbare Bereich der Seite ist kleiner als 10 cm × 10 cm."};
 }
 
-Seitenaufteilung teileAuf(const Seite& seite, Masseinheit einheit) {
+Seitenaufteilung teileAuf(const Seite& seite, Masseinheit einheit, Sprache sprache) {
     const Rechteck& d = seite.druckbereich;
-    const int zeilen = hinweisDaneben(d.breite, einheit) ? 1 : 2;
+    const int zeilen = hinweisDaneben(d.breite, einheit, sprache) ? 1 : 2;
     const double kopf = linealhoehe + zeilen * zeilenhoehe + kopfrand;
     return {{d.links, d.oben, d.breite, kopf}, {d.links, d.oben + kopf, d.breite, d.hoehe - kopf}};
 }
@@ -60,27 +61,28 @@ double pruefblockHoehe(Masseinheit einheit) {
     return pruefquadratSeite(einheit);
 }
 
-Zeichnung pruefblock(Blattpunkt ecke, Masseinheit einheit) {
-    Zeichnung z = pruefquadrat(ecke, einheit);
+Zeichnung pruefblock(Blattpunkt ecke, Masseinheit einheit, Sprache sprache) {
+    Zeichnung z = pruefquadrat(ecke, einheit, sprache);
     const double a = pruefquadratSeite(einheit);
-    fuegeHinzu(z, legende({ecke.x + (a - legendenbreite) / 2, ecke.y + pruefquadratLegendeOben}));
+    fuegeHinzu(
+        z, legende({ecke.x + (a - legendenbreite) / 2, ecke.y + pruefquadratLegendeOben}, sprache));
     return z;
 }
 
 void zeichneKopf(Zeichnung& zeichnung, const Rechteck& kopf, const std::string& name, int nummer,
-                 int anzahl, Masseinheit einheit) {
+                 int anzahl, Masseinheit einheit, Sprache sprache) {
     fuegeHinzu(zeichnung, lineal(kopf, einheit));
     const double y = kopf.oben + linealhoehe;
     double x = kopf.links;
     zeichne(zeichnung, Blattebene::beschriftung, blatttext({x, y}, name, groesseName, true));
     x += breite(name, groesseName, true) + abstandImKopf;
-    const std::string nr = seitennummer(nummer, anzahl);
+    const std::string nr = seitennummer(nummer, anzahl, sprache);
     zeichne(zeichnung, Blattebene::beschriftung,
             blatttext({x, y + (groesseName - groesseNummer) * 0.9}, nr, groesseNummer));
-    const std::string hinweis = druckhinweis(einheit);
+    const std::string hinweis = druckhinweis(einheit, sprache);
     const double h = breite(hinweis, groesseHinweis);
     const Blattpunkt ort =
-        hinweisDaneben(kopf.breite, einheit)
+        hinweisDaneben(kopf.breite, einheit, sprache)
             ? Blattpunkt{kopf.rechts() - h, y + (groesseName - groesseHinweis) * 0.9}
             : Blattpunkt{kopf.links, y + zeilenhoehe};
     zeichne(zeichnung, Blattebene::pruefquadrat, blatttext(ort, hinweis, groesseHinweis));

@@ -3,6 +3,7 @@
 #include "blatt/blatt.h"
 #include "bogenwahl/masseinheit.h"
 #include "schnittteil/zuschnitt.h"
+#include "sprache/sprache.h"
 
 #include <optional>
 #include <string>
@@ -24,17 +25,18 @@ struct Seitenaufteilung {
 std::optional<Bogenfehler> pruefeSeite(const Seite& seite);
 
 // The parts of a page that pruefeSeite accepted.
-Seitenaufteilung teileAuf(const Seite& seite, Masseinheit einheit);
+Seitenaufteilung teileAuf(const Seite& seite, Masseinheit einheit,
+                          Sprache sprache = Sprache::deutsch);
 
 // The test square with the legend inside it, as one block: its size, and the block drawn with
 // its top-left corner at `ecke`.
 double pruefblockBreite(Masseinheit einheit);
 double pruefblockHoehe(Masseinheit einheit);
-Zeichnung pruefblock(Blattpunkt ecke, Masseinheit einheit);
+Zeichnung pruefblock(Blattpunkt ecke, Masseinheit einheit, Sprache sprache = Sprache::deutsch);
 
 // Draws the heading: the ruler along the top, then the page's name ("A1", "Übersicht"), its
 // number ("Seite 3 von 12") and the advice to print at 100 %.
 void zeichneKopf(Zeichnung& zeichnung, const Rechteck& kopf, const std::string& name, int nummer,
-                 int anzahl, Masseinheit einheit);
+                 int anzahl, Masseinheit einheit, Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

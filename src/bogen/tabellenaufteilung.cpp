@@ -1,6 +1,7 @@
 #include "tabellenaufteilung.h"
 
 #include "blatt/bogentexte.h"
+#include "sprache/katalog.h"
 
 #include <algorithm>
 #include <numeric>
@@ -106,7 +107,8 @@ std::vector<Rahmenanteil> teileTabelleAuf(const std::vector<Tabellenzeile>& zeil
     return voll.anteile;
 }
 
-Tabellenzeile fortsetzungszeile(const std::vector<Tabellenzeile>& zeilen, std::size_t zeile) {
+Tabellenzeile fortsetzungszeile(const std::vector<Tabellenzeile>& zeilen, std::size_t zeile,
+                                Sprache sprache) {
     std::size_t erste = zeile;
     while (erste > 0 && !leer(zeilen, erste - 1)) {
         --erste;
@@ -117,7 +119,7 @@ Tabellenzeile fortsetzungszeile(const std::vector<Tabellenzeile>& zeilen, std::s
             z.push_back(c);
         }
     }
-    z.push_back({spalteFortsetzung, bogentext::fortsetzungKlammer});
+    z.push_back({spalteFortsetzung, uebersetzt(sprache, bogentext::fortsetzungKlammer)});
     return z;
 }
 

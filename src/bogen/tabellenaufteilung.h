@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schablonen/nahttabelle.h"
+#include "sprache/sprache.h"
 
 #include <cstddef>
 #include <vector>
@@ -28,6 +29,7 @@ std::vector<Rahmenanteil> teileTabelleAuf(const std::vector<Tabellenzeile>& zeil
 
 // The line that opens a frame going on with the block row `zeile` belongs to: the block's two
 // segment counts where its first row has them, and "(Fortsetzung)".
-Tabellenzeile fortsetzungszeile(const std::vector<Tabellenzeile>& zeilen, std::size_t zeile);
+Tabellenzeile fortsetzungszeile(const std::vector<Tabellenzeile>& zeilen, std::size_t zeile,
+                                Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

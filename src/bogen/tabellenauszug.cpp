@@ -2,6 +2,7 @@
 
 #include "blatt/bogentexte.h"
 #include "schablonen/formatiere_zahl.h"
+#include "sprache/katalog.h"
 
 #include <string>
 
@@ -54,7 +55,7 @@ std::size_t periode(const Paar& p) {
 } // namespace
 
 std::vector<Tabellenzeile> verkuerzteNahttabelle(const std::vector<Nahtzeile>& zeilen,
-                                                 const Laengenschrift& laenge) {
+                                                 const Laengenschrift& laenge, Sprache sprache) {
     std::vector<Tabellenzeile> tabelle;
     for (const Paar& p : paare(zeilen)) {
         const std::size_t n = periode(p);
@@ -63,10 +64,11 @@ std::vector<Tabellenzeile> verkuerzteNahttabelle(const std::vector<Nahtzeile>& z
             tabelle.push_back(std::move(z));
         }
         if (n < p.size()) {
-            const std::string hinweis = bogentext::wiederholtSich +
-                                        std::to_string(p.size() / n - 1) + bogentext::malNr1 +
-                                        std::to_string(p[n].segmentInnen - p[0].segmentInnen) +
-                                        bogentext::nr2 + std::to_string(n) + ")";
+            const std::string hinweis =
+                eingesetzt(uebersetzt(sprache, bogentext::wiederholtSich),
+                           {{"mal", std::to_string(p.size() / n - 1)},
+                            {"nr1", std::to_string(p[n].segmentInnen - p[0].segmentInnen)},
+                            {"nr2", std::to_string(n)}});
             tabelle.push_back({{spalteHinweis, hinweis}});
         }
     }

@@ -2,6 +2,7 @@
 
 #include "schablonen/nahttabelle.h"
 #include "schablonen/nahtzeile.h"
+#include "sprache/sprache.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace rosette {
 // report always has every row.
 // The lengths are written by `laenge`, as the report writes them without one.
 std::vector<Tabellenzeile> verkuerzteNahttabelle(const std::vector<Nahtzeile>& zeilen,
-                                                 const Laengenschrift& laenge = {});
+                                                 const Laengenschrift& laenge = {},
+                                                 Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

@@ -13,6 +13,7 @@
 #include "schnittteil/beschriftung.h"
 #include "schnittteil/zuschnitt.h"
 #include "seitenaufteilung.h"
+#include "sprache/katalog.h"
 #include "tabellenaufteilung.h"
 #include "tabellenauszug.h"
 #include "zeichnung/textschaetzung.h"
@@ -69,40 +70,44 @@ void schreibe(Zeichnung& z, double x, double y, double groesse, std::string text
 double zeichneEingaben(Zeichnung& z, const Eingabedaten& d, const Uebersichtsangaben& a,
                        Blattpunkt o) {
     using namespace bogentext;
+    const Sprache s = a.sprache;
     const std::string cm = zentimeter;
+    const std::string g = uebersetzt(s, grad);
     const std::pair<const char*, std::string> zeilen[] = {
-        {durchmesser, mitKomma(d.durchmesser, "000.0") + cm},
-        {anzahlRinge, formatiereZahl(d.anzahlRinge, "#0") + stueck},
-        {hoeheMitte, mitKomma(d.hoeheMitte, "000.0") + cm},
-        {hoeheRand, mitKomma(d.hoeheRand, "000.0") + cm},
-        {neigungTang, mitKomma(d.winkelTang, "000.0") + grad},
-        {neigungRad, mitKomma(d.winkelRad, "000.0") + grad}};
+        {durchmesser, zahlText(s, d.durchmesser, "000.0") + cm},
+        {anzahlRinge, formatiereZahl(d.anzahlRinge, "#0") + uebersetzt(s, stueck)},
+        {hoeheMitte, zahlText(s, d.hoeheMitte, "000.0") + cm},
+        {hoeheRand, zahlText(s, d.hoeheRand, "000.0") + cm},
+        {neigungTang, zahlText(s, d.winkelTang, "000.0") + g},
+        {neigungRad, zahlText(s, d.winkelRad, "000.0") + g}};
     double y = o.y;
     for (const auto& [text, wert] : zeilen) {
-        schreibe(z, o.x, y, groesseAngaben, text);
+        schreibe(z, o.x, y, groesseAngaben, uebersetzt(s, text));
         schreibe(z, o.x + wertspalte, y, groesseAngaben, wert);
         y += zeilenhoeheAngaben;
     }
-    schreibe(z, o.x, y, groesseAngaben, nahtzugabeText(a.nahtzugabe, a.einheit));
+    schreibe(z, o.x, y, groesseAngaben, nahtzugabeText(a.nahtzugabe, a.einheit, s));
     if (!a.ringe.empty()) {
         y += zeilenhoeheAngaben;
-        schreibe(z, o.x, y, groesseAngaben, bogentext::gedruckteRinge + a.ringe);
+        schreibe(z, o.x, y, groesseAngaben, uebersetzt(s, bogentext::gedruckteRinge) + a.ringe);
     }
     return y + zeilenhoeheAngaben;
 }
 
 // One line per ring: its segment count beside its width in the sheets' unit; returns the y
 // below them.
-double zeichneRinge(Zeichnung& z, const Ringteilung& t, Masseinheit einheit, Blattpunkt o) {
+double zeichneRinge(Zeichnung& z, const Ringteilung& t, Masseinheit einheit, Blattpunkt o,
+                    Sprache s) {
     using namespace bogentext;
     double y = o.y;
     for (int i = 1; i <= t.ringe; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::string nummer = " " + formatiereZahl(i, "#0");
-        const std::string texte[] = {
-            segmenteInRing + nummer, formatiereZahl(t.segmente[k], "00") + stueck,
-            breiteDesRinges + nummer,
-            tabellenlaenge(t.breite[k], "#0.0", einheit) + einheitszeichen(einheit)};
+        const std::string texte[] = {uebersetzt(s, segmenteInRing) + nummer,
+                                     formatiereZahl(t.segmente[k], "00") + uebersetzt(s, stueck),
+                                     uebersetzt(s, breiteDesRinges) + nummer,
+                                     tabellenlaenge(t.breite[k], "#0.0", einheit, s) +
+                                         einheitszeichen(einheit)};
         for (int s = 0; s < 4; ++s) {
             schreibe(z, o.x + ringspalten[s], y, groesseAngaben, texte[s]);
         }
@@ -122,10 +127,11 @@ struct Kopfteil {
 Kopfteil zeichneAngaben(Zeichnung& z, const Rosette& r, const Uebersichtsangaben& a,
                         const Rechteck& p) {
     const Eingabedaten& d = r.daten;
-    schreibe(z, p.links, p.oben, groesseTitel, bogentext::titel, Blattebene::beschriftung, true);
+    schreibe(z, p.links, p.oben, groesseTitel, uebersetzt(a.sprache, bogentext::titel),
+             Blattebene::beschriftung, true);
     const double oben = p.oben + 2 * groesseTitel;
     double y = zeichneEingaben(z, d, a, {p.links, oben});
-    y = zeichneRinge(z, r.teilung, a.einheit, {p.links, y + zeilenhoeheAngaben / 2});
+    y = zeichneRinge(z, r.teilung, a.einheit, {p.links, y + zeilenhoeheAngaben / 2}, a.sprache);
     const Zeichnung grundriss = a.grundriss ? *a.grundriss : grundrissMitNummern(r);
     const double daneben = std::min(groessterGrundriss, p.breite - breiteAngaben);
     if (daneben >= kleinsterGrundriss) {
@@ -176,23 +182,25 @@ struct Tabelleninhalt {
     std::vector<Tabellenzeile> zeilen;
     std::size_t tabellenende = 0; // the first row of the guide, a blank one before its heading
     Masseinheit einheit = Masseinheit::zentimeter;
+    Sprache sprache = Sprache::deutsch;
     std::size_t ueberschrift() const { return tabellenende + 1; }
 };
 
 Tabelleninhalt tabelleninhalt(std::vector<Tabellenzeile> tabelle, const Rosette& r,
-                              Masseinheit einheit, const std::vector<std::string>& danach) {
-    Tabelleninhalt inhalt{std::move(tabelle), 0, einheit};
+                              Masseinheit einheit, const std::vector<std::string>& danach,
+                              Sprache sprache) {
+    Tabelleninhalt inhalt{std::move(tabelle), 0, einheit, sprache};
     inhalt.tabellenende = inhalt.zeilen.size();
     std::vector<Zeile> absaetze;
     Massschrift mass;
     if (einheit == Masseinheit::zoll) {
-        mass = [](double cm) { return massText(cm, Masseinheit::zoll, "0.00"); };
+        mass = [sprache](double cm) { return massText(cm, Masseinheit::zoll, "0.00", sprache); };
     }
-    for (const std::string& absatz : naehanleitung(r, mass)) {
+    for (const std::string& absatz : naehanleitung(r, mass, sprache)) {
         absaetze.push_back({absatz, groesseTabelle, false});
     }
     inhalt.zeilen.emplace_back();
-    inhalt.zeilen.push_back({{ersteTabellenspalte, bogentext::naehanleitung}});
+    inhalt.zeilen.push_back({{ersteTabellenspalte, uebersetzt(sprache, bogentext::naehanleitung)}});
     for (const Zeile& zeile : umbrochen(absaetze, tabellenbreite)) {
         inhalt.zeilen.push_back({{ersteTabellenspalte, zeile.text}});
     }
@@ -216,7 +224,7 @@ void fuelleRahmen(Zeichnung& z, const Rechteck& r, const Tabelleninhalt& inhalt,
     const std::vector<Tabellenzeile>& zeilen = inhalt.zeilen;
     double y = r.oben + m.kopf();
     if (anteil.fortsetzung && anteil.von < inhalt.tabellenende) {
-        schreibeZeile(z, fortsetzungszeile(zeilen, anteil.von), r.links, y);
+        schreibeZeile(z, fortsetzungszeile(zeilen, anteil.von, inhalt.sprache), r.links, y);
         y += m.zeile;
     }
     for (std::size_t i = anteil.von; i < anteil.bis; ++i) {
@@ -305,10 +313,10 @@ std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich, const Tabelleni
             std::max(0.0, std::floor((r.hoehe - m.kopf()) / m.zeile + 1e-4))));
     }
     const bool anleitung = ab > inhalt.ueberschrift();
-    const std::string titel = anleitung
-                                  ? std::string(bogentext::naehanleitung) + bogentext::fortsetzung
-                              : ab > 0 ? std::string(bogentext::naehte) + bogentext::fortsetzung
-                                       : std::string(bogentext::naehte);
+    const auto t = [&inhalt](const char* text) { return uebersetzt(inhalt.sprache, text); };
+    const std::string titel = anleitung ? t(bogentext::naehanleitung) + t(bogentext::fortsetzung)
+                              : ab > 0  ? t(bogentext::naehte) + t(bogentext::fortsetzung)
+                                        : t(bogentext::naehte);
     const std::vector<Rahmenanteil> anteile = teileTabelleAuf(inhalt.zeilen, ab, platz);
     for (std::size_t k = 0; k < anteile.size(); ++k) {
         if (anteile[k].von < inhalt.tabellenende) {
@@ -323,12 +331,18 @@ std::size_t fuelleBereich(Zeichnung& z, const Rechteck& bereich, const Tabelleni
 }
 
 // The note beside the map, broken to its width; returns the y below it.
-double zeichneZusammensetzen(Zeichnung& z, const Rechteck& r) {
-    std::vector<Zeile> zeilen{{bogentext::zusammensetzen, groesseAngaben, true}};
+// How the pages go together, heading and steps.
+std::vector<Zeile> zusammensetzzeilen(Sprache s) {
+    std::vector<Zeile> zeilen{{uebersetzt(s, bogentext::zusammensetzen), groesseAngaben, true}};
     for (const char* schritt :
          {bogentext::zusammensetzen1, bogentext::zusammensetzen2, bogentext::zusammensetzen3}) {
-        zeilen.push_back({schritt, groesseHinweis, false});
+        zeilen.push_back({uebersetzt(s, schritt), groesseHinweis, false});
     }
+    return zeilen;
+}
+
+double zeichneZusammensetzen(Zeichnung& z, const Rechteck& r, Sprache s) {
+    const std::vector<Zeile> zeilen = zusammensetzzeilen(s);
     double y = r.oben;
     for (const Zeile& zeile : umbrochen(zeilen, r.breite)) {
         schreibe(z, r.links, y, zeile.groesse, zeile.text, Blattebene::karte, zeile.fett);
@@ -337,51 +351,49 @@ double zeichneZusammensetzen(Zeichnung& z, const Rechteck& r) {
     return y;
 }
 
-double hoeheZusammensetzen(double breite) {
-    std::vector<Zeile> zeilen{{bogentext::zusammensetzen, groesseAngaben, true}};
-    for (const char* schritt :
-         {bogentext::zusammensetzen1, bogentext::zusammensetzen2, bogentext::zusammensetzen3}) {
-        zeilen.push_back({schritt, groesseHinweis, false});
-    }
-    return static_cast<double>(umbrochen(zeilen, breite).size()) * zeilenhoeheHinweis;
+double hoeheZusammensetzen(double breite, Sprache s) {
+    return static_cast<double>(umbrochen(zusammensetzzeilen(s), breite).size()) *
+           zeilenhoeheHinweis;
 }
 
 // The map of the canvas with its heading, within `r` (its height the most it may take), and
 // beside it where there is room, else below it, how the pages go together; returns the y
 // below both.
-double zeichneBlattplan(Zeichnung& z, const Leinwandplan& plan, const Rechteck& r) {
-    schreibe(z, r.links, r.oben, groesseAngaben, bogentext::blattplan, Blattebene::karte, true);
+double zeichneBlattplan(Zeichnung& z, const Leinwandplan& plan, const Rechteck& r, Sprache s) {
+    schreibe(z, r.links, r.oben, groesseAngaben, uebersetzt(s, bogentext::blattplan),
+             Blattebene::karte, true);
     const double y = r.oben + zeilenhoeheAngaben;
     const bool daneben = r.breite - hinweisbreite - abstand >= kleinsterGrundriss;
     const double breite = daneben ? r.breite - hinweisbreite - abstand : r.breite;
-    const double darunter = daneben ? 0 : hoeheZusammensetzen(breite) + abstand;
+    const double darunter = daneben ? 0 : hoeheZusammensetzen(breite, s) + abstand;
     const double hoehe = std::min(groessterBlattplan, r.unten() - y - darunter);
     const Rechteck rahmen = blattplanrahmen(plan, {r.links, y}, breite, hoehe);
     fuegeHinzu(z, blattplan(plan, rahmen));
     if (daneben) {
         const double x = rahmen.rechts() + abstand;
         return std::max(rahmen.unten(),
-                        zeichneZusammensetzen(z, {x, y, r.rechts() - x, rahmen.hoehe}));
+                        zeichneZusammensetzen(z, {x, y, r.rechts() - x, rahmen.hoehe}, s));
     }
-    return zeichneZusammensetzen(z, {r.links, rahmen.unten() + abstand, r.breite, 0});
+    return zeichneZusammensetzen(z, {r.links, rahmen.unten() + abstand, r.breite, 0}, s);
 }
 
 // Where the map goes: between the inputs and the plan view where a sheet is wide enough to
 // hold it there, with how the pages go together below all across; else below them, the note
 // beside it. Returns the y below everything.
 double setzeBlattplan(Zeichnung& z, const Leinwandplan& plan, const Kopfteil& kopf,
-                      const Rechteck& feld) {
+                      const Rechteck& feld, Sprache s) {
     const Rechteck& l = kopf.luecke;
     if (l.breite >= kleinsteKartenbreite && l.hoehe - zeilenhoeheAngaben >= kleinsterBlattplan) {
-        schreibe(z, l.links, l.oben, groesseAngaben, bogentext::blattplan, Blattebene::karte, true);
+        schreibe(z, l.links, l.oben, groesseAngaben, uebersetzt(s, bogentext::blattplan),
+                 Blattebene::karte, true);
         const double y = l.oben + zeilenhoeheAngaben;
         fuegeHinzu(z,
                    blattplan(plan, blattplanrahmen(plan, {l.links, y}, l.breite,
                                                    std::min(groessterBlattplan, l.unten() - y))));
-        return zeichneZusammensetzen(z, {feld.links, kopf.unten + abstand, feld.breite, 0});
+        return zeichneZusammensetzen(z, {feld.links, kopf.unten + abstand, feld.breite, 0}, s);
     }
     return zeichneBlattplan(
-        z, plan, {feld.links, kopf.unten, feld.breite, groessterBlattplan + zeilenhoeheAngaben});
+        z, plan, {feld.links, kopf.unten, feld.breite, groessterBlattplan + zeilenhoeheAngaben}, s);
 }
 
 // The table from row 0 on, on the first sheet below `unten` (set in `erstesMass`) and on as many
@@ -471,21 +483,23 @@ std::vector<Blatt> wenigsteTabellenblaetter(const Blatt& erstes, double unten, c
 
 std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichtsangaben& angaben,
                                        const Seite& seite) {
-    const Rechteck feld = teileAuf(seite, angaben.einheit).feld;
+    const Rechteck feld = teileAuf(seite, angaben.einheit, angaben.sprache).feld;
     const double h = pruefblockHoehe(angaben.einheit);
     const Rechteck quadrat{feld.links, feld.unten() - h, pruefblockBreite(angaben.einheit), h};
     Blatt erstes{seite, blattzeichnung(), {}};
     const Kopfteil kopf = zeichneAngaben(erstes.zeichnung, rosette, angaben, feld);
     double unten = kopf.unten + abstand;
     if (angaben.leinwand != nullptr) {
-        unten = setzeBlattplan(erstes.zeichnung, *angaben.leinwand, kopf, feld) + abstand;
+        unten = setzeBlattplan(erstes.zeichnung, *angaben.leinwand, kopf, feld, angaben.sprache) +
+                abstand;
     }
     if (const Blatttabelle* t = angaben.stofftabelle) {
         setzeTabelle(erstes.zeichnung, *t, {feld.links, unten});
         unten += t->kasten.hoehe + abstand;
     }
-    const Laengenschrift laenge = [e = angaben.einheit](double cm, std::string_view maske) {
-        return tabellenlaenge(cm, maske, e);
+    const Laengenschrift laenge = [e = angaben.einheit,
+                                   s = angaben.sprache](double cm, std::string_view maske) {
+        return tabellenlaenge(cm, maske, e, s);
     };
     // The seam table is shortened where that saves a sheet; the guide, and what comes after
     // it, follows the table.
@@ -493,15 +507,15 @@ std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichts
         return wenigsteTabellenblaetter(
             von, ab, feld, quadrat,
             {tabelleninhalt(nahttabellenzeilen(rosette.nahtzeilen, laenge), rosette,
-                            angaben.einheit, danach),
-             tabelleninhalt(verkuerzteNahttabelle(rosette.nahtzeilen, laenge), rosette,
-                            angaben.einheit, danach)});
+                            angaben.einheit, danach, angaben.sprache),
+             tabelleninhalt(verkuerzteNahttabelle(rosette.nahtzeilen, laenge, angaben.sprache),
+                            rosette, angaben.einheit, danach, angaben.sprache)});
     };
     // The cut list of the small pieces stands on the first sheet, or runs on after the guide
     // where that takes fewer sheets.
-    const std::vector<Blatttabelle> liste = angaben.leinwand
-                                                ? kleinteilliste(*angaben.leinwand, feld.breite)
-                                                : std::vector<Blatttabelle>{};
+    const std::vector<Blatttabelle> liste =
+        angaben.leinwand ? kleinteilliste(*angaben.leinwand, feld.breite, angaben.sprache)
+                         : std::vector<Blatttabelle>{};
     std::vector<Blatt> blaetter;
     if (liste.empty()) {
         blaetter = tabellen(erstes, unten, {});
@@ -515,13 +529,15 @@ std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichts
         for (Blatt& b : tabellen(mitListe, darunter, {})) {
             blaetter.push_back(std::move(b));
         }
-        std::vector<Blatt> danach = tabellen(erstes, unten, kleinteilabsaetze(*angaben.leinwand));
+        std::vector<Blatt> danach =
+            tabellen(erstes, unten, kleinteilabsaetze(*angaben.leinwand, angaben.sprache));
         if (danach.size() < blaetter.size()) {
             blaetter = std::move(danach);
         }
     }
     for (Blatt& b : blaetter) {
-        fuegeHinzu(b.zeichnung, pruefblock({quadrat.links, quadrat.oben}, angaben.einheit));
+        fuegeHinzu(b.zeichnung,
+                   pruefblock({quadrat.links, quadrat.oben}, angaben.einheit, angaben.sprache));
     }
     return blaetter;
 }

@@ -4,6 +4,7 @@
 #include "bogenwahl/masseinheit.h"
 #include "leinwandplan.h"
 #include "rosette/rosette.h"
+#include "sprache/sprache.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@ namespace rosette {
 struct Uebersichtsangaben {
     double nahtzugabe = 0;                         // centimetres
     Masseinheit einheit = Masseinheit::zentimeter; // of the allowance and the test square
+    Sprache sprache = Sprache::deutsch;            // of the texts
     std::string ringe;                             // the rings printed, if not all of them
     const Leinwandplan* leinwand = nullptr;        // the canvas the map shows
     // The plan view in the window's pixels with its numbers, as a design colours and turns it;

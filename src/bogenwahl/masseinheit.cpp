@@ -47,15 +47,15 @@ const char* einheitszeichen(Masseinheit einheit) {
     return einheit == Masseinheit::zoll ? " in" : " cm";
 }
 
-std::string laengentext(double zentimeter, Masseinheit einheit) {
+std::string laengentext(double zentimeter, Masseinheit einheit, Sprache sprache) {
     if (einheit == Masseinheit::zentimeter) {
-        return massText(zentimeter, einheit, "0.0#");
+        return massText(zentimeter, einheit, "0.0#", sprache);
     }
     const std::string bruchteil = bruchtext(zentimeter / zentimeterProZoll, sechzehntel);
     if (!bruchteil.empty()) {
         return bruchteil + einheitszeichen(einheit);
     }
-    return massText(zentimeter, einheit, "0.0##");
+    return massText(zentimeter, einheit, "0.0##", sprache);
 }
 
 std::string bruchtext(double wert, int nenner) {
@@ -66,13 +66,14 @@ std::string bruchtext(double wert, int nenner) {
     return bruch(std::lround(teile), nenner);
 }
 
-std::string massText(double zentimeter, Masseinheit einheit, const char* maske) {
-    return mitKomma(inEinheit(zentimeter, einheit), maske) + einheitszeichen(einheit);
+std::string massText(double zentimeter, Masseinheit einheit, const char* maske, Sprache sprache) {
+    return zahlText(sprache, inEinheit(zentimeter, einheit), maske) + einheitszeichen(einheit);
 }
 
-std::string tabellenlaenge(double zentimeter, std::string_view maske, Masseinheit einheit) {
+std::string tabellenlaenge(double zentimeter, std::string_view maske, Masseinheit einheit,
+                           Sprache sprache) {
     if (einheit == Masseinheit::zentimeter) {
-        return mitKomma(zentimeter, maske);
+        return zahlText(sprache, zentimeter, maske);
     }
     std::string feiner(maske);
     if (const auto punkt = feiner.find('.'); punkt != std::string::npos) {
@@ -81,7 +82,7 @@ std::string tabellenlaenge(double zentimeter, std::string_view maske, Masseinhei
             feiner.erase(0, 1);
         }
     }
-    return mitKomma(inEinheit(zentimeter, einheit), feiner);
+    return zahlText(sprache, inEinheit(zentimeter, einheit), feiner);
 }
 
 double schrittweiter(double wert, double schritt, int schritte) {

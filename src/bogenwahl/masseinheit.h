@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sprache/sprache.h"
+
 #include <string>
 #include <string_view>
 
@@ -23,10 +25,10 @@ double inEinheit(double zentimeter, Masseinheit einheit);
 // The unit's sign after a length, with its blank: " cm", " in".
 const char* einheitszeichen(Masseinheit einheit);
 
-// A length as the sheets and dialogs tell it, with a decimal comma: "0,75 cm"; in inches a
-// sixteenth or a multiple of it as a fraction ("1/4 in", "1 3/8 in"), anything else to three
+// A length as the sheets and dialogs tell it, with a decimal comma in German: "0,75 cm"; in inches
+// a sixteenth or a multiple of it as a fraction ("1/4 in", "1 3/8 in"), anything else to three
 // places ("0,295 in").
-std::string laengentext(double zentimeter, Masseinheit einheit);
+std::string laengentext(double zentimeter, Masseinheit einheit, Sprache sprache = Sprache::deutsch);
 
 // The number as whole units and a reduced fraction of `nenner`ths ("1/4", "3", "1 3/8") where
 // it is a whole number of them; empty where it is not, or below zero.
@@ -34,12 +36,14 @@ std::string bruchtext(double wert, int nenner);
 
 // A length in the unit's own number, with a decimal comma and its sign: "12,5 cm", "4,92 in";
 // `maske` as formatiereZahl reads it.
-std::string massText(double zentimeter, Masseinheit einheit, const char* maske);
+std::string massText(double zentimeter, Masseinheit einheit, const char* maske,
+                     Sprache sprache = Sprache::deutsch);
 
 // A length of the seam table as the sheets write it by the report's mask for it: in
 // centimetres by the mask, in inches with one more place ("####0.0" becomes "###0.00"), with a
 // decimal comma.
-std::string tabellenlaenge(double zentimeter, std::string_view maske, Masseinheit einheit);
+std::string tabellenlaenge(double zentimeter, std::string_view maske, Masseinheit einheit,
+                           Sprache sprache = Sprache::deutsch);
 
 // `schritte` steps of `schritt` on from `wert`, landing on the grid of whole steps: a value
 // between two steps goes to the next one in the direction of the steps first, so that the

@@ -5,6 +5,7 @@
 #include "files/bildformat.h"
 #include "modell3d/modellname.h"
 #include "schnittteil/zuschnitt.h"
+#include "sprache/katalog.h"
 #include "stoffbedarf/stofflage.h"
 #include "text/anfuehrung.h"
 #include "zieldateien.h"
@@ -132,6 +133,8 @@ private:
             fadenlauf(o);
         } else if (o.name == "--einheit") {
             einheit(o);
+        } else if (o.name == "--sprache") {
+            sprache(o);
         } else if (o.name == "--ringe") {
             ringe(o);
         } else if (o.name == "--matte") {
@@ -255,6 +258,18 @@ private:
             fehler(was + " " + inZeichen(*text) + " ist keine Zahl");
         } else if (!(*ziel >= von && *ziel <= bis)) {
             fehler(was + " " + inZeichen(*text) + " liegt nicht " + bereich);
+        }
+    }
+
+    void sprache(const Optionstext& o) {
+        const auto name = wert(o);
+        if (!name) {
+            return;
+        }
+        if (const auto gewaehlt = spracheAusKuerzel(*name)) {
+            auftrag_.sprache = *gewaehlt;
+        } else {
+            fehler("Unbekannte Sprache " + inZeichen(*name) + " (de oder en)");
         }
     }
 
@@ -476,8 +491,9 @@ Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente) {
     return Leser(argumente).lies();
 }
 
-std::string hilfetext() {
-    return R"(Aufruf: rosette-export [Optionen] D N hM hA αt αr
+std::string hilfetext(Sprache sprache) {
+    return uebersetzt(sprache, ROSETTE_TEXT("kern/befehlszeile",
+                                            R"(Aufruf: rosette-export [Optionen] D N hM hA αt αr
        rosette-export --entwurf DATEI.rosette [Optionen]
 
 Schreibt die Ausgaben einer Rosette ohne Fenster. Die sechs Zahlen sind die
@@ -555,6 +571,10 @@ Optionen:
                           Marken, dicht gelegt auf die Blätter von --papier
   --projektor DATEI.pdf   die Schablonen für einen Projektor: eine Seite in
                           wahrer Größe, schwarzer Grund, Linien 1,5 pt hell
+  --sprache de|en         die Sprache der Blätter (Vorgabe Deutsch) und der
+                          Hilfe und Meldungen (Vorgabe nach LC_ALL,
+                          LC_MESSAGES oder LANG, sonst Deutsch); der Bericht
+                          bleibt deutsch
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen
@@ -563,17 +583,35 @@ Rückgabewert: 0, wenn alles geschrieben ist; 1, wenn eine Datei nicht
 geschrieben werden konnte; 2 bei unzulässigen Eingaben oder falschem Aufruf.
 
 Beispiel:
-  rosette-export --bericht rotor.txt --pdf schablonen.pdf \
-      --grundriss grundriss.png 60 3 5 15 35 35
+  rosette-export --bericht rotor.txt --pdf schablonen.pdf )"
+                                            "\\\n"
+                                            R"(      --grundriss grundriss.png 60 3 5 15 35 35
   rosette-export --entwurf stern.rosette --grundriss stern.png --pdf stern.pdf
-  rosette-export --entwurf stern.rosette --stoffbedarf stoffe.txt \
-      --zuschnittplan zuschnitt.pdf --stoffbreite 140
-)";
+  rosette-export --entwurf stern.rosette --stoffbedarf stoffe.txt )"
+                                            "\\\n"
+                                            R"(      --zuschnittplan zuschnitt.pdf --stoffbreite 140
+)"));
 }
 
-std::string aufrufhinweis(const Aufruffehler& fehler) {
-    return "rosette-export: " + fehler.meldung +
-           ".\n\xE2\x80\x9Erosette-export --help\xE2\x80\x9C zeigt den Aufruf.\n";
+std::string aufrufhinweis(const Aufruffehler& fehler, Sprache sprache) {
+    return "rosette-export: " + fehler.meldung + ".\n" +
+           uebersetzt(sprache, ROSETTE_TEXT("kern/befehlszeile",
+                                            "„rosette-export --help“ zeigt den Aufruf.")) +
+           "\n";
+}
+
+std::optional<Sprache> spracheDerBefehlszeile(const std::vector<std::string>& argumente) {
+    for (std::size_t i = 0; i < argumente.size() && argumente[i] != "--"; ++i) {
+        const Optionstext o = zerlege(argumente[i]);
+        if (o.name != "--sprache") {
+            continue;
+        }
+        if (o.wert) {
+            return spracheAusKuerzel(*o.wert);
+        }
+        return i + 1 < argumente.size() ? spracheAusKuerzel(argumente[i + 1]) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace rosette

@@ -8,6 +8,7 @@
 #include "eingabe/eingabedaten.h"
 #include "schneideplotter/schneidematte.h"
 #include "schnittteil/zuschnitt.h"
+#include "sprache/sprache.h"
 
 #include <optional>
 #include <string>
@@ -56,6 +57,8 @@ struct Exportauftrag {
     std::optional<double> stoffbreite;
     std::optional<double> einlaufzugabe;
     bool ohneFadenlauf = false;
+    // The language of the help and the messages; the report is German in either.
+    std::optional<Sprache> sprache;
 };
 
 // "--help": the usage is printed and nothing else happens.
@@ -73,10 +76,14 @@ using Befehlszeile = std::variant<Exportauftrag, Hilfewunsch, Aufruffehler>;
 // numbers themselves are not examined here: they are field texts, checked as the window does.
 Befehlszeile leseBefehlszeile(const std::vector<std::string>& argumente);
 
-// The usage, in German, as "--help" prints it.
-std::string hilfetext();
+// The usage, as "--help" prints it.
+std::string hilfetext(Sprache sprache = Sprache::deutsch);
 
 // Two lines for a call that went wrong: the reason, and where to find the usage.
-std::string aufrufhinweis(const Aufruffehler& fehler);
+std::string aufrufhinweis(const Aufruffehler& fehler, Sprache sprache = Sprache::deutsch);
+
+// The language "--sprache" asks for before "--", also in a call that is wrong otherwise, so
+// that its reason is told in that language.
+std::optional<Sprache> spracheDerBefehlszeile(const std::vector<std::string>& argumente);
 
 } // namespace rosette

@@ -1,5 +1,7 @@
 #include "exportlauf.h"
 
+#include "sprache/katalog.h"
+
 #include "bogen/bogen.h"
 #include "bogen/rolle.h"
 #include "entwurf/grundrissbild.h"
@@ -88,13 +90,20 @@ Zeichnung grundrissbild(const Rosette& rosette, const Entwurf& e) {
     return gefaerbtesBild(alsZeichnung(aufzeichnung), plan, aufzeichnung.zeilenhoehe());
 }
 
+// The outputs' language is the one asked for, German otherwise, never the machine's: a script
+// writes the same files everywhere.
+Sprache ausgabesprache(const Exportauftrag& auftrag) {
+    return auftrag.sprache.value_or(Sprache::deutsch);
+}
+
 std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rosette& r,
                                         const Entwurf& e,
                                         const std::optional<Stofflagenergebnis>& lagen,
                                         Ergebnisse& ergebnisse) {
     if (auftrag.pdf) {
         const Bogenoptionen optionen =
-            bogenoptionen(e.bogen, seiteVorMassstab(seiteDerWahl(e.bogen), auftrag.massstab));
+            bogenoptionen(e.bogen, seiteVorMassstab(seiteDerWahl(e.bogen), auftrag.massstab),
+                          ausgabesprache(auftrag));
         if (auto fehler = istRolle(e.bogen.papier)
                               ? pruefeRollenbreite(r, e.bogen, optionen.seite.druckbereich.breite)
                               : std::nullopt) {
@@ -107,13 +116,14 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
         }
         ergebnisse.bogen = std::move(std::get<std::vector<Blatt>>(bogen));
         if (istRolle(e.bogen.papier)) {
-            ergebnisse.bogen = aufDerRolle(std::move(ergebnisse.bogen), e.bogen.einheit);
+            ergebnisse.bogen =
+                aufDerRolle(std::move(ergebnisse.bogen), e.bogen.einheit, ausgabesprache(auftrag));
         }
     }
     if (auftrag.svg) {
-        Leinwandergebnis leinwand =
-            erstelleLeinwand(r, zuschnittoptionen(bogenoptionen(e.bogen, {})), e.bogen.ringe,
-                             schablonenstuecke(r, e.faerbung));
+        Leinwandergebnis leinwand = erstelleLeinwand(
+            r, zuschnittoptionen(bogenoptionen(e.bogen, {}, ausgabesprache(auftrag))),
+            e.bogen.ringe, schablonenstuecke(r, e.faerbung));
         if (auto* fehler = std::get_if<Bogenfehler>(&leinwand)) {
             return *fehler;
         }
@@ -277,18 +287,22 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
 }
 
 Ausgang rosetteExport(const std::vector<std::string>& argumente, Dateischreiber& schreiber,
-                      std::ostream& aus, std::ostream& fehler) {
+                      std::ostream& aus, std::ostream& fehler, Sprache umgebung) {
     const Befehlszeile zeile = leseBefehlszeile(argumente);
+    const Sprache sprache = spracheDerBefehlszeile(argumente).value_or(umgebung);
     if (std::holds_alternative<Hilfewunsch>(zeile)) {
         // Standard output may be a full disk or a closed pipe: then the help was not given.
-        if (!(aus << hilfetext() << std::flush)) {
-            fehler << "rosette-export: Die Hilfe konnte nicht ausgegeben werden.\n";
+        if (!(aus << hilfetext(sprache) << std::flush)) {
+            fehler << "rosette-export: "
+                   << uebersetze(sprache, ROSETTE_TEXT("kern/befehlszeile",
+                                                       "Die Hilfe konnte nicht ausgegeben werden."))
+                   << '\n';
             return Ausgang::schreibfehler;
         }
         return Ausgang::erfolg;
     }
     if (const auto* falsch = std::get_if<Aufruffehler>(&zeile)) {
-        fehler << aufrufhinweis(*falsch);
+        fehler << aufrufhinweis(*falsch, sprache);
         return Ausgang::abgelehnt;
     }
     return fuehreAus(std::get<Exportauftrag>(zeile), schreiber, fehler);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sprache/sprache.h"
+
 #include "befehlszeile.h"
 #include "files/dateischreiber.h"
 #include "replay/bild.h"
@@ -24,8 +26,9 @@ Bildvorlage fensterbild();
 // cannot be written is told on `fehler` and the others are still written.
 Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::ostream& fehler);
 
-// The whole program after Qt is set up: reads the arguments, prints help or faults, runs.
+// The whole program after Qt is set up: reads the arguments, prints help or faults, runs. The
+// help and the faults are in the language of "--sprache", else in `umgebung`'s.
 Ausgang rosetteExport(const std::vector<std::string>& argumente, Dateischreiber& schreiber,
-                      std::ostream& aus, std::ostream& fehler);
+                      std::ostream& aus, std::ostream& fehler, Sprache umgebung = Sprache::deutsch);
 
 } // namespace rosette

@@ -1,5 +1,7 @@
 #include "eingabepruefung.h"
 
+#include "sprache/katalog.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -15,12 +17,12 @@ struct Feldregel {
 
 // In field order; the order is the order of examination.
 constexpr std::array<Feldregel, 6> feldregeln{{
-    {15, 500, "unzulässiger Wert für Durchmesser"},
-    {3, 10, "unzulässige Anzahl Ringe"},
-    {1, 20, "unzulässiger Wert für Höhe im Mittelpunkt"},
-    {3, 75, " Unzulässiger Wert für Höhe am Aussenrand"},
-    {15, 45, "unzulässiger Wert für tangentialen Neigingswinkel"},
-    {15, 45, "unzulässiger Wert für radialen Neigungswinkel"},
+    {15, 500, ROSETTE_TEXT("kern/eingabe", "unzulässiger Wert für Durchmesser")},
+    {3, 10, ROSETTE_TEXT("kern/eingabe", "unzulässige Anzahl Ringe")},
+    {1, 20, ROSETTE_TEXT("kern/eingabe", "unzulässiger Wert für Höhe im Mittelpunkt")},
+    {3, 75, ROSETTE_TEXT("kern/eingabe", " Unzulässiger Wert für Höhe am Aussenrand")},
+    {15, 45, ROSETTE_TEXT("kern/eingabe", "unzulässiger Wert für tangentialen Neigingswinkel")},
+    {15, 45, ROSETTE_TEXT("kern/eingabe", "unzulässiger Wert für radialen Neigungswinkel")},
 }};
 
 bool istLeerzeichen(char c) {

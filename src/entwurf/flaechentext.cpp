@@ -1,19 +1,26 @@
 #include "flaechentext.h"
 
+#include "sprache/katalog.h"
+
 namespace rosette {
 
-std::string flaechenbeschreibung(const Flaechenort& ort) {
-    const std::string ring = std::to_string(ort.ring);
+std::string flaechenbeschreibung(const Flaechenort& ort, Sprache sprache) {
+    const auto werte = {Einsetzung{"ring", std::to_string(ort.ring)},
+                        Einsetzung{"segment", std::to_string(ort.segment)}};
+    const char* text = nullptr;
     switch (ort.art) {
     case Flaechenart::tangential:
-        return "Ring " + ring + ", Segment " + std::to_string(ort.segment) +
-               " – tangentiale Fläche";
+        text = ROSETTE_TEXT("kern/entwurf", "Ring {ring}, Segment {segment} – tangentiale Fläche");
+        break;
     case Flaechenart::radial:
-        return "Ring " + ring + ", Segment " + std::to_string(ort.segment) + " – radiale Fläche";
+        text = ROSETTE_TEXT("kern/entwurf", "Ring {ring}, Segment {segment} – radiale Fläche");
+        break;
     case Flaechenart::grund:
+        text =
+            ROSETTE_TEXT("kern/entwurf", "Grund von Ring {ring} – der Boden zwischen den Flächen");
         break;
     }
-    return "Grund von Ring " + ring + " – der Boden zwischen den Flächen";
+    return eingesetzt(uebersetzt(sprache, text), werte);
 }
 
 } // namespace rosette

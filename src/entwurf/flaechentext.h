@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eingabe/flaechenort.h"
+#include "sprache/sprache.h"
 
 #include <string>
 
@@ -10,6 +11,6 @@ namespace rosette {
 // the sheets and the numbered plan use: "Ring 2, Segment 7 – tangentiale Fläche", "Ring 2,
 // Segment 7 – radiale Fläche", and for the base, which belongs to no template,
 // "Grund von Ring 2 – der Boden zwischen den Flächen".
-std::string flaechenbeschreibung(const Flaechenort& ort);
+std::string flaechenbeschreibung(const Flaechenort& ort, Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -52,7 +53,7 @@ std::optional<std::string> bogenAlsPdf(const std::vector<Blatt>& blaetter,
         QBuffer puffer(&daten);
         puffer.open(QIODevice::WriteOnly);
         QPdfWriter schreiber(&puffer);
-        schreiber.setTitle(QStringLiteral("Schablonen"));
+        schreiber.setTitle(QCoreApplication::translate("rosette::Bogen_pdf", "Schablonen"));
         schreiber.setCreator(QStringLiteral("Rotor"));
         if (blaetter.empty() || !malSeiten(schreiber, blaetter, massstab)) {
             return std::nullopt;

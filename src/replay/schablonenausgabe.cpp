@@ -30,7 +30,7 @@ Ablageergebnis speichereSchablonenPdf(Dateischreiber& schreiber, const std::stri
     }
     auto blaetter = std::get<std::vector<Blatt>>(std::move(bogen));
     if (rolle) {
-        blaetter = aufDerRolle(std::move(blaetter), optionen.einheit);
+        blaetter = aufDerRolle(std::move(blaetter), optionen.einheit, optionen.sprache);
     }
     if (auto fehler = schreibeBogenPdf(schreiber, pfad, blaetter, massstab)) {
         return fehler->meldung;

@@ -3,6 +3,7 @@
 #include "hilfetexte.h"
 #include "schablonen/passmarken.h"
 #include "schablonen/zahltext.h"
+#include "sprache/katalog.h"
 
 #include <cmath>
 
@@ -17,6 +18,11 @@ constexpr double unmerklich = 0.1;
 
 std::string zahl(int n) {
     return std::to_string(n);
+}
+
+// A part of a sentence in the language; the parts join in the same order in either.
+std::string w(Sprache sprache, const char* deutsch) {
+    return uebersetzt(sprache, deutsch);
 }
 
 Punkt aufKante(const Punkt& von, const Punkt& nach, double strecke) {
@@ -55,20 +61,21 @@ int periode(const Markenplan& plan) {
 
 // Where the edge 6–5 is the longer, the outer ring is eased onto the inner; where the seam
 // line is, the inner ring.
-std::string einhaltsatz(const Rosette& r, int aussen, const Massschrift& mass) {
+std::string einhaltsatz(const Rosette& r, int aussen, const Massschrift& mass, Sprache s) {
     const double mehr = einhaltweite(r, aussen);
     if (std::abs(mehr) < unmerklich) {
-        return t::ohneEinhalten;
+        return w(s, t::ohneEinhalten);
     }
     const std::string laenge =
-        mass ? mass(std::abs(mehr)) : mitKomma(std::abs(mehr) * 10, "0.#") + " mm";
-    return " " + laenge + t::einhaltenAn + zahl(mehr > 0 ? aussen : aussen - 1) + t::einhaltenEnde;
+        mass ? mass(std::abs(mehr)) : zahlText(s, std::abs(mehr) * 10, "0.#") + " mm";
+    return " " + laenge + w(s, t::einhaltenAn) + zahl(mehr > 0 ? aussen : aussen - 1) +
+           w(s, t::einhaltenEnde);
 }
 
-std::string segmentzahlen(const Ringteilung& t) {
-    std::string text = t::segmentzahlen;
+std::string segmentzahlen(const Ringteilung& t, Sprache s) {
+    std::string text = w(s, t::segmentzahlen);
     for (int i = 1; i <= t.ringe; ++i) {
-        text += (i > 1 ? ", " : "") + std::string(t::ring) + zahl(i) + " " +
+        text += (i > 1 ? ", " : "") + w(s, t::ring) + zahl(i) + " " +
                 zahl(t.segmente[static_cast<std::size_t>(i)]);
     }
     return text + ".";
@@ -76,24 +83,26 @@ std::string segmentzahlen(const Ringteilung& t) {
 
 // "Ring 3 an Ring 2: Segment 1 auf A von 1, 2 auf C von 1, 3 auf B von 2; danach wiederholt es
 // sich nach je 2 Segmenten. 1,3 mm Mehrweite an Ring 3 einhalten."
-std::string paarabsatz(const Rosette& r, int aussen, const Massschrift& mass) {
+std::string paarabsatz(const Rosette& r, int aussen, const Massschrift& mass, Sprache s) {
     const int innen = aussen - 1;
     const Markenplan plan = planDesPaares(r, innen);
     const int p = periode(plan);
-    std::string text = t::ring + zahl(aussen) + t::an + zahl(innen) + ": " + t::segment;
+    std::string text =
+        w(s, t::ring) + zahl(aussen) + w(s, t::an) + zahl(innen) + ": " + w(s, t::segment);
     bool erste = true;
     for (const Nahtzeile& z : zeilenDesPaares(r.nahtzeilen, innen)) {
         if (z.segmentInnen > p) {
             break;
         }
-        text += (erste ? "" : ", ") + zahl(z.segmentAussen) + t::aufMarke + markeDerZeile(plan, z) +
-                t::von + zahl(z.segmentInnen);
+        text += (erste ? "" : ", ") + zahl(z.segmentAussen) + w(s, t::aufMarke) +
+                markeDerZeile(plan, z) + w(s, t::von) + zahl(z.segmentInnen);
         erste = false;
     }
     if (p < plan.segmente) {
-        text += p == 1 ? std::string(t::wiederholtEin) : t::wiederholt + zahl(p) + t::segmentenVon;
+        text +=
+            p == 1 ? w(s, t::wiederholtEin) : w(s, t::wiederholt) + zahl(p) + w(s, t::segmentenVon);
     }
-    return text + "." + einhaltsatz(r, aussen, mass);
+    return text + "." + einhaltsatz(r, aussen, mass, s);
 }
 } // namespace
 
@@ -112,12 +121,13 @@ double einhaltweite(const Rosette& r, int ring) {
     return groesste;
 }
 
-std::vector<std::string> naehanleitung(const Rosette& r, const Massschrift& mass) {
+std::vector<std::string> naehanleitung(const Rosette& r, const Massschrift& mass, Sprache sprache) {
     const int ringe = r.teilung.ringe;
-    std::vector<std::string> absaetze{t::reihenfolge + (" " + segmentzahlen(r.teilung)),
-                                      t::schliessen, t::anlegen};
+    std::vector<std::string> absaetze{w(sprache, t::reihenfolge) + " " +
+                                          segmentzahlen(r.teilung, sprache),
+                                      w(sprache, t::schliessen), w(sprache, t::anlegen)};
     for (int g = 2; g <= ringe; ++g) {
-        absaetze.push_back(paarabsatz(r, g, mass));
+        absaetze.push_back(paarabsatz(r, g, mass, sprache));
     }
     return absaetze;
 }

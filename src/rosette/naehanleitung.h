@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rosette.h"
+#include "sprache/sprache.h"
 
 #include <functional>
 #include <string>
@@ -8,13 +9,14 @@
 
 namespace rosette {
 
-// How this rosette is sewn, paragraph by paragraph, German: the order of the rings, how a ring
-// closes, which edges of a ring go to which ring, for every ring pair which segment of the outer
-// ring meets which mark letter on which segment of the inner ring (the seam table's Nr2, its
+// How this rosette is sewn, paragraph by paragraph, in the language: the order of the rings, how a
+// ring closes, which edges of a ring go to which ring, for every ring pair which segment of the
+// outer ring meets which mark letter on which segment of the inner ring (the seam table's Nr2, its
 // mark and its Nr1, up to where they repeat), and where a seam is eased and by how much, that
 // length written by `mass` (a length in centimetres; none: in millimetres, "2,6 mm").
 using Massschrift = std::function<std::string(double zentimeter)>;
-std::vector<std::string> naehanleitung(const Rosette& rosette, const Massschrift& mass = {});
+std::vector<std::string> naehanleitung(const Rosette& rosette, const Massschrift& mass = {},
+                                       Sprache sprache = Sprache::deutsch);
 
 // How much longer the outer ring's edge 6–5 is than the seam line between the marks it is sewn
 // along on the inner ring's tangential face, in centimetres: the largest difference over the

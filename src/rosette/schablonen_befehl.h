@@ -3,12 +3,14 @@
 #include "befehlsfenster.h"
 #include "files/dateischreiber.h"
 #include "rosette.h"
+#include "sprache/katalog.h"
 
 #include <string>
 
 namespace rosette {
 
-inline constexpr const char* statusErgebnis = "Ergebnis in der Datei Rotor.txt";
+inline constexpr const char* statusErgebnis =
+    ROSETTE_TEXT("kern/befehl", "Ergebnis in der Datei Rotor.txt");
 
 // Where "Schablonen" puts "rotor.txt": the current working directory, or a folder of its own,
 // made with any missing folders above it the first time a report goes there.

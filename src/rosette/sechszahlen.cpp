@@ -4,6 +4,7 @@
 #include "hilfetexte.h"
 #include "schablonen/schablonenuebersicht.h"
 #include "schablonen/zahltext.h"
+#include "sprache/katalog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ double hoeheBei(const Rosette& r, int ring) {
 //        hM ┃   ╱ring 1╱  ring 2  ╱  hA
 //      ─────┸──┴──────┴──────────┴────
 //           0  r1     r2         r3 = D/2
-void zeichneSeite(Gruppe& g, const Rosette& r, int ring) {
+void zeichneSeite(Gruppe& g, const Rosette& r, int ring, Sprache sprache) {
     const Ringteilung& t = r.teilung;
     const double neigung = bogenmass(r.daten.winkelTang);
     const double R = t.radiusGesamt;
@@ -85,8 +86,9 @@ void zeichneSeite(Gruppe& g, const Rosette& r, int ring) {
     const double mitteRing =
         (t.radius[static_cast<std::size_t>(ring - 1)] + t.radius[static_cast<std::size_t>(ring)]) /
         2;
-    g.elemente.emplace_back(beschriftung({p(mitteRing, 0).x, boden + 12},
-                                         hilfetext::ringMarkiert + std::to_string(ring)));
+    g.elemente.emplace_back(
+        beschriftung({p(mitteRing, 0).x, boden + 12},
+                     uebersetzt(sprache, hilfetext::ringMarkiert) + std::to_string(ring)));
     // hM at the centre, hA along the outermost face, αt at its foot
     g.elemente.emplace_back(strecke({p(0, 0), p(0, r.daten.hoeheMitte)}, Linienart::gestrichelt));
     g.elemente.emplace_back(
@@ -111,18 +113,18 @@ void zeichneSeite(Gruppe& g, const Rosette& r, int ring) {
     for (const double seite : {-1.0, 1.0}) {
         g.elemente.emplace_back(strecke({{p(seite * R, 0).x, y - 5}, {p(seite * R, 0).x, y + 5}}));
     }
-    g.elemente.emplace_back(
-        beschriftung({mitte, y + 11}, "D = " + mitKomma(r.daten.durchmesser, "0.#") + " cm"));
+    g.elemente.emplace_back(beschriftung(
+        {mitte, y + 11}, "D = " + zahlText(sprache, r.daten.durchmesser, "0.#") + " cm"));
     g.elemente.emplace_back(beschriftung({seitenfeld.links, seitenfeld.oben - 24},
-                                         hilfetext::vonDerSeite, Anker::obenLinks,
-                                         Schriftrolle::fensterFett));
+                                         uebersetzt(sprache, hilfetext::vonDerSeite),
+                                         Anker::obenLinks, Schriftrolle::fensterFett));
 }
 
 // One segment of the ring from above, the rosette's centre below it: the tangential face a band
 // between its foot on the ring's outer circle and its top edge further out, the radial face a
 // band between its foot on the radius where the segment begins and its top edge beside it,
 // shifted in the direction the segments are counted.
-void zeichneOben(Gruppe& g, const Rosette& r, int ring) {
+void zeichneOben(Gruppe& g, const Rosette& r, int ring, Sprache sprache) {
     const Ringteilung& t = r.teilung;
     const auto i = static_cast<std::size_t>(ring);
     const double innen = t.radius[i - 1];
@@ -173,21 +175,23 @@ void zeichneOben(Gruppe& g, const Rosette& r, int ring) {
     const Zeichenpunkt kopfMitte = daneben((innen + aussen) / 2, (s + hoeheBei(r, ring - 1)) / 2);
     g.elemente.emplace_back(
         beschriftung({(fussMitte.x + kopfMitte.x) / 2, (fussMitte.y + kopfMitte.y) / 2}, "αr"));
-    g.elemente.emplace_back(beschriftung({obenfeld.links + obenfeld.breite / 2, p(innen, 0).y + 18},
-                                         hilfetext::ringMarkiert + std::to_string(ring)));
-    g.elemente.emplace_back(beschriftung({obenfeld.links, obenfeld.oben - 24},
-                                         hilfetext::vonOben + std::to_string(ring) + ")",
-                                         Anker::obenLinks, Schriftrolle::fensterFett));
+    g.elemente.emplace_back(
+        beschriftung({obenfeld.links + obenfeld.breite / 2, p(innen, 0).y + 18},
+                     uebersetzt(sprache, hilfetext::ringMarkiert) + std::to_string(ring)));
+    g.elemente.emplace_back(
+        beschriftung({obenfeld.links, obenfeld.oben - 24},
+                     uebersetzt(sprache, hilfetext::vonOben) + std::to_string(ring) + ")",
+                     Anker::obenLinks, Schriftrolle::fensterFett));
 }
 
 } // namespace
 
-Zeichnung sechsZahlenBild(const Rosette& rosette, int ring) {
+Zeichnung sechsZahlenBild(const Rosette& rosette, int ring, Sprache sprache) {
     Zeichnung z;
     z.einheit = Einheit::pixel;
     const int r = std::clamp(ring, 1, std::max(1, rosette.teilung.ringe));
-    zeichneSeite(ebene(z, "Seite"), rosette, r);
-    zeichneOben(ebene(z, "Oben"), rosette, r);
+    zeichneSeite(ebene(z, "Seite"), rosette, r, sprache);
+    zeichneOben(ebene(z, "Oben"), rosette, r, sprache);
     return z;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rosette.h"
+#include "sprache/sprache.h"
 #include "zeichnung/zeichnung.h"
 
 namespace rosette {
@@ -15,6 +16,6 @@ inline constexpr double sechsZahlenHoehe = 330;
 // and the ring `ring` shaded; on the right one segment of that ring from above, its tangential
 // face along the outer circle and its radial face along a radius, each face's top edge beside
 // its foot as the tilts αt and αr put it.
-Zeichnung sechsZahlenBild(const Rosette& rosette, int ring);
+Zeichnung sechsZahlenBild(const Rosette& rosette, int ring, Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

@@ -1,6 +1,7 @@
 #include "einhalten.h"
 
 #include "kommazahl.h"
+#include "sprache/katalog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +52,13 @@ bool einzuhalten(double anteil) {
     return anteil >= merklicheEinhaltung;
 }
 
-std::string einhaltetext(double anteil) {
-    return kommazahl(anteil * 100) + " % einhalten";
+std::string einhaltetext(double anteil, Sprache sprache) {
+    std::string zahl = kommazahl(anteil * 100);
+    if (sprache == Sprache::englisch) {
+        std::replace(zahl.begin(), zahl.end(), ',', '.');
+    }
+    return eingesetzt(uebersetzt(sprache, ROSETTE_TEXT("kern/schablonen", "{anteil} % einhalten")),
+                      {{"anteil", zahl}});
 }
 
 } // namespace rosette

@@ -2,6 +2,7 @@
 
 #include "nahtzeile.h"
 #include "schablone.h"
+#include "sprache/sprache.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +39,6 @@ double groessteEinhaltung(const std::vector<Einhaltung>& einhaltungen, int ring)
 bool einzuhalten(double anteil);
 
 // "3,7 % einhalten", the note the sheets add at ring g's edge 6-5.
-std::string einhaltetext(double anteil);
+std::string einhaltetext(double anteil, Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

@@ -1,5 +1,7 @@
 #include "passmarken.h"
 
+#include "sprache/katalog.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -91,12 +93,16 @@ char markeDerZeile(const Markenplan& plan, const Nahtzeile& zeile) {
 
 namespace {
 
-std::string buchstabenliste(const Markenplan& plan, const Markentyp& typ) {
-    std::string liste = typ.marken.size() == 1 ? " – Marke " : " – Marken ";
+std::string buchstabenliste(const Markenplan& plan, const Markentyp& typ, Sprache sprache) {
+    std::string liste =
+        uebersetzt(sprache, typ.marken.size() == 1 ? ROSETTE_TEXT("kern/schablonen", " – Marke ")
+                                                   : ROSETTE_TEXT("kern/schablonen", " – Marken "));
     for (std::size_t i = 0; i < typ.marken.size(); ++i) {
         liste += (i > 0 ? ", " : "") + std::string(1, plan.marken[typ.marken[i]].buchstabe);
     }
-    return typ.marken.empty() ? " – ohne Marke" : liste;
+    return typ.marken.empty()
+               ? uebersetzt(sprache, ROSETTE_TEXT("kern/schablonen", " – ohne Marke"))
+               : liste;
 }
 
 // The shortest run of types from segment 1 that repeats to the last segment.
@@ -113,13 +119,16 @@ std::size_t periode(const std::vector<int>& folge) {
     return folge.size();
 }
 
-std::string reihenfolge(const std::vector<int>& folge) {
+std::string reihenfolge(const std::vector<int>& folge, Sprache sprache) {
     const std::size_t p = periode(folge);
-    std::string zeile = "Reihenfolge ab Segment 1: Typ ";
+    std::string zeile =
+        uebersetzt(sprache, ROSETTE_TEXT("kern/schablonen", "Reihenfolge ab Segment 1: Typ "));
     for (std::size_t i = 0; i < p; ++i) {
         zeile += (i > 0 ? ", " : "") + std::to_string(folge[i]);
     }
-    return p < folge.size() ? zeile + ", dann von vorn" : zeile;
+    return p < folge.size()
+               ? zeile + uebersetzt(sprache, ROSETTE_TEXT("kern/schablonen", ", dann von vorn"))
+               : zeile;
 }
 
 } // namespace
@@ -154,7 +163,8 @@ std::vector<std::string> zuschnittliste(const Markenplan& plan) {
     return zuschnittliste(plan, alle);
 }
 
-std::vector<std::string> zuschnittliste(const Markenplan& plan, const std::vector<int>& segmente) {
+std::vector<std::string> zuschnittliste(const Markenplan& plan, const std::vector<int>& segmente,
+                                        Sprache sprache) {
     std::vector<std::string> zeilen;
     for (std::size_t t = 0; t < plan.typen.size(); ++t) {
         const Markentyp& typ = plan.typen[t];
@@ -162,12 +172,13 @@ std::vector<std::string> zuschnittliste(const Markenplan& plan, const std::vecto
             return std::find(segmente.begin(), segmente.end(), s) != segmente.end();
         });
         if (anzahl > 0) {
-            zeilen.push_back("Typ " + std::to_string(t + 1) + ": " + std::to_string(anzahl) + "×" +
-                             buchstabenliste(plan, typ));
+            zeilen.push_back(uebersetzt(sprache, ROSETTE_TEXT("kern/schablonen", "Typ ")) +
+                             std::to_string(t + 1) + ": " + std::to_string(anzahl) + "×" +
+                             buchstabenliste(plan, typ, sprache));
         }
     }
     if (plan.typen.size() > 1) {
-        zeilen.push_back(reihenfolge(plan.typDesSegments));
+        zeilen.push_back(reihenfolge(plan.typDesSegments, sprache));
     }
     return zeilen;
 }

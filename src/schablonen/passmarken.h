@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nahtzeile.h"
+#include "sprache/sprache.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ std::vector<std::string> zuschnittliste(const Markenplan& plan);
 
 // The cut list of a template cut for only these segments (from 1): the types among them with
 // their counts there, numbered as in the whole ring's list, and the order of all types.
-std::vector<std::string> zuschnittliste(const Markenplan& plan, const std::vector<int>& segmente);
+std::vector<std::string> zuschnittliste(const Markenplan& plan, const std::vector<int>& segmente,
+                                        Sprache sprache = Sprache::deutsch);
 
 } // namespace rosette

@@ -12,4 +12,8 @@ std::string mitKomma(double wert, std::string_view maske) {
     return text;
 }
 
+std::string zahlText(Sprache sprache, double wert, std::string_view maske) {
+    return sprache == Sprache::englisch ? formatiereZahl(wert, maske) : mitKomma(wert, maske);
+}
+
 } // namespace rosette

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sprache/sprache.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,5 +12,9 @@ namespace rosette {
 // drawings, whose points are their own. Nothing here reads the machine's locale, so the same
 // number reads the same under every LANG.
 std::string mitKomma(double wert, std::string_view maske);
+
+// The number as the language writes it: German with the decimal comma, English with the
+// point. The report and the two drawings keep their points in either language.
+std::string zahlText(Sprache sprache, double wert, std::string_view maske);
 
 } // namespace rosette

@@ -78,9 +78,11 @@ std::vector<Zeile> umbrochen(const std::vector<Zeile>& zeilen, double breite) {
     return ergebnis;
 }
 
-Beschriftung::Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, const Zuschnittlage& lage)
-    : zuschnitt_(zuschnitt), nahtzugabe_(nahtzugabe), drehung_(lage.drehung), feld_(lage.feld),
-      absetzen_(lage.etikettAbsetzen), frei_(gedrehtesPolygon(zuschnitt.naht, lage.drehung)) {
+Beschriftung::Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, const Zuschnittlage& lage,
+                           Sprache sprache)
+    : zuschnitt_(zuschnitt), nahtzugabe_(nahtzugabe), sprache_(sprache), drehung_(lage.drehung),
+      feld_(lage.feld), absetzen_(lage.etikettAbsetzen),
+      frei_(gedrehtesPolygon(zuschnitt.naht, lage.drehung)) {
     for (const Rechteck& streifen : lage.sperren) {
         frei_.sperre(streifen);
     }

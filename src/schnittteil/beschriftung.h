@@ -1,6 +1,7 @@
 #pragma once
 
 #include "freiflaeche.h"
+#include "sprache/sprache.h"
 #include "zuschnitt.h"
 
 #include <string>
@@ -24,7 +25,8 @@ struct Zeile {
 // its drawing is made.
 class Beschriftung {
 public:
-    Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, const Zuschnittlage& lage);
+    Beschriftung(Zuschnitt& zuschnitt, double nahtzugabe, const Zuschnittlage& lage,
+                 Sprache sprache = Sprache::deutsch);
 
     // The template's frame to the upright one and back; directions turn alike.
     Blattpunkt aufrecht(Blattpunkt p) const;
@@ -36,6 +38,7 @@ public:
     // How far beyond the sewing line the cutting line reaches at most (at a mitred corner).
     double reichweite() const;
     double nahtzugabe() const { return nahtzugabe_; }
+    Sprache sprache() const { return sprache_; } // of the texts set
     // The size of the field the template is to fit, if known.
     const std::optional<Rechteck>& feld() const { return feld_; }
     // Everything the template puts on paper so far, upright: the cutting line's reach around
@@ -62,6 +65,7 @@ public:
 private:
     Zuschnitt& zuschnitt_;
     double nahtzugabe_;
+    Sprache sprache_;
     double drehung_;
     std::optional<Rechteck> feld_;
     bool absetzen_;

@@ -97,8 +97,9 @@ bool setzeAussenNeben(Beschriftung& b, const Zeile& zeile, Blattpunkt a, Blattpu
     return false;
 }
 
-std::string kantenname(int von, int bis) {
-    return bogentext::kante + std::to_string(von) + "–" + std::to_string(bis) + ": ";
+std::string kantenname(int von, int bis, Sprache sprache) {
+    return uebersetzt(sprache, bogentext::kante) + std::to_string(von) + "–" + std::to_string(bis) +
+           ": ";
 }
 
 std::size_t eckeNummer(const std::vector<int>& nummern, int nummer) {
@@ -172,14 +173,16 @@ Blattpunkt besteSeite(const Beschriftung& b, const Blockmass& m, Blattpunkt wuns
 } // namespace
 
 std::vector<Zeile> etikettzeilen(const Etikett& etikett, const Polygon& naht, double nahtzugabe,
-                                 Masseinheit einheit, const std::vector<std::string>& nachtraege) {
+                                 Masseinheit einheit, const std::vector<std::string>& nachtraege,
+                                 Sprache sprache) {
     std::vector<Zeile> zeilen{
         {etikett.name, groesseEtikett, true},
-        {std::to_string(etikett.anzahl) + bogentext::zuschneiden, groesseEtikett},
-        {nahtzugabeText(nahtzugabe, einheit), groesseEtikett},
-        {bogentext::rechteSeite, groesseHinweis}};
+        {std::to_string(etikett.anzahl) + uebersetzt(sprache, bogentext::zuschneiden),
+         groesseEtikett},
+        {nahtzugabeText(nahtzugabe, einheit, sprache), groesseEtikett},
+        {uebersetzt(sprache, bogentext::rechteSeite), groesseHinweis}};
     if (istZuSchmal(naht, nahtzugabe)) {
-        zeilen.push_back({bogentext::zuSchmal, groesseHinweis, true});
+        zeilen.push_back({uebersetzt(sprache, bogentext::zuSchmal), groesseHinweis, true});
     }
     for (const std::string& zeile : etikett.zuschnittliste) {
         zeilen.push_back({zeile, groesseHinweis});
@@ -202,22 +205,22 @@ void beschrifteKante(Beschriftung& b, const Polygon& naht, const std::vector<int
     const Blattpunkt innen = normaleNachInnen(naht, a, e);
     if (!setzeNeben(b, zeile, a, e, innen) &&
         !(b.etikettAbsetzen() && setzeAussenNeben(b, zeile, a, e, innen))) {
-        b.nachtragen(kantenname(von, bis) + text);
+        b.nachtragen(kantenname(von, bis, b.sprache()) + text);
     }
 }
 
-std::string anRing(int ring) {
-    return bogentext::anRing + std::to_string(ring) + bogentext::naehen;
+std::string anRing(int ring, Sprache sprache) {
+    return eingesetzt(uebersetzt(sprache, bogentext::anRing), {{"ring", std::to_string(ring)}});
 }
 
 void beschrifteKanten(Beschriftung& b, const Zuschnitt& z, int ring, int ringe) {
     const std::vector<int> alleEcken{1, 2, 3, 4, 5, 6};
     if (ring < ringe) {
-        beschrifteKante(b, z.naht, alleEcken, 1, 2, anRing(ring + 1));
-        beschrifteKante(b, z.naht, alleEcken, 4, 3, anRing(ring + 1));
+        beschrifteKante(b, z.naht, alleEcken, 1, 2, anRing(ring + 1, b.sprache()));
+        beschrifteKante(b, z.naht, alleEcken, 4, 3, anRing(ring + 1, b.sprache()));
     }
     if (ring > 1) {
-        beschrifteKante(b, z.naht, alleEcken, 6, 5, anRing(ring - 1));
+        beschrifteKante(b, z.naht, alleEcken, 6, 5, anRing(ring - 1, b.sprache()));
     }
 }
 
@@ -228,7 +231,7 @@ void beschrifteEinhaltung(Beschriftung& b, const Polygon& naht, int ring, double
     const std::vector<int> alleEcken{1, 2, 3, 4, 5, 6};
     const Blattpunkt a = naht.at(eckeNummer(alleEcken, 6));
     const Blattpunkt e = naht.at(eckeNummer(alleEcken, 5));
-    const Zeile zeile{einhaltetext(einhaltung), groesseKantentext, false};
+    const Zeile zeile{einhaltetext(einhaltung, b.sprache()), groesseKantentext, false};
     const Blattpunkt innen = normaleNachInnen(naht, a, e);
     // Beside the edge's middle part, clear of the corners and a little farther from the sewing
     // line than the edge's own text, so that the line stays clean to read off the sheet.
@@ -262,7 +265,7 @@ void beschrifteEinhaltung(Beschriftung& b, const Polygon& naht, int ring, double
 
 // On the radial face's side first, where the label is not.
 void beschrifteKnickkante(Beschriftung& b, const Polygon& naht) {
-    const Zeile zeile{bogentext::knickkante, groesseKantentext, false};
+    const Zeile zeile{uebersetzt(b.sprache(), bogentext::knickkante), groesseKantentext, false};
     const Blattpunkt d = einheit(naht[0], naht[3]);
     Blattpunkt zurSechs{-d.y, d.x};
     if (zurSechs.x * (naht[5].x - naht[0].x) + zurSechs.y * (naht[5].y - naht[0].y) < 0) {
@@ -330,11 +333,12 @@ bool setzeDicht(Beschriftung& b, const Zeile& zeile, Blattpunkt wunsch) {
 } // namespace
 
 Kleinteil kleinteil(const Etikett& etikett, int ring, const Polygon& naht, double nahtzugabe,
-                    Masseinheit einheit, const std::vector<std::string>& nachtraege) {
+                    Masseinheit einheit, const std::vector<std::string>& nachtraege,
+                    Sprache sprache) {
     return {ring,
             etikett.name,
             etikett.anzahl,
-            nahtzugabeText(nahtzugabe, einheit),
+            nahtzugabeText(nahtzugabe, einheit, sprache),
             istZuSchmal(naht, nahtzugabe),
             etikett.zuschnittliste,
             nachtraege};

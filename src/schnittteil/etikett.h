@@ -1,6 +1,7 @@
 #pragma once
 
 #include "beschriftung.h"
+#include "sprache/sprache.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +19,13 @@ struct Etikett {
 // side up, a warning for a piece narrower than four allowances, the cut list and the lines that
 // found no room where they belong; the smaller lines broken to the width of the first ones.
 std::vector<Zeile> etikettzeilen(const Etikett& etikett, const Polygon& naht, double nahtzugabe,
-                                 Masseinheit einheit, const std::vector<std::string>& nachtraege);
+                                 Masseinheit einheit, const std::vector<std::string>& nachtraege,
+                                 Sprache sprache = Sprache::deutsch);
 
 // The same for the first sheet's cut list.
 Kleinteil kleinteil(const Etikett& etikett, int ring, const Polygon& naht, double nahtzugabe,
-                    Masseinheit einheit, const std::vector<std::string>& nachtraege);
+                    Masseinheit einheit, const std::vector<std::string>& nachtraege,
+                    Sprache sprache = Sprache::deutsch);
 
 // Labels the edge of the sewing line from the corner numbered `von` to the one numbered `bis`
 // (`nummern` names the corners of `naht` in order) inside beside it; a text that finds no room
@@ -31,7 +34,7 @@ void beschrifteKante(Beschriftung& beschriftung, const Polygon& naht,
                      const std::vector<int>& nummern, int von, int bis, const std::string& text);
 
 // "an Ring 3 nähen".
-std::string anRing(int ring);
+std::string anRing(int ring, Sprache sprache = Sprache::deutsch);
 
 // Says at the lower and the upper edge which ring is sewn to them and at edge 6–5 which ring it
 // is sewn to, each inside beside its edge. A text that finds no room there goes into the label

@@ -9,6 +9,7 @@
 #include "passmarkenzeichnung.h"
 #include "schablonen/passmarken.h"
 #include "schablonen/umriss.h"
+#include "sprache/katalog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,20 +37,20 @@ std::vector<std::string> beschrifteTeil(Beschriftung& b, Zuschnitt& z, const Ros
     beschrifteEcken(b, z.naht, ecken);
     if (art == Stueckart::teilB) {
         if (ring > 1) {
-            beschrifteKante(b, z.naht, ecken, 6, 5, anRing(ring - 1));
+            beschrifteKante(b, z.naht, ecken, 6, 5, anRing(ring - 1, b.sprache()));
         }
-        beschrifteKante(b, z.naht, ecken, 1, 4, bogentext::anTeilA);
+        beschrifteKante(b, z.naht, ecken, 1, 4, uebersetzt(b.sprache(), bogentext::anTeilA));
         return {};
     }
     const Markenplan plan = markenplan(ring, r.teilung.segmente.at(static_cast<std::size_t>(ring)),
                                        zeilenDesPaares(r.nahtzeilen, ring));
     setzePassmarken(b, z, plan);
     if (ring < r.teilung.ringe) {
-        beschrifteKante(b, z.naht, ecken, 1, 2, anRing(ring + 1));
-        beschrifteKante(b, z.naht, ecken, 4, 3, anRing(ring + 1));
+        beschrifteKante(b, z.naht, ecken, 1, 2, anRing(ring + 1, b.sprache()));
+        beschrifteKante(b, z.naht, ecken, 4, 3, anRing(ring + 1, b.sprache()));
     }
-    beschrifteKante(b, z.naht, ecken, 1, 4, bogentext::anTeilB);
-    return zuschnittliste(plan, segmente);
+    beschrifteKante(b, z.naht, ecken, 1, 4, uebersetzt(b.sprache(), bogentext::anTeilB));
+    return zuschnittliste(plan, segmente, b.sprache());
 }
 
 // The sector's corners: the ends of its arcs, or of its outer arc and the centre.
@@ -77,15 +78,17 @@ Zuschnitt grundzuschnitt(const Rosette& r, int ring, const std::vector<int>& seg
     z.naht = stuecknaht(r, ring, Stueckart::grund);
     z.schnitt = versetzeNachAussen(z.naht, optionen.nahtzugabe);
     zeichneTeillinien(z);
-    Beschriftung b(z, optionen.nahtzugabe, lage);
+    Beschriftung b(z, optionen.nahtzugabe, lage, optionen.sprache);
     const Etikett etikett{
         stueckname(ring, Stueckart::grund), static_cast<int>(segmente.size()), {}};
     // Its width is judged by its corners: the short chords of one arc lie close together.
     const Polygon ecken = sektorecken(r, ring);
-    setzeEtikett(
-        b, etikettzeilen(etikett, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-        b.aufrecht(schwerpunkt(z.naht)),
-        kleinteil(etikett, ring, ecken, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
+    setzeEtikett(b,
+                 etikettzeilen(etikett, ecken, optionen.nahtzugabe, optionen.einheit,
+                               b.nachtraege(), optionen.sprache),
+                 b.aufrecht(schwerpunkt(z.naht)),
+                 kleinteil(etikett, ring, ecken, optionen.nahtzugabe, optionen.einheit,
+                           b.nachtraege(), optionen.sprache));
     zeichneFadenlauf(z, b, Blattpunkt{0, 1});
     return z;
 }
@@ -125,13 +128,15 @@ Zuschnitt teilzuschnitt(const Rosette& r, int ring, Stueckart art, const std::ve
     z.naht = stuecknaht(r, ring, art);
     z.schnitt = versetzeNachAussen(z.naht, optionen.nahtzugabe);
     zeichneTeillinien(z);
-    Beschriftung b(z, optionen.nahtzugabe, lage);
+    Beschriftung b(z, optionen.nahtzugabe, lage, optionen.sprache);
     const Etikett etikett{stueckname(ring, art), static_cast<int>(segmente.size()),
                           beschrifteTeil(b, z, r, art, segmente)};
-    setzeEtikett(
-        b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-        b.aufrecht(schwerpunkt(z.naht)),
-        kleinteil(etikett, ring, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
+    setzeEtikett(b,
+                 etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit,
+                               b.nachtraege(), optionen.sprache),
+                 b.aufrecht(schwerpunkt(z.naht)),
+                 kleinteil(etikett, ring, z.naht, optionen.nahtzugabe, optionen.einheit,
+                           b.nachtraege(), optionen.sprache));
     zeichneFadenlauf(z, b, fadenrichtung(stuecknaht(r, ring, Stueckart::ganz), optionen.fadenlauf));
     return z;
 }

@@ -67,11 +67,11 @@ std::vector<Polygon> belegteFlaechen(const Zuschnitt& z) {
     return alle;
 }
 
-std::string nahtzugabeText(double nahtzugabe, Masseinheit einheit) {
+std::string nahtzugabeText(double nahtzugabe, Masseinheit einheit, Sprache sprache) {
     if (nahtzugabe == 0) {
-        return bogentext::ohneNahtzugabe;
+        return uebersetzt(sprache, bogentext::ohneNahtzugabe);
     }
-    return bogentext::nahtzugabe + laengentext(nahtzugabe, einheit);
+    return uebersetzt(sprache, bogentext::nahtzugabe) + laengentext(nahtzugabe, einheit, sprache);
 }
 
 double schmalsteBreite(const Polygon& naht) {
@@ -107,15 +107,17 @@ std::vector<int> zuSchmaleRinge(const Rosette& rosette, double nahtzugabe) {
     return ringe;
 }
 
-std::string schmalhinweis(const std::vector<int>& ringe) {
+std::string schmalhinweis(const std::vector<int>& ringe, Sprache sprache) {
     if (ringe.empty()) {
         return {};
     }
-    std::string liste = ringe.size() == 1 ? " (Ring " : " (Ringe ";
+    std::string liste =
+        uebersetzt(sprache, ringe.size() == 1 ? ROSETTE_TEXT("kern/bogen", " (Ring ")
+                                              : ROSETTE_TEXT("kern/bogen", " (Ringe "));
     for (std::size_t i = 0; i < ringe.size(); ++i) {
         liste += (i > 0 ? ", " : "") + std::to_string(ringe[i]);
     }
-    return bogentext::zuSchmal + liste + ")";
+    return uebersetzt(sprache, bogentext::zuSchmal) + liste + ")";
 }
 
 Zuschnitt zuschnitt(const Rosette& rosette, int ring, const Zuschnittoptionen& optionen,
@@ -139,17 +141,20 @@ Zuschnitt zuschnitt(const Rosette& rosette, int ring, const std::vector<int>& se
     zeichneLinien(z);
     const Markenplan plan =
         markenplan(ring, rosette.teilung.segmente[i], zeilenDesPaares(rosette.nahtzeilen, ring));
-    Beschriftung b(z, optionen.nahtzugabe, lage);
+    Beschriftung b(z, optionen.nahtzugabe, lage, optionen.sprache);
     beschrifteEcken(b, z.naht, {1, 2, 3, 4, 5, 6});
     setzePassmarken(b, z, plan);
     beschrifteKanten(b, z, ring, rosette.teilung.ringe);
     const Polygon flaeche{z.naht[0], z.naht[1], z.naht[2], z.naht[3]};
-    const Etikett etikett{bogentext::ring + std::to_string(ring), static_cast<int>(segmente.size()),
-                          zuschnittliste(plan, segmente)};
-    setzeEtikett(
-        b, etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()),
-        b.aufrecht(schwerpunkt(flaeche)),
-        kleinteil(etikett, ring, z.naht, optionen.nahtzugabe, optionen.einheit, b.nachtraege()));
+    const Etikett etikett{uebersetzt(optionen.sprache, bogentext::ring) + std::to_string(ring),
+                          static_cast<int>(segmente.size()),
+                          zuschnittliste(plan, segmente, optionen.sprache)};
+    setzeEtikett(b,
+                 etikettzeilen(etikett, z.naht, optionen.nahtzugabe, optionen.einheit,
+                               b.nachtraege(), optionen.sprache),
+                 b.aufrecht(schwerpunkt(flaeche)),
+                 kleinteil(etikett, ring, z.naht, optionen.nahtzugabe, optionen.einheit,
+                           b.nachtraege(), optionen.sprache));
     beschrifteKnickkante(b, z.naht);
     zeichneFadenlauf(z, b, optionen.fadenlauf);
     beschrifteEinhaltung(

@@ -5,6 +5,7 @@
 #include "bogenwahl/masseinheit.h"
 #include "bogenwahl/zuschnittwahl.h"
 #include "rosette/rosette.h"
+#include "sprache/sprache.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct Zuschnittoptionen {
     double nahtzugabe = nahtzugabeStandard; // centimetres, 0 … 2
     Fadenlauf fadenlauf = Fadenlauf::knickkante;
     Masseinheit einheit = Masseinheit::zentimeter; // the allowance on the label
+    Sprache sprache = Sprache::deutsch;            // of the labels
     friend bool operator==(const Zuschnittoptionen&, const Zuschnittoptionen&) = default;
 };
 
@@ -60,7 +62,8 @@ std::vector<Polygon> belegteFlaechen(const Zuschnitt& zuschnitt);
 
 // The allowance as the label shows it: "Nahtzugabe 0.75 cm" ("Nahtzugabe 1/4 in"), or "ohne
 // Nahtzugabe" for 0.
-std::string nahtzugabeText(double nahtzugabe, Masseinheit einheit = Masseinheit::zentimeter);
+std::string nahtzugabeText(double nahtzugabe, Masseinheit einheit = Masseinheit::zentimeter,
+                           Sprache sprache = Sprache::deutsch);
 
 // The narrowest width of a piece: the least distance between two of its edges that do not
 // meet at a corner.
@@ -74,7 +77,7 @@ std::vector<int> zuSchmaleRinge(const Rosette& rosette, double nahtzugabe);
 
 // What the maker is told about those rings before printing: "Teil schmaler als 4 × Nahtzugabe –
 // Nahtzugabe verringern? (Ringe 9, 10)"; empty when no ring is too narrow.
-std::string schmalhinweis(const std::vector<int>& ringe);
+std::string schmalhinweis(const std::vector<int>& ringe, Sprache sprache = Sprache::deutsch);
 
 // How a template will lie on the sheet: turned by `drehung` degrees (as `drehe` turns), and,
 // where known, in a field of that size (its corner does not count), which a label set outside

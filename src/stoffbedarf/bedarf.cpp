@@ -1,5 +1,7 @@
 #include "bedarf.h"
 
+#include "sprache/katalog.h"
+
 #include <cmath>
 
 namespace rosette {
@@ -39,7 +41,7 @@ Stoffbedarf stoffbedarf(const Stofflagen& lagen, double einlaufzugabe, Masseinhe
     Stoffbedarf b;
     b.einlaufzugabe = einlaufzugabe;
     b.einheit = einheit;
-    b.summe.name = "Summe";
+    b.summe.name = ROSETTE_TEXT("kern/stoffbedarf", "Summe");
     double stuecke = 0;
     double plan = 0;
     for (const Stofflage& l : lagen) {

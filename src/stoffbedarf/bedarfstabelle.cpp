@@ -25,17 +25,18 @@ std::string aufgefuellt(const std::string& text, std::size_t breite, bool rechts
     return rechts ? luecke + text : text + luecke;
 }
 
-std::string meter(double cm) {
-    return mitKomma(cm / 100, "0.00") + " m";
+std::string meter(double cm, Sprache sprache = Sprache::deutsch) {
+    return zahlText(sprache, cm / 100, "0.00") + " m";
 }
 
 // Lengths and widths of fabric in the maker's unit: "110 cm", "44 in".
-std::string stoffmass(double cm, Masseinheit einheit) {
-    return massText(cm, einheit, "0.##");
+std::string stoffmass(double cm, Masseinheit einheit, Sprache sprache = Sprache::deutsch) {
+    return massText(cm, einheit, "0.##", sprache);
 }
 
-std::string planlaenge(double cm, Masseinheit einheit) {
-    return einheit == Masseinheit::zoll ? massText(cm, einheit, "0.0") : meter(cm);
+std::string planlaenge(double cm, Masseinheit einheit, Sprache sprache) {
+    return einheit == Masseinheit::zoll ? massText(cm, einheit, "0.0", sprache)
+                                        : meter(cm, sprache);
 }
 
 // A length of the assumptions: "0,3 cm", "1 cm"; in inches as the sheets write it.
@@ -104,25 +105,26 @@ std::string zahl(double wert) {
 
 } // namespace
 
-std::vector<std::string> bedarfszellen(const Stoffzeile& z, Masseinheit einheit) {
-    return {z.vereinfacht ? z.name + vereinfachtGelegt : z.name,
-            z.breite ? stoffmass(*z.breite, einheit) : "",
+std::vector<std::string> bedarfszellen(const Stoffzeile& z, Masseinheit einheit, Sprache sprache) {
+    return {z.vereinfacht ? z.name + uebersetzt(sprache, vereinfachtGelegt) : z.name,
+            z.breite ? stoffmass(*z.breite, einheit, sprache) : "",
             std::to_string(z.teile),
-            planlaenge(z.laenge, einheit),
-            kauftext(z.kaufen, einheit),
-            mitKomma(z.verschnitt, "0") + " %"};
+            planlaenge(z.laenge, einheit, sprache),
+            kauftext(z.kaufen, einheit, sprache),
+            zahlText(sprache, z.verschnitt, "0") + " %"};
 }
 
 // Eighths of a yard are halves of an inch, so both come out as fractions.
-std::string kauftext(double zentimeter, Masseinheit einheit) {
+std::string kauftext(double zentimeter, Masseinheit einheit, Sprache sprache) {
     if (einheit == Masseinheit::zentimeter) {
-        return meter(zentimeter);
+        return meter(zentimeter, sprache);
     }
     const double zoll = zentimeter / zentimeterProZoll;
     const std::string yard = bruchtext(zoll / zollProYard, 8);
     const std::string inch = bruchtext(zoll, 2);
     if (yard.empty() || inch.empty()) {
-        return mitKomma(zoll / zollProYard, "0.00#") + " yd (" + mitKomma(zoll, "0.#") + " in)";
+        return zahlText(sprache, zoll / zollProYard, "0.00#") + " yd (" +
+               zahlText(sprache, zoll, "0.#") + " in)";
     }
     return yard + " yd (" + inch + " in)";
 }

@@ -2,6 +2,7 @@
 
 #include "bedarf.h"
 #include "eingabe/eingabedaten.h"
+#include "sprache/katalog.h"
 
 #include <string>
 #include <vector>
@@ -10,25 +11,27 @@ namespace rosette {
 
 // The columns of the fabric requirement, as every table of it heads them.
 struct Bedarfsspalten {
-    static constexpr const char* stoff = "Stoff";
-    static constexpr const char* breite = "Breite";
-    static constexpr const char* teile = "Teile";
-    static constexpr const char* laenge = "Länge des Plans";
-    static constexpr const char* kaufen = "Zu kaufen";
-    static constexpr const char* verschnitt = "Verschnitt";
+    static constexpr const char* stoff = ROSETTE_TEXT("kern/stoffbedarf", "Stoff");
+    static constexpr const char* breite = ROSETTE_TEXT("kern/stoffbedarf", "Breite");
+    static constexpr const char* teile = ROSETTE_TEXT("kern/stoffbedarf", "Teile");
+    static constexpr const char* laenge = ROSETTE_TEXT("kern/stoffbedarf", "Länge des Plans");
+    static constexpr const char* kaufen = ROSETTE_TEXT("kern/stoffbedarf", "Zu kaufen");
+    static constexpr const char* verschnitt = ROSETTE_TEXT("kern/stoffbedarf", "Verschnitt");
 };
 
 // What a fabric's name is followed by where its layout's work bound ran out.
-inline constexpr const char* vereinfachtGelegt = " (vereinfacht gelegt)";
+inline constexpr const char* vereinfachtGelegt =
+    ROSETTE_TEXT("kern/stoffbedarf", " (vereinfacht gelegt)");
 
 // One line of the table as the maker reads it, German: "Stoff 1", "110 cm", "12", "0,53 m",
 // "0,60 m", "31 %" (the fabric "Stoff 1 (vereinfacht gelegt)" where its layout was cut short);
 // in inches "44 in", "12", "20,9 in", "5/8 yd (22 1/2 in)", "31 %".
 std::vector<std::string> bedarfszellen(const Stoffzeile& zeile,
-                                       Masseinheit einheit = Masseinheit::zentimeter);
+                                       Masseinheit einheit = Masseinheit::zentimeter,
+                                       Sprache sprache = Sprache::deutsch);
 
 // The length to buy as the maker asks for it at the counter: "0,60 m", "1 3/8 yd (49 1/2 in)".
-std::string kauftext(double zentimeter, Masseinheit einheit);
+std::string kauftext(double zentimeter, Masseinheit einheit, Sprache sprache = Sprache::deutsch);
 
 // The fabric requirement as UTF-8 text: a title line naming the rosette's inputs and what was
 // assumed (allowance, gap, selvedges, grainline, shrinkage), then the table in columns of

@@ -62,15 +62,15 @@ void Anordnungslauf::brichAb() {
 void Anordnungslauf::erzeugeAnzeige() {
     anzeige_ = new QDialog(&eltern_);
     anzeige_->setObjectName(QStringLiteral("dlgFortschritt"));
-    anzeige_->setWindowTitle(QStringLiteral("Zuschnittplan"));
+    anzeige_->setWindowTitle(tr("Zuschnittplan"));
     anzeige_->setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(anzeige_);
-    layout->addWidget(new QLabel(QStringLiteral("Die Teile werden auf die Stoffe gelegt …")));
+    layout->addWidget(new QLabel(tr("Die Teile werden auf die Stoffe gelegt …")));
     balken_ = new QProgressBar(anzeige_);
     balken_->setObjectName(QStringLiteral("barFortschritt"));
     balken_->setRange(0, balkenschritte);
     layout->addWidget(balken_);
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), anzeige_);
+    auto* abbrechen = new QPushButton(tr("Abbrechen"), anzeige_);
     abbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
     layout->addWidget(abbrechen, 0, Qt::AlignRight);
     connect(abbrechen, &QPushButton::clicked, this, &Anordnungslauf::brichAb);

@@ -24,9 +24,10 @@ namespace {
 
 const QSize anfangsgroesse(900, 680);
 
-const QString bedienung =
-    QStringLiteral("Ziehen: drehen und neigen · mit der rechten Taste: verschieben · "
-                   "Mausrad: vergrößern und verkleinern · Doppelklick: Startansicht");
+constexpr const char* bedienung =
+    QT_TRANSLATE_NOOP("rosette::Ansicht3dFenster",
+                      "Ziehen: drehen und neigen · mit der rechten Taste: verschieben · "
+                      "Mausrad: vergrößern und verkleinern · Doppelklick: Startansicht");
 
 } // namespace
 
@@ -34,7 +35,7 @@ Ansicht3dFenster::Ansicht3dFenster(Form1& form, Modellaktionen& modell, Meldungs
                                    Bilddialoge& dialoge, Dateischreiber& schreiber, QWidget* eltern)
     : QMainWindow(eltern, Qt::Window), dokument_(form.dokument()) {
     setObjectName(QStringLiteral("Ansicht3d"));
-    setWindowTitle(QStringLiteral("3D-Ansicht"));
+    setWindowTitle(tr("3D-Ansicht"));
     flaeche_ = new Ansicht3dFlaeche(this);
     flaeche_->setFont(form.font());
     setCentralWidget(flaeche_);
@@ -42,7 +43,7 @@ Ansicht3dFenster::Ansicht3dFenster(Form1& form, Modellaktionen& modell, Meldungs
         this, [this](Ansichtsszene szene) { flaeche_->zeigeSzene(std::move(szene)); });
     statusleiste_ = new Statusleiste(meldungen, this);
     setStatusBar(statusleiste_);
-    statusleiste_->zeige(bedienung);
+    statusleiste_->zeige(tr(bedienung));
     erzeugeBildaktionen(meldungen, dialoge, schreiber);
     erzeugeMenues(modell);
     erzeugeWerkzeugleiste();
@@ -74,29 +75,28 @@ QAction* Ansicht3dFenster::aktion(const QString& text, const char* name,
 }
 
 void Ansicht3dFenster::erzeugeMenues(Modellaktionen& modell) {
-    QMenu* bild = menuBar()->addMenu(QStringLiteral("&Bild"));
+    QMenu* bild = menuBar()->addMenu(tr("&Bild"));
     bild->addActions({bilder_->kopieren(), bilder_->alsPng(), bilder_->alsSvg()});
     bild->addSeparator();
     bild->addAction(modell.alsObj());
     bild->addSeparator();
-    QAction* schliessen = aktion(QStringLiteral("Schließen"), "aktSchliessen", QKeySequence::Close);
+    QAction* schliessen = aktion(tr("Schließen"), "aktSchliessen", QKeySequence::Close);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
     bild->addAction(schliessen);
 
-    startansicht_ = aktion(QStringLiteral("Startansicht"), "aktStartansicht",
-                           QKeySequence(Qt::CTRL | Qt::Key_0));
-    groesser_ = aktion(QStringLiteral("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
-    kleiner_ = aktion(QStringLiteral("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
+    startansicht_ =
+        aktion(tr("Startansicht"), "aktStartansicht", QKeySequence(Qt::CTRL | Qt::Key_0));
+    groesser_ = aktion(tr("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
+    kleiner_ = aktion(tr("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
     connect(startansicht_, &QAction::triggered, flaeche_, &Ansicht3dFlaeche::zeigeStartansicht);
     connect(groesser_, &QAction::triggered, this,
             [this] { flaeche_->zoomeInDerMitte(zoomJeRaste); });
     connect(kleiner_, &QAction::triggered, this,
             [this] { flaeche_->zoomeInDerMitte(1 / zoomJeRaste); });
-    dehnung_ = aktion(QStringLiteral("Dehnung zeigen"), "aktDehnungZeigen",
-                      QKeySequence(Qt::CTRL | Qt::Key_D));
+    dehnung_ = aktion(tr("Dehnung zeigen"), "aktDehnungZeigen", QKeySequence(Qt::CTRL | Qt::Key_D));
     dehnung_->setCheckable(true);
     connect(dehnung_, &QAction::toggled, this, &Ansicht3dFenster::aktualisiere);
-    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
     ansicht->addActions({startansicht_, groesser_, kleiner_});
     ansicht->addSeparator();
     ansicht->addAction(dehnung_);
@@ -104,7 +104,7 @@ void Ansicht3dFenster::erzeugeMenues(Modellaktionen& modell) {
 
 // The start view's button above the view, where it is found without the menu.
 void Ansicht3dFenster::erzeugeWerkzeugleiste() {
-    QToolBar* leiste = addToolBar(QStringLiteral("Ansicht"));
+    QToolBar* leiste = addToolBar(tr("Ansicht"));
     leiste->setObjectName(QStringLiteral("tlbAnsicht3d"));
     leiste->setMovable(false);
     leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);

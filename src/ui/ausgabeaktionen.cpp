@@ -17,6 +17,7 @@
 #include "stoffbedarf/bogenbeigaben.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -37,13 +38,16 @@ constexpr Matte angeboteneMatten[] = {Matte::zoll12x12, Matte::zoll12x24, Matte:
 const QString projektorschluessel = QStringLiteral("Projektor/pixelProZentimeter");
 
 QStringList mattenarten() {
-    return {QStringLiteral("SVG, Matten 12 × 12 in (*.svg)"),
-            QStringLiteral("SVG, Matten 12 × 24 in (*.svg)"),
-            QStringLiteral("SVG, auf der Stoffbreite (*.svg)")};
+    return {
+        QCoreApplication::translate("rosette::Ausgabeaktionen", "SVG, Matten 12 × 12 in (*.svg)"),
+        QCoreApplication::translate("rosette::Ausgabeaktionen", "SVG, Matten 12 × 24 in (*.svg)"),
+        QCoreApplication::translate("rosette::Ausgabeaktionen",
+                                    "SVG, auf der Stoffbreite (*.svg)")};
 }
 
 QString mattenzahl(std::size_t n) {
-    return n == 1 ? QStringLiteral("1 Matte") : QStringLiteral("%1 Matten").arg(n);
+    return n == 1 ? QCoreApplication::translate("rosette::Ausgabeaktionen", "1 Matte")
+                  : QCoreApplication::translate("rosette::Ausgabeaktionen", "%1 Matten").arg(n);
 }
 
 QString endungDer(const QString& art) {
@@ -82,17 +86,16 @@ Ausgabeaktionen::Ausgabeaktionen(Form1& fenster, Gestaltung& gestaltung,
         }
     }
     schneideplotter_ =
-        erzeugeAktion(QStringLiteral("Für den Schneideplotter speichern …"), "aktSchneideplotter",
+        erzeugeAktion(tr("Für den Schneideplotter speichern …"), "aktSchneideplotter",
                       &Ausgabeaktionen::speichereFuerSchneideplotter);
-    dxf_ = erzeugeAktion(QStringLiteral("Als DXF (AAMA) speichern …"), "aktDxf",
-                         &Ausgabeaktionen::speichereDxf);
-    papiere_ = erzeugeAktion(QStringLiteral("Papiere für Handnähen speichern …"), "aktPapiere",
+    dxf_ =
+        erzeugeAktion(tr("Als DXF (AAMA) speichern …"), "aktDxf", &Ausgabeaktionen::speichereDxf);
+    papiere_ = erzeugeAktion(tr("Papiere für Handnähen speichern …"), "aktPapiere",
                              &Ausgabeaktionen::speicherePapiere);
-    projektor_ = erzeugeAktion(QStringLiteral("Projektor"), "aktProjektor",
-                               &Ausgabeaktionen::zeigeProjektor);
-    projektorPdf_ = erzeugeAktion(QStringLiteral("Projektor-PDF speichern …"), "aktProjektorPdf",
+    projektor_ = erzeugeAktion(tr("Projektor"), "aktProjektor", &Ausgabeaktionen::zeigeProjektor);
+    projektorPdf_ = erzeugeAktion(tr("Projektor-PDF speichern …"), "aktProjektorPdf",
                                   &Ausgabeaktionen::speichereProjektorPdf);
-    druckmassstab_ = erzeugeAktion(QStringLiteral("Druckmaßstab …"), "aktDruckmassstab",
+    druckmassstab_ = erzeugeAktion(tr("Druckmaßstab …"), "aktDruckmassstab",
                                    &Ausgabeaktionen::stelleMassstabEin);
 }
 
@@ -142,8 +145,8 @@ void Ausgabeaktionen::speichereFuerSchneideplotter() {
     if (!r) {
         return;
     }
-    const auto datei = dialoge_->frageDatei(fenster_, QStringLiteral("Für den Schneideplotter"),
-                                            mattenarten(), QStringLiteral("schneideplotter.svg"));
+    const auto datei = dialoge_->frageDatei(fenster_, tr("Für den Schneideplotter"), mattenarten(),
+                                            QStringLiteral("schneideplotter.svg"));
     if (!datei) {
         return;
     }
@@ -164,8 +167,8 @@ void Ausgabeaktionen::speichereDxf() {
     if (!r) {
         return;
     }
-    const auto datei = dialoge_->frageDatei(fenster_, QStringLiteral("Als DXF (AAMA) speichern"),
-                                            {QStringLiteral("DXF (AAMA), Millimeter (*.dxf)")},
+    const auto datei = dialoge_->frageDatei(fenster_, tr("Als DXF (AAMA) speichern"),
+                                            {tr("DXF (AAMA), Millimeter (*.dxf)")},
                                             QStringLiteral("schablonen.dxf"));
     if (!datei) {
         return;
@@ -179,8 +182,7 @@ void Ausgabeaktionen::speichereDxf() {
         *r, fenster_.dokument().entwurf().faerbung, gewaehlteRinge(bogen.ringe, r->teilung.ringe));
     const Zuschnittoptionen zuschnitt{bogen.nahtzugabe, bogen.fadenlauf, bogen.einheit};
     schreibe(datei->pfad, alsAamaDxf(aamateile(*r, stuecke, zuschnitt)),
-             stuecke.size() == 1 ? QStringLiteral("1 Teil")
-                                 : QStringLiteral("%1 Teile").arg(stuecke.size()));
+             stuecke.size() == 1 ? tr("1 Teil") : tr("%1 Teile").arg(stuecke.size()));
 }
 
 void Ausgabeaktionen::speicherePapiere() {
@@ -188,9 +190,9 @@ void Ausgabeaktionen::speicherePapiere() {
     if (!r) {
         return;
     }
-    const auto datei = dialoge_->frageDatei(
-        fenster_, QStringLiteral("Papiere für Handnähen speichern"),
-        {QStringLiteral("PDF in wahrer Größe (*.pdf)")}, QStringLiteral("papiere.pdf"));
+    const auto datei =
+        dialoge_->frageDatei(fenster_, tr("Papiere für Handnähen speichern"),
+                             {tr("PDF in wahrer Größe (*.pdf)")}, QStringLiteral("papiere.pdf"));
     if (!datei) {
         return;
     }
@@ -210,8 +212,7 @@ void Ausgabeaktionen::speicherePapiere() {
         return;
     }
     schreibe(datei->pfad, *pdf,
-             blaetter.size() == 1 ? QStringLiteral("1 Blatt")
-                                  : QStringLiteral("%1 Blätter").arg(blaetter.size()));
+             blaetter.size() == 1 ? tr("1 Blatt") : tr("%1 Blätter").arg(blaetter.size()));
 }
 
 Projektorfenster* Ausgabeaktionen::projektorfenster() const {
@@ -269,8 +270,8 @@ void Ausgabeaktionen::speichereProjektorPdf() {
     if (!r) {
         return;
     }
-    const auto datei = dialoge_->frageDatei(fenster_, QStringLiteral("Projektor-PDF speichern"),
-                                            {QStringLiteral("PDF für den Projektor (*.pdf)")},
+    const auto datei = dialoge_->frageDatei(fenster_, tr("Projektor-PDF speichern"),
+                                            {tr("PDF für den Projektor (*.pdf)")},
                                             QStringLiteral("projektor.pdf"));
     if (!datei) {
         return;
@@ -288,7 +289,7 @@ void Ausgabeaktionen::speichereProjektorPdf() {
             datei->pfad.toStdString(), "Das Projektor-PDF l\xC3\xA4sst sich nicht setzen"));
         return;
     }
-    schreibe(datei->pfad, *pdf, QStringLiteral("1 Seite"));
+    schreibe(datei->pfad, *pdf, tr("1 Seite"));
 }
 
 void Ausgabeaktionen::stelleMassstabEin() {
@@ -299,7 +300,7 @@ void Ausgabeaktionen::stelleMassstabEin() {
         return;
     }
     massstaebe_.setze(antwort->first, antwort->second);
-    emit gemeldet(QStringLiteral("Druckmaßstab für %1: waagerecht × %2, senkrecht × %3")
+    emit gemeldet(tr("Druckmaßstab für %1: waagerecht × %2, senkrecht × %3")
                       .arg(QString::fromLatin1(papiername(antwort->first)))
                       .arg(antwort->second.waagerecht, 0, 'f', 4)
                       .arg(antwort->second.senkrecht, 0, 'f', 4));

@@ -36,14 +36,12 @@ Bildaktionen::Bildaktionen(Bildquelle quelle, Bilddialoge& dialoge, Dateischreib
 }
 
 void Bildaktionen::erzeugeAktionen() {
-    kopieren_ = erzeugeAktion(QStringLiteral("Bild kopieren"), &Bildaktionen::kopiereBild);
+    kopieren_ = erzeugeAktion(tr("Bild kopieren"), &Bildaktionen::kopiereBild);
     kopieren_->setObjectName(QStringLiteral("aktBildKopieren"));
     kopieren_->setShortcut(QKeySequence::Copy);
-    alsPng_ =
-        erzeugeAktion(QStringLiteral("Bild als PNG speichern …"), &Bildaktionen::speichereAlsPng);
+    alsPng_ = erzeugeAktion(tr("Bild als PNG speichern …"), &Bildaktionen::speichereAlsPng);
     alsPng_->setObjectName(QStringLiteral("aktBildPng"));
-    alsSvg_ =
-        erzeugeAktion(QStringLiteral("Bild als SVG speichern …"), &Bildaktionen::speichereAlsSvg);
+    alsSvg_ = erzeugeAktion(tr("Bild als SVG speichern …"), &Bildaktionen::speichereAlsSvg);
     alsSvg_->setObjectName(QStringLiteral("aktBildSvg"));
 }
 

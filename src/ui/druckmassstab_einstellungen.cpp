@@ -56,7 +56,7 @@ Druckmassstabdialog::Druckmassstabdialog(Papierformat papier, const Druckmasssta
                                          Masseinheit einheit, QWidget* parent)
     : QDialog(parent), bisher_(bisher), einheit_(einheit) {
     setObjectName(QStringLiteral("dlgDruckmassstab"));
-    setWindowTitle(QStringLiteral("Druckmaßstab"));
+    setWindowTitle(tr("Druckmaßstab"));
     papier_ = new QComboBox(this);
     papier_->setObjectName(QStringLiteral("cboPapier"));
     for (const Papierformat p : papierformate) {
@@ -64,27 +64,24 @@ Druckmassstabdialog::Druckmassstabdialog(Papierformat papier, const Druckmasssta
     }
     papier_->setCurrentText(QString::fromLatin1(papiername(papier)));
     const QString zeichen = QString::fromLatin1(einheitszeichen(einheit)).trimmed();
-    papier_->setToolTip(QStringLiteral("Das Papier, für das der Drucker korrigiert wird"));
+    papier_->setToolTip(tr("Das Papier, für das der Drucker korrigiert wird"));
     waagerecht_ = messfeld("spnWaagerecht", einheit, this);
     senkrecht_ = messfeld("spnSenkrecht", einheit, this);
-    waagerecht_->setToolTip(
-        QStringLiteral("Wie breit das Prüfquadrat auf einem Druck ohne Korrektur ist"));
-    senkrecht_->setToolTip(
-        QStringLiteral("Wie hoch das Prüfquadrat auf einem Druck ohne Korrektur ist"));
+    waagerecht_->setToolTip(tr("Wie breit das Prüfquadrat auf einem Druck ohne Korrektur ist"));
+    senkrecht_->setToolTip(tr("Wie hoch das Prüfquadrat auf einem Druck ohne Korrektur ist"));
     faktor_ = new QLabel(this);
     faktor_->setObjectName(QStringLiteral("lblFaktor"));
     auto* zeile = new QHBoxLayout;
-    zeile->addWidget(new QLabel(QStringLiteral("Prüfquadrat gemessen: waagerecht"), this));
+    zeile->addWidget(new QLabel(tr("Prüfquadrat gemessen: waagerecht"), this));
     zeile->addWidget(waagerecht_);
-    zeile->addWidget(new QLabel(zeichen + QStringLiteral(", senkrecht"), this));
+    zeile->addWidget(new QLabel(zeichen + tr(", senkrecht"), this));
     zeile->addWidget(senkrecht_);
     zeile->addWidget(new QLabel(zeichen, this));
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* zurueck =
-        knoepfe->addButton(QStringLiteral("Ohne Korrektur"), QDialogButtonBox::ResetRole);
+    QPushButton* zurueck = knoepfe->addButton(tr("Ohne Korrektur"), QDialogButtonBox::ResetRole);
     zurueck->setObjectName(QStringLiteral("cmdOhneKorrektur"));
     auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(new QLabel(QStringLiteral("Papier:"), this));
+    spalte->addWidget(new QLabel(tr("Papier:"), this));
     spalte->addWidget(papier_);
     spalte->addLayout(zeile);
     spalte->addWidget(faktor_);
@@ -121,7 +118,7 @@ void Druckmassstabdialog::zeigeBisherigen() {
 void Druckmassstabdialog::zeigeErgebnis() {
     const Massstabergebnis e = ergebnis();
     if (const auto* m = std::get_if<Druckmassstab>(&e)) {
-        faktor_->setText(QStringLiteral("Korrektur: waagerecht × %1, senkrecht × %2")
+        faktor_->setText(tr("Korrektur: waagerecht × %1, senkrecht × %2")
                              .arg(m->waagerecht, 0, 'f', 4)
                              .arg(m->senkrecht, 0, 'f', 4));
     } else {

@@ -26,19 +26,17 @@ Entwurfsaktionen::Entwurfsaktionen(QMainWindow& haupt, Form1& fenster, Entwurfsd
                                    Dateischreiber& schreiber, QSettings* einstellungen)
     : QObject(&haupt), haupt_(haupt), fenster_(fenster), dokument_(fenster.dokument()),
       dialoge_(dialoge), schreiber_(schreiber), zuletztliste_(einstellungen) {
-    neu_ = erzeugeAktion(QStringLiteral("Neu"), "aktNeu", QKeySequence::New,
-                         &Entwurfsaktionen::beginneNeu);
-    oeffnen_ = erzeugeAktion(QStringLiteral("Öffnen …"), "aktOeffnen", QKeySequence::Open,
+    neu_ = erzeugeAktion(tr("Neu"), "aktNeu", QKeySequence::New, &Entwurfsaktionen::beginneNeu);
+    oeffnen_ = erzeugeAktion(tr("Öffnen …"), "aktOeffnen", QKeySequence::Open,
                              qOverload<>(&Entwurfsaktionen::oeffne));
-    speichern_ =
-        erzeugeAktion(QStringLiteral("Speichern"), "aktSpeichern", QKeySequence::Save, nullptr);
+    speichern_ = erzeugeAktion(tr("Speichern"), "aktSpeichern", QKeySequence::Save, nullptr);
     connect(speichern_, &QAction::triggered, this, [this] { speichere(); });
     // Set as keys, not as the standard key: the desktop's theme may have no Save As key
     // (the generic one has none), and the manual promises Strg+Umschalt+S.
-    speichernUnter_ = erzeugeAktion(QStringLiteral("Speichern unter …"), "aktSpeichernUnter",
+    speichernUnter_ = erzeugeAktion(tr("Speichern unter …"), "aktSpeichernUnter",
                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
     connect(speichernUnter_, &QAction::triggered, this, [this] { speichereUnter(); });
-    zuletzt_ = new QMenu(QStringLiteral("Zuletzt geöffnet"), &haupt_);
+    zuletzt_ = new QMenu(tr("Zuletzt geöffnet"), &haupt_);
     zuletzt_->setObjectName(QStringLiteral("mnuZuletzt"));
     zeigeZuletzt();
     beobachteAenderungen();
@@ -168,7 +166,7 @@ QString Entwurfsaktionen::dateistamm() const {
 }
 
 QString Entwurfsaktionen::name() const {
-    return datei().isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(datei()).fileName();
+    return datei().isEmpty() ? tr("Unbenannt") : QFileInfo(datei()).fileName();
 }
 
 // Until there is a file or a colour, the title is the program's own.

@@ -4,6 +4,7 @@
 #include "meldungsanzeige.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,7 +13,8 @@ namespace rosette {
 
 namespace {
 
-const QString dateifilter = QStringLiteral("Rosettenentwurf (*.rosette)");
+const QString dateifilter =
+    QCoreApplication::translate("rosette::Entwurfsdialoge", "Rosettenentwurf (*.rosette)");
 
 QString titel(const char* text) {
     return QString::fromUtf8(text);
@@ -27,12 +29,17 @@ Sicherungsfrage frageSichernImFenster(QWidget& fenster, const QString& name) {
                         .arg(name),
                     QMessageBox::NoButton, &fenster);
     box.setObjectName(QStringLiteral("boxSichern"));
-    QPushButton* speichern = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+    QPushButton* speichern =
+        box.addButton(QCoreApplication::translate("rosette::Entwurfsdialoge", "Speichern"),
+                      QMessageBox::AcceptRole);
     speichern->setObjectName(QStringLiteral("cmdSpeichern"));
     QPushButton* verwerfen =
-        box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+        box.addButton(QCoreApplication::translate("rosette::Entwurfsdialoge", "Verwerfen"),
+                      QMessageBox::DestructiveRole);
     verwerfen->setObjectName(QStringLiteral("cmdVerwerfen"));
-    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* abbrechen =
+        box.addButton(QCoreApplication::translate("rosette::Entwurfsdialoge", "Abbrechen"),
+                      QMessageBox::RejectRole);
     abbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
     box.setDefaultButton(speichern);
     box.setEscapeButton(abbrechen);
@@ -46,19 +53,25 @@ Sicherungsfrage frageSichernImFenster(QWidget& fenster, const QString& name) {
 }
 
 QString stoffEntfernenFrage(const QString& name, int flaechen) {
-    return QStringLiteral("Stoff '%1' färbt %2 %3 – trotzdem entfernen?")
+    return QCoreApplication::translate("rosette::Entwurfsdialoge",
+                                       "Stoff '%1' färbt %2 %3 – trotzdem entfernen?")
         .arg(name)
         .arg(flaechen)
-        .arg(flaechen == 1 ? QStringLiteral("Fläche") : QStringLiteral("Flächen"));
+        .arg(flaechen == 1 ? QCoreApplication::translate("rosette::Entwurfsdialoge", "Fläche")
+                           : QCoreApplication::translate("rosette::Entwurfsdialoge", "Flächen"));
 }
 
 bool frageStoffEntfernenImFenster(QWidget& fenster, const QString& name, int flaechen) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(programmtitel),
                     stoffEntfernenFrage(name, flaechen), QMessageBox::NoButton, &fenster);
     box.setObjectName(QStringLiteral("boxStoffEntfernen"));
-    QPushButton* entfernen = box.addButton(QStringLiteral("Entfernen"), QMessageBox::AcceptRole);
+    QPushButton* entfernen =
+        box.addButton(QCoreApplication::translate("rosette::Entwurfsdialoge", "Entfernen"),
+                      QMessageBox::AcceptRole);
     entfernen->setObjectName(QStringLiteral("cmdEntfernen"));
-    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* abbrechen =
+        box.addButton(QCoreApplication::translate("rosette::Entwurfsdialoge", "Abbrechen"),
+                      QMessageBox::RejectRole);
     abbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
     box.setDefaultButton(abbrechen);
     box.setEscapeButton(abbrechen);
@@ -70,7 +83,8 @@ std::optional<QString> Entwurfsdialogfenster::frageOeffnen(QWidget& fenster) {
     QFileDialog dialog(&fenster, titel("Entwurf öffnen"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({dateifilter, QStringLiteral("Alle Dateien (*)")});
+    dialog.setNameFilters({dateifilter, QCoreApplication::translate(
+                                            "rosette::Entwurfsdialogfenster", "Alle Dateien (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -93,9 +107,9 @@ std::optional<QString> Entwurfsdialogfenster::frageSpeichern(QWidget& fenster,
 
 std::optional<Farbe> Entwurfsdialogfenster::frageFarbe(QWidget& fenster, const QString& name,
                                                        const Farbe& bisher) {
-    const QColor farbe =
-        QColorDialog::getColor(QColor(bisher.rot, bisher.gruen, bisher.blau), &fenster,
-                               QStringLiteral("Farbe für „%1“").arg(name));
+    const QColor farbe = QColorDialog::getColor(
+        QColor(bisher.rot, bisher.gruen, bisher.blau), &fenster,
+        QCoreApplication::translate("rosette::Entwurfsdialogfenster", "Farbe für „%1“").arg(name));
     if (!farbe.isValid()) {
         return std::nullopt;
     }

@@ -98,7 +98,7 @@ void Entwurfsdokument::setzeStoffbreite(int index, double breite) {
     }
     Gestaltungsstand neu = gestaltung();
     neu.stoffe[static_cast<std::size_t>(index)].breite = breite;
-    gestalte(QStringLiteral("Stoffbreite ändern"), std::move(neu));
+    gestalte(tr("Stoffbreite ändern"), std::move(neu));
 }
 
 void Entwurfsdokument::stelleHer(const Gestaltungsstand& stand) {

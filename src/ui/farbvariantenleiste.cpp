@@ -39,22 +39,19 @@ QIcon planbild(const Rosette& rosette, const Entwurf& entwurf, std::size_t index
 } // namespace
 
 Farbvariantenleiste::Farbvariantenleiste(Form1& fenster, QWidget* eltern)
-    : QDockWidget(QStringLiteral("Farbvarianten"), eltern), fenster_(fenster),
-      dokument_(fenster.dokument()) {
+    : QDockWidget(tr("Farbvarianten"), eltern), fenster_(fenster), dokument_(fenster.dokument()) {
     setObjectName(QStringLiteral("dockFarbvarianten"));
     frageName = [this](const QString& bisher) -> std::optional<QString> {
         bool ok = false;
-        const QString name =
-            QInputDialog::getText(this, QStringLiteral("Farbvariante umbenennen"),
-                                  QStringLiteral("Name:"), QLineEdit::Normal, bisher, &ok);
+        const QString name = QInputDialog::getText(this, tr("Farbvariante umbenennen"), tr("Name:"),
+                                                   QLineEdit::Normal, bisher, &ok);
         return ok ? std::optional(name) : std::nullopt;
     };
     auto* innen = new QWidget(this);
     auto* spalte = new QVBoxLayout(innen);
     liste_ = new QListWidget(innen);
     liste_->setObjectName(QStringLiteral("lstFarbvarianten"));
-    liste_->setToolTip(
-        QStringLiteral("Jede Farbvariante als kleiner Grundriss; ein Klick wählt sie"));
+    liste_->setToolTip(tr("Jede Farbvariante als kleiner Grundriss; ein Klick wählt sie"));
     liste_->setViewMode(QListView::IconMode);
     liste_->setFlow(QListView::LeftToRight);
     liste_->setWrapping(false);
@@ -63,10 +60,10 @@ Farbvariantenleiste::Farbvariantenleiste(Form1& fenster, QWidget* eltern)
     liste_->setMovement(QListView::Static);
     spalte->addWidget(liste_);
     auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(knopf(QStringLiteral("Neu"), "cmdVarianteNeu"));
-    knoepfe->addWidget(knopf(QStringLiteral("Kopieren"), "cmdVarianteKopieren"));
-    knoepfe->addWidget(knopf(QStringLiteral("Umbenennen"), "cmdVarianteUmbenennen"));
-    knoepfe->addWidget(knopf(QStringLiteral("Entfernen"), "cmdVarianteEntfernen"));
+    knoepfe->addWidget(knopf(tr("Neu"), "cmdVarianteNeu"));
+    knoepfe->addWidget(knopf(tr("Kopieren"), "cmdVarianteKopieren"));
+    knoepfe->addWidget(knopf(tr("Umbenennen"), "cmdVarianteUmbenennen"));
+    knoepfe->addWidget(knopf(tr("Entfernen"), "cmdVarianteEntfernen"));
     spalte->addLayout(knoepfe);
     setWidget(innen);
     connect(findChild<QPushButton*>(QStringLiteral("cmdVarianteNeu")), &QPushButton::clicked, this,
@@ -96,7 +93,7 @@ void Farbvariantenleiste::showEvent(QShowEvent* ereignis) {
 QPushButton* Farbvariantenleiste::knopf(const QString& text, const char* name) {
     auto* k = new QPushButton(text, this);
     k->setObjectName(QString::fromLatin1(name));
-    k->setToolTip(text + QStringLiteral(": Farbvariante"));
+    k->setToolTip(text + tr(": Farbvariante"));
     return k;
 }
 
@@ -129,15 +126,14 @@ void Farbvariantenleiste::wechsle(int index) {
     if (zeigt_ || index < 0) {
         return;
     }
-    dokument_.gestalte(QStringLiteral("Farbvariante wechseln"),
+    dokument_.gestalte(tr("Farbvariante wechseln"),
                        standVon(mitVariante(dokument_.entwurf(), static_cast<std::size_t>(index))));
 }
 
 void Farbvariantenleiste::fuegeHinzu(bool kopie) {
     const Entwurf& e = dokument_.entwurf();
     const Faerbung faerbung = kopie ? e.faerbung : Faerbung{};
-    dokument_.gestalte(kopie ? QStringLiteral("Farbvariante kopieren")
-                             : QStringLiteral("Neue Farbvariante"),
+    dokument_.gestalte(kopie ? tr("Farbvariante kopieren") : tr("Neue Farbvariante"),
                        standVon(mitNeuerVariante(e, neuerVariantenname(e), faerbung)));
 }
 
@@ -149,14 +145,13 @@ void Farbvariantenleiste::benenneUm() {
     if (!name || name->trimmed().isEmpty()) {
         return;
     }
-    dokument_.gestalte(QStringLiteral("Farbvariante umbenennen"),
+    dokument_.gestalte(tr("Farbvariante umbenennen"),
                        standVon(mitVariantenname(e, index, name->trimmed().toStdString())));
 }
 
 void Farbvariantenleiste::entferne() {
     const Entwurf& e = dokument_.entwurf();
-    dokument_.gestalte(QStringLiteral("Farbvariante entfernen"),
-                       standVon(ohneVariante(e, e.variante)));
+    dokument_.gestalte(tr("Farbvariante entfernen"), standVon(ohneVariante(e, e.variante)));
 }
 
 } // namespace rosette

@@ -2,6 +2,7 @@
 
 #include "entwurfsdokument.h"
 #include "meldungsanzeige.h"
+#include "programmsprache.h"
 #include "replay/wiedergabe.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/grundriss_nummern.h"
@@ -10,6 +11,7 @@
 #include "schriften.h"
 #include "steuerelemente.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -36,7 +38,8 @@ float zeilenhoehe(const QFont& schrift) {
 }
 
 QWidget* erzeugeBeschriftung(QWidget& fenster, const Steuerelement& element) {
-    auto* beschriftung = new QLabel(alsQString(element.text), &fenster);
+    auto* beschriftung =
+        new QLabel(QCoreApplication::translate("rosette::Form1", element.text.data()), &fenster);
     beschriftung->setTextFormat(Qt::PlainText); // keeps the runs of blanks
     beschriftung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     beschriftung->setAutoFillBackground(true); // labels hide the drawing behind them
@@ -55,7 +58,8 @@ QWidget* erzeugeEingabefeld(QWidget& fenster) {
 }
 
 QWidget* erzeugeKnopf(QWidget& fenster, const Steuerelement& element) {
-    return new QPushButton(alsQString(element.text), &fenster);
+    return new QPushButton(QCoreApplication::translate("rosette::Form1", element.text.data()),
+                           &fenster);
 }
 
 QWidget* erzeuge(QWidget& fenster, const Steuerelement& element) {
@@ -80,8 +84,9 @@ int textbreite(const QWidget& widget) {
 
 void passeSchriftAn(QWidget& widget, const Steuerelement& element) {
     if (element.art != Steuerelementart::Eingabefeld) {
-        widget.setFont(
-            passendeSchrift(widget.font(), alsQString(element.text), textbreite(widget)));
+        widget.setFont(passendeSchrift(
+            widget.font(), QCoreApplication::translate("rosette::Form1", element.text.data()),
+            textbreite(widget)));
     }
 }
 
@@ -96,7 +101,7 @@ void machWeiss(QWidget& knopf) {
 Form1::Form1(Entwurfsdokument& dokument, Dateischreiber& schreiber, Meldungsanzeige& meldungen)
     : dokument_(dokument), schreiber_(schreiber), meldungen_(meldungen),
       aufzeichnung_(zeilenhoehe(fensterschrift())) {
-    setWindowTitle(alsQString(fenstertitel));
+    setWindowTitle(QCoreApplication::translate("rosette::Form1", fenstertitel));
     setFont(fensterschrift());
     setFixedSize(flaecheBreite, flaecheHoehe);
     setMouseTracking(true); // what lies under the pointer is told as it moves
@@ -275,7 +280,7 @@ void Form1::zeigeGrundrissInAnsicht() {
 }
 
 void Form1::setzeStatus(std::string_view text) {
-    const QString zeile = alsQString(text);
+    const QString zeile = kerntext(text);
     statuszeile_->setFont(
         passendeSchrift(schrift(Schriftart::Fett), zeile, textbreite(*statuszeile_)));
     statuszeile_->setText(zeile);
@@ -283,8 +288,8 @@ void Form1::setzeStatus(std::string_view text) {
 
 void Form1::zeigeMeldung(std::string_view text) {
     update(); // the box stands over what the command has drawn so far
-    meldungen_.zeige(*this, alsQString(text));
-    emit gemeldet(alsQString(text));
+    meldungen_.zeige(*this, kerntext(text));
+    emit gemeldet(kerntext(text));
 }
 
 Zeichnung Form1::zeichnung() const {

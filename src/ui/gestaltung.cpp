@@ -1,5 +1,7 @@
 #include "gestaltung.h"
 
+#include "programmsprache.h"
+
 #include "entwurf/flaechentext.h"
 #include "entwurf/fuellen.h"
 #include "entwurf/grundrissbild.h"
@@ -10,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QUndoStack>
 
@@ -18,11 +21,18 @@ namespace rosette {
 namespace {
 
 // The window's own line below the advice, in its bold: it tells that colouring works here.
-constexpr const char* faerbehinweis = "Oder hier per Klick färben.";
+constexpr const char* faerbehinweis =
+    QT_TRANSLATE_NOOP("rosette::Gestaltung", "Oder hier per Klick färben.");
 
 Text hinweiszeile(float zeilenhoehe) {
     const Zeichenpunkt ort{empfehlungLinks, empfehlungOben + empfehlungszeilen * zeilenhoehe};
-    return Text{ort, faerbehinweis, Schriftrolle::fensterFett, 0, Anker::obenLinks, 0, Farbe{}};
+    return Text{ort,
+                QCoreApplication::translate("rosette::Gestaltung", faerbehinweis).toStdString(),
+                Schriftrolle::fensterFett,
+                0,
+                Anker::obenLinks,
+                0,
+                Farbe{}};
 }
 
 // "Rückgängig: Färben", as German programs name the step; Qt's own action would leave out the
@@ -47,13 +57,11 @@ Gestaltung::Gestaltung(Form1& fenster, Stoffpalette& palette, Entwurfsdialoge& d
     : QObject(&fenster), fenster_(fenster), dokument_(fenster.dokument()), palette_(palette),
       dialoge_(dialoge) {
     QUndoStack& stapel = dokument_.stapel();
-    rueckgaengig_ =
-        schrittaktion(stapel, QStringLiteral("Rückgängig"), "aktRueckgaengig", &QUndoStack::undo,
-                      &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
+    rueckgaengig_ = schrittaktion(stapel, tr("Rückgängig"), "aktRueckgaengig", &QUndoStack::undo,
+                                  &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
     rueckgaengig_->setShortcut(QKeySequence::Undo);
-    wiederholen_ =
-        schrittaktion(stapel, QStringLiteral("Wiederholen"), "aktWiederholen", &QUndoStack::redo,
-                      &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
+    wiederholen_ = schrittaktion(stapel, tr("Wiederholen"), "aktWiederholen", &QUndoStack::redo,
+                                 &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
     wiederholen_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     palette_.zeigeStoffe(dokument_.entwurf().stoffe);
@@ -109,7 +117,8 @@ std::optional<Flaechenort> Gestaltung::ortBei(QPointF punkt) const {
 
 void Gestaltung::benenneBei(QPointF punkt) {
     const auto ort = ortBei(punkt);
-    sageHinweis(ort ? QString::fromStdString(flaechenbeschreibung(*ort)) : QString());
+    sageHinweis(ort ? QString::fromStdString(flaechenbeschreibung(*ort, programmsprache()))
+                    : QString());
 }
 
 void Gestaltung::sageHinweis(const QString& text) {
@@ -125,7 +134,7 @@ bool Gestaltung::klicke(QPointF punkt) {
     if (!ort) {
         return false;
     }
-    sageHinweis(QString::fromStdString(flaechenbeschreibung(*ort)));
+    sageHinweis(QString::fromStdString(flaechenbeschreibung(*ort, programmsprache())));
     return faerbe(*ort);
 }
 
@@ -138,8 +147,7 @@ bool Gestaltung::faerbe(const Flaechenort& ort) {
     }
     Gestaltungsstand neu = dokument_.gestaltung();
     neu.faerbung = gefuellt(neu.faerbung, ort, palette_.bereich(), palette_.stoff());
-    dokument_.gestalte(palette_.radiert() ? QStringLiteral("Radieren") : QStringLiteral("Färben"),
-                       std::move(neu));
+    dokument_.gestalte(palette_.radiert() ? tr("Radieren") : tr("Färben"), std::move(neu));
     return true;
 }
 
@@ -153,7 +161,7 @@ void Gestaltung::umbenenne(int index, const QString& name) {
     }
     Gestaltungsstand neu = dokument_.gestaltung();
     neu.stoffe.at(static_cast<std::size_t>(index)).name = name.toStdString();
-    dokument_.gestalte(QStringLiteral("Stoff umbenennen"), std::move(neu));
+    dokument_.gestalte(tr("Stoff umbenennen"), std::move(neu));
 }
 
 void Gestaltung::faerbeUm(int index) {
@@ -166,7 +174,7 @@ void Gestaltung::faerbeUm(int index) {
         dialoge_.frageFarbe(fragendesFenster(), QString::fromStdString(stoff.name), stoff.farbe);
     if (farbe) {
         stoff.farbe = *farbe;
-        dokument_.gestalte(QStringLiteral("Stofffarbe ändern"), std::move(neu));
+        dokument_.gestalte(tr("Stofffarbe ändern"), std::move(neu));
     }
 }
 
@@ -174,7 +182,7 @@ void Gestaltung::fuegeStoffHinzu() {
     Gestaltungsstand neu = dokument_.gestaltung();
     const Farbe grau{0x9e, 0x9e, 0x9e}; // a new fabric's colour until the maker picks one
     neu.stoffe.push_back({neuerStoffname(neu.stoffe), grau, std::nullopt});
-    dokument_.gestalte(QStringLiteral("Stoff hinzufügen"), std::move(neu));
+    dokument_.gestalte(tr("Stoff hinzufügen"), std::move(neu));
     palette_.waehle(static_cast<int>(dokument_.entwurf().stoffe.size()) - 1);
 }
 
@@ -193,7 +201,7 @@ void Gestaltung::entferne(int index) {
     Gestaltungsstand neu = dokument_.gestaltung();
     neu.stoffe.erase(neu.stoffe.begin() + index);
     neu.faerbung = ohneStoff(neu.faerbung, index);
-    dokument_.gestalte(QStringLiteral("Stoff entfernen"), std::move(neu));
+    dokument_.gestalte(tr("Stoff entfernen"), std::move(neu));
 }
 
 // The window of the palette whose command asks, so that the question stands over it.

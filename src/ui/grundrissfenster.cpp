@@ -11,6 +11,7 @@
 #include "helligkeitspruefung.h"
 #include "kurzhilfe.h"
 #include "probefaerbung.h"
+#include "programmsprache.h"
 #include "replay/schriftrollen.h"
 #include "rosette/grundriss_nummern.h"
 #include "rosette/wie_genaeht.h"
@@ -168,7 +169,7 @@ void Grundrissfenster::male() {
 
 void Grundrissfenster::benenneBei(QPointF fensterpunkt) {
     const auto ort = karte_ ? karte_->ortBei({fensterpunkt.x(), fensterpunkt.y()}) : std::nullopt;
-    sageHinweis(ort ? QString::fromStdString(flaechenbeschreibung(*ort)) : QString());
+    sageHinweis(ort ? QString::fromStdString(flaechenbeschreibung(*ort, programmsprache())) : QString());
 }
 
 // Over the line of how the view is handled, for as long as the pointer names a face.

@@ -15,6 +15,7 @@
 #include "modellaktionen.h"
 #include "probefaerbung.h"
 #include "schablonenaktionen.h"
+#include "sprachmenue.h"
 #include "statusleiste.h"
 #include "stoffbedarfsaktionen.h"
 #include "stoffpalette.h"
@@ -59,6 +60,8 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     richteAusgabenEin(*this, *form1_, *gestaltung_, *schablonen_, *statusleiste_, schreiber,
                       einstellungen);
     erzeugeHilfemenue();
+    erzeugeSprachmenue(*menuBar()->findChild<QMenu*>(QStringLiteral("mnuAnsicht")), einstellungen,
+                       *statusleiste_);
     setzeKurzhilfen(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize); // as fixed as the client area below
     // Children go in the order they were given to the window: the design after the parts made
@@ -79,7 +82,7 @@ void Hauptfenster::erzeugeEntwurf(Dateischreiber& schreiber, Entwurfsdialoge& di
 }
 
 void Hauptfenster::erzeugeBearbeitenmenue() {
-    QMenu* bearbeiten = menue(QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
+    QMenu* bearbeiten = menue(tr("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
     bearbeiten->addAction(gestaltung_->rueckgaengig());
     bearbeiten->addAction(gestaltung_->wiederholen());
     probe_ = new Probefaerbung(*form1_, qtProbedialoge_);
@@ -94,7 +97,7 @@ void Hauptfenster::meldeEntwurfInDerStatusleiste() {
     connect(entwurf_, &Entwurfsaktionen::neuBegonnen, statusleiste_,
             [this] { statusleiste_->zeige(QString()); });
     connect(entwurf_, &Entwurfsaktionen::geoeffnet, statusleiste_, [this](const QString& pfad) {
-        statusleiste_->zeige(vollerPfad(pfad) + QStringLiteral(" geöffnet"));
+        statusleiste_->zeige(vollerPfad(pfad) + tr(" geöffnet"));
     });
 }
 
@@ -107,7 +110,7 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
 }
 
 void Hauptfenster::erzeugeDateimenue() {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    QMenu* datei = menuBar()->addMenu(tr("&Datei"));
     datei->setObjectName(QStringLiteral("mnuDatei"));
     datei->addAction(entwurf_->neu());
     datei->addAction(entwurf_->oeffnen());
@@ -123,7 +126,7 @@ void Hauptfenster::erzeugeDateimenue() {
     datei->addAction(bilder_->alsPng());
     datei->addAction(bilder_->alsSvg());
     datei->addSeparator();
-    QAction* beenden = datei->addAction(QStringLiteral("Beenden"), this, &QWidget::close);
+    QAction* beenden = datei->addAction(tr("Beenden"), this, &QWidget::close);
     beenden->setObjectName(QStringLiteral("aktBeenden"));
     beenden->setShortcut(QKeySequence::Quit);
 }
@@ -163,7 +166,7 @@ void Hauptfenster::erzeugeStatusleiste(Meldungsanzeige& meldungen) {
 
 // Above "Beenden", or at the end of a "Datei" menu without it.
 void Hauptfenster::fuegeOrdnerbefehlEin() {
-    QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
+    QMenu* datei = menue(tr("&Datei"), QStringLiteral("mnuDatei"));
     QAction* beenden = nullptr;
     for (QAction* a : datei->actions()) {
         beenden = a->objectName() == QLatin1String("aktBeenden") ? a : beenden;
@@ -174,7 +177,7 @@ void Hauptfenster::fuegeOrdnerbefehlEin() {
 
 void Hauptfenster::erzeugeStoffbedarf(Dateischreiber& schreiber) {
     stoffbedarf_ = new Stoffbedarfsaktionen(*form1_, schreiber);
-    QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
+    QMenu* datei = menue(tr("&Datei"), QStringLiteral("mnuDatei"));
     const QList<QAction*> aktionen = datei->actions();
     const auto svg = aktionen.indexOf(schablonen_->alsSvg());
     QAction* danach = svg >= 0 && svg + 1 < aktionen.size() ? aktionen[svg + 1] : nullptr;
@@ -188,10 +191,10 @@ void Hauptfenster::erzeugeUebersichtsbefehl(Meldungsanzeige& meldungen, Bilddial
     baueUebersicht_ = [this, &meldungen, &bilddialoge, &schreiber] {
         return new Uebersichtsfenster(*form1_, meldungen, bilddialoge, schreiber, this);
     };
-    auto* zeigen = new QAction(QStringLiteral("Schablonenübersicht"), this);
+    auto* zeigen = new QAction(tr("Schablonenübersicht"), this);
     zeigen->setObjectName(QStringLiteral("aktSchablonenuebersicht"));
     connect(zeigen, &QAction::triggered, this, [this] { uebersicht().zeigeUndHoleNachVorn(); });
-    menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"))->addAction(zeigen);
+    menue(tr("&Ansicht"), QStringLiteral("mnuAnsicht"))->addAction(zeigen);
 }
 
 Uebersichtsfenster& Hauptfenster::uebersicht() {
@@ -202,8 +205,8 @@ Uebersichtsfenster& Hauptfenster::uebersicht() {
 }
 
 void Hauptfenster::erzeugeAnsichtsmenue() {
-    QMenu* ansicht = menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
-    QAction* nummern = ansicht->addAction(QStringLiteral("Nummern zeigen"));
+    QMenu* ansicht = menue(tr("&Ansicht"), QStringLiteral("mnuAnsicht"));
+    QAction* nummern = ansicht->addAction(tr("Nummern zeigen"));
     nummern->setObjectName(QStringLiteral("aktNummern"));
     nummern->setCheckable(true);
     nummern->setChecked(form1_->zeigtNummern());
@@ -213,14 +216,14 @@ void Hauptfenster::erzeugeAnsichtsmenue() {
     addDockWidget(Qt::RightDockWidgetArea, helligkeit_);
     ansicht->addAction(helligkeit_->pruefen());
     QAction* varianten = varianten_->toggleViewAction();
-    varianten->setText(QStringLiteral("Farbvarianten"));
+    varianten->setText(tr("Farbvarianten"));
     varianten->setObjectName(QStringLiteral("aktFarbvarianten"));
     ansicht->addAction(varianten);
 }
 
 // A choice of the design: the box shows what the design holds, also after opening one.
 void Hauptfenster::erzeugeAnsichtWieGenaeht(QMenu& ansicht) {
-    QAction* genaeht = ansicht.addAction(QStringLiteral("Ringe wie genäht"));
+    QAction* genaeht = ansicht.addAction(tr("Ringe wie genäht"));
     genaeht->setObjectName(QStringLiteral("aktWieGenaeht"));
     genaeht->setCheckable(true);
     genaeht->setChecked(dokument_->entwurf().ansicht.wieGenaeht);
@@ -241,17 +244,17 @@ void Hauptfenster::erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bil
     baueAnsicht3d_ = [this, &meldungen, &bilddialoge, &schreiber] {
         return new Ansicht3dFenster(*form1_, *modell_, meldungen, bilddialoge, schreiber, this);
     };
-    auto* zeigen = new QAction(QStringLiteral("3D-Ansicht"), this);
+    auto* zeigen = new QAction(tr("3D-Ansicht"), this);
     zeigen->setObjectName(QStringLiteral("aktAnsicht3d"));
     connect(zeigen, &QAction::triggered, this, [this] { ansicht3d().zeigeUndHoleNachVorn(); });
-    QMenu* ansicht = menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
+    QMenu* ansicht = menue(tr("&Ansicht"), QStringLiteral("mnuAnsicht"));
     ansicht->insertAction(ansicht->findChild<QAction*>(QStringLiteral("aktNummern")), zeigen);
     palette_->fuegeBefehlHinzu(zeigen, "cmdAnsicht3d");
 }
 
 // After the pictures of the window, among the other files the rosette is saved as.
 void Hauptfenster::fuegeModellbefehlEin() {
-    QMenu* datei = menue(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"));
+    QMenu* datei = menue(tr("&Datei"), QStringLiteral("mnuDatei"));
     const QList<QAction*> aktionen = datei->actions();
     const auto bild = std::find(aktionen.begin(), aktionen.end(), bilder_->alsSvg());
     QAction* danach = bild != aktionen.end() && bild + 1 != aktionen.end() ? *(bild + 1) : nullptr;

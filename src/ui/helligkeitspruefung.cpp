@@ -32,14 +32,13 @@ QSpinBox* stufenfeld(QWidget& eltern) {
 } // namespace
 
 Helligkeitspruefung::Helligkeitspruefung(Form1& fenster, QWidget* eltern)
-    : QDockWidget(QStringLiteral("Helligkeit"), eltern), fenster_(fenster),
-      dokument_(fenster.dokument()) {
+    : QDockWidget(tr("Helligkeit"), eltern), fenster_(fenster), dokument_(fenster.dokument()) {
     setObjectName(QStringLiteral("dockHelligkeit"));
     auto* innen = new QWidget(this);
     auto* spalte = new QVBoxLayout(innen);
     auto* form = new QFormLayout;
     stufe_ = stufenfeld(*innen);
-    form->addRow(QStringLiteral("Warnen unter (L*):"), stufe_);
+    form->addRow(tr("Warnen unter (L*):"), stufe_);
     spalte->addLayout(form);
     zusammenfassung_ = new QLabel(innen);
     zusammenfassung_->setObjectName(QStringLiteral("lblKontrast"));
@@ -52,7 +51,7 @@ Helligkeitspruefung::Helligkeitspruefung(Form1& fenster, QWidget* eltern)
     liste_->setMaximumHeight(140); // the window grows by the panel; a few lines will do
     spalte->addWidget(liste_);
     setWidget(innen);
-    pruefen_ = new QAction(QStringLiteral("Helligkeit prüfen"), this);
+    pruefen_ = new QAction(tr("Helligkeit prüfen"), this);
     pruefen_->setObjectName(QStringLiteral("aktHelligkeit"));
     pruefen_->setCheckable(true);
     connect(pruefen_, &QAction::toggled, this, &Helligkeitspruefung::schalte);
@@ -83,7 +82,7 @@ void Helligkeitspruefung::aktualisiere() {
     liste_->clear();
     const Rosette* rosette = dokument_.gueltigeRosette();
     if (rosette == nullptr) {
-        zusammenfassung_->setText(QStringLiteral("Keine Rosette zu prüfen."));
+        zusammenfassung_->setText(tr("Keine Rosette zu prüfen."));
         return;
     }
     const Entwurf& e = dokument_.entwurf();
@@ -94,9 +93,9 @@ void Helligkeitspruefung::aktualisiere() {
     for (const Kontrastwarnung& w : warnungen) {
         liste_->addItem(QString::fromStdString(warnungstext(w, e.stoffe)));
     }
-    zusammenfassung_->setText(
-        warnungen.empty() ? QStringLiteral("Alle benachbarten Stoffe heben sich ab.")
-                          : QStringLiteral("%1 Nachbarn zu ähnlich hell:").arg(warnungen.size()));
+    zusammenfassung_->setText(warnungen.empty()
+                                  ? tr("Alle benachbarten Stoffe heben sich ab.")
+                                  : tr("%1 Nachbarn zu ähnlich hell:").arg(warnungen.size()));
 }
 
 } // namespace rosette

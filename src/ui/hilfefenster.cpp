@@ -1,5 +1,7 @@
 #include "hilfefenster.h"
 
+#include "programmsprache.h"
+
 #include "entwurfsdokument.h"
 #include "form1.h"
 #include "kurzhilfe.h"
@@ -79,11 +81,11 @@ SechsZahlenFenster::SechsZahlenFenster(Form1& form, QWidget* eltern)
     layout->addWidget(bild_);
     auto* texte = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        auto* name = new QLabel(QString::fromUtf8(hilfetext::sechsZahlen[i][0]), this);
+        auto* name = new QLabel(kerntext(hilfetext::sechsZahlen[i][0]), this);
         QFont fett = name->font();
         fett.setBold(true);
         name->setFont(fett);
-        auto* text = new QLabel(QString::fromUtf8(hilfetext::sechsZahlen[i][1]), this);
+        auto* text = new QLabel(kerntext(hilfetext::sechsZahlen[i][1]), this);
         text->setWordWrap(true);
         name->setObjectName(QStringLiteral("lblZahl%1").arg(i + 1));
         texte->addWidget(name, i, 0, Qt::AlignTop);
@@ -98,7 +100,7 @@ SechsZahlenFenster::SechsZahlenFenster(Form1& form, QWidget* eltern)
 
 void SechsZahlenFenster::aktualisiere() {
     const Rosette r = gezeigteRosette(form_);
-    bild_->zeige(sechsZahlenBild(r, markierterRing(r)),
+    bild_->zeige(sechsZahlenBild(r, markierterRing(r), programmsprache()),
                  QSize(static_cast<int>(sechsZahlenBreite), static_cast<int>(sechsZahlenHoehe)));
 }
 
@@ -125,7 +127,7 @@ void Naehanleitungsfenster::aktualisiere() {
         return;
     }
     QStringList absaetze;
-    for (const std::string& absatz : naehanleitung(std::get<Rosette>(e))) {
+    for (const std::string& absatz : naehanleitung(std::get<Rosette>(e), {}, programmsprache())) {
         absaetze << QString::fromStdString(absatz);
     }
     text_->setPlainText(absaetze.join(QStringLiteral("\n\n")));

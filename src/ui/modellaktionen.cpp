@@ -20,7 +20,7 @@ Flaechenstoffe stoffeDesEntwurfs(const Rosette& rosette, const Entwurfsdokument&
 
 Modellaktionen::Modellaktionen(Form1& fenster, Modelldialoge& dialoge, Dateischreiber& schreiber)
     : QObject(&fenster), fenster_(fenster), dialoge_(&dialoge), schreiber_(schreiber) {
-    alsObj_ = new QAction(QStringLiteral("3D-Modell als OBJ speichern …"), this);
+    alsObj_ = new QAction(tr("3D-Modell als OBJ speichern …"), this);
     alsObj_->setObjectName(QStringLiteral("aktModellObj"));
     connect(alsObj_, &QAction::triggered, this, &Modellaktionen::speichereAlsObj);
 }
@@ -49,8 +49,9 @@ void Modellaktionen::speichereAlsObj() {
         return;
     }
     const QString mtl = QFile::decodeName(QByteArray::fromStdString(dateien.mtlPfad));
-    emit gespeichert(*gewaehlt, QStringLiteral("%1, die Stoffe in %2")
-                                    .arg(dateigroesse(*gewaehlt), QFileInfo(mtl).fileName()));
+    emit gespeichert(
+        *gewaehlt,
+        tr("%1, die Stoffe in %2").arg(dateigroesse(*gewaehlt), QFileInfo(mtl).fileName()));
 }
 
 } // namespace rosette

@@ -1,6 +1,7 @@
 #include "probedialoge.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -26,8 +27,10 @@ QComboBox* stoffauswahl(QWidget& eltern, const std::vector<Stoff>& stoffe, const
 
 QDialogButtonBox* knopfleiste(QDialog& dialog) {
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    knoepfe->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("rosette::Probedialoge", "OK"));
+    knoepfe->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("rosette::Probedialoge", "Abbrechen"));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return knoepfe;
@@ -47,9 +50,9 @@ QListWidget* ankreuzliste(QWidget& eltern, const std::vector<Stoff>& stoffe) {
 QComboBox* ringauswahl(QWidget& eltern, int ringe) {
     auto* auswahl = new QComboBox(&eltern);
     auswahl->setObjectName(QStringLiteral("cmbZufallsring"));
-    auswahl->addItem(QStringLiteral("Alle Ringe"));
+    auswahl->addItem(QCoreApplication::translate("rosette::Probedialoge", "Alle Ringe"));
     for (int ring = 1; ring <= ringe; ++ring) {
-        auswahl->addItem(QStringLiteral("Ring %1").arg(ring));
+        auswahl->addItem(QCoreApplication::translate("rosette::Probedialoge", "Ring %1").arg(ring));
     }
     return auswahl;
 }
@@ -58,8 +61,9 @@ QSpinBox* wiederholungsauswahl(QWidget& eltern) {
     auto* auswahl = new QSpinBox(&eltern);
     auswahl->setObjectName(QStringLiteral("spnWiederholung"));
     auswahl->setRange(0, 60); // ring 10 has 60 segments
-    auswahl->setSpecialValueText(QStringLiteral("keine – jedes Segment für sich"));
-    auswahl->setSuffix(QStringLiteral(" Segmente"));
+    auswahl->setSpecialValueText(
+        QCoreApplication::translate("rosette::Probedialoge", "keine – jedes Segment für sich"));
+    auswahl->setSuffix(QCoreApplication::translate("rosette::Probedialoge", " Segmente"));
     return auswahl;
 }
 
@@ -79,12 +83,13 @@ std::optional<std::pair<int, int>>
 Probedialogfenster::frageTausch(QWidget& fenster, const std::vector<Stoff>& stoffe) {
     QDialog dialog(&fenster);
     dialog.setObjectName(QStringLiteral("dlgStofftausch"));
-    dialog.setWindowTitle(QStringLiteral("Stoff tauschen"));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("rosette::Probedialogfenster", "Stoff tauschen"));
     auto* form = new QFormLayout(&dialog);
     QComboBox* a = stoffauswahl(dialog, stoffe, "cmbStoffA", 0);
     QComboBox* b = stoffauswahl(dialog, stoffe, "cmbStoffB", 1);
-    form->addRow(QStringLiteral("Stoff:"), a);
-    form->addRow(QStringLiteral("tauschen mit:"), b);
+    form->addRow(QCoreApplication::translate("rosette::Probedialogfenster", "Stoff:"), a);
+    form->addRow(QCoreApplication::translate("rosette::Probedialogfenster", "tauschen mit:"), b);
     form->addRow(knopfleiste(dialog));
     if (dialog.exec() != QDialog::Accepted || a->currentIndex() < 0 || b->currentIndex() < 0) {
         return std::nullopt;
@@ -96,14 +101,16 @@ std::optional<Zufallswahl>
 Probedialogfenster::frageZufall(QWidget& fenster, const std::vector<Stoff>& stoffe, int ringe) {
     QDialog dialog(&fenster);
     dialog.setObjectName(QStringLiteral("dlgZufallsfaerbung"));
-    dialog.setWindowTitle(QStringLiteral("Zufällig färben"));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("rosette::Probedialogfenster", "Zufällig färben"));
     auto* form = new QFormLayout(&dialog);
     QListWidget* liste = ankreuzliste(dialog, stoffe);
     QComboBox* ring = ringauswahl(dialog, ringe);
     QSpinBox* wiederholung = wiederholungsauswahl(dialog);
-    form->addRow(QStringLiteral("Stoffe:"), liste);
-    form->addRow(QStringLiteral("Färben:"), ring);
-    form->addRow(QStringLiteral("Gleich alle:"), wiederholung);
+    form->addRow(QCoreApplication::translate("rosette::Probedialogfenster", "Stoffe:"), liste);
+    form->addRow(QCoreApplication::translate("rosette::Probedialogfenster", "Färben:"), ring);
+    form->addRow(QCoreApplication::translate("rosette::Probedialogfenster", "Gleich alle:"),
+                 wiederholung);
     form->addRow(knopfleiste(dialog));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;

@@ -21,8 +21,8 @@ QAction* befehl(QObject& eltern, const QString& text, const char* name) {
 
 Probefaerbung::Probefaerbung(Form1& fenster, Probedialoge& dialoge)
     : QObject(&fenster), fenster_(fenster), dokument_(fenster.dokument()), dialoge_(&dialoge) {
-    tauschen_ = befehl(*this, QStringLiteral("Stoff tauschen …"), "aktStoffTauschen");
-    zufaellig_ = befehl(*this, QStringLiteral("Zufällig färben …"), "aktZufaelligFaerben");
+    tauschen_ = befehl(*this, tr("Stoff tauschen …"), "aktStoffTauschen");
+    zufaellig_ = befehl(*this, tr("Zufällig färben …"), "aktZufaelligFaerben");
     connect(tauschen_, &QAction::triggered, this, &Probefaerbung::tausche);
     connect(zufaellig_, &QAction::triggered, this, &Probefaerbung::faerbeZufaellig);
 }
@@ -34,7 +34,7 @@ void Probefaerbung::tausche() {
     }
     Gestaltungsstand neu = dokument_.gestaltung();
     neu.faerbung = getauscht(neu.faerbung, paar->first, paar->second);
-    dokument_.gestalte(QStringLiteral("Stoff tauschen"), std::move(neu));
+    dokument_.gestalte(tr("Stoff tauschen"), std::move(neu));
 }
 
 // Without a rosette there are no rings to draw for.
@@ -51,7 +51,7 @@ void Probefaerbung::faerbeZufaellig() {
     Gestaltungsstand neu = dokument_.gestaltung();
     neu.faerbung =
         zufaelligGefaerbt(neu.faerbung, *wahl, ringe, QRandomGenerator::global()->generate64());
-    dokument_.gestalte(QStringLiteral("Zufällig färben"), std::move(neu));
+    dokument_.gestalte(tr("Zufällig färben"), std::move(neu));
 }
 
 } // namespace rosette

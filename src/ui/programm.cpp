@@ -17,10 +17,11 @@ namespace rosette {
 Programm::Programm()
     : einstellungen_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("rosette"),
                      QStringLiteral("rosette")),
+      sprache_(waehleUndInstalliereSprache()),
       hauptfenster_(schreiber_, meldungen_, dialoge_, bilddialoge_, entwurfsdialoge_,
                     &einstellungen_) {
     const Startangaben angaben =
-        startangabenAus(QCoreApplication::arguments().mid(1),
+        startangabenAus(ohneSprachoption(QCoreApplication::arguments().mid(1)),
                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     fenster().setzeBerichtsort(angaben.bericht);
     for (const QString& argument : angaben.uebrige) {
@@ -56,9 +57,16 @@ void Programm::nachDemErstenBild() {
     }
 }
 
+Sprache Programm::waehleUndInstalliereSprache() {
+    const Sprache sprache = waehleSprache(QCoreApplication::arguments().mid(1), &einstellungen_);
+    installiereSprache(sprache, programmtexte_);
+    return sprache;
+}
+
 void Programm::ladeUebersetzung() {
-    // All texts are German whatever the user's locale, so Qt's own texts are German too.
-    if (uebersetzung_.load(QStringLiteral("qtbase_de"),
+    // The window's language, not the user's locale, decides the language of Qt's own texts.
+    if (sprache_ == Sprache::deutsch &&
+        uebersetzung_.load(QStringLiteral("qtbase_de"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&uebersetzung_);
     }

@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "hauptfenster.h"
 #include "meldungsanzeige.h"
+#include "programmsprache.h"
 #include "schablonendialoge.h"
 
 #include <QObject>
@@ -20,7 +21,8 @@ class Programm final : public QObject {
 public:
     Programm();
     // Shows the window. The German translation of Qt's own texts (the OK button, the fields'
-    // context menu) is installed once the first frame is painted, off the path to it.
+    // context menu) is installed once the first frame is painted, off the path to it; in
+    // English Qt's own texts need none.
     void zeige();
     // Opens the design file once the window stands on the screen; a file that cannot be
     // opened is told over the empty window.
@@ -32,6 +34,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    Sprache waehleUndInstalliereSprache();
     void ladeUebersetzung();
     void nachDemErstenBild();
 
@@ -42,6 +45,9 @@ private:
     Entwurfsdialogfenster entwurfsdialoge_;
     QSettings einstellungen_; // the designs opened last
     QTranslator uebersetzung_;
+    QTranslator programmtexte_;
+    // Chosen and installed before the window is built, as each text is set while it is built.
+    Sprache sprache_;
     Hauptfenster hauptfenster_;
     std::optional<QString> startentwurf_;
 };

@@ -41,7 +41,7 @@ Projektorfenster::Projektorfenster(Leinwandquelle quelle, int ringe, Projektoran
                                    QWidget* parent)
     : QWidget(parent), quelle_(std::move(quelle)), ringzahl_(ringe), ansicht_(ansicht) {
     setObjectName(QStringLiteral("frmProjektor"));
-    setWindowTitle(QStringLiteral("Projektor"));
+    setWindowTitle(tr("Projektor"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     erneuereBild();
@@ -123,7 +123,7 @@ void Projektorfenster::maleKalibrierung(QPainter& maler) const {
     maler.drawText(hinweis.adjusted(10, 10, -10, 0), Qt::TextWordWrap,
                    QStringLiteral("Die beiden Marken auf die Enden einer gemessenen Linie von %1 "
                                   "ziehen, dann die Eingabetaste drücken.")
-                       .arg(zoll ? QStringLiteral("4 in") : QStringLiteral("10 cm")));
+                       .arg(zoll ? tr("4 in") : tr("10 cm")));
 }
 
 void Projektorfenster::keyPressEvent(QKeyEvent* event) {
@@ -208,15 +208,15 @@ void Projektorfenster::contextMenuEvent(QContextMenuEvent* event) {
 void Projektorfenster::erzeugeMenue() {
     menue_ = new QMenu(this);
     menue_->setObjectName(QStringLiteral("mnuProjektor"));
-    menue_->addAction(QStringLiteral("Kalibrieren (10 cm)"), this,
+    menue_->addAction(tr("Kalibrieren (10 cm)"), this,
                       [this] { beginneKalibrierung(kalibrierlaengeCm); });
-    menue_->addAction(QStringLiteral("Kalibrieren (4 in)"), this,
+    menue_->addAction(tr("Kalibrieren (4 in)"), this,
                       [this] { beginneKalibrierung(kalibrierlaengeZoll); });
     menue_->addSeparator();
     erzeugeWahlmenue(*menue_);
-    QMenu* ringe = menue_->addMenu(QStringLiteral("Ringe"));
+    QMenu* ringe = menue_->addMenu(tr("Ringe"));
     for (int ring = 1; ring <= ringzahl_; ++ring) {
-        QAction* a = ringe->addAction(QStringLiteral("Ring %1").arg(ring));
+        QAction* a = ringe->addAction(tr("Ring %1").arg(ring));
         a->setCheckable(true);
         a->setChecked(true);
         connect(a, &QAction::toggled, this, [this, ringe, a] {
@@ -235,20 +235,20 @@ void Projektorfenster::erzeugeMenue() {
         });
     }
     menue_->addSeparator();
-    menue_->addAction(QStringLiteral("Schließen"), this, &QWidget::close);
+    menue_->addAction(tr("Schließen"), this, &QWidget::close);
 }
 
 void Projektorfenster::erzeugeWahlmenue(QMenu& menue) {
-    QMenu* breite = menue.addMenu(QStringLiteral("Linienbreite"));
+    QMenu* breite = menue.addMenu(tr("Linienbreite"));
     for (const double b : linienbreiten) {
-        QAction* a = breite->addAction(QStringLiteral("%1 mm").arg(b * 10));
+        QAction* a = breite->addAction(tr("%1 mm").arg(b * 10));
         connect(a, &QAction::triggered, this, [this, b] {
             Projektorwahl w = wahl_;
             w.linienbreite = b;
             setzeWahl(w);
         });
     }
-    QMenu* farbe = menue.addMenu(QStringLiteral("Linienfarbe"));
+    QMenu* farbe = menue.addMenu(tr("Linienfarbe"));
     for (const Farbwahl& f : linienfarben) {
         connect(farbe->addAction(QString::fromUtf8(f.name)), &QAction::triggered, this, [this, f] {
             Projektorwahl w = wahl_;
@@ -256,7 +256,7 @@ void Projektorfenster::erzeugeWahlmenue(QMenu& menue) {
             setzeWahl(w);
         });
     }
-    QMenu* grund = menue.addMenu(QStringLiteral("Hintergrund"));
+    QMenu* grund = menue.addMenu(tr("Hintergrund"));
     for (const Farbwahl& f : hintergruende) {
         connect(grund->addAction(QString::fromUtf8(f.name)), &QAction::triggered, this, [this, f] {
             Projektorwahl w = wahl_;
@@ -264,7 +264,7 @@ void Projektorfenster::erzeugeWahlmenue(QMenu& menue) {
             setzeWahl(w);
         });
     }
-    QAction* quadrat = menue.addAction(QStringLiteral("Prüfquadrat"));
+    QAction* quadrat = menue.addAction(tr("Prüfquadrat"));
     quadrat->setObjectName(QStringLiteral("aktProjektorPruefquadrat"));
     quadrat->setCheckable(true);
     connect(quadrat, &QAction::toggled, this, [this](bool an) {
@@ -272,7 +272,7 @@ void Projektorfenster::erzeugeWahlmenue(QMenu& menue) {
         w.pruefquadrat = an;
         setzeWahl(w);
     });
-    QAction* rahmen = menue.addAction(QStringLiteral("Kalibrierrahmen 40 × 60 cm"));
+    QAction* rahmen = menue.addAction(tr("Kalibrierrahmen 40 × 60 cm"));
     rahmen->setObjectName(QStringLiteral("aktProjektorRahmen"));
     rahmen->setCheckable(true);
     connect(rahmen, &QAction::toggled, this, [this](bool an) {

@@ -4,11 +4,13 @@
 #include "bogenwahl/papierwahl.h"
 #include "entwurfsdokument.h"
 #include "form1.h"
+#include "programmsprache.h"
 #include "replay/bogen_drucken.h"
 #include "statusleiste.h"
 #include "stoffbedarf/bogenbeigaben.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
@@ -30,11 +32,14 @@ Blattzahl rollenblattzahl(const Rosette& rosette, const Bogenoptionen& optionen,
         return Abgebrochen{};
     }
     auto blaetter = std::get<std::vector<Blatt>>(std::move(lauf));
-    return static_cast<int>(aufDerRolle(std::move(blaetter), optionen.einheit).size());
+    return static_cast<int>(
+        aufDerRolle(std::move(blaetter), optionen.einheit, optionen.sprache).size());
 }
 
 QString blaetter(std::size_t anzahl) {
-    return anzahl == 1 ? QStringLiteral("1 Blatt") : QStringLiteral("%1 Blätter").arg(anzahl);
+    return anzahl == 1 ? QCoreApplication::translate("rosette::Schablonenaktionen", "1 Blatt")
+                       : QCoreApplication::translate("rosette::Schablonenaktionen", "%1 Blätter")
+                             .arg(anzahl);
 }
 
 QString papiertext(const Schablonenoptionen& o) {
@@ -46,14 +51,18 @@ QString papiertext(const Schablonenoptionen& o) {
                          : o.papier == Papierformat::eigenes
                              ? QString::fromStdString(papierText({o.papier, o.eigenesPapier}))
                              : QString::fromLatin1(papiername(o.papier));
-    return o.ausrichtung == Ausrichtung::querformat ? name + QStringLiteral(" quer") : name;
+    return o.ausrichtung == Ausrichtung::querformat
+               ? name + QCoreApplication::translate("rosette::Schablonenaktionen", " quer")
+               : name;
 }
 
 // The printer's paper as the bar and the dialog name it: "A3", "A4 quer".
 QString druckpapier(const QPrinter& drucker) {
     const QPageLayout layout = drucker.pageLayout();
     const QString name = layout.pageSize().name();
-    return layout.orientation() == QPageLayout::Landscape ? name + QStringLiteral(" quer") : name;
+    return layout.orientation() == QPageLayout::Landscape
+               ? name + QCoreApplication::translate("rosette::Schablonenaktionen", " quer")
+               : name;
 }
 
 // "12 Blätter A4", or why the sheets would be refused; nothing when the count was stopped.
@@ -79,12 +88,12 @@ Schablonenaktionen::Schablonenaktionen(Form1& fenster, Schablonendialoge& dialog
                                        Dateischreiber& schreiber)
     : QObject(&fenster), fenster_(fenster), dokument_(fenster.dokument()), dialoge_(dialoge),
       schreiber_(schreiber) {
-    drucken_ = erzeugeAktion(QStringLiteral("Schablonen drucken …"), "aktSchablonenDrucken",
+    drucken_ = erzeugeAktion(tr("Schablonen drucken …"), "aktSchablonenDrucken",
                              &Schablonenaktionen::drucke);
     drucken_->setShortcut(QKeySequence::Print);
-    alsPdf_ = erzeugeAktion(QStringLiteral("Schablonen als PDF speichern …"), "aktSchablonenPdf",
+    alsPdf_ = erzeugeAktion(tr("Schablonen als PDF speichern …"), "aktSchablonenPdf",
                             &Schablonenaktionen::speichereAlsPdf);
-    alsSvg_ = erzeugeAktion(QStringLiteral("Schablonen als SVG speichern …"), "aktSchablonenSvg",
+    alsSvg_ = erzeugeAktion(tr("Schablonen als SVG speichern …"), "aktSchablonenSvg",
                             &Schablonenaktionen::speichereAlsSvg);
 }
 
@@ -123,15 +132,15 @@ std::optional<Schablonenoptionen> Schablonenaktionen::frageOptionen(Schablonenzi
                                         : std::nullopt) {
                 return QString::fromStdString(falsch->meldung);
             }
-            return blattzahl(rosette, bogenoptionen(o, seiteDerWahl(o)), b, papiertext(o),
-                             abbrechen, istRolle(o.papier));
+            return blattzahl(rosette, bogenoptionen(o, seiteDerWahl(o), programmsprache()), b,
+                             papiertext(o), abbrechen, istRolle(o.papier));
         };
     } else if (drucker != nullptr) {
         const Seite s = seiteDesDruckers(*drucker);
         const QString papier = druckpapier(*drucker);
         hinweis.blattzahl = [&rosette, s, papier, b = *b](const Schablonenoptionen& o,
                                                           const Abbruchfrage& abbrechen) {
-            return blattzahl(rosette, bogenoptionen(o, s), b, papier, abbrechen);
+            return blattzahl(rosette, bogenoptionen(o, s, programmsprache()), b, papier, abbrechen);
         };
     }
     const auto gewaehlt =
@@ -246,8 +255,9 @@ void Schablonenaktionen::drucke() {
     }
     const Druckmassstab massstab =
         massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
-    const Druckergebnis ergebnis = druckeSchablonen(
-        drucker, schreiber_, *rosette, bogenoptionen(*optionen, Seite{}), *b, massstab);
+    const Druckergebnis ergebnis =
+        druckeSchablonen(drucker, schreiber_, *rosette,
+                         bogenoptionen(*optionen, Seite{}, programmsprache()), *b, massstab);
     if (const auto* fehler = std::get_if<std::string>(&ergebnis)) {
         fenster_.zeigeMeldung(*fehler);
         return;
@@ -266,7 +276,8 @@ void Schablonenaktionen::speichereAlsPdf() {
     const auto pfad = optionen ? frageDatei(Schablonenziel::pdf) : std::nullopt;
     const auto b = pfad ? beigaben(*rosette, *optionen) : std::nullopt;
     if (b) {
-        const Bogenoptionen bogen = bogenoptionen(*optionen, seiteDerWahl(*optionen));
+        const Bogenoptionen bogen =
+            bogenoptionen(*optionen, seiteDerWahl(*optionen), programmsprache());
         const Druckmassstab massstab =
             massstabquelle_ ? massstabquelle_(optionen->papier) : Druckmassstab{};
         melde(*pfad, Schablonenziel::pdf,

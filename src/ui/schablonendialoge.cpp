@@ -1,11 +1,14 @@
 #include "schablonendialoge.h"
+
 #include "kurzhilfe.h"
+#include "programmsprache.h"
 
 #include "zahlenfeld.h"
 
 #include "bogenwahl/papierwahl.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -61,7 +64,8 @@ Zahlenfeld* erzeugeNahtzugabe(QWidget& dialog, double zentimeter, Masseinheit ei
 QLineEdit* erzeugeRinge(QWidget& dialog, const Ringauswahl& ringe) {
     auto* feld = new QLineEdit(QString::fromStdString(ringauswahlText(ringe)), &dialog);
     feld->setObjectName(QStringLiteral("txtRinge"));
-    feld->setPlaceholderText(QStringLiteral("alle, oder z. B. 1,3-5"));
+    feld->setPlaceholderText(
+        QCoreApplication::translate("rosette::Schablonendialoge", "alle, oder z. B. 1,3-5"));
     return feld;
 }
 
@@ -76,8 +80,10 @@ QComboBox* erzeugeAuswahl(QWidget& dialog, const char* name, const QStringList& 
 
 QDialogButtonBox* fuegeKnoepfeHinzu(QDialog& dialog, QFormLayout& form) {
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    knoepfe->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("rosette::Schablonendialoge", "OK"));
+    knoepfe->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("rosette::Schablonendialoge", "Abbrechen"));
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form.addRow(knoepfe);
@@ -87,13 +93,15 @@ QDialogButtonBox* fuegeKnoepfeHinzu(QDialog& dialog, QFormLayout& form) {
 QString titel(Schablonenziel ziel) {
     switch (ziel) {
     case Schablonenziel::drucker:
-        return QStringLiteral("Schablonen drucken");
+        return QCoreApplication::translate("rosette::Schablonendialoge", "Schablonen drucken");
     case Schablonenziel::pdf:
-        return QStringLiteral("Schablonen als PDF speichern");
+        return QCoreApplication::translate("rosette::Schablonendialoge",
+                                           "Schablonen als PDF speichern");
     case Schablonenziel::svg:
         break;
     }
-    return QStringLiteral("Schablonen als SVG speichern");
+    return QCoreApplication::translate("rosette::Schablonendialoge",
+                                       "Schablonen als SVG speichern");
 }
 
 // Counts the pages of the options as they stand on a worker thread, one count at a time: a
@@ -113,7 +121,8 @@ public:
         halte();
         auto abbruch = std::make_shared<std::atomic<bool>>(false);
         abbruch_ = abbruch;
-        anzeige_.setText(QStringLiteral("Blätter werden gezählt …"));
+        anzeige_.setText(
+            QCoreApplication::translate("rosette::Schablonendialoge", "Blätter werden gezählt …"));
         anzeige_.setVisible(true);
         auto* beobachter = new QFutureWatcher<QString>(&anzeige_);
         QObject::connect(beobachter, &QFutureWatcherBase::finished, &anzeige_,
@@ -206,22 +215,25 @@ void fuegeEigenesPapierHinzu(QDialog& dialog, QFormLayout& form, Optionsfelder& 
     const auto feld = [&dialog](const char* name, double wert) {
         auto* s = new QDoubleSpinBox(&dialog);
         s->setObjectName(QString::fromLatin1(name));
-        s->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        s->setLocale(zahlenschreibweise());
         s->setRange(eigenesPapierMinimum, eigenesPapierMaximum);
         s->setDecimals(1);
-        s->setSuffix(QStringLiteral(" cm"));
+        s->setSuffix(QCoreApplication::translate("rosette::Schablonendialoge", " cm"));
         s->setValue(wert);
         return s;
     };
     f.papierbreite = feld("spnPapierBreite", mass.breite);
     f.papierhoehe = feld("spnPapierHoehe", mass.hoehe);
-    f.papierbreite->setToolTip(QStringLiteral("Breite des eigenen Papiers, 10 bis 500 cm"));
-    f.papierhoehe->setToolTip(QStringLiteral("Höhe des eigenen Papiers, 10 bis 500 cm"));
+    f.papierbreite->setToolTip(QCoreApplication::translate(
+        "rosette::Schablonendialoge", "Breite des eigenen Papiers, 10 bis 500 cm"));
+    f.papierhoehe->setToolTip(QCoreApplication::translate(
+        "rosette::Schablonendialoge", "Höhe des eigenen Papiers, 10 bis 500 cm"));
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(f.papierbreite);
     zeile->addWidget(new QLabel(QStringLiteral("×"), &dialog));
     zeile->addWidget(f.papierhoehe);
-    form.addRow(QStringLiteral("Eigenes Format:"), zeile);
+    form.addRow(QCoreApplication::translate("rosette::Schablonendialoge", "Eigenes Format:"),
+                zeile);
     const auto offen = [f] {
         const bool eigenes = papiere[f.papier->currentIndex()] == Papierformat::eigenes;
         f.papierbreite->setEnabled(eigenes);
@@ -240,9 +252,10 @@ void fuegePapierHinzu(QDialog& dialog, QFormLayout& form, Optionsfelder& f,
     f.papier = erzeugeAuswahl(dialog, "cboPapier", namen, stelle(papiere, vorschlag.papier));
     f.ausrichtung = erzeugeAuswahl(dialog, "cboAusrichtung", {"Hochformat", "Querformat"},
                                    stelle(ausrichtungen, vorschlag.ausrichtung));
-    form.addRow(QStringLiteral("Papier:"), f.papier);
+    form.addRow(QCoreApplication::translate("rosette::Schablonendialoge", "Papier:"), f.papier);
     fuegeEigenesPapierHinzu(dialog, form, f, vorschlag.eigenesPapier);
-    form.addRow(QStringLiteral("Ausrichtung:"), f.ausrichtung);
+    form.addRow(QCoreApplication::translate("rosette::Schablonendialoge", "Ausrichtung:"),
+                f.ausrichtung);
 }
 
 // The hints below the fields follow every change of them: the warning or the refusal, which
@@ -317,15 +330,19 @@ Schablonendialogfenster::frageOptionen(QWidget& fenster, Schablonenziel ziel,
     Optionsfelder f;
     f.einheit = erzeugeAuswahl(dialog, "cboEinheit", {"cm", "Zoll"},
                                stelle(masseinheiten, vorschlag.einheit));
-    form->addRow(QStringLiteral("Maße in:"), f.einheit);
+    form->addRow(QCoreApplication::translate("rosette::Schablonendialogfenster", "Maße in:"),
+                 f.einheit);
     f.zugabe = erzeugeNahtzugabe(dialog, vorschlag.nahtzugabe, vorschlag.einheit);
-    form->addRow(QStringLiteral("Nahtzugabe:"), f.zugabe);
+    form->addRow(QCoreApplication::translate("rosette::Schablonendialogfenster", "Nahtzugabe:"),
+                 f.zugabe);
     f.fadenlauf = erzeugeAuswahl(dialog, "cboFadenlauf",
                                  {"parallel zur Knickkante 1–4", "parallel zur Unterkante 1–2"},
                                  stelle(fadenlaeufe, vorschlag.fadenlauf));
-    form->addRow(QStringLiteral("Fadenlauf:"), f.fadenlauf);
+    form->addRow(QCoreApplication::translate("rosette::Schablonendialogfenster", "Fadenlauf:"),
+                 f.fadenlauf);
     f.ringe = erzeugeRinge(dialog, vorschlag.ringe);
-    form->addRow(QStringLiteral("Ringe:"), f.ringe);
+    form->addRow(QCoreApplication::translate("rosette::Schablonendialogfenster", "Ringe:"),
+                 f.ringe);
     if (ziel == Schablonenziel::pdf) {
         fuegePapierHinzu(dialog, *form, f, vorschlag);
     }
@@ -353,8 +370,10 @@ std::optional<QString> Schablonendialogfenster::frageDatei(QWidget& fenster, Sch
     const bool pdf = ziel == Schablonenziel::pdf;
     QFileDialog dialog(&fenster, titel(ziel));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(pdf ? QStringLiteral("PDF-Dokument (*.pdf)")
-                             : QStringLiteral("SVG-Bild (*.svg)"));
+    dialog.setNameFilter(
+        pdf ? QCoreApplication::translate("rosette::Schablonendialogfenster",
+                                          "PDF-Dokument (*.pdf)")
+            : QCoreApplication::translate("rosette::Schablonendialogfenster", "SVG-Bild (*.svg)"));
     dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("svg"));
     dialog.selectFile(vorschlag);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

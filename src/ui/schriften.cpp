@@ -1,5 +1,6 @@
 #include "schriften.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -67,8 +68,9 @@ QString schriftwarnung() {
     if (QFontDatabase::hasFamily(vorgesehen)) {
         return {};
     }
-    const QString abhilfe = QStringLiteral(" Abhilfe: das Paket %1 installieren.")
-                                .arg(inAnfuehrung(QString::fromLatin1(schriftpaket)));
+    const QString abhilfe =
+        QCoreApplication::translate("rosette::Schriften", " Abhilfe: das Paket %1 installieren.")
+            .arg(inAnfuehrung(QString::fromLatin1(schriftpaket)));
     const QFont ersatz = fensterschrift();
     const QString familie = QFontInfo(ersatz).family();
     if (familie.isEmpty() || !QFontMetrics(ersatz).inFontUcs4(U'A')) {

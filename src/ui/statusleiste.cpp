@@ -54,7 +54,7 @@ Statusleiste::Statusleiste(Meldungsanzeige& meldungen, QWidget* eltern)
     zeile_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     zeile_->installEventFilter(this);
     addWidget(zeile_, 1);
-    ordnerOeffnen_ = new QAction(QStringLiteral("Ordner der letzten Datei öffnen"), this);
+    ordnerOeffnen_ = new QAction(tr("Ordner der letzten Datei öffnen"), this);
     ordnerOeffnen_->setObjectName(QStringLiteral("aktOrdnerOeffnen"));
     ordnerOeffnen_->setEnabled(false);
     connect(ordnerOeffnen_, &QAction::triggered, this, &Statusleiste::oeffneOrdner);
@@ -65,31 +65,29 @@ void Statusleiste::ordnerAngelegt(const QString& pfad) {
 }
 
 void Statusleiste::dateiGeschrieben(const QString& pfad) {
-    const QString geschrieben = QStringLiteral("%1 geschrieben").arg(vollerPfad(pfad));
+    const QString geschrieben = tr("%1 geschrieben").arg(vollerPfad(pfad));
     const QString ordner = std::exchange(neuerOrdner_, QString());
-    zeige(ordner.isEmpty() ? geschrieben
-                           : QStringLiteral("Ordner %1 angelegt – %2").arg(ordner, geschrieben));
+    zeige(ordner.isEmpty() ? geschrieben : tr("Ordner %1 angelegt – %2").arg(ordner, geschrieben));
     merke(pfad);
 }
 
 void Statusleiste::dateiGespeichert(const QString& pfad, const QString& umfang) {
-    zeige(QStringLiteral("%1 gespeichert – %2").arg(vollerPfad(pfad), umfang));
+    zeige(tr("%1 gespeichert – %2").arg(vollerPfad(pfad), umfang));
     merke(pfad);
 }
 
 void Statusleiste::gedruckt(const QString& drucker, const QString& umfang) {
-    const QString wo = drucker.isEmpty()
-                           ? QStringLiteral("Schablonen gedruckt")
-                           : QStringLiteral("Schablonen gedruckt auf „%1“").arg(drucker);
+    const QString wo = drucker.isEmpty() ? tr("Schablonen gedruckt")
+                                         : tr("Schablonen gedruckt auf „%1“").arg(drucker);
     zeige(umfang.isEmpty() ? wo : wo + QStringLiteral(" – ") + umfang);
 }
 
 void Statusleiste::bildKopiert() {
-    zeige(QStringLiteral("Bild in die Zwischenablage kopiert"));
+    zeige(tr("Bild in die Zwischenablage kopiert"));
 }
 
 void Statusleiste::nichtsGeschrieben() {
-    zeige(QStringLiteral("Gezeichnet – keine Datei geschrieben"));
+    zeige(tr("Gezeichnet – keine Datei geschrieben"));
 }
 
 void Statusleiste::zeige(const QString& text) {
@@ -110,7 +108,7 @@ void Statusleiste::oeffneOrdner() {
     const QString ordner = QFileInfo(letzteDatei_).absolutePath();
     QString fehler;
     if (!QFileInfo(ordner).isDir()) {
-        fehler = QStringLiteral("Den Ordner %1 gibt es nicht mehr.").arg(angefuehrt(ordner));
+        fehler = tr("Den Ordner %1 gibt es nicht mehr.").arg(angefuehrt(ordner));
     } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ordner))) {
         fehler = QStringLiteral("Der Ordner %1 ließ sich nicht öffnen: Es ist kein "
                                 "Dateimanager eingerichtet, der ihn zeigen könnte.")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zeichnung/zeichenflaeche.h"
+#include <QtGlobal>
 
 #include <array>
 #include <string_view>
@@ -16,7 +17,8 @@ enum class Schriftart { Standard, Fett };
 struct Steuerelement {
     std::string_view name;
     Steuerelementart art;
-    std::string_view text; // UTF-8; the input fields take theirs from standardFeldtexte()
+    // UTF-8, a literal (so it ends in NUL); the input fields take theirs from standardFeldtexte()
+    std::string_view text;
     int links, oben, breite, hoehe;
     Schriftart schrift;
     int fokusfolge;
@@ -24,7 +26,8 @@ struct Steuerelement {
 
 // The window's layout is given in twips; `pixel` turns them into the drawing surface's pixels.
 
-inline constexpr std::string_view fenstertitel = "Eingabedaten_Rotor  Wendhaker";
+inline constexpr const char* fenstertitel =
+    QT_TRANSLATE_NOOP("rosette::Form1", "Eingabedaten_Rotor  Wendhaker");
 
 // The seventeen controls in the order they are created (later ones stand above earlier ones).
 extern const std::array<Steuerelement, 17> steuerelemente;

@@ -12,6 +12,7 @@
 #include "stoffbedarfsdialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 
@@ -19,11 +20,15 @@ namespace rosette {
 
 namespace {
 
-const QString pdfFilter = QStringLiteral("PDF, Maßstab 1:10 auf A4 (*.pdf)");
-const QString svgFilter = QStringLiteral("SVG in wahrer Größe (*.svg)");
+const QString pdfFilter = QCoreApplication::translate("rosette::Stoffbedarfsaktionen",
+                                                      "PDF, Maßstab 1:10 auf A4 (*.pdf)");
+const QString svgFilter =
+    QCoreApplication::translate("rosette::Stoffbedarfsaktionen", "SVG in wahrer Größe (*.svg)");
 
 QString blaetter(std::size_t anzahl) {
-    return anzahl == 1 ? QStringLiteral("1 Blatt") : QStringLiteral("%1 Blätter").arg(anzahl);
+    return anzahl == 1 ? QCoreApplication::translate("rosette::Stoffbedarfsaktionen", "1 Blatt")
+                       : QCoreApplication::translate("rosette::Stoffbedarfsaktionen", "%1 Blätter")
+                             .arg(anzahl);
 }
 
 // The layouts depend on everything but the shrinkage allowance, which only lengthens what to
@@ -38,7 +43,8 @@ bool gleicheLage(const Stoffbedarfswahl& a, const Stoffbedarfswahl& b) {
 // The ending is added as the chosen kind asks, so that the file is what it says.
 std::optional<QString> Stoffdialogfenster::frageZuschnittplan(QWidget& fenster,
                                                               const QString& vorschlag) {
-    QFileDialog dialog(&fenster, QStringLiteral("Zuschnittplan speichern"));
+    QFileDialog dialog(&fenster, QCoreApplication::translate("rosette::Stoffdialogfenster",
+                                                             "Zuschnittplan speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({pdfFilter, svgFilter});
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -61,9 +67,9 @@ bool Stoffbedarfsaktionen::Grundlage::gleich(const Grundlage& a) const {
 Stoffbedarfsaktionen::Stoffbedarfsaktionen(Form1& fenster, Dateischreiber& schreiber)
     : QObject(&fenster), fenster_(fenster), dokument_(fenster.dokument()), schreiber_(schreiber),
       lauf_(new Anordnungslauf(fenster)) {
-    stoffbedarf_ = erzeugeAktion(QStringLiteral("Stoffbedarf …"), "aktStoffbedarf",
+    stoffbedarf_ = erzeugeAktion(tr("Stoffbedarf …"), "aktStoffbedarf",
                                  &Stoffbedarfsaktionen::zeigeStoffbedarf);
-    zuschnittplan_ = erzeugeAktion(QStringLiteral("Zuschnittplan speichern …"), "aktZuschnittplan",
+    zuschnittplan_ = erzeugeAktion(tr("Zuschnittplan speichern …"), "aktZuschnittplan",
                                    &Stoffbedarfsaktionen::speichereZuschnittplan);
     connect(&dokument_, &Entwurfsdokument::geaendert, this, [this](Entwurfsteile teile) {
         if (teile & (Entwurfsteil::stoffe | Entwurfsteil::faerbung)) {

@@ -1,5 +1,7 @@
 #include "stoffbedarfsdialog.h"
+
 #include "kurzhilfe.h"
+#include "programmsprache.h"
 
 #include "stoffbedarf/bedarfstabelle.h"
 #include "zahlenfeld.h"
@@ -27,10 +29,9 @@ constexpr int spalten = 6;
 constexpr double breitenschritt = 5; // fabric widths go up in steps like these
 
 QStringList kopfzeile() {
-    return {
-        QString::fromUtf8(Bedarfsspalten::stoff),  QString::fromUtf8(Bedarfsspalten::breite),
-        QString::fromUtf8(Bedarfsspalten::teile),  QString::fromUtf8(Bedarfsspalten::laenge),
-        QString::fromUtf8(Bedarfsspalten::kaufen), QString::fromUtf8(Bedarfsspalten::verschnitt)};
+    return {kerntext(Bedarfsspalten::stoff),  kerntext(Bedarfsspalten::breite),
+            kerntext(Bedarfsspalten::teile),  kerntext(Bedarfsspalten::laenge),
+            kerntext(Bedarfsspalten::kaufen), kerntext(Bedarfsspalten::verschnitt)};
 }
 
 QTableWidgetItem* zelle(const std::string& text, bool rechts, bool fett) {
@@ -49,7 +50,7 @@ QTableWidgetItem* zelle(const std::string& text, bool rechts, bool fett) {
 
 Stoffbedarfsdialog::Stoffbedarfsdialog(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("dlgStoffbedarf"));
-    setWindowTitle(QStringLiteral("Stoffbedarf"));
+    setWindowTitle(tr("Stoffbedarf"));
     erzeugeSteuerelemente();
 }
 
@@ -70,13 +71,13 @@ void Stoffbedarfsdialog::erzeugeSteuerelemente() {
     einlauf_->setRange(0, einlaufzugabeMaximum);
     einlauf_->setDecimals(1);
     einlauf_->setSuffix(QStringLiteral(" %"));
-    fadenlauf_ = new QCheckBox(QStringLiteral("Teile im Fadenlauf legen"), this);
+    fadenlauf_ = new QCheckBox(tr("Teile im Fadenlauf legen"), this);
     fadenlauf_->setObjectName(QStringLiteral("chkFadenlauf"));
     einheit_ = new QComboBox(this);
     einheit_->setObjectName(QStringLiteral("cboEinheit"));
     einheit_->addItems({QStringLiteral("cm"), tr("Zoll")});
     auto* wahl = new QHBoxLayout;
-    wahl->addWidget(new QLabel(QStringLiteral("Einlaufzugabe:"), this));
+    wahl->addWidget(new QLabel(tr("Einlaufzugabe:"), this));
     wahl->addWidget(einlauf_);
     wahl->addSpacing(16);
     wahl->addWidget(fadenlauf_);
@@ -85,8 +86,7 @@ void Stoffbedarfsdialog::erzeugeSteuerelemente() {
     wahl->addWidget(einheit_);
     wahl->addStretch();
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    speichern_ = knoepfe->addButton(QStringLiteral("Zuschnittplan speichern …"),
-                                    QDialogButtonBox::ActionRole);
+    speichern_ = knoepfe->addButton(tr("Zuschnittplan speichern …"), QDialogButtonBox::ActionRole);
     speichern_->setObjectName(QStringLiteral("btnZuschnittplan"));
     layout->addWidget(titel_);
     layout->addWidget(annahmen_);
@@ -123,7 +123,10 @@ void Stoffbedarfsdialog::zeige(const Stoffbedarf& bedarf, const QString& titel,
 }
 
 void Stoffbedarfsdialog::fuelleZeile(int zeile, const Stoffzeile& stoff, bool summe) {
-    const std::vector<std::string> zellen = bedarfszellen(stoff, gezeigteEinheit_);
+    std::vector<std::string> zellen = bedarfszellen(stoff, gezeigteEinheit_, programmsprache());
+    if (summe) {
+        zellen.front() = kerntext(stoff.name).toStdString();
+    }
     for (int s = 0; s < spalten; ++s) {
         if (s == spalteBreite && !summe && gezeigteEinheit_ == Masseinheit::zoll) {
             setzeZollbreite(zeile, *stoff.breite);
@@ -142,7 +145,7 @@ void Stoffbedarfsdialog::setzeBreitenfeld(int zeile, double breite) {
     feld->setRange(stoffbreiteMinimum, stoffbreiteMaximum);
     feld->setDecimals(1);
     feld->setSingleStep(breitenschritt);
-    feld->setSuffix(QStringLiteral(" cm"));
+    feld->setSuffix(tr(" cm"));
     feld->setKeyboardTracking(false);
     feld->setValue(breite);
     connect(feld, &QDoubleSpinBox::valueChanged, this,

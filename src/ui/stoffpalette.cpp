@@ -27,11 +27,16 @@ struct Bereichswahl {
 };
 
 constexpr Bereichswahl bereichswahl[] = {
-    {Fuellbereich::flaeche, "optFlaeche", "Nur diese Fläche"},
-    {Fuellbereich::ringsum, "optRingsum", "Diese Fläche ringsum"},
-    {Fuellbereich::jedeZweite, "optJedeZweite", "Jede zweite ringsum"},
-    {Fuellbereich::jedeDritte, "optJedeDritte", "Jede dritte ringsum"},
-    {Fuellbereich::ganzerRing, "optGanzerRing", "Den ganzen Ring"},
+    {Fuellbereich::flaeche, "optFlaeche",
+     QT_TRANSLATE_NOOP("rosette::Stoffpalette", "Nur diese Fläche")},
+    {Fuellbereich::ringsum, "optRingsum",
+     QT_TRANSLATE_NOOP("rosette::Stoffpalette", "Diese Fläche ringsum")},
+    {Fuellbereich::jedeZweite, "optJedeZweite",
+     QT_TRANSLATE_NOOP("rosette::Stoffpalette", "Jede zweite ringsum")},
+    {Fuellbereich::jedeDritte, "optJedeDritte",
+     QT_TRANSLATE_NOOP("rosette::Stoffpalette", "Jede dritte ringsum")},
+    {Fuellbereich::ganzerRing, "optGanzerRing",
+     QT_TRANSLATE_NOOP("rosette::Stoffpalette", "Den ganzen Ring")},
 };
 
 QIcon muster(const Farbe& farbe) {
@@ -58,7 +63,7 @@ QPushButton* knopf(QWidget& eltern, const char* name, const QString& text) {
 
 } // namespace
 
-Stoffpalette::Stoffpalette(QWidget* eltern) : QDockWidget(QStringLiteral("Stoffe"), eltern) {
+Stoffpalette::Stoffpalette(QWidget* eltern) : QDockWidget(tr("Stoffe"), eltern) {
     setObjectName(QStringLiteral("dckStoffe"));
     // Fixed beside the drawing: the client area to its left keeps its size and place.
     setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -89,13 +94,13 @@ QWidget* Stoffpalette::erzeugeKnoepfe(QWidget& innen) {
     auto* feld = new QWidget(&innen);
     auto* raster = new QGridLayout(feld);
     raster->setContentsMargins(0, 0, 0, 0);
-    farbe_ = knopf(*feld, "cmdStoffFarbe", QStringLiteral("Farbe …"));
-    umbenennen_ = knopf(*feld, "cmdStoffUmbenennen", QStringLiteral("Umbenennen"));
-    auto* neu = knopf(*feld, "cmdStoffNeu", QStringLiteral("Neuer Stoff"));
-    entfernen_ = knopf(*feld, "cmdStoffEntfernen", QStringLiteral("Entfernen"));
-    radierer_ = knopf(*feld, "cmdRadierer", QStringLiteral("Radierer"));
+    farbe_ = knopf(*feld, "cmdStoffFarbe", tr("Farbe …"));
+    umbenennen_ = knopf(*feld, "cmdStoffUmbenennen", tr("Umbenennen"));
+    auto* neu = knopf(*feld, "cmdStoffNeu", tr("Neuer Stoff"));
+    entfernen_ = knopf(*feld, "cmdStoffEntfernen", tr("Entfernen"));
+    radierer_ = knopf(*feld, "cmdRadierer", tr("Radierer"));
     radierer_->setCheckable(true);
-    radierer_->setToolTip(QStringLiteral("Ein Klick nimmt den Flächen ihren Stoff"));
+    radierer_->setToolTip(tr("Ein Klick nimmt den Flächen ihren Stoff"));
     raster->addWidget(farbe_, 0, 0);
     raster->addWidget(umbenennen_, 0, 1);
     raster->addWidget(neu, 1, 0);
@@ -110,11 +115,11 @@ QWidget* Stoffpalette::erzeugeKnoepfe(QWidget& innen) {
 }
 
 QWidget* Stoffpalette::erzeugeBereiche(QWidget& innen) {
-    auto* gruppe = new QGroupBox(QStringLiteral("Ein Klick färbt"), &innen);
+    auto* gruppe = new QGroupBox(tr("Ein Klick färbt"), &innen);
     auto* spalte = new QVBoxLayout(gruppe);
     bereiche_ = new QButtonGroup(gruppe);
     for (const Bereichswahl& wahl : bereichswahl) {
-        auto* knopf = new QRadioButton(QString::fromUtf8(wahl.text), gruppe);
+        auto* knopf = new QRadioButton(tr(wahl.text), gruppe);
         knopf->setObjectName(QString::fromLatin1(wahl.name));
         bereiche_->addButton(knopf, static_cast<int>(wahl.bereich));
         spalte->addWidget(knopf);

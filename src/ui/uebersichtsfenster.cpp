@@ -20,7 +20,8 @@ namespace {
 
 const QSize anfangsgroesse(960, 680);
 
-const QString bedienung = QStringLiteral(
+constexpr const char* bedienung = QT_TRANSLATE_NOOP(
+    "rosette::Uebersichtsfenster",
     "Mausrad: vergrößern und verkleinern · Ziehen: verschieben · Doppelklick: alles zeigen");
 
 } // namespace
@@ -30,13 +31,13 @@ Uebersichtsfenster::Uebersichtsfenster(Form1& form, Meldungsanzeige& meldungen,
                                        QWidget* eltern)
     : QMainWindow(eltern, Qt::Window), dokument_(form.dokument()) {
     setObjectName(QStringLiteral("Schablonenuebersicht"));
-    setWindowTitle(QStringLiteral("Schablonenübersicht"));
+    setWindowTitle(tr("Schablonenübersicht"));
     flaeche_ = new Uebersichtsflaeche(this);
     flaeche_->setFont(form.font());
     setCentralWidget(flaeche_);
     statusleiste_ = new Statusleiste(meldungen, this);
     setStatusBar(statusleiste_);
-    statusleiste_->zeige(bedienung);
+    statusleiste_->zeige(tr(bedienung));
     bilder_ = bildaktionenMitStatusleiste(
         *this, *flaeche_, [this] { return flaeche_->zeichnung(); },
         [this] { return flaeche_->bildvorlage(); }, *statusleiste_, meldungen, dialoge, schreiber);
@@ -61,20 +62,18 @@ QAction* Uebersichtsfenster::aktion(const QString& text, const char* name,
 }
 
 void Uebersichtsfenster::erzeugeMenues() {
-    QMenu* bild = menuBar()->addMenu(QStringLiteral("&Bild"));
+    QMenu* bild = menuBar()->addMenu(tr("&Bild"));
     bild->addActions({bilder_->kopieren(), bilder_->alsPng(), bilder_->alsSvg()});
     bild->addSeparator();
-    QAction* schliessen = aktion(QStringLiteral("Schließen"), "aktSchliessen", QKeySequence::Close);
+    QAction* schliessen = aktion(tr("Schließen"), "aktSchliessen", QKeySequence::Close);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
     bild->addAction(schliessen);
 
-    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    QAction* alles = aktion(QStringLiteral("Alles zeigen"), "aktAllesZeigen",
-                            QKeySequence(Qt::CTRL | Qt::Key_0));
-    QAction* groesser =
-        aktion(QStringLiteral("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
-    QAction* kleiner =
-        aktion(QStringLiteral("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
+    QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
+    QAction* alles =
+        aktion(tr("Alles zeigen"), "aktAllesZeigen", QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction* groesser = aktion(tr("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
+    QAction* kleiner = aktion(tr("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
     connect(alles, &QAction::triggered, flaeche_, &Uebersichtsflaeche::passeEin);
     connect(groesser, &QAction::triggered, this,
             [this] { flaeche_->zoomeInDerMitte(zoomJeRaste); });

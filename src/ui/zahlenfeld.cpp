@@ -1,6 +1,7 @@
 #include "zahlenfeld.h"
 
 #include "bogenwahl/masseinheit.h"
+#include "programmsprache.h"
 #include "schablonen/zahltext.h"
 
 #include <QLineEdit>
@@ -12,17 +13,19 @@ namespace rosette {
 
 namespace {
 
-// Qt's own parsing, in the one locale whose decimal sign is the comma the field shows.
+// Qt's own parsing, in the field's locale, whose decimal sign is the one it shows; a point
+// typed in a German field counts as its comma.
 QString mitDezimalkomma(QString text) {
+    if (programmsprache() == Sprache::englisch) {
+        return text;
+    }
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 } // namespace
 
 Zahlenfeld::Zahlenfeld(QWidget* eltern) : QDoubleSpinBox(eltern) {
-    QLocale deutsch(QLocale::German, QLocale::Germany);
-    deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
-    setLocale(deutsch);
+    setLocale(zahlenschreibweise());
 }
 
 void Zahlenfeld::setzeMaske(std::string maske) {
@@ -31,7 +34,7 @@ void Zahlenfeld::setzeMaske(std::string maske) {
 }
 
 QString Zahlenfeld::textFromValue(double wert) const {
-    return QString::fromStdString(mitKomma(wert, maske_));
+    return QString::fromStdString(zahlText(programmsprache(), wert, maske_));
 }
 
 double Zahlenfeld::valueFromText(const QString& text) const {

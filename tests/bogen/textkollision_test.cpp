@@ -42,6 +42,37 @@ TEST(Textkollision, TheOverviewSheets) {
     }
 }
 
+// The sheets in English: the same checks hold with the English texts, every page is headed
+// "Page n of m", the first sheet tells the sewing guide in English, and no German text of the
+// sheets is left on any page (the seam table's column headings are the report's and stay).
+TEST(Textkollision, TheSheetsInEnglish) {
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Bogenoptionen optionen{seite(Papierformat::a4), 0.75};
+        optionen.sprache = Sprache::englisch;
+        const std::vector<Blatt> blaetter = testgeometrie::bogen(f.daten, optionen);
+        ASSERT_FALSE(blaetter.empty());
+        std::string alle;
+        for (const Blatt& b : blaetter) {
+            if (!b.kachel) {
+                meldeAlle(kollision::kollisionen(b.zeichnung));
+            }
+            for (const Text& t : testgeometrie::alleTexte(b.zeichnung)) {
+                alle += t.text + "\n";
+            }
+        }
+        const std::string seiten = " of " + std::to_string(blaetter.size());
+        EXPECT_NE(alle.find("Page 1" + seiten), std::string::npos);
+        EXPECT_NE(alle.find("Sewing Guide"), std::string::npos);
+        EXPECT_NE(alle.find("Seam allowance 0.75 cm"), std::string::npos);
+        EXPECT_NE(alle.find("sew to ring 2"), std::string::npos);
+        for (const char* deutsch : {"Seite ", "Nahtzugabe", "zuschneiden", "Schnittlinie",
+                                    "an Ring", "Nähanleitung", "Prüfquadrat", "0,75"}) {
+            EXPECT_EQ(alle.find(deutsch), std::string::npos) << deutsch;
+        }
+    }
+}
+
 // The marks where two pages meet: the pair's names, the numbers in their rings and the
 // neighbour's name beside the dotted cutting line, never on it, on both pages of an edge, for
 // short and long edges both ways and for the wide names of a canvas beyond 26 columns.

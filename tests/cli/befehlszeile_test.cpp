@@ -358,3 +358,31 @@ TEST(Befehlszeile, MeldungenZitierenWasSieNennen) {
 
 } // namespace
 } // namespace rosette::test
+
+namespace rosette::test {
+namespace {
+
+// --sprache chooses the language of the help and the hint below a fault; it is found also in
+// a call that is wrong otherwise, but not after "--", where everything is a number.
+TEST(Befehlszeile, SpracheDerHilfeUndDerHinweise) {
+    EXPECT_EQ(auftrag(mit({"--bericht", "r.txt", "--sprache", "en"})).sprache, Sprache::englisch);
+    EXPECT_EQ(auftrag(mit({"--bericht", "r.txt", "--sprache=de"})).sprache, Sprache::deutsch);
+    EXPECT_EQ(auftrag(mit({"--bericht", "r.txt"})).sprache, std::nullopt);
+    EXPECT_EQ(aufruffehler(mit({"--bericht", "r.txt", "--sprache", "fr"})),
+              "Unbekannte Sprache \xE2\x80\x9E"
+              "fr\xE2\x80\x9C (de oder en)");
+    EXPECT_EQ(spracheDerBefehlszeile({"--unsinn", "--sprache", "en"}), Sprache::englisch);
+    EXPECT_EQ(spracheDerBefehlszeile({"--", "--sprache", "en"}), std::nullopt);
+    EXPECT_EQ(hilfetext(Sprache::englisch).rfind("Usage: rosette-export", 0), 0u);
+    EXPECT_EQ(hilfetext().rfind("Aufruf: rosette-export", 0), 0u);
+    const Aufruffehler fehler{"Unbekannte Option \xE2\x80\x9E--x\xE2\x80\x9C"};
+    EXPECT_EQ(aufrufhinweis(fehler, Sprache::englisch),
+              "rosette-export: Unbekannte Option \xE2\x80\x9E--x\xE2\x80\x9C.\n"
+              "\xE2\x80\x9Crosette-export --help\xE2\x80\x9D shows the usage.\n");
+    EXPECT_EQ(aufrufhinweis(fehler),
+              "rosette-export: Unbekannte Option \xE2\x80\x9E--x\xE2\x80\x9C.\n"
+              "\xE2\x80\x9Erosette-export --help\xE2\x80\x9C zeigt den Aufruf.\n");
+}
+
+} // namespace
+} // namespace rosette::test
