@@ -24,10 +24,9 @@ namespace {
 
 const QSize anfangsgroesse(900, 680);
 
-constexpr const char* bedienung =
-    QT_TRANSLATE_NOOP("rosette::Ansicht3dFenster",
-                      "Ziehen: drehen und neigen · mit der rechten Taste: verschieben · "
-                      "Mausrad: vergrößern und verkleinern · Doppelklick: Startansicht");
+constexpr const char* bedienung = QT_TRANSLATE_NOOP(
+    "rosette::Ansicht3dFenster", "Ziehen: drehen und neigen · mit der rechten Taste: verschieben · "
+                                 "Mausrad: vergrößern und verkleinern · Doppelklick: Startansicht");
 
 } // namespace
 

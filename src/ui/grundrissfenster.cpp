@@ -169,7 +169,8 @@ void Grundrissfenster::male() {
 
 void Grundrissfenster::benenneBei(QPointF fensterpunkt) {
     const auto ort = karte_ ? karte_->ortBei({fensterpunkt.x(), fensterpunkt.y()}) : std::nullopt;
-    sageHinweis(ort ? QString::fromStdString(flaechenbeschreibung(*ort, programmsprache())) : QString());
+    sageHinweis(ort ? QString::fromStdString(flaechenbeschreibung(*ort, programmsprache()))
+                    : QString());
 }
 
 // Over the line of how the view is handled, for as long as the pointer names a face.
