@@ -88,6 +88,14 @@
         <translation>Shows the sewn rosette in 3D in a window of its own</translation>
     </message>
     <message>
+        <source>Zeigt den Grundriss in einem eigenen, großen Fenster: zoomen, verschieben und färben</source>
+        <translation>Shows the plan in a large window of its own: zoom, move and colour</translation>
+    </message>
+    <message>
+        <source>Klick: färben; ziehen: verschieben; Mausrad: zoomen; Strg+0: alles zeigen</source>
+        <translation>Click: colour; drag: move; mouse wheel: zoom; Ctrl+0: show all</translation>
+    </message>
+    <message>
         <source>Ob Blätter, Stoffbedarf und Zuschnittplan in cm oder in Zoll messen; der Entwurf behält die Wahl</source>
         <translation>Whether the sheets, fabric requirement and cutting layout measure in cm or in inches; the design keeps the choice</translation>
     </message>
@@ -140,8 +148,8 @@
         <translation>Mouse wheel: zoom; drag: move; double click: show all</translation>
     </message>
     <message>
-        <source>Ziehen: drehen und neigen; Mausrad: zoomen; Doppelklick: Startansicht</source>
-        <translation>Drag: turn and tilt; mouse wheel: zoom; double click: start view</translation>
+        <source>Ziehen: drehen und neigen; mit der rechten Taste ziehen: verschieben; Mausrad: zoomen; Doppelklick: Startansicht</source>
+        <translation>Drag: turn and tilt; drag with the right button: move; mouse wheel: zoom; double click: start view</translation>
     </message>
     <message>
         <source>Bricht das Auslegen ab; es ändert sich nichts</source>
@@ -878,8 +886,8 @@ Examples:
 <context>
     <name>rosette::Ansicht3dFenster</name>
     <message>
-        <source>Ziehen: drehen und neigen · Mausrad: vergrößern und verkleinern · Doppelklick: Startansicht</source>
-        <translation>Drag: turn and tilt · Mouse wheel: zoom in and out · Double click: start view</translation>
+        <source>Ziehen: drehen und neigen · mit der rechten Taste: verschieben · Mausrad: vergrößern und verkleinern · Doppelklick: Startansicht</source>
+        <translation>Drag: turn and tilt · with the right button: move · Mouse wheel: zoom in and out · Double click: start view</translation>
     </message>
     <message>
         <source>3D-Ansicht</source>
@@ -1334,7 +1342,54 @@ Examples:
     </message>
 </context>
 <context>
+    <name>rosette::Grundrissfenster</name>
+    <message>
+        <source>Grundriss groß</source>
+        <translation>Large plan</translation>
+    </message>
+    <message>
+        <source>Klick: färben · Ziehen: verschieben · Mausrad: vergrößern und verkleinern · Strg+0: alles zeigen</source>
+        <translation>Click: colour · Drag: move · Mouse wheel: zoom in and out · Ctrl+0: show all</translation>
+    </message>
+    <message>
+        <source>&amp;Bild</source>
+        <translation>&amp;Picture</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Alles zeigen</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
     <name>rosette::Hauptfenster</name>
+    <message>
+        <source>Grundriss groß</source>
+        <translation>Large plan</translation>
+    </message>
     <message>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>

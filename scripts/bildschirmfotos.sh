@@ -5,7 +5,8 @@
 # opened), docs/helligkeit.png (the same in grey), docs/uebersicht.png (the overview with 60 3 20 3 45 45) and the 3D view:
 # docs/ansicht3d.png (the design docs/stern.rosette) and docs/ansicht3d_n10.png (100 10 20 75
 # 45 15, every ring coloured), with "Dehnung zeigen" docs/dehnung.png (the defaults) and
-# docs/dehnung_n10.png (100 10 20 75 45 45); docs/sechszahlen.png (the help window "Die sechs
+# docs/dehnung_n10.png (100 10 20 75 45 45); docs/grundriss_gross.png ("Grundriss groß" with 100
+# 10 20 75 45 15 coloured, zoomed towards the rim); docs/sechszahlen.png (the help window "Die sechs
 # Zahlen"); and the projector window as docs/projektor.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -17,8 +17,9 @@ constexpr const char* ebeneLegende = "Legende";
 constexpr double musterAnteil = 0.7;
 constexpr double musterAbstand = 6; // pixels between a swatch and its text
 
-Zeichenpunkt imFenster(const GrundrissWerte& werte, Planpunkt p) {
-    return {werte.massstab * p.x + grundrissMitte.x, werte.massstab * p.y + grundrissMitte.y};
+Zeichenpunkt fensterpunkt(const GrundrissWerte& werte, Planpunkt p) {
+    const Planpunkt q = imFenster(werte, p);
+    return {q.x, q.y};
 }
 
 Gruppe flaechengruppe(const Flaeche& f, const Flaechenort& ort, const GrundrissWerte& werte,
@@ -27,7 +28,7 @@ Gruppe flaechengruppe(const Flaeche& f, const Flaechenort& ort, const GrundrissW
     for (const Vieleck& teil : f.teile) {
         Linienzug l{{}, true, std::nullopt, farbe};
         for (const Planpunkt& p : teil) {
-            l.punkte.push_back(imFenster(werte, p));
+            l.punkte.push_back(fensterpunkt(werte, p));
         }
         gruppe.elemente.emplace_back(std::move(l));
     }

@@ -25,10 +25,6 @@ struct Zeichenlauf {
     double halbeLuecke = 0;
 };
 
-Planpunkt imFenster(const GrundrissWerte& werte, Planpunkt p) {
-    return {werte.massstab * p.x + mitteX, werte.massstab * p.y + mitteY};
-}
-
 void linie(Zeichenflaeche& flaeche, Planpunkt von, Planpunkt bis) {
     flaeche.linie(static_cast<float>(von.x), static_cast<float>(von.y), static_cast<float>(bis.x),
                   static_cast<float>(bis.y), schwarz);

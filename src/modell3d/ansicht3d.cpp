@@ -67,7 +67,8 @@ struct Abbildung {
 
     Abbildung(const Szene3d& szene, const Kamera& kamera, int breite, int hoehe,
               const Beleuchtung& l)
-        : blick(kamera, szene.mitte), mitteX(breite / 2.0), mitteY(hoehe / 2.0), licht(l) {
+        : blick(kamera, szene.mitte), mitteX(breite / 2.0 + kamera.versatz.x),
+          mitteY(hoehe / 2.0 + kamera.versatz.y), licht(l) {
         const double radius = szene.radius > 0 ? szene.radius : 1;
         massstab = kamera.zoom * fuellanteil * std::min(breite, hoehe) / 2 / radius;
         const double n = laenge(l.richtung);

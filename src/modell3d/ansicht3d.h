@@ -4,6 +4,7 @@
 #include "modell3d/faerbung.h"
 #include "modell3d/modell3d.h"
 #include "modell3d/raumteilung.h"
+#include "zeichnung/zeichnung.h"
 
 #include <array>
 #include <cstdint>
@@ -13,9 +14,10 @@ namespace rosette {
 
 // Where the eye stands. The picture is a parallel projection, so only directions count.
 struct Kamera {
-    double drehung = 0;  // degrees the rosette is turned about its axis, anticlockwise from above
-    double neigung = 30; // degrees the eye looks down from the horizontal
-    double zoom = 1;     // 1: the whole rosette fits the picture, whichever way it is turned
+    double drehung = 0;   // degrees the rosette is turned about its axis, anticlockwise from above
+    double neigung = 30;  // degrees the eye looks down from the horizontal
+    double zoom = 1;      // 1: the whole rosette fits the picture, whichever way it is turned
+    Zeichenpunkt versatz; // pixels the rosette's centre stands right of and below the middle
 };
 
 struct Bildpunkt {

@@ -1,5 +1,7 @@
 #include "kamerafuehrung.h"
 
+#include "zeichnung/ausschnitt.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,9 +19,22 @@ Kamera gezogen(const Kamera& kamera, double dx, double dy) {
     return k;
 }
 
-Kamera gezoomt(const Kamera& kamera, double faktor) {
+// The picture shows the rosette's centre at the middle moved by `versatz`, at a scale `zoom` times
+// the one that fits it: the view's one zoom about a point, in units of the fitted scale.
+Kamera gezoomt(const Kamera& kamera, double faktor, Zeichenpunkt um, double breite, double hoehe) {
+    const Zeichenpunkt mitte{breite / 2, hoehe / 2};
+    const Ausschnitt vorher{kamera.zoom, {mitte.x + kamera.versatz.x, mitte.y + kamera.versatz.y}};
+    const Ausschnitt nachher =
+        gezoomt(vorher, um, faktor, {kleinsterBlickzoom, groessterBlickzoom});
     Kamera k = kamera;
-    k.zoom = std::clamp(k.zoom * faktor, kleinsterBlickzoom, groessterBlickzoom);
+    k.zoom = nachher.massstab;
+    k.versatz = {nachher.ursprung.x - mitte.x, nachher.ursprung.y - mitte.y};
+    return k;
+}
+
+Kamera verschoben(const Kamera& kamera, double dx, double dy) {
+    Kamera k = kamera;
+    k.versatz = {kamera.versatz.x + dx, kamera.versatz.y + dy};
     return k;
 }
 

@@ -166,15 +166,12 @@ Uebersichtsansicht eingepasst(const std::vector<Lage>& l, const Textmesser& mess
     }
     const Anordnung a = ordneAn(l, raum(l, messer, bezug), spalten);
     const double massstab = std::min(bezug, einpassmassstab(a, breite, hoehe));
-    return {spalten,
-            bezug,
-            massstab,
-            {(breite - massstab * a.breite) / 2, (hoehe - massstab * a.hoehe) / 2},
+    return {spalten, bezug, zentriert({0, 0, a.breite, a.hoehe}, massstab, breite, hoehe),
             massstab};
 }
 
 Zeichenpunkt imBild(const Uebersichtsansicht& v, Zeichenpunkt ecke, Zeichenpunkt p) {
-    return {v.ursprung.x + v.massstab * (ecke.x + p.x), v.ursprung.y + v.massstab * (ecke.y + p.y)};
+    return imBild(v.ausschnitt, {ecke.x + p.x, ecke.y + p.y});
 }
 
 Linienzug flaeche(const Eckenzug& ecken, std::array<std::size_t, 4> welche, Farbe farbe) {
@@ -220,32 +217,27 @@ Uebersichtsansicht eingepassteAnsicht(const std::vector<Schablone>& schablonen, 
                                       double hoehe, const Textmesser& messer) {
     const std::vector<Lage> l = lagen(schablonen);
     Uebersichtsansicht beste;
-    beste.massstab = 0;
+    beste.ausschnitt.massstab = 0;
     for (int spalten = 1; spalten <= static_cast<int>(l.size()); ++spalten) {
         const Uebersichtsansicht v = eingepasst(l, messer, spalten, breite, hoehe);
-        if (v.massstab > beste.massstab) {
+        if (v.ausschnitt.massstab > beste.ausschnitt.massstab) {
             beste = v;
         }
     }
-    return beste.massstab > 0 ? beste : Uebersichtsansicht{};
+    return beste.ausschnitt.massstab > 0 ? beste : Uebersichtsansicht{};
 }
 
-// The view point `um` shows the same layout point before and after.
 Uebersichtsansicht gezoomt(const Uebersichtsansicht& ansicht, Zeichenpunkt um, double faktor) {
-    const double massstab =
-        std::clamp(ansicht.massstab * faktor, kleinsterZoom * ansicht.einpassmassstab,
-                   groessterZoom * ansicht.einpassmassstab);
-    const double wirklich = massstab / ansicht.massstab;
     Uebersichtsansicht v = ansicht;
-    v.massstab = massstab;
-    v.ursprung = {um.x - wirklich * (um.x - ansicht.ursprung.x),
-                  um.y - wirklich * (um.y - ansicht.ursprung.y)};
+    v.ausschnitt =
+        gezoomt(ansicht.ausschnitt, um, faktor,
+                {kleinsterZoom * ansicht.einpassmassstab, groessterZoom * ansicht.einpassmassstab});
     return v;
 }
 
 Uebersichtsansicht verschoben(const Uebersichtsansicht& ansicht, double dx, double dy) {
     Uebersichtsansicht v = ansicht;
-    v.ursprung = {ansicht.ursprung.x + dx, ansicht.ursprung.y + dy};
+    v.ausschnitt = verschoben(ansicht.ausschnitt, dx, dy);
     return v;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schablone.h"
+#include "zeichnung/ausschnitt.h"
 #include "zeichnung/zeichnung.h"
 
 #include <string>
@@ -14,14 +15,13 @@ inline constexpr Farbe radialflaeche{245, 230, 204};
 
 // How the overview of the templates stands in its view: laid out in rows of `spalten`
 // templates, with room around each for its labels as they measure at `bezug` pixels to the
-// centimetre, shown at `massstab` pixels to the centimetre with the layout's top-left corner at
-// `ursprung` (pixels of the view). `einpassmassstab` is the scale that showed everything
-// whole; the zoom is bounded by it.
+// centimetre, shown through `ausschnitt` (centimetres of the layout, its top-left corner at 0, to
+// pixels of the view). `einpassmassstab` is the scale that showed everything whole; the zoom is
+// bounded by it.
 struct Uebersichtsansicht {
     int spalten = 1;
     double bezug = 0;
-    double massstab = 1;
-    Zeichenpunkt ursprung;
+    Ausschnitt ausschnitt;
     double einpassmassstab = 1;
     friend bool operator==(const Uebersichtsansicht&, const Uebersichtsansicht&) = default;
 };

@@ -11,6 +11,7 @@
 #include "modellrechnung.h"
 #include "rosette/rosette.h"
 #include "statusleiste.h"
+#include "zeichnung/ausschnitt.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,13 +22,11 @@ namespace rosette {
 
 namespace {
 
-constexpr double tastenzoom = 1.25;
 const QSize anfangsgroesse(900, 680);
 
-constexpr const char* bedienung =
-    QT_TRANSLATE_NOOP("rosette::Ansicht3dFenster",
-                      "Ziehen: drehen und neigen · Mausrad: vergrößern und verkleinern · "
-                      "Doppelklick: Startansicht");
+constexpr const char* bedienung = QT_TRANSLATE_NOOP(
+    "rosette::Ansicht3dFenster", "Ziehen: drehen und neigen · mit der rechten Taste: verschieben · "
+                                 "Mausrad: vergrößern und verkleinern · Doppelklick: Startansicht");
 
 } // namespace
 
@@ -89,8 +88,10 @@ void Ansicht3dFenster::erzeugeMenues(Modellaktionen& modell) {
     groesser_ = aktion(tr("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
     kleiner_ = aktion(tr("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
     connect(startansicht_, &QAction::triggered, flaeche_, &Ansicht3dFlaeche::zeigeStartansicht);
-    connect(groesser_, &QAction::triggered, this, [this] { flaeche_->zoome(tastenzoom); });
-    connect(kleiner_, &QAction::triggered, this, [this] { flaeche_->zoome(1 / tastenzoom); });
+    connect(groesser_, &QAction::triggered, this,
+            [this] { flaeche_->zoomeInDerMitte(zoomJeRaste); });
+    connect(kleiner_, &QAction::triggered, this,
+            [this] { flaeche_->zoomeInDerMitte(1 / zoomJeRaste); });
     dehnung_ = aktion(tr("Dehnung zeigen"), "aktDehnungZeigen", QKeySequence(Qt::CTRL | Qt::Key_D));
     dehnung_->setCheckable(true);
     connect(dehnung_, &QAction::toggled, this, &Ansicht3dFenster::aktualisiere);

@@ -4,21 +4,14 @@
 #include "replay/wiedergabe.h"
 #include "schablonen/schablonenuebersicht.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWheelEvent>
+#include "schwenkzoom.h"
 
-#include <cmath>
+#include <QPainter>
 
 namespace rosette {
 
 namespace {
 
-// One notch of a mouse wheel (120 eighths of a degree) zooms by a quarter; a touchpad's
-// finer steps zoom by their share of it.
-constexpr double zoomJeRaste = 1.25;
-constexpr double achtelGradJeRaste = 120;
 constexpr double tastenschritt = 10; // pixels of a drag an arrow key stands for
 
 const QSize vorschlag(800, 600);
@@ -27,9 +20,13 @@ const QSize vorschlag(800, 600);
 
 Ansicht3dFlaeche::Ansicht3dFlaeche(QWidget* eltern) : QWidget(eltern), kamera_(startansicht()) {
     setObjectName(QStringLiteral("ansicht3dflaeche"));
-    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
     setCursor(Qt::OpenHandCursor);
+    new Schwenkzoom(*this,
+                    {[this](double f, Zeichenpunkt um) { zoome(f, QPointF(um.x, um.y)); },
+                     [this](Zeichenpunkt weg, Qt::MouseButton taste) { ziehe(weg, taste); },
+                     [this] { zeigeStartansicht(); }},
+                    tastenschritt);
 }
 
 QSize Ansicht3dFlaeche::sizeHint() const {
@@ -57,8 +54,21 @@ void Ansicht3dFlaeche::zeigeStartansicht() {
     setzeKamera(startansicht());
 }
 
-void Ansicht3dFlaeche::zoome(double faktor) {
-    setzeKamera(gezoomt(kamera_, faktor));
+void Ansicht3dFlaeche::zoome(double faktor, QPointF um) {
+    setzeKamera(gezoomt(kamera_, faktor, {um.x(), um.y()}, width(), height()));
+}
+
+void Ansicht3dFlaeche::zoomeInDerMitte(double faktor) {
+    zoome(faktor, QPointF(width() / 2.0, height() / 2.0));
+}
+
+// The left button and the arrow keys turn and tilt, the middle and the right button move.
+void Ansicht3dFlaeche::ziehe(Zeichenpunkt weg, Qt::MouseButton taste) {
+    if (taste == Qt::LeftButton || taste == Qt::NoButton) {
+        setzeKamera(gezogen(kamera_, weg.x, weg.y));
+    } else {
+        setzeKamera(verschoben(kamera_, weg.x, weg.y));
+    }
 }
 
 Zeichnung Ansicht3dFlaeche::zeichnung() const {
@@ -76,54 +86,6 @@ void Ansicht3dFlaeche::paintEvent(QPaintEvent* /*ereignis*/) {
     QPainter maler(this);
     maler.fillRect(rect(), Qt::white);
     spieleAb(maler, zeichnung(), font());
-}
-
-void Ansicht3dFlaeche::wheelEvent(QWheelEvent* ereignis) {
-    const double raste = ereignis->angleDelta().y() / achtelGradJeRaste;
-    if (raste != 0) {
-        zoome(std::pow(zoomJeRaste, raste));
-    }
-    ereignis->accept();
-}
-
-void Ansicht3dFlaeche::mousePressEvent(QMouseEvent* ereignis) {
-    if (ereignis->button() == Qt::LeftButton) {
-        zug_ = ereignis->position();
-        setCursor(Qt::ClosedHandCursor);
-    }
-}
-
-void Ansicht3dFlaeche::mouseMoveEvent(QMouseEvent* ereignis) {
-    if (zug_) {
-        const QPointF weg = ereignis->position() - *zug_;
-        setzeKamera(gezogen(kamera_, weg.x(), weg.y()));
-        zug_ = ereignis->position();
-    }
-}
-
-void Ansicht3dFlaeche::mouseReleaseEvent(QMouseEvent* /*ereignis*/) {
-    zug_.reset();
-    setCursor(Qt::OpenHandCursor);
-}
-
-void Ansicht3dFlaeche::mouseDoubleClickEvent(QMouseEvent* /*ereignis*/) {
-    zeigeStartansicht();
-}
-
-// The arrow keys turn and tilt as a short drag would.
-void Ansicht3dFlaeche::keyPressEvent(QKeyEvent* ereignis) {
-    switch (ereignis->key()) {
-    case Qt::Key_Left:
-        return setzeKamera(gezogen(kamera_, -tastenschritt, 0));
-    case Qt::Key_Right:
-        return setzeKamera(gezogen(kamera_, tastenschritt, 0));
-    case Qt::Key_Up:
-        return setzeKamera(gezogen(kamera_, 0, -tastenschritt));
-    case Qt::Key_Down:
-        return setzeKamera(gezogen(kamera_, 0, tastenschritt));
-    default:
-        QWidget::keyPressEvent(ereignis);
-    }
 }
 
 } // namespace rosette

@@ -13,8 +13,9 @@
 namespace rosette {
 
 // The view of the 3D window: it paints the picture the core makes of the rosette for its size
-// and camera, and turns a drag into turning the rosette, the wheel into zoom and a double
-// click into the start view.
+// and camera, and turns a drag into turning the rosette, a drag with the middle or right
+// button into moving it, the wheel into zoom about the pointer and a double click into the
+// start view.
 class Ansicht3dFlaeche final : public QWidget {
     Q_OBJECT
 
@@ -29,7 +30,9 @@ public:
     const Kamera& kamera() const { return kamera_; }
     void setzeKamera(const Kamera& kamera);
     void zeigeStartansicht();
-    void zoome(double faktor);
+    // Zoomed by `faktor` about the view point `um`.
+    void zoome(double faktor, QPointF um);
+    void zoomeInDerMitte(double faktor);
 
     // What the view shows, as every picture of it shows it.
     Zeichnung zeichnung() const;
@@ -39,18 +42,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
-    void wheelEvent(QWheelEvent* ereignis) override;
-    void mousePressEvent(QMouseEvent* ereignis) override;
-    void mouseMoveEvent(QMouseEvent* ereignis) override;
-    void mouseReleaseEvent(QMouseEvent* ereignis) override;
-    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    void ziehe(Zeichenpunkt weg, Qt::MouseButton taste);
+
     std::optional<Ansichtsszene> szene_;
     QString hinweis_;
     Kamera kamera_;
-    std::optional<QPointF> zug_;
 };
 
 } // namespace rosette

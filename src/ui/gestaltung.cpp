@@ -7,9 +7,7 @@
 #include "entwurf/grundrissbild.h"
 #include "entwurfsdialoge.h"
 #include "entwurfsdokument.h"
-#include "grundriss/grundriss_masse.h"
 #include "rosette/grundriss_befehl.h"
-#include "rosette/segmentnummern.h"
 #include "stoffpalette.h"
 
 #include <QAction>
@@ -53,11 +51,6 @@ QAction* schrittaktion(QUndoStack& stapel, const QString& text, const char* name
     return aktion;
 }
 
-Planpunkt imPlan(const GrundrissWerte& werte, QPointF punkt) {
-    return {(punkt.x() - grundrissMitte.x) / werte.massstab,
-            (punkt.y() - grundrissMitte.y) / werte.massstab};
-}
-
 } // namespace
 
 Gestaltung::Gestaltung(Form1& fenster, Stoffpalette& palette, Entwurfsdialoge& dialoge)
@@ -72,7 +65,7 @@ Gestaltung::Gestaltung(Form1& fenster, Stoffpalette& palette, Entwurfsdialoge& d
     wiederholen_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     palette_.zeigeStoffe(dokument_.entwurf().stoffe);
-    verbindePalette();
+    verbindePalette(palette_);
     folgeDemEntwurf();
     connect(&fenster_, &Form1::geklickt, this, &Gestaltung::klicke);
     connect(&fenster_, &Form1::bewegt, this, &Gestaltung::benenneBei);
@@ -82,11 +75,20 @@ Gestaltung::Gestaltung(Form1& fenster, Stoffpalette& palette, Entwurfsdialoge& d
     fenster_.setzeGrundrisszusatz(this);
 }
 
-void Gestaltung::verbindePalette() {
-    connect(&palette_, &Stoffpalette::umbenennen, this, &Gestaltung::umbenenne);
-    connect(&palette_, &Stoffpalette::umfaerben, this, &Gestaltung::faerbeUm);
-    connect(&palette_, &Stoffpalette::hinzufuegen, this, &Gestaltung::fuegeStoffHinzu);
-    connect(&palette_, &Stoffpalette::entfernen, this, &Gestaltung::entferne);
+void Gestaltung::verbindePalette(Stoffpalette& palette) {
+    connect(&palette, &Stoffpalette::umbenennen, this, &Gestaltung::umbenenne);
+    connect(&palette, &Stoffpalette::umfaerben, this, &Gestaltung::faerbeUm);
+    connect(&palette, &Stoffpalette::hinzufuegen, this, &Gestaltung::fuegeStoffHinzu);
+    connect(&palette, &Stoffpalette::entfernen, this, &Gestaltung::entferne);
+    if (&palette != &palette_) {
+        palette.zeigeStoffe(dokument_.entwurf().stoffe);
+        palette.folge(palette_);
+        connect(&dokument_, &Entwurfsdokument::geaendert, &palette, [this, &palette](auto teile) {
+            if (teile & Entwurfsteil::stoffe) {
+                palette.zeigeStoffe(dokument_.entwurf().stoffe);
+            }
+        });
+    }
 }
 
 void Gestaltung::folgeDemEntwurf() {
@@ -101,23 +103,16 @@ void Gestaltung::folgeDemEntwurf() {
 }
 
 void Gestaltung::zeigeFlaechen() {
-    const GrundrissWerte& werte = *fenster_.gezeigterGrundriss();
-    flaechen_ = grundrissFlaechen(werte);
-    nummern_.emplace(werte);
+    karte_.emplace(*fenster_.gezeigterGrundriss());
     sageHinweis({}); // the pointer may stand on another face now
     fenster_.update();
 }
 
 std::optional<Flaechenort> Gestaltung::ortBei(QPointF punkt) const {
-    const GrundrissWerte* werte = fenster_.gezeigterGrundriss();
-    if (werte == nullptr || !nummern_) {
+    if (fenster_.gezeigterGrundriss() == nullptr || !karte_) {
         return std::nullopt;
     }
-    const Flaeche* flaeche = flaecheBei(flaechen_, *werte, imPlan(*werte, punkt));
-    if (flaeche == nullptr) {
-        return std::nullopt;
-    }
-    return nummern_->nahtort(flaeche->ort());
+    return karte_->ortBei({punkt.x(), punkt.y()});
 }
 
 void Gestaltung::benenneBei(QPointF punkt) {
@@ -140,6 +135,10 @@ bool Gestaltung::klicke(QPointF punkt) {
         return false;
     }
     sageHinweis(QString::fromStdString(flaechenbeschreibung(*ort, programmsprache())));
+    return faerbe(*ort);
+}
+
+bool Gestaltung::faerbe(const Flaechenort& ort) {
     if (!palette_.radiert() && !palette_.stoff()) {
         return false;
     }
@@ -147,7 +146,7 @@ bool Gestaltung::klicke(QPointF punkt) {
         fokus->clearFocus();
     }
     Gestaltungsstand neu = dokument_.gestaltung();
-    neu.faerbung = gefuellt(neu.faerbung, *ort, palette_.bereich(), palette_.stoff());
+    neu.faerbung = gefuellt(neu.faerbung, ort, palette_.bereich(), palette_.stoff());
     dokument_.gestalte(palette_.radiert() ? tr("Radieren") : tr("Färben"), std::move(neu));
     return true;
 }
@@ -172,7 +171,7 @@ void Gestaltung::faerbeUm(int index) {
     Gestaltungsstand neu = dokument_.gestaltung();
     Stoff& stoff = neu.stoffe.at(static_cast<std::size_t>(index));
     const auto farbe =
-        dialoge_.frageFarbe(fenster_, QString::fromStdString(stoff.name), stoff.farbe);
+        dialoge_.frageFarbe(fragendesFenster(), QString::fromStdString(stoff.name), stoff.farbe);
     if (farbe) {
         stoff.farbe = *farbe;
         dokument_.gestalte(tr("Stofffarbe ändern"), std::move(neu));
@@ -196,7 +195,7 @@ void Gestaltung::entferne(int index) {
     const Entwurf& e = dokument_.entwurf();
     const int flaechen = gefaerbteFlaechen(e.faerbung, index);
     const QString name = QString::fromStdString(e.stoffe[static_cast<std::size_t>(index)].name);
-    if (flaechen > 0 && !dialoge_.frageStoffEntfernen(fenster_, name, flaechen)) {
+    if (flaechen > 0 && !dialoge_.frageStoffEntfernen(fragendesFenster(), name, flaechen)) {
         return;
     }
     Gestaltungsstand neu = dokument_.gestaltung();
@@ -205,11 +204,20 @@ void Gestaltung::entferne(int index) {
     dokument_.gestalte(tr("Stoff entfernen"), std::move(neu));
 }
 
+// The window of the palette whose command asks, so that the question stands over it.
+QWidget& Gestaltung::fragendesFenster() const {
+    auto* palette = qobject_cast<QWidget*>(sender());
+    return palette != nullptr ? *palette->window() : static_cast<QWidget&>(fenster_);
+}
+
 Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {
+    if (!karte_) {
+        return bild;
+    }
     Zeichnung mitHinweis = bild;
     mitHinweis.inhalt.elemente.emplace_back(hinweiszeile(fenster_.aufzeichnung().zeilenhoehe()));
     const std::vector<Stoff> stoffe = dokument_.gezeigteStoffe();
-    const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, stoffe,
+    const Planfaerbung plan{karte_->werte(), karte_->flaechen(), stoffe,
                             dokument_.entwurf().faerbung};
     return gefaerbtesGrundrissbild(mitHinweis, plan, fenster_.aufzeichnung().zeilenhoehe());
 }
@@ -217,10 +225,13 @@ Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {
 // An uncoloured plan's picture is the window's; a coloured one leaves the advice out.
 Zeichnung Gestaltung::alsBild(const Zeichnung& bild) const {
     const Entwurf& e = dokument_.entwurf();
+    if (!karte_) {
+        return bild;
+    }
     if (ungefaerbt(e.faerbung)) {
         return mitZusatz(bild);
     }
-    const Planfaerbung plan{*fenster_.gezeigterGrundriss(), flaechen_, e.stoffe, e.faerbung};
+    const Planfaerbung plan{karte_->werte(), karte_->flaechen(), e.stoffe, e.faerbung};
     return gefaerbtesBild(bild, plan, fenster_.aufzeichnung().zeilenhoehe());
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "form1.h"
-#include "grundriss/grundriss_flaechen.h"
-#include "rosette/segmentnummern.h"
+#include "rosette/flaechenkarte.h"
 
 #include <QObject>
 #include <QString>
@@ -38,6 +37,12 @@ public:
     // A click at `punkt` (the window's pixels): fills the face there as the palette says, if
     // the window shows the plan view and the point lies on a face. Whether one was hit.
     bool klicke(QPointF punkt);
+    // Fills the face `ort` as the palette says, a step that can be undone, as a click on it in
+    // any view of the plan does. Whether the palette had anything to fill with.
+    bool faerbe(const Flaechenort& ort);
+    // Also `palette`, of another view of the plan, colours the design: its fabrics are the
+    // design's, its commands change them, and its choices are this palette's.
+    void verbindePalette(Stoffpalette& palette);
 
     Zeichnung mitZusatz(const Zeichnung& bild) const override;
     Zeichnung alsBild(const Zeichnung& bild) const override;
@@ -48,7 +53,6 @@ signals:
     void hinweis(const QString& text);
 
 private:
-    void verbindePalette();
     void folgeDemEntwurf();
     void zeigeFlaechen();
     // The face at `punkt` (the window's pixels) of the plan the window shows, as the seam table
@@ -56,6 +60,7 @@ private:
     std::optional<Flaechenort> ortBei(QPointF punkt) const;
     void benenneBei(QPointF punkt);
     void sageHinweis(const QString& text);
+    QWidget& fragendesFenster() const;
     bool hatStoff(int index) const;
     void umbenenne(int index, const QString& name);
     void faerbeUm(int index);
@@ -68,9 +73,8 @@ private:
     Entwurfsdialoge& dialoge_;
     QAction* rueckgaengig_ = nullptr;
     QAction* wiederholen_ = nullptr;
-    std::vector<Flaeche> flaechen_;         // of the plan the window shows
-    std::optional<Segmentnummern> nummern_; // of the same plan
-    QString hinweis_;                       // the line last told
+    std::optional<Flaechenkarte> karte_; // of the plan the window shows
+    QString hinweis_;                    // the line last told
 };
 
 } // namespace rosette

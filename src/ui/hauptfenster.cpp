@@ -8,6 +8,7 @@
 #include "farbvariantenleiste.h"
 #include "form1.h"
 #include "gestaltung.h"
+#include "grundrissfenster.h"
 #include "helligkeitspruefung.h"
 #include "hilfefenster.h"
 #include "kurzhilfe.h"
@@ -55,6 +56,7 @@ Hauptfenster::Hauptfenster(Dateischreiber& schreiber, Meldungsanzeige& meldungen
     erzeugeUebersichtsbefehl(meldungen, bilddialoge, schreiber);
     erzeugeAnsichtsmenue();
     erzeugeAnsicht3d(meldungen, bilddialoge, schreiber);
+    erzeugeGrundrissGross(meldungen, bilddialoge, schreiber);
     richteAusgabenEin(*this, *form1_, *gestaltung_, *schablonen_, *statusleiste_, schreiber,
                       einstellungen);
     erzeugeHilfemenue();
@@ -264,6 +266,26 @@ void Hauptfenster::erzeugeHilfemenue() {
     QMenu* hilfe = menue(tr("&Hilfe"), QStringLiteral("mnuHilfe"));
     hilfe->addAction(hilfe_->sechsZahlen());
     hilfe->addAction(hilfe_->naehanleitung());
+}
+
+void Hauptfenster::erzeugeGrundrissGross(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                                         Dateischreiber& schreiber) {
+    baueGrundrissGross_ = [this, &meldungen, &bilddialoge, &schreiber] {
+        return new Grundrissfenster(*this, meldungen, bilddialoge, schreiber);
+    };
+    auto* zeigen = new QAction(tr("Grundriss groß"), this);
+    zeigen->setObjectName(QStringLiteral("aktGrundrissGross"));
+    connect(zeigen, &QAction::triggered, this, [this] { grundrissGross().zeigeUndHoleNachVorn(); });
+    QMenu* ansicht = menue(QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
+    ansicht->insertAction(ansicht->findChild<QAction*>(QStringLiteral("aktNummern")), zeigen);
+    palette_->fuegeBefehlHinzu(zeigen, "cmdGrundrissGross");
+}
+
+Grundrissfenster& Hauptfenster::grundrissGross() {
+    if (grundrissGross_ == nullptr) {
+        grundrissGross_ = baueGrundrissGross_();
+    }
+    return *grundrissGross_;
 }
 
 Ansicht3dFenster& Hauptfenster::ansicht3d() {

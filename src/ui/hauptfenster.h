@@ -22,6 +22,7 @@ class Entwurfsdokument;
 class Farbvariantenleiste;
 class Form1;
 class Gestaltung;
+class Grundrissfenster;
 class Helligkeitspruefung;
 class Hilfeaktionen;
 class Meldungsanzeige;
@@ -72,6 +73,8 @@ public:
     Modellaktionen& modellaktionen() const { return *modell_; }
     // The 3D view's window, made the first time it is asked for.
     Ansicht3dFenster& ansicht3d();
+    // "Grundriss groß", made the first time it is asked for.
+    Grundrissfenster& grundrissGross();
     Hilfeaktionen& hilfe() const { return *hilfe_; }
 
 protected:
@@ -103,6 +106,10 @@ private:
     void erzeugeAnsicht3d(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
                           Dateischreiber& schreiber);
     void fuegeModellbefehlEin();
+    // "Ansicht" → "Grundriss groß" and the button below the palette that open the plan in a
+    // window of its own, made only then.
+    void erzeugeGrundrissGross(Meldungsanzeige& meldungen, Bilddialoge& bilddialoge,
+                               Dateischreiber& schreiber);
     // "Hilfe" → "Die sechs Zahlen" (F1) and "Nähanleitung", last in the menu bar.
     void erzeugeHilfemenue();
 
@@ -127,6 +134,8 @@ private:
     Modellaktionen* modell_ = nullptr;
     Ansicht3dFenster* ansicht3d_ = nullptr;
     std::function<Ansicht3dFenster*()> baueAnsicht3d_;
+    Grundrissfenster* grundrissGross_ = nullptr;
+    std::function<Grundrissfenster*()> baueGrundrissGross_;
     Hilfeaktionen* hilfe_ = nullptr;
 };
 

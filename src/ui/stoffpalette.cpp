@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace rosette {
 
 namespace {
@@ -186,6 +188,22 @@ QPushButton* Stoffpalette::fuegeBefehlHinzu(QAction* aktion, const char* name) {
     qobject_cast<QBoxLayout*>(innen.layout())->addWidget(k);
     connect(k, &QPushButton::clicked, aktion, &QAction::trigger);
     return k;
+}
+
+// A choice set to what it already is says nothing, so the two palettes stop echoing at once.
+void Stoffpalette::folge(Stoffpalette& andere) {
+    waehle(andere.gewaehlt());
+    radierer_->setChecked(andere.radiert());
+    bereiche_->button(static_cast<int>(andere.bereich()))->setChecked(true);
+    for (auto [von, nach] : {std::pair{this, &andere}, std::pair{&andere, this}}) {
+        connect(von->liste_, &QListWidget::currentRowChanged, nach, &Stoffpalette::waehle);
+        connect(von->radierer_, &QPushButton::toggled, nach->radierer_, &QPushButton::setChecked);
+        connect(von->bereiche_, &QButtonGroup::idToggled, nach, [nach](int id, bool an) {
+            if (an) {
+                nach->bereiche_->button(id)->setChecked(true);
+            }
+        });
+    }
 }
 
 bool Stoffpalette::radiert() const {

@@ -38,6 +38,9 @@ public:
 
     // A command that goes with the colouring, as a button at the foot of the palette.
     QPushButton* fuegeBefehlHinzu(QAction* aktion, const char* name);
+    // Takes and gives the choices of `andere`, another view's palette of the same design: the
+    // fabric chosen, the eraser and how far a click fills are one choice in both.
+    void folge(Stoffpalette& andere);
 
 signals:
     void umbenennen(int index, const QString& name);

@@ -8,6 +8,7 @@
 #include "rosette/rosette.h"
 #include "statusleiste.h"
 #include "uebersichtsflaeche.h"
+#include "zeichnung/ausschnitt.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,7 +18,6 @@ namespace rosette {
 
 namespace {
 
-constexpr double tastenzoom = 1.25;
 const QSize anfangsgroesse(960, 680);
 
 constexpr const char* bedienung = QT_TRANSLATE_NOOP(
@@ -75,9 +75,10 @@ void Uebersichtsfenster::erzeugeMenues() {
     QAction* groesser = aktion(tr("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
     QAction* kleiner = aktion(tr("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
     connect(alles, &QAction::triggered, flaeche_, &Uebersichtsflaeche::passeEin);
-    connect(groesser, &QAction::triggered, this, [this] { flaeche_->zoomeInDerMitte(tastenzoom); });
+    connect(groesser, &QAction::triggered, this,
+            [this] { flaeche_->zoomeInDerMitte(zoomJeRaste); });
     connect(kleiner, &QAction::triggered, this,
-            [this] { flaeche_->zoomeInDerMitte(1 / tastenzoom); });
+            [this] { flaeche_->zoomeInDerMitte(1 / zoomJeRaste); });
     ansicht->addActions({alles, groesser, kleiner});
 }
 

@@ -3,21 +3,14 @@
 #include "replay/schriftrollen.h"
 #include "replay/wiedergabe.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWheelEvent>
+#include "schwenkzoom.h"
 
-#include <cmath>
+#include <QPainter>
 
 namespace rosette {
 
 namespace {
 
-// One notch of a mouse wheel (120 eighths of a degree) zooms by a quarter; a touchpad's
-// finer steps zoom by their share of it.
-constexpr double zoomJeRaste = 1.25;
-constexpr double achtelGradJeRaste = 120;
 constexpr double tastenschritt = 40; // pixels an arrow key moves the view
 
 const QSize vorschlag(900, 600);
@@ -26,9 +19,17 @@ const QSize vorschlag(900, 600);
 
 Uebersichtsflaeche::Uebersichtsflaeche(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("uebersichtsflaeche"));
-    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
     setCursor(Qt::OpenHandCursor);
+    // An arrow key shows what lies that way: the templates move the other way.
+    new Schwenkzoom(*this,
+                    {[this](double f, Zeichenpunkt um) { zoome(f, QPointF(um.x, um.y)); },
+                     [this](Zeichenpunkt weg, Qt::MouseButton taste) {
+                         verschiebe(taste == Qt::NoButton ? QPointF(-weg.x, -weg.y)
+                                                          : QPointF(weg.x, weg.y));
+                     },
+                     [this] { passeEin(); }},
+                    tastenschritt);
 }
 
 QSize Uebersichtsflaeche::sizeHint() const {
@@ -95,52 +96,6 @@ void Uebersichtsflaeche::resizeEvent(QResizeEvent* ereignis) {
     QWidget::resizeEvent(ereignis);
     if (eingepasst_) {
         passeEin();
-    }
-}
-
-void Uebersichtsflaeche::wheelEvent(QWheelEvent* ereignis) {
-    const double raste = ereignis->angleDelta().y() / achtelGradJeRaste;
-    if (raste != 0) {
-        zoome(std::pow(zoomJeRaste, raste), ereignis->position());
-    }
-    ereignis->accept();
-}
-
-void Uebersichtsflaeche::mousePressEvent(QMouseEvent* ereignis) {
-    if (ereignis->button() == Qt::LeftButton || ereignis->button() == Qt::MiddleButton) {
-        zug_ = ereignis->position();
-        setCursor(Qt::ClosedHandCursor);
-    }
-}
-
-void Uebersichtsflaeche::mouseMoveEvent(QMouseEvent* ereignis) {
-    if (zug_) {
-        verschiebe(ereignis->position() - *zug_);
-        zug_ = ereignis->position();
-    }
-}
-
-void Uebersichtsflaeche::mouseReleaseEvent(QMouseEvent* /*ereignis*/) {
-    zug_.reset();
-    setCursor(Qt::OpenHandCursor);
-}
-
-void Uebersichtsflaeche::mouseDoubleClickEvent(QMouseEvent* /*ereignis*/) {
-    passeEin();
-}
-
-void Uebersichtsflaeche::keyPressEvent(QKeyEvent* ereignis) {
-    switch (ereignis->key()) {
-    case Qt::Key_Left:
-        return verschiebe({tastenschritt, 0});
-    case Qt::Key_Right:
-        return verschiebe({-tastenschritt, 0});
-    case Qt::Key_Up:
-        return verschiebe({0, tastenschritt});
-    case Qt::Key_Down:
-        return verschiebe({0, -tastenschritt});
-    default:
-        QWidget::keyPressEvent(ereignis);
     }
 }
 

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <optional>
 #include <vector>
 
 namespace rosette {
@@ -44,12 +43,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    void wheelEvent(QWheelEvent* ereignis) override;
-    void mousePressEvent(QMouseEvent* ereignis) override;
-    void mouseMoveEvent(QMouseEvent* ereignis) override;
-    void mouseReleaseEvent(QMouseEvent* ereignis) override;
-    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     Textmesser messer() const;
@@ -58,7 +51,6 @@ private:
     QString hinweis_;
     Uebersichtsansicht ansicht_;
     bool eingepasst_ = true; // refitted when the view's size changes, until zoomed or moved
-    std::optional<QPointF> zug_;
 };
 
 } // namespace rosette

@@ -146,6 +146,10 @@ void drehe(Zeichnung& zeichnung, double grad) {
     fuerJedenPunkt(zeichnung, [&](Zeichenpunkt p) { return gedreht(p, grad); });
 }
 
+void bildeAb(Zeichnung& zeichnung, const std::function<Zeichenpunkt(Zeichenpunkt)>& wohin) {
+    fuerJedenPunkt(zeichnung, wohin);
+}
+
 void fuerJedenLinienzug(const Zeichnung& zeichnung,
                         const std::function<void(const Linienzug&)>& f) {
     fuerJedesElement(zeichnung.inhalt, [&](const Element& element) {

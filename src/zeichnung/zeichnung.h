@@ -128,6 +128,10 @@ void verschiebe(Zeichnung& zeichnung, double dx, double dy);
 // Turns every point of the drawing about the origin by `grad` degrees; texts keep upright.
 void drehe(Zeichnung& zeichnung, double grad);
 
+// Moves every point of the drawing, of lines and texts, to where `wohin` puts it; widths and
+// text sizes stay as they are.
+void bildeAb(Zeichnung& zeichnung, const std::function<Zeichenpunkt(Zeichenpunkt)>& wohin);
+
 // Every line and text of the drawing, and of its groups, in painting order.
 void fuerJedenLinienzug(const Zeichnung& zeichnung, const std::function<void(const Linienzug&)>& f);
 void fuerJedenText(const Zeichnung& zeichnung, const std::function<void(const Text&)>& f);

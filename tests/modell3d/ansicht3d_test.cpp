@@ -1,4 +1,5 @@
 #include "modell3d/ansicht3d.h"
+#include "modell3d/kamerafuehrung.h"
 
 #include "messen.h"
 
@@ -30,11 +31,11 @@ Szene3d zweiQuadrate() {
 
 TEST(Ansicht3d, TheNearerPieceIsPaintedLater) {
     const Szene3d szene = zweiQuadrate();
-    const auto oben = ansicht3d(szene, Kamera{0, 90, 1}, breite, hoehe);
+    const auto oben = ansicht3d(szene, Kamera{0, 90, 1, {}}, breite, hoehe);
     ASSERT_EQ(oben.size(), 2u);
     EXPECT_GT(oben.back().fuellung.rot, 0);
     EXPECT_EQ(oben.back().fuellung.blau, 0);
-    const auto unten = ansicht3d(szene, Kamera{0, -90, 1}, breite, hoehe);
+    const auto unten = ansicht3d(szene, Kamera{0, -90, 1, {}}, breite, hoehe);
     EXPECT_GT(unten.back().fuellung.blau, 0);
     EXPECT_EQ(unten.back().fuellung.rot, 0);
 }
@@ -53,7 +54,7 @@ TEST(Ansicht3d, FlatShadingFollowsTheAngleToTheLight) {
         std::vector<Farbe>(3, Farbe{200, 100, 50}));
     const Beleuchtung vomAuge{{0, 0, 1}, 0.2, 0.8};
     std::vector<Farbe> farben;
-    for (const Bildpolygon& p : ansicht3d(szene, Kamera{0, 90, 1}, breite, hoehe, vomAuge)) {
+    for (const Bildpolygon& p : ansicht3d(szene, Kamera{0, 90, 1, {}}, breite, hoehe, vomAuge)) {
         farben.push_back(p.fuellung);
     }
     std::sort(farben.begin(), farben.end(),
@@ -90,7 +91,7 @@ TEST(Ansicht3d, TheWholeRosetteFitsWhicheverWayItIsTurned) {
             for (double neigung : {-30.0, 0.0, 30.0, 90.0}) {
                 SCOPED_TRACE(std::to_string(drehung) + " " + std::to_string(neigung));
                 for (const Bildpolygon& p :
-                     ansicht3d(szene, Kamera{drehung, neigung, 1}, breite, hoehe)) {
+                     ansicht3d(szene, Kamera{drehung, neigung, 1, {}}, breite, hoehe)) {
                     for (int k = 0; k < p.anzahl; ++k) {
                         const Bildpunkt& q = p.ecken[static_cast<std::size_t>(k)];
                         ASSERT_TRUE(q.x >= 0 && q.x <= breite && q.y >= 0 && q.y <= hoehe)
@@ -104,8 +105,8 @@ TEST(Ansicht3d, TheWholeRosetteFitsWhicheverWayItIsTurned) {
 
 TEST(Ansicht3d, ZoomScalesAboutThePicturesCentre) {
     const Szene3d szene = rosette(Eingabedaten{}).szene;
-    const auto einfach = ansicht3d(szene, Kamera{20, 30, 1}, breite, hoehe);
-    const auto doppelt = ansicht3d(szene, Kamera{20, 30, 2}, breite, hoehe);
+    const auto einfach = ansicht3d(szene, Kamera{20, 30, 1, {}}, breite, hoehe);
+    const auto doppelt = ansicht3d(szene, Kamera{20, 30, 2, {}}, breite, hoehe);
     ASSERT_EQ(einfach.size(), doppelt.size());
     for (std::size_t i = 0; i < einfach.size(); ++i) {
         for (int k = 0; k < einfach[i].anzahl; ++k) {
@@ -115,6 +116,32 @@ TEST(Ansicht3d, ZoomScalesAboutThePicturesCentre) {
             EXPECT_NEAR(b.y - hoehe / 2.0, 2 * (a.y - hoehe / 2.0), 1e-9);
         }
     }
+}
+
+// The hand's zoom keeps the rosette's point under the pointer where it is, and moving the
+// picture moves every corner by the same pixels, zoomed or not.
+TEST(Ansicht3d, TheWheelZoomsAboutThePointerAndADragMovesThePicture) {
+    const Szene3d szene = rosette(Eingabedaten{}).szene;
+    const Kamera vorher{20, 30, 1.5, {-40, 25}};
+    const Zeichenpunkt um{610, 130};
+    const Kamera nachher = gezoomt(vorher, 2, um, breite, hoehe);
+    EXPECT_DOUBLE_EQ(nachher.zoom, 3);
+    const Kamera bewegt = verschoben(nachher, 17, -9);
+    const auto a = ansicht3d(szene, vorher, breite, hoehe);
+    const auto b = ansicht3d(szene, nachher, breite, hoehe);
+    const auto c = ansicht3d(szene, bewegt, breite, hoehe);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_EQ(a.size(), c.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t k = 0; k < static_cast<std::size_t>(a[i].anzahl); ++k) {
+            EXPECT_NEAR(b[i].ecken[k].x - um.x, 2 * (a[i].ecken[k].x - um.x), 1e-9);
+            EXPECT_NEAR(b[i].ecken[k].y - um.y, 2 * (a[i].ecken[k].y - um.y), 1e-9);
+            EXPECT_NEAR(c[i].ecken[k].x, b[i].ecken[k].x + 17, 1e-9);
+            EXPECT_NEAR(c[i].ecken[k].y, b[i].ecken[k].y - 9, 1e-9);
+        }
+    }
+    EXPECT_EQ(gezoomt(vorher, 1000, um, breite, hoehe).zoom, groessterBlickzoom);
+    EXPECT_EQ(gezoomt(vorher, 0.001, um, breite, hoehe).zoom, kleinsterBlickzoom);
 }
 
 double bildflaeche(const Bildpolygon& p) {
@@ -134,7 +161,7 @@ TEST(Ansicht3d, ASixthOfATurnGivesTheSamePicture) {
     const Szene3d szene = rosette(Eingabedaten{}).szene;
     const auto flaechen = [&szene](double drehung) {
         std::map<std::tuple<int, int, int>, double> je;
-        for (const Bildpolygon& p : ansicht3d(szene, Kamera{drehung, 30, 1}, breite, hoehe)) {
+        for (const Bildpolygon& p : ansicht3d(szene, Kamera{drehung, 30, 1, {}}, breite, hoehe)) {
             je[{p.fuellung.rot, p.fuellung.gruen, p.fuellung.blau}] += bildflaeche(p);
         }
         return je;
@@ -221,8 +248,8 @@ TEST(Ansicht3d, WhereTwoPiecesOverlapTheNearerIsPaintedLater) {
         const Szene3d szene = rosette(daten).szene;
         // Depths rounded apart along different roads, far below a pixel.
         const double tiefengleich = 1e-6 * szene.radius;
-        for (const Kamera k :
-             {Kamera{0, 30, 1}, Kamera{37, 65, 1}, Kamera{200, 88, 1}, Kamera{100, 5, 1}}) {
+        for (const Kamera k : {Kamera{0, 30, 1, {}}, Kamera{37, 65, 1, {}}, Kamera{200, 88, 1, {}},
+                               Kamera{100, 5, 1, {}}}) {
             SCOPED_TRACE(testing::Message()
                          << daten.hoeheMitte << " " << k.drehung << " " << k.neigung);
             const std::vector<Bildpolygon> bild = ansicht3d(szene, k, breite, hoehe);

@@ -170,9 +170,11 @@ TEST(Schablonenuebersicht, FittedEveryTemplateStandsWholeInTheViewAtOneScale) {
                 for (int k = 2; k <= 6; ++k) {
                     const auto ki = static_cast<std::size_t>(k - 1);
                     EXPECT_NEAR(u[i][ki].x - u[i][0].x,
-                                v.massstab * (t[i].ecke(k).x - t[i].ecke(1).x), pixeltoleranz);
+                                v.ausschnitt.massstab * (t[i].ecke(k).x - t[i].ecke(1).x),
+                                pixeltoleranz);
                     EXPECT_NEAR(u[i][ki].y - u[i][0].y,
-                                -v.massstab * (t[i].ecke(k).y - t[i].ecke(1).y), pixeltoleranz);
+                                -v.ausschnitt.massstab * (t[i].ecke(k).y - t[i].ecke(1).y),
+                                pixeltoleranz);
                 }
             }
         }
@@ -234,14 +236,17 @@ TEST(Schablonenuebersicht, ZoomKeepsThePointUnderTheCursorAndStaysWithinItsBound
     for (const double faktor : {1.25, 0.8, 10.0}) {
         SCOPED_TRACE(faktor);
         const Uebersichtsansicht n = gezoomt(naeher, um, faktor);
-        EXPECT_NEAR(n.massstab, naeher.massstab * faktor, pixeltoleranz);
+        EXPECT_NEAR(n.ausschnitt.massstab, naeher.ausschnitt.massstab * faktor, pixeltoleranz);
         const Zeichenpunkt danach = ecke3VonRing2(t, n);
         EXPECT_NEAR(danach.x, um.x, pixeltoleranz);
         EXPECT_NEAR(danach.y, um.y, pixeltoleranz);
     }
-    EXPECT_DOUBLE_EQ(gezoomt(v, um, 1000).massstab, groessterZoom * v.massstab);
-    EXPECT_DOUBLE_EQ(gezoomt(v, um, 0.001).massstab, kleinsterZoom * v.massstab);
-    EXPECT_DOUBLE_EQ(gezoomt(gezoomt(v, um, 3), um, 1 / 3.0).massstab, v.massstab);
+    EXPECT_DOUBLE_EQ(gezoomt(v, um, 1000).ausschnitt.massstab,
+                     groessterZoom * v.ausschnitt.massstab);
+    EXPECT_DOUBLE_EQ(gezoomt(v, um, 0.001).ausschnitt.massstab,
+                     kleinsterZoom * v.ausschnitt.massstab);
+    EXPECT_DOUBLE_EQ(gezoomt(gezoomt(v, um, 3), um, 1 / 3.0).ausschnitt.massstab,
+                     v.ausschnitt.massstab);
     const Uebersichtsansicht grenze = gezoomt(v, um, 1000);
     EXPECT_NEAR(ecke3VonRing2(t, grenze).x, um.x, 1e-6) << "the bound keeps the point too";
 }

@@ -185,8 +185,7 @@ QWheelEvent rad(QPointF wo, int achtelGrad) {
                        Qt::NoScrollPhase, false);
 }
 
-// A notch of the wheel draws the rosette a quarter larger about the picture's middle, within
-// limits.
+// A notch of the wheel draws the rosette a quarter larger about the pointer, within limits.
 TEST_F(Ansicht3d, DasRadZoomt) {
     oeffne();
     const double vorher = bildbreite(flaeche().zeichnung());
@@ -200,6 +199,22 @@ TEST_F(Ansicht3d, DasRadZoomt) {
     EXPECT_EQ(flaeche().kamera().zoom, groessterBlickzoom);
     QTest::mouseClick(&knopfStartansicht(), Qt::LeftButton);
     EXPECT_NEAR(bildbreite(flaeche().zeichnung()), vorher, pixeltoleranz);
+}
+
+// A drag with the right button moves the rosette in the picture without turning it, and the
+// start view brings it back to the middle.
+TEST_F(Ansicht3d, RechtsZiehenVerschiebt) {
+    oeffne();
+    const QImage anfang = bild();
+    QTest::mousePress(&flaeche(), Qt::RightButton, Qt::NoModifier, QPoint(300, 200));
+    QTest::mouseMove(&flaeche(), QPoint(330, 220));
+    QTest::mouseMove(&flaeche(), QPoint(350, 180));
+    QTest::mouseRelease(&flaeche(), Qt::RightButton, Qt::NoModifier, QPoint(350, 180));
+    EXPECT_EQ(flaeche().kamera().versatz, (Zeichenpunkt{50, -20}));
+    EXPECT_EQ(flaeche().kamera().drehung, 0);
+    EXPECT_EQ(flaeche().kamera().neigung, 30);
+    QTest::mouseClick(&knopfStartansicht(), Qt::LeftButton);
+    EXPECT_EQ(bild(), anfang);
 }
 
 // Typing in the fields builds the rosette anew; a refusal stands in the middle of the view,

@@ -3,14 +3,17 @@
 // the design docs/stern.rosette opened, the same in grey ("Helligkeit prüfen"), and of the template
 // overview with a face height that falls towards the rim (60 3 20 3 45 45), beside the main window
 // whose own drawing runs off its top, and of the 3D view with the design and with 100 10 20 75 45
-// 15 coloured ring by ring, and of the help window "Die sechs Zahlen" with the default inputs; then
-// clicks "Ende". Run it under xvfb-run with a screen that holds both windows side by side (see
-// scripts/bildschirmfotos.sh); not a ctest entry, since it needs a display.
+// 15 coloured ring by ring and the same in "Grundriss groß", and of the help window "Die sechs
+// Zahlen" with the default inputs; then clicks "Ende". Run it under xvfb-run with a screen that
+// holds both windows side by side (see scripts/bildschirmfotos.sh); not a ctest entry, since it
+// needs a display.
 
 #include "ui/ansicht3dfenster.h"
 #include "ui/entwurfsaktionen.h"
 #include "ui/entwurfsdokument.h"
 #include "ui/gestaltung.h"
+#include "ui/grundrissfenster.h"
+#include "ui/grundrissflaeche.h"
 #include "ui/hauptfenster.h"
 #include "ui/helligkeitspruefung.h"
 #include "ui/hilfefenster.h"
@@ -91,6 +94,23 @@ bool knipse3d(rosette::Hauptfenster& haupt, const QString& datei) {
     return gezeigt && knipse(ansicht, datei);
 }
 
+// "Grundriss groß" beside the main window, zoomed twice towards the rim on the right, where the
+// faces are smallest.
+bool knipseGrundrissGross(rosette::Hauptfenster& haupt, const QString& datei) {
+    rosette::Grundrissfenster& gross = haupt.grundrissGross();
+    gross.move(haupt.frameGeometry().right() + 1, 0);
+    gross.resize(900, 700);
+    gross.zeigeUndHoleNachVorn();
+    const bool gezeigt = QTest::qWaitForWindowExposed(&gross);
+    rosette::Grundrissflaeche& flaeche = gross.flaeche();
+    flaeche.passeEin();
+    flaeche.zoome(1.25 * 1.25, QPointF(flaeche.width() * 0.8, flaeche.height() * 0.45));
+    QApplication::processEvents();
+    const bool geknipst = gezeigt && knipse(gross, datei);
+    gross.close();
+    return geknipst;
+}
+
 } // namespace
 
 // The application is given the program's name alone: the window would take the folder named
@@ -154,6 +174,10 @@ int main(int argc, char* argv[]) {
         erfolg =
             knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("ansicht3d_n10.png"))) &&
             erfolg;
+        programm.hauptfenster().ansicht3d().close();
+        erfolg = knipseGrundrissGross(programm.hauptfenster(),
+                                      ziel.filePath(QStringLiteral("grundriss_gross.png"))) &&
+                 erfolg;
         tippe(programm.fenster(), {"60", "3", "5", "15", "35", "35"});
         programm.hauptfenster().ansicht3d().dehnungZeigen()->setChecked(true);
         erfolg = knipse3d(programm.hauptfenster(), ziel.filePath(QStringLiteral("dehnung.png"))) &&

@@ -44,10 +44,8 @@ const std::vector<Flaeche>& Entwurfsfenster::zeigeGrundriss() {
 }
 
 void Entwurfsfenster::klickeAuf(const Flaeche& f) {
-    const GrundrissWerte& w = *form().gezeigterGrundriss();
-    const Planpunkt p = innererPunkt(f.teile.front());
-    const QPoint ort(static_cast<int>(std::lround(w.massstab * p.x + grundrissMitte.x)),
-                     static_cast<int>(std::lround(w.massstab * p.y + grundrissMitte.y)));
+    const Planpunkt p = imFenster(*form().gezeigterGrundriss(), innererPunkt(f.teile.front()));
+    const QPoint ort(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
     QTest::mouseClick(&form(), Qt::LeftButton, Qt::NoModifier, ort);
 }
 

@@ -121,16 +121,17 @@ QWheelEvent rad(QPointF wo, int achtelGrad) {
 TEST_F(Uebersicht, DasRadZoomtUmDenPunktUnterDerMaus) {
     tippeWerte({"60", "3", "20", "3", "45", "45"});
     oeffne();
-    const double vorher = flaeche().ansicht().massstab;
+    const double vorher = flaeche().ansicht().ausschnitt.massstab;
     const Zeichenpunkt ecke = ecke3VonRing2();
     QWheelEvent hinein = rad({ecke.x, ecke.y}, 120);
     QApplication::sendEvent(&flaeche(), &hinein);
-    EXPECT_NEAR(flaeche().ansicht().massstab, 1.25 * vorher, 1e-9);
+    EXPECT_NEAR(flaeche().ansicht().ausschnitt.massstab, 1.25 * vorher, 1e-9);
     EXPECT_NEAR(ecke3VonRing2().x, ecke.x, pixeltoleranz);
     EXPECT_NEAR(ecke3VonRing2().y, ecke.y, pixeltoleranz);
     QWheelEvent hinaus = rad({ecke.x, ecke.y}, -240);
     QApplication::sendEvent(&flaeche(), &hinaus);
-    EXPECT_NEAR(flaeche().ansicht().massstab, vorher, 1e-9) << "never smaller than all in view";
+    EXPECT_NEAR(flaeche().ansicht().ausschnitt.massstab, vorher, 1e-9)
+        << "never smaller than all in view";
 }
 
 TEST_F(Uebersicht, ZiehenVerschiebtUndEinDoppelklickZeigtWiederAlles) {
@@ -153,9 +154,9 @@ TEST_F(Uebersicht, ZiehenVerschiebtUndEinDoppelklickZeigtWiederAlles) {
 
 TEST_F(Uebersicht, EinGroesseresFensterZeigtAllesGroesser) {
     Uebersichtsfenster& u = oeffne();
-    const double vorher = flaeche().ansicht().massstab;
+    const double vorher = flaeche().ansicht().ausschnitt.massstab;
     u.resize(u.width() + 300, u.height() + 200);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return flaeche().ansicht().massstab > vorher; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flaeche().ansicht().ausschnitt.massstab > vorher; }));
     pruefeGanzImBild(3);
 }
 
