@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/bildgroesse.h"
 #include "output/bildlage.h"
 #include "output/zeichnung.h"
 
@@ -24,13 +25,6 @@ inline constexpr double rapportMinimum = 0.5;
 inline constexpr double rapportMaximum = 300;
 inline constexpr const char* rapportbereich = "zwischen 0,5 und 300 cm";
 bool istRapport(double rapport);
-
-// The largest picture taken as a fabric's photo: 100 megapixels, some 400 MB decoded.
-inline constexpr std::int64_t bildHoechstpixel = 100'000'000;
-
-// Why a picture of breite x hoehe pixels cannot be a fabric's photo: none there, or too large.
-// None for one that can.
-std::optional<std::string> pruefeBildgroesse(std::int64_t breite, std::int64_t hoehe);
 
 // The photo as the fill of one face whose grainline lies as `faden` says.
 Bildfuellung bildfuellung(const Stoffbild& bild, const Fadenlage& faden);

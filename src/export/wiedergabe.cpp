@@ -1,7 +1,9 @@
 #include "wiedergabe.h"
 
 #include "schriftrollen.h"
+#include "stoffbilder.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QLineF>
 #include <QPaintDevice>
@@ -10,6 +12,7 @@
 #include <QPolygonF>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace rosette {
@@ -61,6 +64,30 @@ const QPen& stiftFuer(const Strich& s, Lauf& lauf) {
     return lauf.letzterStift;
 }
 
+// The photo over the face's colour, its pixels taken to the fabric's centimetres, laid as the
+// drawing says and brought onto the device; shaded as the 3D view shades its pieces.
+void maleBild(Lauf& lauf, const Bildfuellung& fuellung, const QPolygonF& zug) {
+    const QImage bild = Stoffbilder::vorrat().bild(fuellung.bild);
+    if (bild.isNull()) {
+        return; // the fill's colour stands for the missing picture
+    }
+    const double zentimeterProPixel = fuellung.rapport / bild.width();
+    const Bildlage& l = fuellung.lage;
+    QBrush pinsel(bild);
+    pinsel.setTransform(QTransform::fromScale(zentimeterProPixel, zentimeterProPixel) *
+                        QTransform(l.xx, l.yx, l.xy, l.yy, l.dx, l.dy) *
+                        QTransform::fromScale(lauf.m.x, lauf.m.y));
+    QPainter& maler = lauf.maler;
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(pinsel);
+    maler.drawPolygon(zug);
+    if (fuellung.licht < 1) {
+        maler.setBrush(
+            QColor(0, 0, 0, static_cast<int>(255 * (1 - std::max(0.0, fuellung.licht)))));
+        maler.drawPolygon(zug);
+    }
+}
+
 void male(Lauf& lauf, const Linienzug& l) {
     if (!endlich(l)) {
         return; // a line without finite ends is left out of every output
@@ -75,6 +102,9 @@ void male(Lauf& lauf, const Linienzug& l) {
         maler.setPen(Qt::NoPen);
         maler.setBrush(qfarbe(*l.fuellung));
         maler.drawPolygon(zug);
+    }
+    if (l.bild && l.geschlossen) {
+        maleBild(lauf, *l.bild, zug);
     }
     if (!l.strich) {
         return;
