@@ -79,17 +79,11 @@ struct Abbildung {
     }
 
     // Where the fabric's photo lies on the piece in the picture: laid on the face's grainline
-    // (bildlage) in the piece's plane, then carried into the picture as the piece is.
-    Bildfuellung bildAuf(const Raumbild& r, const Punkt3d& normale, double licht) const {
-        const Punkt3d n = normale * (1 / laenge(normale));
-        const Punkt3d hoch = einheit(r.hoch - n * dot(r.hoch, n));
-        Punkt3d rechts = einheit(cross(hoch, n));
-        if (dot(rechts, r.rechts) < 0) {
-            rechts = rechts * -1;
-        }
-        // The plane's points as a drawing: x along `rechts`, y down the face.
+    // (bildlage) in the face's plane of fold and lower edge, and carried into the picture as
+    // every piece of the face is, so that the photo runs on across a face bent into several.
+    Bildfuellung bildAuf(const Raumbild& r, double licht) const {
         const auto imBild = [&](Zeichenpunkt p) {
-            return punkt(bildpunkt(blick.punkt(r.anfang + rechts * p.x - hoch * p.y)));
+            return punkt(bildpunkt(blick.punkt(r.anfang + r.rechts * p.x - r.hoch * p.y)));
         };
         const Bildlage lage = abgebildet(bildlage({{0, 0}, {0, -1}, 1}, r.bild.drehung), imBild);
         return {r.bild.datei, r.bild.rapport, lage, licht};
@@ -113,8 +107,8 @@ struct Abbildung {
         }
         const double hell = helligkeit(blick.richtung(normale), licht, zumLicht);
         polygon.fuellung = schattiert(farbe, hell);
-        if (raumbild && laenge(normale) > 0) {
-            polygon.bild = bildAuf(*raumbild, normale, hell);
+        if (raumbild) {
+            polygon.bild = bildAuf(*raumbild, hell);
         }
         polygon.kante = kantenfarbe;
         polygon.rand = facette.rand;
@@ -164,8 +158,14 @@ Raumbild raumbild(const Flaeche3d& flaeche, const Stoffbild& bild) {
     const Punkt3d& unten = e[0];
     const Punkt3d& oben = flaeche.art == Flaechenart::radial ? e[1] : e[3];
     const Punkt3d hoch = Abbildung::einheit(oben - unten);
-    // Clockwise round the axis, seen from above, is against the turn from x towards y.
-    const Punkt3d rechts = Abbildung::einheit(cross(hoch, {0, 0, 1}));
+    // Across the face along its lower edge (1-2 of a tangential face, 1-6 of a radial one),
+    // square to the fold, pointing clockwise round the axis seen from above, which is against
+    // the turn from x towards y.
+    const Punkt3d kante = (flaeche.art == Flaechenart::radial ? e[3] : e[1]) - unten;
+    Punkt3d rechts = Abbildung::einheit(kante - hoch * dot(kante, hoch));
+    if (dot(rechts, cross(hoch, {0, 0, 1})) < 0) {
+        rechts = rechts * -1;
+    }
     return {bild, oben, hoch, rechts};
 }
 

@@ -46,8 +46,8 @@ struct Beleuchtung {
 };
 
 // A fabric's photo on a face in space: the photo, and the face's grainline from the top of its
-// fold (the template's corner 4) up the fold, with the face's right-hand side, seen from its
-// good side, both of unit length.
+// fold (the template's corner 4) up the fold, with the direction across the face square to it,
+// both of unit length.
 struct Raumbild {
     Stoffbild bild;
     Punkt3d anfang;
@@ -56,7 +56,7 @@ struct Raumbild {
 };
 
 // The grainline of a face as the model has sewn it: up its fold from corner 1 to corner 4,
-// across it clockwise round the rosette, seen from above.
+// across it along its lower edge, clockwise round the rosette seen from above.
 Raumbild raumbild(const Flaeche3d& flaeche, const Stoffbild& bild);
 
 // The model's pieces with their fabrics' colours, ready to be looked at from any side: sorted

@@ -7,9 +7,9 @@
 namespace rosette {
 
 // The grainline of a face as the plan view shows it, in the window's pixels: both faces of
-// segment j are cut along their fold, the radial edge the plan draws at a0(j), from its top on
-// the ring's plan circle (the template's corner 4) outwards, at the plan's scale. A fabric's
-// picture laid by it shows the same spot on every segment of a ring.
+// segment j are cut along their fold, seen from above from its foot on the ring's radius at
+// a0(j) - Delta to its top on the ring's plan circle at a0(j) (the template's corner 4), at the
+// plan's scale. A fabric's picture laid by it shows the same spot on every segment of a ring.
 Fadenlage fadenlageImGrundriss(const GrundrissWerte& werte, const Planort& ort);
 
 } // namespace rosette
