@@ -4,6 +4,7 @@
 #include "meldungsanzeige.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,6 +65,27 @@ bool frageStoffEntfernenImFenster(QWidget& fenster, const QString& name, int fla
     box.setEscapeButton(abbrechen);
     box.exec();
     return box.clickedButton() == entfernen;
+}
+
+std::optional<QString> Entwurfsdialoge::frageStoffbild(QWidget&, const QString&) {
+    return std::nullopt;
+}
+
+std::optional<QString> Entwurfsdialogfenster::frageStoffbild(QWidget& fenster,
+                                                             const QString& name) {
+    QFileDialog dialog(
+        &fenster,
+        QCoreApplication::translate("rosette::Entwurfsdialoge", "Foto für „%1“").arg(name));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QCoreApplication::translate("rosette::Entwurfsdialoge",
+                                     "Fotos (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"),
+         QCoreApplication::translate("rosette::Entwurfsdialoge", "Alle Dateien (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QString> Entwurfsdialogfenster::frageOeffnen(QWidget& fenster) {

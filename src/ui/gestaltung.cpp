@@ -10,9 +10,16 @@
 #include "rosette/segmentnummern.h"
 #include "stoffpalette.h"
 
+#include "export/stoffbilder.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QUndoStack>
 
 namespace rosette {
@@ -79,6 +86,11 @@ void Gestaltung::verbindePalette() {
     connect(&palette_, &Stoffpalette::umfaerben, this, &Gestaltung::faerbeUm);
     connect(&palette_, &Stoffpalette::hinzufuegen, this, &Gestaltung::fuegeStoffHinzu);
     connect(&palette_, &Stoffpalette::entfernen, this, &Gestaltung::entferne);
+    connect(&palette_, &Stoffpalette::fotoWaehlen, this, &Gestaltung::waehleFoto);
+    connect(&palette_, &Stoffpalette::fotoDatei, this, &Gestaltung::setzeFoto);
+    connect(&palette_, &Stoffpalette::fotoBild, this, &Gestaltung::setzeEingefuegtesFoto);
+    connect(&palette_, &Stoffpalette::fotoEntfernen, this, &Gestaltung::entferneFoto);
+    connect(&palette_, &Stoffpalette::fotoLage, this, &Gestaltung::legeFoto);
 }
 
 void Gestaltung::folgeDemEntwurf() {
@@ -195,6 +207,73 @@ void Gestaltung::entferne(int index) {
     neu.stoffe.erase(neu.stoffe.begin() + index);
     neu.faerbung = ohneStoff(neu.faerbung, index);
     dokument_.gestalte(QStringLiteral("Stoff entfernen"), std::move(neu));
+}
+
+void Gestaltung::waehleFoto(int index) {
+    if (!hatStoff(index)) {
+        return;
+    }
+    const Stoff& stoff = dokument_.entwurf().stoffe[static_cast<std::size_t>(index)];
+    if (const auto datei = dialoge_.frageStoffbild(fenster_, QString::fromStdString(stoff.name))) {
+        setzeFoto(index, *datei);
+    }
+}
+
+// A picture that cannot be a fabric's photo is told and leaves the fabric as it was; a new
+// photo keeps the repeat and turn of the one it replaces.
+void Gestaltung::setzeFoto(int index, const QString& datei) {
+    if (!hatStoff(index)) {
+        return;
+    }
+    const std::string pfad = QFileInfo(datei).absoluteFilePath().toStdString();
+    if (const auto grund = Stoffbilder::vorrat().lade(pfad)) {
+        fenster_.zeigeMeldung(
+            tr("Das Bild „%1“ %2. Der Stoff bleibt, wie er war.").arg(datei, *grund).toStdString());
+        return;
+    }
+    Gestaltungsstand neu = dokument_.gestaltung();
+    Stoff& stoff = neu.stoffe.at(static_cast<std::size_t>(index));
+    stoff.bild = Stoffbild{pfad, stoff.bild ? stoff.bild->rapport : 10,
+                           stoff.bild ? stoff.bild->drehung : 0};
+    dokument_.gestalte(tr("Stofffoto wählen"), std::move(neu));
+}
+
+// A pasted picture has no file of its own: it is kept as a PNG file among the program's data,
+// which the design then names as it names any photo.
+void Gestaltung::setzeEingefuegtesFoto(int index, const QImage& bild) {
+    const QDir ordner(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                      QStringLiteral("/Stoffbilder"));
+    const QString datei = ordner.filePath(
+        QStringLiteral("eingefuegt-%1.png")
+            .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"))));
+    if (bild.isNull() || !ordner.mkpath(QStringLiteral(".")) || !bild.save(datei, "PNG")) {
+        fenster_.zeigeMeldung(tr("Das eingefügte Bild lässt sich nicht als Datei ablegen. Der "
+                                 "Stoff bleibt, wie er war.")
+                                  .toStdString());
+        return;
+    }
+    setzeFoto(index, datei);
+}
+
+void Gestaltung::entferneFoto(int index) {
+    if (!hatStoff(index) || !dokument_.entwurf().stoffe[static_cast<std::size_t>(index)].bild) {
+        return;
+    }
+    Gestaltungsstand neu = dokument_.gestaltung();
+    neu.stoffe.at(static_cast<std::size_t>(index)).bild.reset();
+    dokument_.gestalte(tr("Stofffoto entfernen"), std::move(neu));
+}
+
+void Gestaltung::legeFoto(int index, double rapport, double drehung) {
+    if (!hatStoff(index) || !dokument_.entwurf().stoffe[static_cast<std::size_t>(index)].bild ||
+        !istRapport(rapport)) {
+        return;
+    }
+    Gestaltungsstand neu = dokument_.gestaltung();
+    Stoffbild& bild = *neu.stoffe.at(static_cast<std::size_t>(index)).bild;
+    bild.rapport = rapport;
+    bild.drehung = drehung;
+    dokument_.gestalte(tr("Stofffoto legen"), std::move(neu));
 }
 
 Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {
