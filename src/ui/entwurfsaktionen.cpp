@@ -144,10 +144,10 @@ void Entwurfsaktionen::meldeFehlendeFotos(const Entwurf& entwurf) {
         }
     }
     if (!fehlend.isEmpty()) {
-        fenster_.zeigeMeldung(
-            tr("Dem Entwurf fehlt ein Foto; die Flächen zeigen die Farbe des Stoffs: %1.")
-                .arg(fehlend.join(QStringLiteral("; ")))
-                .toStdString());
+        fenster_.zeigeMeldung(tr("Nicht jedes Foto des Entwurfs ist da; die Flächen zeigen die "
+                                 "Farbe ihres Stoffs: %1.")
+                                  .arg(fehlend.join(QStringLiteral("; ")))
+                                  .toStdString());
     }
 }
 
