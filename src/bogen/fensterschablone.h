@@ -19,10 +19,10 @@ namespace rosette {
 //     +---------------------------+   grainline arrow on the frame, as the template's runs
 struct Fensterschablone {
     int ring = 0;
-    Polygon fenster;             // the hole: the template's corners 1 to 6
-    std::vector<Polygon> rahmen; // the frame's outer line: the template's cutting line
-    Blattpunkt mitte;            // the window's centre (its area's centroid)
-    Blattpunkt faden;            // the grainline's direction, of unit length
+    Polygon fenster;                        // the hole: the template's corners 1 to 6
+    std::vector<Polygon> rahmen;            // the frame's outer line: the template's cutting line
+    Blattpunkt mitte;                       // the window's centre (its area's centroid)
+    Blattpunkt faden;                       // the grainline's direction, of unit length
     Zeichnung zeichnung = blattzeichnung(); // both cutting lines, cross, grainline and label
 };
 

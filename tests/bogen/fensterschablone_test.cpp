@@ -1,5 +1,7 @@
 #include "bogen/fensterschablone.h"
 
+#include "bogen/bogen.h"
+
 #include "bogen/polygone.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +19,8 @@ constexpr double clipperRundung = 1e-5;
 double abstandZumUmriss(Blattpunkt p, const Polygon& umriss) {
     double kleinster = std::numeric_limits<double>::max();
     for (std::size_t i = 0; i < umriss.size(); ++i) {
-        kleinster = std::min(kleinster,
-                             abstandZurStrecke(p, umriss[i], umriss[(i + 1) % umriss.size()]));
+        kleinster =
+            std::min(kleinster, abstandZurStrecke(p, umriss[i], umriss[(i + 1) % umriss.size()]));
     }
     return kleinster;
 }
@@ -117,12 +119,12 @@ TEST_P(Fenster, KreuzUndFadenlaufLiegenAmFadenlaufDerSchablone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Eingaben, Fenster,
-    testing::Values(Fall{"Standard", {60, 3, 5, 15, 35, 35}, {}},
-                    Fall{"N10Unterkante",
-                         {100, 10, 20, 75, 45, 15},
-                         {1.0, Fadenlauf::unterkante, Masseinheit::zentimeter}},
-                    Fall{"N5", {120, 5, 8, 25, 20, 40}, {0.5, Fadenlauf::knickkante,
-                                                         Masseinheit::zentimeter}}),
+    testing::Values(
+        Fall{"Standard", {60, 3, 5, 15, 35, 35}, {}},
+        Fall{"N10Unterkante",
+             {100, 10, 20, 75, 45, 15},
+             {1.0, Fadenlauf::unterkante, Masseinheit::zentimeter}},
+        Fall{"N5", {120, 5, 8, 25, 20, 40}, {0.5, Fadenlauf::knickkante, Masseinheit::zentimeter}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Fenster, DasFensterNenntSeinenRing) {
@@ -134,6 +136,25 @@ TEST(Fenster, DasFensterNenntSeinenRing) {
         ++texte;
     });
     EXPECT_EQ(texte, 1);
+}
+
+// The windows of the chosen rings side by side on one canvas, each once, as the templates are
+// laid there; a ring the rosette has not is refused as for the templates.
+TEST(Fenster, DieFensterDerGewaehltenRingeStehenNebeneinanderAufEinerLeinwand) {
+    const Rosette r = berechneRosette(Eingabedaten{});
+    const Leinwandergebnis e = erstelleFensterleinwand(r, {}, Ringauswahl{{1, 3}});
+    ASSERT_TRUE(std::holds_alternative<Blatt>(e));
+    std::vector<std::string> namen;
+    fuerJedenText(std::get<Blatt>(e).zeichnung, [&](const Text& t) {
+        if (t.text.rfind("Fenster", 0) == 0) {
+            namen.push_back(t.text);
+        }
+    });
+    EXPECT_EQ(namen, (std::vector<std::string>{"Fenster Ring 1", "Fenster Ring 3"}));
+    const Leinwandergebnis falsch = erstelleFensterleinwand(r, {}, Ringauswahl{{4}});
+    const Leinwandergebnis schablonen = erstelleLeinwand(r, {}, Ringauswahl{{4}});
+    ASSERT_TRUE(std::holds_alternative<Bogenfehler>(falsch));
+    EXPECT_EQ(std::get<Bogenfehler>(falsch), std::get<Bogenfehler>(schablonen));
 }
 
 } // namespace
