@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace rosette {
 
 namespace {
@@ -70,6 +74,9 @@ std::optional<QString> Stoffbilder::lade(const std::string& datei) {
     const std::lock_guard sperre(schutz_);
     bilder_[datei] = ergebnis.bild;
     jpegs_.erase(datei);
+    for (auto it = stufen_.begin(); it != stufen_.end();) {
+        it = it->first.first == datei ? stufen_.erase(it) : std::next(it);
+    }
     return ergebnis.bild.isNull() ? std::optional<QString>(ergebnis.grund) : std::nullopt;
 }
 
@@ -83,6 +90,26 @@ QImage Stoffbilder::bild(const std::string& datei) {
     lade(datei);
     const std::lock_guard sperre(schutz_);
     return bilder_[datei];
+}
+
+QImage Stoffbilder::verkleinert(const std::string& datei, int stufe) {
+    if (stufe <= 0) {
+        return bild(datei);
+    }
+    {
+        const std::lock_guard sperre(schutz_);
+        if (const auto it = stufen_.find({datei, stufe}); it != stufen_.end()) {
+            return it->second;
+        }
+    }
+    const QImage gross = verkleinert(datei, stufe - 1);
+    const QImage klein =
+        gross.isNull()
+            ? gross
+            : gross.scaled(std::max(1, gross.width() / 2), std::max(1, gross.height() / 2),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const std::lock_guard sperre(schutz_);
+    return stufen_[{datei, stufe}] = klein;
 }
 
 QByteArray Stoffbilder::jpeg(const std::string& datei) {

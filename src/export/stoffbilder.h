@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace rosette {
 
@@ -41,6 +42,9 @@ public:
     std::optional<QString> lade(const std::string& datei);
     // The picture of the file, read on first use; a null image where there is none.
     QImage bild(const std::string& datei);
+    // The same halved `stufe` times (at least one pixel), made once: a photo painted small
+    // reads a picture of about its painted size rather than every pixel of a large one.
+    QImage verkleinert(const std::string& datei, int stufe);
     // The same as JPEG bytes to embed in a file, encoded once; empty where there is none.
     QByteArray jpeg(const std::string& datei);
 
@@ -48,6 +52,7 @@ private:
     std::mutex schutz_;
     std::map<std::string, QImage> bilder_;
     std::map<std::string, QByteArray> jpegs_;
+    std::map<std::pair<std::string, int>, QImage> stufen_;
 };
 
 } // namespace rosette
