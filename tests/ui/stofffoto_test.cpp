@@ -6,10 +6,18 @@
 #include "datei/entwurfsdatei.h"
 #include "entwurf/fuellen.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTest>
+#include <QUrl>
 
 namespace rosette::test {
 namespace {
@@ -51,6 +59,34 @@ TEST_F(Stofffototest, EinFotoWirdGewaehltGelegtUndRueckgaengigGemacht) {
     }
     EXPECT_EQ(dokument().entwurf().stoffe, standardstoffe());
     EXPECT_FALSE(zahl("numRapport")->isEnabled());
+}
+
+// A picture file dropped on a fabric of the list gives that fabric the photo; a picture pasted
+// with Ctrl+V goes to the chosen fabric, kept as a file of its own.
+TEST_F(Stofffototest, EinFotoWirdAufDenStoffGezogenOderEingefuegt) {
+    QImage foto(30, 30, QImage::Format_RGB32);
+    foto.fill(Qt::yellow);
+    ASSERT_TRUE(foto.save(pfad("gelb.png"), "PNG"));
+    auto* liste = palette().findChild<QListWidget*>(QStringLiteral("lstStoffe"));
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(pfad("gelb.png"))});
+    const QPoint ort = liste->visualItemRect(liste->item(5)).center();
+    QDragEnterEvent hinein(ort, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(liste->viewport(), &hinein);
+    EXPECT_TRUE(hinein.isAccepted());
+    QDropEvent fallen(ort, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(liste->viewport(), &fallen);
+    ASSERT_TRUE(bild(5));
+    EXPECT_EQ(bild(5)->datei, pfad("gelb.png").toStdString());
+
+    palette().waehle(1);
+    QApplication::clipboard()->setImage(foto);
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(bild(1));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(bild(1)->datei)).isFile());
+    EXPECT_TRUE(QString::fromStdString(bild(1)->datei).endsWith(QStringLiteral(".png")));
+    QFile::remove(QString::fromStdString(bild(1)->datei));
 }
 
 TEST_F(Stofffototest, WasKeinFotoIstWirdGemeldetUndDerStoffBleibt) {
