@@ -4,8 +4,8 @@
 // keeps a large photo). The photo fill is to stay within twice the colours' time.
 #include "entwurf/faerbungsbild.h"
 #include "entwurf/fuellen.h"
-#include "export/stoffbilder.h"
-#include "export/wiedergabe.h"
+#include "replay/stoffbilder.h"
+#include "replay/wiedergabe.h"
 #include "rosette/rosette.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "fensterschablone.h"
 
-#include "fadenlauf.h"
+#include "schnittteil/fadenlauf.h"
 
 #include <algorithm>
 #include <cmath>

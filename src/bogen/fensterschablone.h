@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zuschnitt.h"
+#include "schnittteil/zuschnitt.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "faerbungsbild.h"
 
-#include "planview/grundriss_fadenlage.h"
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_fadenlage.h"
+#include "grundriss/grundriss_masse.h"
 #include "rosette/segmentnummern.h"
 
 #include <cstdio>

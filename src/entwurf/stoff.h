@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/farbe.h"
 #include "stoffbild.h"
+#include "zeichnung/farbe.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "output/bildgroesse.h"
-#include "output/bildlage.h"
-#include "output/zeichnung.h"
+#include "zeichnung/bildlage.h"
+#include "zeichnung/zeichnung.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "modell3d/faerbung.h"
 #include "modell3d/modell3d.h"
 #include "modell3d/raumteilung.h"
-#include "output/zeichnung.h"
+#include "zeichnung/zeichnung.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "entwurf/stoffbild.h"
 #include "modell3d/modell3d.h"
-#include "output/farbe.h"
+#include "zeichnung/farbe.h"
 
 #include <compare>
 #include <map>

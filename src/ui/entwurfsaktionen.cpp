@@ -1,10 +1,10 @@
 #include "entwurfsaktionen.h"
 
-#include "datei/entwurfsdatei.h"
+#include "entwurfsdatei/entwurfsdatei.h"
 #include "entwurfsdialoge.h"
 #include "entwurfsdokument.h"
-#include "export/stoffbilder.h"
 #include "form1.h"
+#include "replay/stoffbilder.h"
 #include "statusleiste.h"
 
 #include <QAction>

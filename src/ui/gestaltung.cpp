@@ -5,12 +5,12 @@
 #include "entwurf/grundrissbild.h"
 #include "entwurfsdialoge.h"
 #include "entwurfsdokument.h"
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_masse.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/segmentnummern.h"
 #include "stoffpalette.h"
 
-#include "export/stoffbilder.h"
+#include "replay/stoffbilder.h"
 
 #include <QAction>
 #include <QApplication>

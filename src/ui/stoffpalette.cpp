@@ -1,6 +1,6 @@
 #include "stoffpalette.h"
 
-#include "export/stoffbilder.h"
+#include "replay/stoffbilder.h"
 
 #include <QAction>
 #include <QApplication>

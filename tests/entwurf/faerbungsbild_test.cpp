@@ -1,15 +1,14 @@
-#include "bogen/grundriss_kopie.h"
 #include "entwurf/faerbungsbild.h"
 #include "entwurf/flaechentext.h"
 
 #include "entwurf/fuellen.h"
 #include "entwurf/grundrissbild.h"
-#include "output/aufzeichnung.h"
-#include "planview/grundriss.h"
-#include "planview/grundriss_fadenlage.h"
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss.h"
+#include "grundriss/grundriss_fadenlage.h"
+#include "grundriss/grundriss_masse.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
+#include "zeichnung/aufzeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -274,43 +273,6 @@ TEST(Faerbungsbild, EinStoffbildLiegtImMassstabAmFaltkopfJedesSegments) {
                 std::hypot(vor.x + grundrissMitte.x - b.x, vor.y + grundrissMitte.y - b.y),
                 std::hypot(zurueck.x + grundrissMitte.x - b.x, zurueck.y + grundrissMitte.y - b.y));
             EXPECT_LT(abstand, 1e-6) << "segment " << j;
-        }
-    }
-}
-
-// The plan on the first sheet, shrunk into its square in centimetres, carries the photo along:
-// every corner of a photo face stands on the same point of the photo as in the window's plan.
-TEST(Faerbungsbild, DieKopieAufDemBlattTraegtDasFotoMit) {
-    Plan plan;
-    plan.stoffe[0].bild = Stoffbild{"/stoffe/karo.png", 5, 10};
-    const Faerbung f = gefuellt({}, {2, 3, tang}, Fuellbereich::ganzerRing, 0);
-    const Zeichnung fenster = gefaerbterGrundriss(plan.mit(f));
-    const Zeichnung blatt = grundrissKopie(fenster, {2, 3}, 12);
-    std::vector<Linienzug> vorher, nachher;
-    fuerJedenLinienzug(fenster, [&](const Linienzug& l) {
-        if (l.bild) {
-            vorher.push_back(l);
-        }
-    });
-    fuerJedenLinienzug(blatt, [&](const Linienzug& l) {
-        if (l.bild) {
-            nachher.push_back(l);
-        }
-    });
-    ASSERT_EQ(vorher.size(), nachher.size());
-    ASSERT_FALSE(vorher.empty());
-    const auto aufDemBild = [](const Bildlage& l, Zeichenpunkt p) {
-        const double det = l.xx * l.yy - l.xy * l.yx;
-        const double x = p.x - l.dx;
-        const double y = p.y - l.dy;
-        return Zeichenpunkt{(l.yy * x - l.xy * y) / det, (-l.yx * x + l.xx * y) / det};
-    };
-    for (std::size_t i = 0; i < vorher.size(); ++i) {
-        for (std::size_t k = 0; k < vorher[i].punkte.size(); ++k) {
-            const Zeichenpunkt q = aufDemBild(vorher[i].bild->lage, vorher[i].punkte[k]);
-            const Zeichenpunkt p = angewandt(nachher[i].bild->lage, q);
-            EXPECT_NEAR(p.x, nachher[i].punkte[k].x, 1e-9);
-            EXPECT_NEAR(p.y, nachher[i].punkte[k].y, 1e-9);
         }
     }
 }

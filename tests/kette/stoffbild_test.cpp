@@ -4,13 +4,15 @@
 // own values, the model's from the templates sewn together, so the two are held against each
 // other.
 
+#include "bogen/grundriss_kopie.h"
 #include "entwurf/faerbungsbild.h"
 #include "entwurf/fuellen.h"
+#include "entwurf/grundrissbild.h"
+#include "grundriss/grundriss_fadenlage.h"
 #include "modell3d/ansicht3d.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/modell3d.h"
 #include "modell3d/ringform.h"
-#include "planview/grundriss_fadenlage.h"
 #include "rosette/segmentnummern.h"
 #include "rosette/wie_genaeht.h"
 
@@ -95,6 +97,45 @@ TEST_P(StoffbildVonOben, DasFotoLiegtImModellWieImGrundrissWieGenaeht) {
     }
     EXPECT_GT(gesehen, 0);
     EXPECT_LT(groessteAbweichung, 20);
+}
+
+// The plan on the first sheet, shrunk into its square in centimetres, carries the photo along:
+// every corner of a photo face stands on the same point of the photo as in the window's plan.
+TEST(StoffbildAufDemBlatt, DieKopieDesGrundrissesTraegtDasFotoMit) {
+    const Rosette r = berechneRosette(Eingabedaten{});
+    const std::vector<Flaeche> flaechen = grundrissFlaechen(r.grundriss);
+    std::vector<Stoff> stoffe = standardstoffe();
+    stoffe[0].bild = Stoffbild{"/stoffe/karo.png", 5, 10};
+    const Faerbung f = gefuellt({}, {2, 3, Flaechenart::tangential}, Fuellbereich::ganzerRing, 0);
+    const Zeichnung fenster = gefaerbterGrundriss({r.grundriss, flaechen, stoffe, f});
+    const Zeichnung blatt = grundrissKopie(fenster, {2, 3}, 12);
+    std::vector<Linienzug> vorher, nachher;
+    fuerJedenLinienzug(fenster, [&](const Linienzug& l) {
+        if (l.bild) {
+            vorher.push_back(l);
+        }
+    });
+    fuerJedenLinienzug(blatt, [&](const Linienzug& l) {
+        if (l.bild) {
+            nachher.push_back(l);
+        }
+    });
+    ASSERT_EQ(vorher.size(), nachher.size());
+    ASSERT_FALSE(vorher.empty());
+    const auto aufDemBild = [](const Bildlage& l, Zeichenpunkt p) {
+        const double det = l.xx * l.yy - l.xy * l.yx;
+        const double x = p.x - l.dx;
+        const double y = p.y - l.dy;
+        return Zeichenpunkt{(l.yy * x - l.xy * y) / det, (-l.yx * x + l.xx * y) / det};
+    };
+    for (std::size_t i = 0; i < vorher.size(); ++i) {
+        for (std::size_t k = 0; k < vorher[i].punkte.size(); ++k) {
+            const Zeichenpunkt q = aufDemBild(vorher[i].bild->lage, vorher[i].punkte[k]);
+            const Zeichenpunkt p = angewandt(nachher[i].bild->lage, q);
+            EXPECT_NEAR(p.x, nachher[i].punkte[k].x, 1e-9);
+            EXPECT_NEAR(p.y, nachher[i].punkte[k].y, 1e-9);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Eingaben, StoffbildVonOben, testing::ValuesIn(faelle),

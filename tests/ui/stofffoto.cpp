@@ -6,9 +6,9 @@
 // it under xvfb-run as scripts/bildschirmfotos.sh does; not a ctest entry, since it needs a
 // display.
 
-#include "datei/entwurfsdatei.h"
 #include "entwurf/farbvarianten.h"
 #include "entwurf/stofftausch.h"
+#include "entwurfsdatei/entwurfsdatei.h"
 #include "ui/ansicht3dfenster.h"
 #include "ui/entwurfsaktionen.h"
 #include "ui/farbvariantenleiste.h"

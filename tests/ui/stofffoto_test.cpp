@@ -3,8 +3,8 @@
 // photo is missing opens in colours and says which one.
 #include "entwurfsfenster.h"
 
-#include "datei/entwurfsdatei.h"
 #include "entwurf/fuellen.h"
+#include "entwurfsdatei/entwurfsdatei.h"
 
 #include <QApplication>
 #include <QClipboard>
