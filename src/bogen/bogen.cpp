@@ -1,6 +1,7 @@
 #include "bogen.h"
 
 #include "blatt/bogentexte.h"
+#include "fensterschablone.h"
 #include "kachelblaetter.h"
 #include "legende.h"
 #include "leinwandplan.h"
@@ -238,6 +239,37 @@ Blattzahl zaehleBlaetter(const Rosette& rosette, const Bogenoptionen& optionen,
     return static_cast<int>(e.uebersicht.size()) + e.plan.anzahlBelegt();
 }
 
+namespace {
+
+// The drawings side by side, top-aligned and 2 cm apart, each by the area it fills, with the
+// test square and the legend below them, on one canvas.
+Blatt leinwandAus(const std::vector<std::pair<Zeichnung, Rechteck>>& teile, Masseinheit einheit,
+                  Sprache sprache) {
+    Zeichnung zeichnung = blattzeichnung();
+    double x = leinwandRand;
+    double unten = leinwandRand;
+    for (const auto& [teilzeichnung, umfang] : teile) {
+        Zeichnung teil = teilzeichnung;
+        verschiebe(teil, x - umfang.links, leinwandRand - umfang.oben);
+        fuegeHinzu(zeichnung, teil);
+        x += umfang.breite + leinwandAbstand;
+        unten = std::max(unten, leinwandRand + umfang.hoehe);
+    }
+    const double quadratOben = unten + leinwandAbstand;
+    const double seite = pruefquadratSeite(einheit);
+    fuegeHinzu(zeichnung, pruefquadrat({leinwandRand, quadratOben}, einheit, sprache));
+    const double rechts = leinwandRand + seite + abstandHinweis;
+    zeichne(zeichnung, Blattebene::pruefquadrat,
+            blatttext({rechts, quadratOben}, druckhinweis(einheit, sprache), groesseHinweis));
+    fuegeHinzu(zeichnung, legende({rechts, quadratOben + legendeUnterHinweis}, sprache));
+    const double breite =
+        std::max(x - leinwandAbstand, leinwandRand + breitePruefzeile) + leinwandRand;
+    const double hoehe = quadratOben + seite + leinwandRand;
+    return Blatt{{breite, hoehe, {0, 0, breite, hoehe}}, std::move(zeichnung), {}};
+}
+
+} // namespace
+
 Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptionen& optionen,
                                   const Ringauswahl& ringe,
                                   const std::vector<Schablonenstueck>& stuecke) {
@@ -247,31 +279,31 @@ Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptione
     if (auto fehler = pruefeRingauswahl(ringe, rosette.teilung.ringe)) {
         return *fehler;
     }
-    Zeichnung zeichnung = blattzeichnung();
-    double x = leinwandRand;
-    double unten = leinwandRand;
+    std::vector<std::pair<Zeichnung, Rechteck>> teile;
     for (const Schablonenstueck& stueck : gewaehlteStuecke(rosette, ringe, stuecke)) {
         const Zuschnitt z = zuschnittDes(rosette, stueck, optionen);
-        const Rechteck umfang = umgebendesRechteck(belegteFlaechen(z));
-        Zeichnung teil = z.zeichnung;
-        verschiebe(teil, x - umfang.links, leinwandRand - umfang.oben);
-        fuegeHinzu(zeichnung, teil);
-        x += umfang.breite + leinwandAbstand;
-        unten = std::max(unten, leinwandRand + umfang.hoehe);
+        teile.emplace_back(z.zeichnung, umgebendesRechteck(belegteFlaechen(z)));
     }
-    const double quadratOben = unten + leinwandAbstand;
-    const double seite = pruefquadratSeite(optionen.einheit);
-    fuegeHinzu(zeichnung,
-               pruefquadrat({leinwandRand, quadratOben}, optionen.einheit, optionen.sprache));
-    const double rechts = leinwandRand + seite + abstandHinweis;
-    zeichne(zeichnung, Blattebene::pruefquadrat,
-            blatttext({rechts, quadratOben}, druckhinweis(optionen.einheit, optionen.sprache),
-                      groesseHinweis));
-    fuegeHinzu(zeichnung, legende({rechts, quadratOben + legendeUnterHinweis}, optionen.sprache));
-    const double breite =
-        std::max(x - leinwandAbstand, leinwandRand + breitePruefzeile) + leinwandRand;
-    const double hoehe = quadratOben + seite + leinwandRand;
-    return Blatt{{breite, hoehe, {0, 0, breite, hoehe}}, std::move(zeichnung), {}};
+    return leinwandAus(teile, optionen.einheit, optionen.sprache);
+}
+
+Leinwandergebnis erstelleFensterleinwand(const Rosette& rosette, const Zuschnittoptionen& optionen,
+                                         const Ringauswahl& ringe) {
+    if (auto fehler = pruefeNahtzugabe(optionen.nahtzugabe)) {
+        return *fehler;
+    }
+    if (auto fehler = pruefeRingauswahl(ringe, rosette.teilung.ringe)) {
+        return *fehler;
+    }
+    std::vector<std::pair<Zeichnung, Rechteck>> teile;
+    for (int ring = 1; ring <= rosette.teilung.ringe; ++ring) {
+        if (ringe.alle() ||
+            std::find(ringe.ringe.begin(), ringe.ringe.end(), ring) != ringe.ringe.end()) {
+            const Fensterschablone f = fensterschablone(rosette, ring, optionen);
+            teile.emplace_back(f.zeichnung, umgebendesRechteck(f.rahmen));
+        }
+    }
+    return leinwandAus(teile, optionen.einheit, optionen.sprache);
 }
 
 } // namespace rosette

@@ -86,4 +86,10 @@ Leinwandergebnis erstelleLeinwand(const Rosette& rosette, const Zuschnittoptione
                                   const Ringauswahl& ringe = {},
                                   const std::vector<Schablonenstueck>& stuecke = {});
 
+// The windows for fussy cutting of the chosen rings (fensterschablone.h) side by side on one
+// canvas at 1:1 in the same way, or the refusal of the allowance or the ring list.
+Leinwandergebnis erstelleFensterleinwand(const Rosette& rosette,
+                                         const Zuschnittoptionen& optionen = {},
+                                         const Ringauswahl& ringe = {});
+
 } // namespace rosette

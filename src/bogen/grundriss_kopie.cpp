@@ -78,6 +78,9 @@ Zeichnung grundrissKopie(const Zeichnung& grundriss, Blattpunkt ecke, double sei
         for (Zeichenpunkt& p : l.punkte) {
             p = abbildung(p);
         }
+        if (l.bild) {
+            l.bild->lage = abgebildet(l.bild->lage, abbildung);
+        }
         if (l.strich) {
             l.strich = Strich{breiteGrundriss, l.strich->art, l.strich->farbe, Linienende::flach};
         }

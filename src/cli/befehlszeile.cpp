@@ -24,7 +24,7 @@ namespace {
 using Dateiziel = std::optional<std::string> Exportauftrag::*;
 
 // The design file is read, not written, but no output may overwrite it either.
-constexpr std::array<std::pair<std::string_view, Dateiziel>, 13> dateioptionen{{
+constexpr std::array<std::pair<std::string_view, Dateiziel>, 14> dateioptionen{{
     {"--entwurf", &Exportauftrag::entwurf},
     {"--bericht", &Exportauftrag::bericht},
     {"--pdf", &Exportauftrag::pdf},
@@ -38,6 +38,7 @@ constexpr std::array<std::pair<std::string_view, Dateiziel>, 13> dateioptionen{{
     {"--dxf", &Exportauftrag::dxf},
     {"--papiere", &Exportauftrag::papiere},
     {"--projektor", &Exportauftrag::projektor},
+    {"--fenster", &Exportauftrag::fenster},
 }};
 
 std::string inZeichen(std::string_view text) {
@@ -390,10 +391,10 @@ private:
         } else if (!auftrag_.bericht && !auftrag_.pdf && !auftrag_.svg &&
                    !auftrag_.schablonenbild && !auftrag_.grundriss && !auftrag_.modell3d &&
                    !auftrag_.stoffbedarf && !auftrag_.zuschnittplan && !auftrag_.schneideplotter &&
-                   !auftrag_.dxf && !auftrag_.papiere && !auftrag_.projektor) {
+                   !auftrag_.dxf && !auftrag_.papiere && !auftrag_.projektor && !auftrag_.fenster) {
             fehler("Keine Ausgabe gew\xC3\xA4hlt (--bericht, --pdf, --svg, --schablonenbild, "
                    "--grundriss, --modell3d, --stoffbedarf, --zuschnittplan, --schneideplotter, "
-                   "--dxf, --papiere, --projektor)");
+                   "--dxf, --papiere, --projektor, --fenster)");
         } else {
             pruefeBildendung(auftrag_.schablonenbild);
             pruefeBildendung(auftrag_.grundriss);
@@ -403,6 +404,7 @@ private:
             pruefeEndung(auftrag_.dxf, ".dxf", "Die DXF-Datei");
             pruefeEndung(auftrag_.papiere, ".pdf", "Die Papiere f\xC3\xBCr Handn\xC3\xA4hen");
             pruefeEndung(auftrag_.projektor, ".pdf", "Das Projektor-PDF");
+            pruefeEndung(auftrag_.fenster, ".svg", "Die Datei der Fenster");
             pruefeVerschiedeneDateien();
         }
     }
@@ -575,6 +577,9 @@ Optionen:
                           Hilfe und Meldungen (Vorgabe nach LC_ALL,
                           LC_MESSAGES oder LANG, sonst Deutsch); der Bericht
                           bleibt deutsch
+  --fenster DATEI.svg     Fenster zum Motivschneiden in wahrer Größe: je Ring
+                          ein Rahmen so breit wie die Nahtzugabe um die fertige
+                          Schablone, mit Fadenlauf und Mittelkreuz
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen

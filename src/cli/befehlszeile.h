@@ -41,6 +41,8 @@ struct Exportauftrag {
     std::optional<std::string> papiere;
     // The canvas for a projector: one page, light lines on black.
     std::optional<std::string> projektor;
+    // The windows for fussy cutting, one per ring, at true size as SVG.
+    std::optional<std::string> fenster;
     // Each none unless given: then the design's choice, or the sheets' default.
     std::optional<double> nahtzugabe; // centimetres, given in the unit of --einheit (else cm)
     std::optional<Papierangabe> papier;

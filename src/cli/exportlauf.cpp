@@ -38,6 +38,7 @@ struct Ergebnisse {
     Zeichnung grundriss;
     std::vector<Blatt> bogen;
     std::optional<Blatt> leinwand;
+    std::optional<Blatt> fenster;
     std::optional<Modelldateien> modell;
     std::optional<Stoffausgaben> stoff;
     Maschinenausgaben maschinen;
@@ -128,6 +129,14 @@ std::optional<Bogenfehler> legeBoegenAn(const Exportauftrag& auftrag, const Rose
             return *fehler;
         }
         ergebnisse.leinwand = std::move(std::get<Blatt>(leinwand));
+    }
+    if (auftrag.fenster) {
+        Leinwandergebnis fenster = erstelleFensterleinwand(
+            r, zuschnittoptionen(bogenoptionen(e.bogen, {})), e.bogen.ringe);
+        if (auto* fehler = std::get_if<Bogenfehler>(&fenster)) {
+            return *fehler;
+        }
+        ergebnisse.fenster = std::move(std::get<Blatt>(fenster));
     }
     return std::nullopt;
 }
@@ -272,6 +281,7 @@ Ausgang fuehreAus(const Exportauftrag& auftrag, Dateischreiber& schreiber, std::
     lauf.text(auftrag.bericht, ergebnisse.bericht);
     lauf.pdf(auftrag.pdf, ergebnisse.bogen);
     lauf.svg(auftrag.svg, ergebnisse.leinwand);
+    lauf.svg(auftrag.fenster, ergebnisse.fenster);
     lauf.bild(auftrag.schablonenbild, ergebnisse.schablonen, groesse);
     lauf.bild(auftrag.grundriss, ergebnisse.grundriss, groesse);
     lauf.modell(ergebnisse.modell);

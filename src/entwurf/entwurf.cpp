@@ -60,6 +60,9 @@ std::optional<std::string> pruefeBreiten(const std::vector<Stoff>& stoffe) {
         if (s.breite && !istStoffbreite(*s.breite)) {
             return "die Breite von „" + s.name + "“ liegt nicht " + stoffbreitenbereich;
         }
+        if (s.bild && !istRapport(s.bild->rapport)) {
+            return "der Rapport von „" + s.name + "“ liegt nicht " + rapportbereich;
+        }
     }
     return std::nullopt;
 }

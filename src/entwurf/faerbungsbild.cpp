@@ -1,5 +1,6 @@
 #include "faerbungsbild.h"
 
+#include "grundriss/grundriss_fadenlage.h"
 #include "grundriss/grundriss_masse.h"
 #include "rosette/segmentnummern.h"
 
@@ -23,10 +24,13 @@ Zeichenpunkt fensterpunkt(const GrundrissWerte& werte, Planpunkt p) {
 }
 
 Gruppe flaechengruppe(const Flaeche& f, const Flaechenort& ort, const GrundrissWerte& werte,
-                      Farbe farbe) {
+                      const Stoff& stoff) {
     Gruppe gruppe{flaechenname(ort), {}, {}};
     for (const Vieleck& teil : f.teile) {
-        Linienzug l{{}, true, std::nullopt, farbe};
+        Linienzug l{{}, true, std::nullopt, stoff.farbe};
+        if (stoff.bild) {
+            l.bild = bildfuellung(*stoff.bild, fadenlageImGrundriss(werte, f.ort()));
+        }
         for (const Planpunkt& p : teil) {
             l.punkte.push_back(fensterpunkt(werte, p));
         }
@@ -107,8 +111,7 @@ Zeichnung faerbungsebene(const Planfaerbung& plan) {
     for (const Flaeche& f : plan.flaechen) {
         const Flaechenort ort = nummern.nahtort(f.ort());
         if (const Stoff* stoff = stoffDer(plan, ort)) {
-            ebene(z, ebeneFaerbung)
-                .gruppen.push_back(flaechengruppe(f, ort, plan.werte, stoff->farbe));
+            ebene(z, ebeneFaerbung).gruppen.push_back(flaechengruppe(f, ort, plan.werte, *stoff));
         }
     }
     return z;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stoffbild.h"
 #include "zeichnung/farbe.h"
 
 #include <optional>
@@ -15,11 +16,13 @@ inline constexpr double stoffbreiteMinimum = 20;
 inline constexpr double stoffbreiteMaximum = 300;
 
 // One fabric of the palette: the maker's name for it, the colour it is shown in and, where the
-// maker gave it, its width (none: stoffbreiteStandard).
+// maker gave it, its width (none: stoffbreiteStandard) and a photo of it, which the faces cut
+// from it show over its colour.
 struct Stoff {
     std::string name;
     Farbe farbe;
     std::optional<double> breite;
+    std::optional<Stoffbild> bild = {};
     friend bool operator==(const Stoff&, const Stoff&) = default;
 };
 

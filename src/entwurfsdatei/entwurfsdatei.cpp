@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,8 +28,10 @@ namespace {
 constexpr const char* formatname = "rosette-entwurf";
 // Version 2 holds the colouring in the seam table's numbering; version 1 held it as the plan
 // drew it and is converted on reading. Version 3 adds colourways; a design of one colourway
-// is written as version 2, which older programs read.
-constexpr int formatversion = 3;
+// is written as version 2, which older programs read. Version 4 adds fabric photos; a design
+// without one is written as before.
+constexpr int formatversion = 4;
+constexpr int versionMitVarianten = 3;
 constexpr int versionOhneVarianten = 2;
 
 // What is wrong with a file, as the end of its message; none while all is well.
@@ -225,12 +228,56 @@ Grund liesStoffbreite(const QJsonValue& wert, const std::string& ort,
     return std::nullopt;
 }
 
+// A number of the photo, none where the file leaves it out.
+Grund liesBildzahl(const QJsonObject& objekt, const std::string& ort, const char* schluessel,
+                   double& zahl) {
+    const QJsonValue wert = objekt.value(QLatin1String(schluessel));
+    if (wert.isUndefined()) {
+        return std::nullopt;
+    }
+    if (!wert.isDouble() || !std::isfinite(wert.toDouble())) {
+        return q(ort + "." + schluessel) + " ist keine Zahl";
+    }
+    zahl = wert.toDouble();
+    return std::nullopt;
+}
+
+// From version 4 on: the photo's file, relative to the design's folder, its repeat's width
+// and its turn. The numbers without a file mean nothing and are refused.
+Grund liesStoffbild(const QJsonObject& objekt, const std::string& ort,
+                    std::optional<Stoffbild>& bild) {
+    const QJsonValue datei = objekt.value(QLatin1String("bild"));
+    if (datei.isUndefined()) {
+        const bool zahlen =
+            objekt.contains(QLatin1String("rapport")) || objekt.contains(QLatin1String("drehung"));
+        return zahlen ? q(ort + ".rapport") + " und " + q(ort + ".drehung") +
+                            " gelten nur mit einem Bild"
+                      : Grund{};
+    }
+    if (!datei.isString() || datei.toString().isEmpty()) {
+        return q(ort + ".bild") + " ist kein Dateiname";
+    }
+    Stoffbild b{datei.toString().toStdString(), 10, 0};
+    if (auto g = liesBildzahl(objekt, ort, "rapport", b.rapport)) {
+        return g;
+    }
+    if (!istRapport(b.rapport)) {
+        return q(ort + ".rapport") + " liegt nicht " + rapportbereich;
+    }
+    if (auto g = liesBildzahl(objekt, ort, "drehung", b.drehung)) {
+        return g;
+    }
+    bild = std::move(b);
+    return std::nullopt;
+}
+
 Grund liesStoff(const QJsonValue& wert, const std::string& ort, Stoff& stoff) {
     if (!wert.isObject()) {
         return q(ort) + " ist kein Objekt mit Name und Farbe";
     }
     const QJsonObject objekt = wert.toObject();
-    if (auto g = unbekannteEintraege(objekt, ort, {"name", "farbe", "breite"})) {
+    if (auto g = unbekannteEintraege(objekt, ort,
+                                     {"name", "farbe", "breite", "bild", "rapport", "drehung"})) {
         return g;
     }
     const QJsonValue name = objekt.value(QLatin1String("name"));
@@ -246,6 +293,9 @@ Grund liesStoff(const QJsonValue& wert, const std::string& ort, Stoff& stoff) {
         return q(ort + ".farbe") + " ist " + q(farbe.toString()) + ", keine Farbe der Form #rrggbb";
     }
     stoff = {name.toString().toStdString(), *rgb, std::nullopt};
+    if (auto g = liesStoffbild(objekt, ort, stoff.bild)) {
+        return g;
+    }
     return liesStoffbreite(objekt.value(QLatin1String("breite")), ort, stoff.breite);
 }
 
@@ -518,6 +568,46 @@ Grund liesVarianten(const QJsonObject& wurzel, Entwurf& entwurf) {
     return std::nullopt;
 }
 
+bool mitBildern(const std::vector<Stoff>& stoffe) {
+    return std::any_of(stoffe.begin(), stoffe.end(),
+                       [](const Stoff& s) { return s.bild.has_value(); });
+}
+
+Grund bilderAbVersion4(const QJsonObject& wurzel, const std::vector<Stoff>& stoffe) {
+    if (mitBildern(stoffe) && ganzzahl(wurzel.value(QLatin1String("version"))).value_or(0) < 4) {
+        return std::string("Stoffbilder gibt es erst ab Version 4");
+    }
+    return std::nullopt;
+}
+
+// A photo's file as the design names it, relative to the design's folder, and as the program
+// opens it: from the design's folder.
+std::filesystem::path ordnerVon(const std::string& pfad) {
+    return std::filesystem::path(pfad).parent_path();
+}
+
+void bilderAusOrdner(std::vector<Stoff>& stoffe, const std::string& pfad) {
+    for (Stoff& s : stoffe) {
+        if (s.bild && std::filesystem::path(s.bild->datei).is_relative()) {
+            s.bild->datei = (ordnerVon(pfad) / s.bild->datei).lexically_normal().string();
+        }
+    }
+}
+
+void bilderZumOrdner(std::vector<Stoff>& stoffe, const std::string& pfad) {
+    std::error_code fehler;
+    const std::filesystem::path ordner = ordnerVon(std::filesystem::absolute(pfad, fehler));
+    for (Stoff& s : stoffe) {
+        const std::filesystem::path datei(s.bild ? s.bild->datei : std::string());
+        if (!fehler && datei.is_absolute()) {
+            const std::filesystem::path relativ = datei.lexically_relative(ordner);
+            if (!relativ.empty()) {
+                s.bild->datei = relativ.generic_string();
+            }
+        }
+    }
+}
+
 // The header first: a file of another kind or a later version is named as such, whatever
 // else it holds.
 Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
@@ -533,6 +623,9 @@ Grund liesEntwurf(const QJsonObject& wurzel, Entwurf& entwurf) {
         return g;
     }
     if (auto g = liesStoffe(wurzel.value(QLatin1String("stoffe")), entwurf.stoffe)) {
+        return g;
+    }
+    if (auto g = bilderAbVersion4(wurzel, entwurf.stoffe)) {
         return g;
     }
     if (auto g = liesFaerbung(wurzel.value(QLatin1String("faerbung")), entwurf.faerbung)) {
@@ -577,6 +670,11 @@ QJsonArray alsJson(const std::vector<Stoff>& stoffe) {
                           {"farbe", QString::fromStdString(alsHex(s.farbe))}};
         if (s.breite) {
             stoff.insert(QStringLiteral("breite"), *s.breite);
+        }
+        if (s.bild) {
+            stoff.insert(QStringLiteral("bild"), QString::fromStdString(s.bild->datei));
+            stoff.insert(QStringLiteral("rapport"), s.bild->rapport);
+            stoff.insert(QStringLiteral("drehung"), s.bild->drehung);
         }
         json.append(stoff);
     }
@@ -712,6 +810,7 @@ Entwurfsergebnis entwurfAus(const QByteArray& inhalt, const std::string& pfad) {
         entwurf.faerbung = ausVersion1(entwurf.faerbung);
     }
     entwurf.faerbung = normalisiert(entwurf.faerbung);
+    bilderAusOrdner(entwurf.stoffe, pfad);
     for (Farbvariante& v : entwurf.varianten) {
         v.faerbung = normalisiert(v.faerbung);
     }
@@ -750,8 +849,11 @@ std::string entwurfstext(const Entwurf& entwurf) {
         eingaben.append(QString::fromStdString(text));
     }
     const bool mitVarianten = !entwurf.varianten.empty();
+    const int version = mitBildern(entwurf.stoffe) ? formatversion
+                        : mitVarianten             ? versionMitVarianten
+                                                   : versionOhneVarianten;
     QJsonObject wurzel{{"format", QLatin1String(formatname)},
-                       {"version", mitVarianten ? formatversion : versionOhneVarianten},
+                       {"version", version},
                        {"eingaben", eingaben},
                        {"stoffe", alsJson(entwurf.stoffe)},
                        {"faerbung", alsJson(entwurf.faerbung)},
@@ -770,7 +872,9 @@ std::string entwurfstext(const Entwurf& entwurf) {
 
 std::optional<Schreibfehler> speichereEntwurf(Dateischreiber& schreiber, const std::string& pfad,
                                               const Entwurf& entwurf) {
-    return schreiber.schreibe(pfad, entwurfstext(entwurf));
+    Entwurf imOrdner = entwurf;
+    bilderZumOrdner(imOrdner.stoffe, pfad);
+    return schreiber.schreibe(pfad, entwurfstext(imOrdner));
 }
 
 } // namespace rosette

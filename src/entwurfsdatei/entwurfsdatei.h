@@ -29,13 +29,15 @@ inline constexpr std::int64_t entwurfHoechstgroesse = 1 << 20;
 // that fits its own inputs (pruefeEntwurf). The colouring comes normalised.
 Entwurfsergebnis leseEntwurf(const std::string& pfad);
 
-// The design in the bytes of a file; `pfad` only names the file in the message.
+// The design in the bytes of a file; `pfad` names the file in the message, and its folder is
+// where the fabric photos it names by a relative path are found (they come back absolute).
 Entwurfsergebnis entwurfAus(const QByteArray& inhalt, const std::string& pfad);
 
 // The design as the UTF-8 JSON text of its file, with the colouring normalised.
 std::string entwurfstext(const Entwurf& entwurf);
 
-// Writes the design file through `schreiber`, whole or not at all.
+// Writes the design file through `schreiber`, whole or not at all; a fabric photo is named
+// relative to the design's folder where it can be.
 std::optional<Schreibfehler> speichereEntwurf(Dateischreiber& schreiber, const std::string& pfad,
                                               const Entwurf& entwurf);
 

@@ -79,15 +79,38 @@ struct Abbildung {
         return {mitteX + massstab * gedreht.x, mitteY - massstab * gedreht.y};
     }
 
+    // Where the fabric's photo lies on the piece in the picture: laid on the face's grainline
+    // (bildlage) in the face's plane of fold and lower edge, and carried into the picture as
+    // every piece of the face is, so that the photo runs on across a face bent into several.
+    Bildfuellung bildAuf(const Raumbild& r, double licht) const {
+        const auto imBild = [&](Zeichenpunkt p) {
+            return punkt(bildpunkt(blick.punkt(r.anfang + r.rechts * p.x - r.hoch * p.y)));
+        };
+        const Bildlage lage = abgebildet(bildlage({{0, 0}, {0, -1}, 1}, r.bild.drehung), imBild);
+        return {r.bild.datei, r.bild.rapport, lage, licht};
+    }
+
+    static Punkt3d einheit(const Punkt3d& p) {
+        const double l = laenge(p);
+        return l > 0 ? p * (1 / l) : p;
+    }
+
+    static Zeichenpunkt punkt(const Bildpunkt& p) { return {p.x, p.y}; }
+
     // The piece's picture, lit as its plane of the given normal is.
-    Bildpolygon bilde(const Facette& facette, const Farbe& farbe, const Punkt3d& normale) const {
+    Bildpolygon bilde(const Facette& facette, const Farbe& farbe, const Punkt3d& normale,
+                      const std::optional<Raumbild>& raumbild) const {
         Bildpolygon polygon;
         polygon.anzahl = facette.anzahl;
         for (int k = 0; k < facette.anzahl; ++k) {
             const auto j = static_cast<std::size_t>(k);
             polygon.ecken[j] = bildpunkt(blick.punkt(facette.ecken[j]));
         }
-        polygon.fuellung = schattiert(farbe, helligkeit(blick.richtung(normale), licht, zumLicht));
+        const double hell = helligkeit(blick.richtung(normale), licht, zumLicht);
+        polygon.fuellung = schattiert(farbe, hell);
+        if (raumbild) {
+            polygon.bild = bildAuf(*raumbild, hell);
+        }
         polygon.kante = kantenfarbe;
         polygon.rand = facette.rand;
         return polygon;
@@ -125,17 +148,44 @@ Szene3d szene3d(const std::vector<Facette>& facetten, const std::vector<Farbe>& 
     szene.facetten = std::move(teilung.stuecke);
     szene.farben = std::move(teilung.farben);
     szene.knoten = std::move(teilung.knoten);
+    szene.herkunft = std::move(teilung.herkunft);
     return szene;
+}
+
+Raumbild raumbild(const Flaeche3d& flaeche, const Stoffbild& bild) {
+    const std::array<Punkt3d, 4> e = flaechenecken(flaeche);
+    // Corners 1 and 4 are the first two of a radial face (1, 4, 5, 6), the first and the
+    // last of a tangential one (1, 2, 3, 4).
+    const Punkt3d& unten = e[0];
+    const Punkt3d& oben = flaeche.art == Flaechenart::radial ? e[1] : e[3];
+    const Punkt3d hoch = Abbildung::einheit(oben - unten);
+    // Across the face along its lower edge (1-2 of a tangential face, 1-6 of a radial one),
+    // square to the fold, pointing clockwise round the axis seen from above, which is against
+    // the turn from x towards y.
+    const Punkt3d kante = (flaeche.art == Flaechenart::radial ? e[3] : e[1]) - unten;
+    Punkt3d rechts = Abbildung::einheit(kante - hoch * dot(kante, hoch));
+    if (dot(rechts, cross(hoch, {0, 0, 1})) < 0) {
+        rechts = rechts * -1;
+    }
+    return {bild, oben, hoch, rechts};
 }
 
 Szene3d szene3d(const Modell3d& modell, const Flaechenstoffe& faerbung) {
     std::vector<Facette> facetten;
     std::vector<Farbe> farben;
+    std::vector<std::optional<Raumbild>> bilder;
     for (const Flaeche3d& f : modell.flaechen) {
         facetten.insert(facetten.end(), f.facetten.begin(), f.facetten.end());
         farben.resize(facetten.size(), farbeVon(faerbung, f));
+        const std::optional<std::size_t> m = materialVon(faerbung, f);
+        const auto& bild = m ? faerbung.materialien[*m].bild : std::nullopt;
+        bilder.resize(facetten.size(), bild ? std::optional(raumbild(f, *bild)) : std::nullopt);
     }
-    return szene3d(facetten, farben);
+    Szene3d szene = szene3d(facetten, farben);
+    for (const std::size_t herkunft : szene.herkunft) {
+        szene.bilder.push_back(bilder[herkunft]);
+    }
+    return szene;
 }
 
 std::vector<Bildpolygon> ansicht3d(const Szene3d& szene, const Kamera& kamera, int breite,
@@ -146,7 +196,9 @@ std::vector<Bildpolygon> ansicht3d(const Szene3d& szene, const Kamera& kamera, i
     for (const std::size_t k : malreihenfolge(szene.knoten, abbildung.blick.zumAuge())) {
         const Teilungsknoten& knoten = szene.knoten[k];
         for (std::size_t i = knoten.erstes; i < knoten.erstes + knoten.anzahl; ++i) {
-            bild.push_back(abbildung.bilde(szene.facetten[i], szene.farben[i], knoten.normale));
+            bild.push_back(
+                abbildung.bilde(szene.facetten[i], szene.farben[i], knoten.normale,
+                                i < szene.bilder.size() ? szene.bilder[i] : std::nullopt));
             bild.back().stueck = i;
         }
     }

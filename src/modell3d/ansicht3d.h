@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace rosette {
@@ -28,11 +29,12 @@ struct Bildpunkt {
 // One piece of the picture: a filled polygon in pixels, origin top left, y growing downwards.
 struct Bildpolygon {
     std::array<Bildpunkt, 4> ecken{};
-    int anzahl = 0;         // 3 or 4
-    Farbe fuellung;         // the fabric's colour, shaded
-    Farbe kante;            // the colour of the edges marked in rand
-    std::uint8_t rand = 0;  // bit k set: draw the edge from corner k to corner k + 1
-    std::size_t stueck = 0; // the scene's piece it shows
+    int anzahl = 0;                        // 3 or 4
+    Farbe fuellung;                        // the fabric's colour, shaded
+    Farbe kante;                           // the colour of the edges marked in rand
+    std::uint8_t rand = 0;                 // bit k set: draw the edge from corner k to corner k + 1
+    std::size_t stueck = 0;                // the scene's piece it shows
+    std::optional<Bildfuellung> bild = {}; // its fabric's photo, shaded as the colour is
 };
 
 // One light, given as seen from the eye (x right, y up, z towards the eye), plus a share of
@@ -44,15 +46,31 @@ struct Beleuchtung {
     double streulicht = 0.65;
 };
 
+// A fabric's photo on a face in space: the photo, and the face's grainline from the top of its
+// fold (the template's corner 4) up the fold, with the direction across the face square to it,
+// both of unit length.
+struct Raumbild {
+    Stoffbild bild;
+    Punkt3d anfang;
+    Punkt3d hoch;
+    Punkt3d rechts;
+};
+
+// The grainline of a face as the model has sewn it: up its fold from corner 1 to corner 4,
+// across it along its lower edge, clockwise round the rosette seen from above.
+Raumbild raumbild(const Flaeche3d& flaeche, const Stoffbild& bild);
+
 // The model's pieces with their fabrics' colours, ready to be looked at from any side: sorted
 // once into a binary space partition (Raumteilung), which gives the painting order for every
 // view, cut where one piece crosses another's plane.
 struct Szene3d {
     std::vector<Facette> facetten;
-    std::vector<Farbe> farben;          // one per piece
-    std::vector<Teilungsknoten> knoten; // the partition of the pieces
-    Punkt3d mitte;                      // centre of a sphere holding the whole rosette
-    double radius = 0;                  // its radius
+    std::vector<Farbe> farben;                   // one per piece
+    std::vector<std::optional<Raumbild>> bilder; // one per piece, where its fabric has a photo
+    std::vector<std::size_t> herkunft;           // one per piece, the facet it was cut from
+    std::vector<Teilungsknoten> knoten;          // the partition of the pieces
+    Punkt3d mitte;                               // centre of a sphere holding the whole rosette
+    double radius = 0;                           // its radius
 };
 
 Szene3d szene3d(const Modell3d& modell, const Flaechenstoffe& faerbung);

@@ -47,6 +47,7 @@ void kantenzuege(Gruppe& ebene, const Bildpolygon& p) {
 // its marked edges drawn over the fill.
 void zeichne(Gruppe& ebene, const Bildpolygon& p) {
     Linienzug flaeche{{}, true, std::nullopt, p.fuellung};
+    flaeche.bild = p.bild;
     for (int k = 0; k < p.anzahl; ++k) {
         flaeche.punkte.push_back(punkt(p.ecken[static_cast<std::size_t>(k)]));
     }

@@ -27,7 +27,7 @@ public:
         for (const auto& [stoff, _] : nummern_) {
             neu[static_cast<std::size_t>(stoff)] = f.materialien.size();
             const Stoff& s = stoffe_[static_cast<std::size_t>(stoff)];
-            f.materialien.push_back({s.name, s.farbe});
+            f.materialien.push_back({s.name, s.farbe, s.bild});
         }
         for (auto& [ort, material] : f.zuordnung) {
             material = neu.at(material);

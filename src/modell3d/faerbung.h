@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entwurf/stoffbild.h"
 #include "modell3d/modell3d.h"
 #include "zeichnung/farbe.h"
 
@@ -15,10 +16,11 @@ namespace rosette {
 // The colour of a face that no fabric has been chosen for.
 inline constexpr Farbe ungefaerbtesGrau{160, 160, 160};
 
-// A fabric the faces are cut from: its name as the maker gave it, and its colour.
+// A fabric the faces are cut from: its name as the maker gave it, its colour and its photo.
 struct Material {
     std::string name;
     Farbe farbe;
+    std::optional<Stoffbild> bild = {};
 };
 
 // Which fabric each face is cut from: an index into materialien. A face that is not listed, or

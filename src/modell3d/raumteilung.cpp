@@ -14,6 +14,7 @@ struct Vieleck3d {
     std::vector<Punkt3d> ecken;
     std::vector<bool> rand;
     Farbe farbe;
+    std::size_t herkunft = 0;
 };
 
 struct Ebene {
@@ -73,6 +74,7 @@ Lage lage(const Vieleck3d& v, const Ebene& e, double toleranz) {
 void schneide(const Vieleck3d& v, const Lage& l, double toleranz, Vieleck3d& vorn,
               Vieleck3d& hinten) {
     vorn.farbe = hinten.farbe = v.farbe;
+    vorn.herkunft = hinten.herkunft = v.herkunft;
     const std::size_t n = v.ecken.size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
@@ -100,7 +102,7 @@ void schneide(const Vieleck3d& v, const Lage& l, double toleranz, Vieleck3d& vor
 }
 
 // Cut from corner 0 into pieces of at most four corners; the cuts are no outline.
-void alsFacetten(const Vieleck3d& v, std::vector<Facette>& stuecke, std::vector<Farbe>& farben) {
+void alsFacetten(const Vieleck3d& v, Raumteilung& t) {
     const std::size_t n = v.ecken.size();
     for (std::size_t a = 1; a + 1 < n; a += 2) {
         const std::size_t b = std::min(a + 2, n - 1);
@@ -118,8 +120,9 @@ void alsFacetten(const Vieleck3d& v, std::vector<Facette>& stuecke, std::vector<
         }
         rand |= (b == n - 1 && v.rand[n - 1]) ? static_cast<std::uint8_t>(1u << (k - 1)) : 0u;
         f.rand = rand;
-        stuecke.push_back(f);
-        farben.push_back(v.farbe);
+        t.stuecke.push_back(f);
+        t.farben.push_back(v.farbe);
+        t.herkunft.push_back(v.herkunft);
     }
 }
 
@@ -190,7 +193,7 @@ Raumteilung teileRaum(const std::vector<Facette>& facetten, const std::vector<Fa
     Auftrag ganz;
     for (std::size_t i = 0; i < facetten.size(); ++i) {
         const Facette& f = facetten[i];
-        Vieleck3d v{{f.ecken.begin(), f.ecken.begin() + f.anzahl}, {}, farben[i]};
+        Vieleck3d v{{f.ecken.begin(), f.ecken.begin() + f.anzahl}, {}, farben[i], i};
         for (int k = 0; k < f.anzahl; ++k) {
             v.rand.push_back((f.rand >> k) & 1u);
         }
@@ -217,7 +220,7 @@ Raumteilung teileRaum(const std::vector<Facette>& facetten, const std::vector<Fa
         for (Vieleck3d& v : a.stuecke) {
             const Lage l = lage(v, e, toleranz);
             if (l.seite == Seite::inDerEbene) {
-                alsFacetten(v, t.stuecke, t.farben);
+                alsFacetten(v, t);
             } else if (l.seite == Seite::vorn) {
                 vorn.stuecke.push_back(std::move(v));
             } else if (l.seite == Seite::hinten) {

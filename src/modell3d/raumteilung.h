@@ -27,6 +27,7 @@ struct Teilungsknoten {
 struct Raumteilung {
     std::vector<Facette> stuecke;
     std::vector<Farbe> farben;          // one per piece, that of the piece it was cut from
+    std::vector<std::size_t> herkunft;  // one per piece, the index of the facet it was cut from
     std::vector<Teilungsknoten> knoten; // knoten[0] is the root, if there are pieces
 };
 

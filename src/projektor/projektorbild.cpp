@@ -24,6 +24,7 @@ void faerbeUm(Gruppe& g, const Projektorwahl& wahl) {
             s.farbe = wahl.linie;
             l->strich = s;
             l->fuellung.reset();
+            l->bild.reset();
         } else {
             std::get<Text>(e).farbe = wahl.linie;
         }

@@ -1,6 +1,7 @@
 #include "bild.h"
 
 #include "schriftrollen.h"
+#include "stoffbilder.h"
 #include "svg/svg_schreiber.h"
 #include "wiedergabe.h"
 
@@ -41,6 +42,16 @@ Rechteck sichtbereich(const Zeichnung& zeichnung, const Bildvorlage& vorlage,
 
 } // namespace
 
+std::optional<Svgbild> svgStoffbild(const std::string& bild) {
+    const QImage b = Stoffbilder::vorrat().bild(bild);
+    const QByteArray jpeg = Stoffbilder::vorrat().jpeg(bild);
+    if (b.isNull() || jpeg.isEmpty()) {
+        return std::nullopt;
+    }
+    return Svgbild{"data:image/jpeg;base64," + jpeg.toBase64().toStdString(), b.width(),
+                   b.height()};
+}
+
 Aufzeichnung leereAufzeichnung(const QFont& schrift) {
     // Whole pixels, as the window counts its line advance.
     return Aufzeichnung(static_cast<float>(QFontMetrics(schrift).lineSpacing()));
@@ -64,6 +75,7 @@ std::string bildAlsSvg(const Zeichnung& zeichnung, const Bildvorlage& vorlage) {
     svg.sicht = sichtbereich(zeichnung, vorlage, svg.textmesser);
     svg.hintergrund = alsFarbe(vorlage.hintergrund);
     svg.schriftfamilie = vorlage.schrift.family().toStdString() + ", sans-serif";
+    svg.bilder = svgStoffbild;
     return alsSvg(zeichnung, svg);
 }
 

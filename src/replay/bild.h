@@ -1,5 +1,6 @@
 #pragma once
 
+#include "svg/svg_schreiber.h"
 #include "zeichnung/aufzeichnung.h"
 #include "zeichnung/zeichnung.h"
 
@@ -22,6 +23,9 @@ struct Bildvorlage {
 
 // The surface's size, or twice it for a sharper print.
 enum class Bildgroesse { einfach = 1, doppelt = 2 };
+
+// A fabric photo of the program's store (stoffbilder.h) as an SVG file embeds it.
+std::optional<Svgbild> svgStoffbild(const std::string& bild);
 
 // An empty recording whose line advance is that of `schrift`, as the window's own is.
 Aufzeichnung leereAufzeichnung(const QFont& schrift);

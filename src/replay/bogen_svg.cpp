@@ -1,5 +1,6 @@
 #include "bogen_svg.h"
 
+#include "bild.h"
 #include "schriftrollen.h"
 #include "svg/svg_schreiber.h"
 
@@ -15,6 +16,7 @@ std::string blattAlsSvg(const Blatt& blatt, const std::string& titel) {
     svg.schriftfamilie = bogenschrift(false).family().toStdString() + ", Arial, sans-serif";
     svg.titel = titel;
     svg.textmesser = svgTextmesser(QFont());
+    svg.bilder = svgStoffbild;
     return alsSvg(blatt.zeichnung, svg);
 }
 

@@ -1,7 +1,9 @@
 #include "wiedergabe.h"
 
 #include "schriftrollen.h"
+#include "stoffbilder.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QLineF>
 #include <QPaintDevice>
@@ -10,6 +12,8 @@
 #include <QPolygonF>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace rosette {
@@ -17,6 +21,7 @@ namespace rosette {
 namespace {
 
 constexpr double zentimeterProZoll = 2.54;
+constexpr int maxStufe = 10; // a photo halved this often is a few pixels wide
 
 struct Lauf {
     QPainter& maler;
@@ -61,6 +66,41 @@ const QPen& stiftFuer(const Strich& s, Lauf& lauf) {
     return lauf.letzterStift;
 }
 
+// The photo over the face's colour, its pixels taken to the fabric's centimetres, laid as the
+// drawing says and brought onto the device; shaded as the 3D view shades its pieces.
+// Whether it painted: where the photo is missing, the fill's colour stands for it.
+bool maleBild(Lauf& lauf, const Bildfuellung& fuellung, const QPolygonF& zug) {
+    const QImage ganz = Stoffbilder::vorrat().bild(fuellung.bild);
+    if (ganz.isNull()) {
+        return false;
+    }
+    const Bildlage& l = fuellung.lage;
+    // How many of the device's pixels one pixel of the photo covers; a photo painted at less
+    // than half its size is read from a copy halved often enough.
+    const double geraetProBildpixel =
+        fuellung.rapport / ganz.width() * std::hypot(l.xx * lauf.m.x, l.yx * lauf.m.y);
+    const int stufe =
+        geraetProBildpixel > 0 && geraetProBildpixel < 0.5
+            ? std::min(maxStufe, static_cast<int>(std::floor(-std::log2(geraetProBildpixel))))
+            : 0;
+    const QImage bild = Stoffbilder::vorrat().verkleinert(fuellung.bild, stufe);
+    const double zentimeterProPixel = fuellung.rapport / bild.width();
+    QBrush pinsel(bild);
+    pinsel.setTransform(QTransform::fromScale(zentimeterProPixel, zentimeterProPixel) *
+                        QTransform(l.xx, l.yx, l.xy, l.yy, l.dx, l.dy) *
+                        QTransform::fromScale(lauf.m.x, lauf.m.y));
+    QPainter& maler = lauf.maler;
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(pinsel);
+    maler.drawPolygon(zug);
+    if (fuellung.licht < 1) {
+        maler.setBrush(
+            QColor(0, 0, 0, static_cast<int>(255 * (1 - std::max(0.0, fuellung.licht)))));
+        maler.drawPolygon(zug);
+    }
+    return true;
+}
+
 void male(Lauf& lauf, const Linienzug& l) {
     if (!endlich(l)) {
         return; // a line without finite ends is left out of every output
@@ -71,7 +111,9 @@ void male(Lauf& lauf, const Linienzug& l) {
         zug << lauf.aufsGeraet(p);
     }
     QPainter& maler = lauf.maler;
-    if (l.fuellung) {
+    // A photo covers its face whole; its colour is painted only where the photo is missing.
+    const bool foto = l.bild && l.geschlossen && maleBild(lauf, *l.bild, zug);
+    if (l.fuellung && !foto) {
         maler.setPen(Qt::NoPen);
         maler.setBrush(qfarbe(*l.fuellung));
         maler.drawPolygon(zug);

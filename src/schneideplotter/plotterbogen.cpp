@@ -56,6 +56,7 @@ Element eingefaerbt(Element element, Farbe farbe) {
         strich.breite = plotterlinie;
         linie->strich = strich;
         linie->fuellung.reset();
+        linie->bild.reset();
     } else {
         std::get<Text>(element).farbe = farbe;
     }

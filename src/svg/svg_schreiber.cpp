@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -13,6 +14,8 @@ namespace rosette {
 namespace {
 
 constexpr double millimeterProZentimeter = 10;
+// Declared where a picture is referred to, so that a file without photos stays as it was.
+constexpr const char* xlink = "http://www.w3.org/1999/xlink";
 
 // The code point of the well-formed UTF-8 sequence at `i` and its length in bytes; a broken
 // sequence reads as one byte of U+FFFD.
@@ -184,6 +187,72 @@ private:
         text_ += attribut("fill", l.fuellung ? alsHex(*l.fuellung) : "none");
         text_ += l.strich ? strich(*l.strich) : attribut("stroke", "none");
         text_ += "/>\n";
+        if (l.bild && l.geschlossen) {
+            bildfuellung(*l.bild, punkte, einzug);
+        }
+    }
+
+    // The picture's pixels taken to the fabric's centimetres and laid as on every other output
+    // (bildlage.h), with the file's unit; finer than `zahl`, as a pixel of a photo may be a
+    // hundredth of a pixel of the drawing.
+    std::string musterlage(const Bildfuellung& f, const Svgbild& bild) const {
+        const double s = f.rapport / bild.breite * faktor_;
+        const Bildlage& l = f.lage;
+        std::string text = "matrix(";
+        for (const double wert : {l.xx * s, l.yx * s, l.xy * s, l.yy * s}) {
+            char puffer[64];
+            const auto ende =
+                std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 12);
+            text += std::string(puffer, ende.ptr) + " ";
+        }
+        return text + zahl(l.dx) + " " + zahl(l.dy) + ")";
+    }
+
+    // The picture once, in a <defs> of its own at its first use; none where the caller has no
+    // such picture.
+    std::optional<std::string> bildkennung(const std::string& schluessel, const Svgbild& bild,
+                                           const std::string& einzug) {
+        if (const auto it = bildkennungen_.find(schluessel); it != bildkennungen_.end()) {
+            return it->second;
+        }
+        const std::string kennung = eindeutig("stoffbild");
+        text_ += einzug + "<defs" + attribut("xmlns:xlink", xlink) + "><image" +
+                 attribut("id", kennung) + attribut("width", std::to_string(bild.breite)) +
+                 attribut("height", std::to_string(bild.hoehe)) +
+                 attribut("preserveAspectRatio", "none") +
+                 attribut("xlink:href", xmlText(bild.url)) + "/></defs>\n";
+        return bildkennungen_[schluessel] = kennung;
+    }
+
+    void bildfuellung(const Bildfuellung& f, const std::string& punkte, const std::string& einzug) {
+        const std::optional<Svgbild> bild =
+            vorlage_.bilder ? vorlage_.bilder(f.bild) : std::nullopt;
+        if (!bild || bild->breite <= 0 || bild->hoehe <= 0 || !(f.rapport > 0)) {
+            return;
+        }
+        const std::string bildId = *bildkennung(f.bild, *bild, einzug);
+        const std::string muster = eindeutig("stoffmuster");
+        text_ += einzug + "<defs" + attribut("xmlns:xlink", xlink) + "><pattern" +
+                 attribut("id", muster) + attribut("patternUnits", "userSpaceOnUse") +
+                 attribut("width", std::to_string(bild->breite)) +
+                 attribut("height", std::to_string(bild->hoehe)) +
+                 attribut("patternTransform", musterlage(f, *bild)) + "><use" +
+                 attribut("xlink:href", "#" + bildId) + "/></pattern></defs>\n";
+        text_ += einzug + "<polygon" + attribut("points", punkte) +
+                 attribut("fill", "url(#" + muster + ")") + attribut("stroke", "none") + "/>\n";
+        if (f.licht < 1) {
+            text_ += einzug + "<polygon" + attribut("points", punkte) +
+                     attribut("fill", "#000000") +
+                     attribut("fill-opacity", zahlOhneEinheit(1 - std::max(0.0, f.licht))) +
+                     attribut("stroke", "none") + "/>\n";
+        }
+    }
+
+    static std::string zahlOhneEinheit(double wert) {
+        char puffer[64];
+        const auto ende =
+            std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 3);
+        return std::string(puffer, ende.ptr);
     }
 
     std::string strich(const Strich& s) const {
@@ -234,6 +303,7 @@ private:
     Einheit einheit_;
     double faktor_;
     std::set<std::string> vergeben_;
+    std::map<std::string, std::string> bildkennungen_;
     std::string text_;
 };
 

@@ -2,11 +2,20 @@
 
 #include "zeichnung/zeichnung.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace rosette {
+
+// A fabric photo as an SVG file embeds it: its data URL ("data:image/png;base64,…") and its
+// size in pixels.
+struct Svgbild {
+    std::string url;
+    int breite = 0;
+    int hoehe = 0;
+};
 
 // What an SVG document of a drawing shows around it. Lengths are in the drawing's unit.
 struct Svgvorlage {
@@ -20,6 +29,10 @@ struct Svgvorlage {
     // Top-level groups written as hidden layers: kept in the file for a drawing program to
     // show, but neither shown nor cut.
     std::vector<std::string> versteckt = {};
+    // The photos of the drawing's photo fills by the key the drawing names them by, each
+    // embedded once and laid on every face by a pattern of its own; a fill whose photo this
+    // does not give shows its colour alone.
+    std::function<std::optional<Svgbild>(const std::string& bild)> bilder = {};
 };
 
 // The drawing as an SVG document. A drawing in centimetres is written in millimetres and sized

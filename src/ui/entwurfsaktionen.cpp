@@ -4,6 +4,7 @@
 #include "entwurfsdialoge.h"
 #include "entwurfsdokument.h"
 #include "form1.h"
+#include "replay/stoffbilder.h"
 #include "statusleiste.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
+#include <QStringList>
 
 namespace rosette {
 
@@ -120,8 +122,31 @@ bool Entwurfsaktionen::oeffne(const QString& pfad) {
         return false;
     }
     uebernimm(std::get<Entwurf>(gelesen), pfad);
+    meldeFehlendeFotos(std::get<Entwurf>(gelesen));
     emit geoeffnet(pfad);
     return true;
+}
+
+// A photo that is gone or unreadable costs the design nothing: its fabric shows its colour,
+// keeps the photo's name for when the file is back, and the maker is told which one is missing.
+void Entwurfsaktionen::meldeFehlendeFotos(const Entwurf& entwurf) {
+    QStringList fehlend;
+    for (const Stoff& stoff : entwurf.stoffe) {
+        if (!stoff.bild) {
+            continue;
+        }
+        if (const auto grund = Stoffbilder::vorrat().lade(stoff.bild->datei)) {
+            fehlend.append(tr("„%1“ (Stoff „%2“) %3")
+                               .arg(QString::fromStdString(stoff.bild->datei),
+                                    QString::fromStdString(stoff.name), *grund));
+        }
+    }
+    if (!fehlend.isEmpty()) {
+        fenster_.zeigeMeldung(tr("Nicht jedes Foto des Entwurfs ist da; die Flächen zeigen die "
+                                 "Farbe ihres Stoffs: %1.")
+                                  .arg(fehlend.join(QStringLiteral("; ")))
+                                  .toStdString());
+    }
 }
 
 // The plan view is drawn as "Grundriss" draws it, which the design's inputs pass.

@@ -70,6 +70,7 @@ private:
     bool fragtVorDemVerlieren();
     bool schreibe(const QString& pfad);
     void uebernimm(const Entwurf& entwurf, const QString& pfad);
+    void meldeFehlendeFotos(const Entwurf& entwurf);
     QString name() const;
     void zeigeTitel();
     void zeigeZuletzt();

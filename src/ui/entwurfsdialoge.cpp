@@ -79,6 +79,27 @@ bool frageStoffEntfernenImFenster(QWidget& fenster, const QString& name, int fla
     return box.clickedButton() == entfernen;
 }
 
+std::optional<QString> Entwurfsdialoge::frageStoffbild(QWidget&, const QString&) {
+    return std::nullopt;
+}
+
+std::optional<QString> Entwurfsdialogfenster::frageStoffbild(QWidget& fenster,
+                                                             const QString& name) {
+    QFileDialog dialog(
+        &fenster,
+        QCoreApplication::translate("rosette::Entwurfsdialoge", "Foto für „%1“").arg(name));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QCoreApplication::translate("rosette::Entwurfsdialoge",
+                                     "Fotos (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"),
+         QCoreApplication::translate("rosette::Entwurfsdialoge", "Alle Dateien (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QString> Entwurfsdialogfenster::frageOeffnen(QWidget& fenster) {
     QFileDialog dialog(&fenster, titel("Entwurf öffnen"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

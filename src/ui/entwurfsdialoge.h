@@ -29,6 +29,9 @@ public:
     virtual Sicherungsfrage frageSichern(QWidget& fenster, const QString& name) = 0;
     // Whether the fabric `name`, which colours `flaechen` faces, is to be removed all the same.
     virtual bool frageStoffEntfernen(QWidget& fenster, const QString& name, int flaechen) = 0;
+    // A photo (PNG or JPEG) for the fabric `name`; none if the user cancels, as a dialog that
+    // is not asked does.
+    virtual std::optional<QString> frageStoffbild(QWidget& fenster, const QString& name);
 };
 
 // The question about unsaved changes as a modal box with the program's title and the buttons
@@ -51,6 +54,7 @@ public:
                                     const Farbe& bisher) override;
     Sicherungsfrage frageSichern(QWidget& fenster, const QString& name) override;
     bool frageStoffEntfernen(QWidget& fenster, const QString& name, int flaechen) override;
+    std::optional<QString> frageStoffbild(QWidget& fenster, const QString& name) override;
 };
 
 } // namespace rosette

@@ -10,10 +10,17 @@
 #include "rosette/grundriss_befehl.h"
 #include "stoffpalette.h"
 
+#include "replay/stoffbilder.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QUndoStack>
 
 namespace rosette {
@@ -80,6 +87,11 @@ void Gestaltung::verbindePalette(Stoffpalette& palette) {
     connect(&palette, &Stoffpalette::umfaerben, this, &Gestaltung::faerbeUm);
     connect(&palette, &Stoffpalette::hinzufuegen, this, &Gestaltung::fuegeStoffHinzu);
     connect(&palette, &Stoffpalette::entfernen, this, &Gestaltung::entferne);
+    connect(&palette, &Stoffpalette::fotoWaehlen, this, &Gestaltung::waehleFoto);
+    connect(&palette, &Stoffpalette::fotoDatei, this, &Gestaltung::setzeFoto);
+    connect(&palette, &Stoffpalette::fotoBild, this, &Gestaltung::setzeEingefuegtesFoto);
+    connect(&palette, &Stoffpalette::fotoEntfernen, this, &Gestaltung::entferneFoto);
+    connect(&palette, &Stoffpalette::fotoLage, this, &Gestaltung::legeFoto);
     if (&palette != &palette_) {
         palette.zeigeStoffe(dokument_.entwurf().stoffe);
         palette.folge(palette_);
@@ -208,6 +220,73 @@ void Gestaltung::entferne(int index) {
 QWidget& Gestaltung::fragendesFenster() const {
     auto* palette = qobject_cast<QWidget*>(sender());
     return palette != nullptr ? *palette->window() : static_cast<QWidget&>(fenster_);
+}
+
+void Gestaltung::waehleFoto(int index) {
+    if (!hatStoff(index)) {
+        return;
+    }
+    const Stoff& stoff = dokument_.entwurf().stoffe[static_cast<std::size_t>(index)];
+    if (const auto datei = dialoge_.frageStoffbild(fenster_, QString::fromStdString(stoff.name))) {
+        setzeFoto(index, *datei);
+    }
+}
+
+// A picture that cannot be a fabric's photo is told and leaves the fabric as it was; a new
+// photo keeps the repeat and turn of the one it replaces.
+void Gestaltung::setzeFoto(int index, const QString& datei) {
+    if (!hatStoff(index)) {
+        return;
+    }
+    const std::string pfad = QFileInfo(datei).absoluteFilePath().toStdString();
+    if (const auto grund = Stoffbilder::vorrat().lade(pfad)) {
+        fenster_.zeigeMeldung(
+            tr("Das Bild „%1“ %2. Der Stoff bleibt, wie er war.").arg(datei, *grund).toStdString());
+        return;
+    }
+    Gestaltungsstand neu = dokument_.gestaltung();
+    Stoff& stoff = neu.stoffe.at(static_cast<std::size_t>(index));
+    stoff.bild = Stoffbild{pfad, stoff.bild ? stoff.bild->rapport : 10,
+                           stoff.bild ? stoff.bild->drehung : 0};
+    dokument_.gestalte(tr("Stofffoto wählen"), std::move(neu));
+}
+
+// A pasted picture has no file of its own: it is kept as a PNG file among the program's data,
+// which the design then names as it names any photo.
+void Gestaltung::setzeEingefuegtesFoto(int index, const QImage& bild) {
+    const QDir ordner(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                      QStringLiteral("/Stoffbilder"));
+    const QString datei = ordner.filePath(
+        QStringLiteral("eingefuegt-%1.png")
+            .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"))));
+    if (bild.isNull() || !ordner.mkpath(QStringLiteral(".")) || !bild.save(datei, "PNG")) {
+        fenster_.zeigeMeldung(tr("Das eingefügte Bild lässt sich nicht als Datei ablegen. Der "
+                                 "Stoff bleibt, wie er war.")
+                                  .toStdString());
+        return;
+    }
+    setzeFoto(index, datei);
+}
+
+void Gestaltung::entferneFoto(int index) {
+    if (!hatStoff(index) || !dokument_.entwurf().stoffe[static_cast<std::size_t>(index)].bild) {
+        return;
+    }
+    Gestaltungsstand neu = dokument_.gestaltung();
+    neu.stoffe.at(static_cast<std::size_t>(index)).bild.reset();
+    dokument_.gestalte(tr("Stofffoto entfernen"), std::move(neu));
+}
+
+void Gestaltung::legeFoto(int index, double rapport, double drehung) {
+    if (!hatStoff(index) || !dokument_.entwurf().stoffe[static_cast<std::size_t>(index)].bild ||
+        !istRapport(rapport)) {
+        return;
+    }
+    Gestaltungsstand neu = dokument_.gestaltung();
+    Stoffbild& bild = *neu.stoffe.at(static_cast<std::size_t>(index)).bild;
+    bild.rapport = rapport;
+    bild.drehung = drehung;
+    dokument_.gestalte(tr("Stofffoto legen"), std::move(neu));
 }
 
 Zeichnung Gestaltung::mitZusatz(const Zeichnung& bild) const {

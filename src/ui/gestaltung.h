@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QImage;
 class QPointF;
 
 namespace rosette {
@@ -66,6 +67,11 @@ private:
     void faerbeUm(int index);
     void fuegeStoffHinzu();
     void entferne(int index);
+    void waehleFoto(int index);
+    void setzeFoto(int index, const QString& datei);
+    void setzeEingefuegtesFoto(int index, const QImage& bild);
+    void entferneFoto(int index);
+    void legeFoto(int index, double rapport, double drehung);
 
     Form1& fenster_;
     Entwurfsdokument& dokument_;

@@ -1,17 +1,27 @@
 #include "stoffpalette.h"
 
+#include "replay/stoffbilder.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace rosette {
@@ -39,10 +49,19 @@ constexpr Bereichswahl bereichswahl[] = {
      QT_TRANSLATE_NOOP("rosette::Stoffpalette", "Den ganzen Ring")},
 };
 
-QIcon muster(const Farbe& farbe) {
+// A fabric with a photo shows a piece of it, one without its colour.
+QIcon muster(const Stoff& stoff) {
     QPixmap bild(musterseite, musterseite);
-    bild.fill(QColor(farbe.rot, farbe.gruen, farbe.blau));
+    bild.fill(QColor(stoff.farbe.rot, stoff.farbe.gruen, stoff.farbe.blau));
     QPainter maler(&bild);
+    if (stoff.bild) {
+        const QImage foto = Stoffbilder::vorrat().bild(stoff.bild->datei);
+        if (!foto.isNull()) {
+            maler.drawImage(QRect(0, 0, musterseite, musterseite), foto,
+                            QRect(0, 0, std::min(foto.width(), foto.height()),
+                                  std::min(foto.width(), foto.height())));
+        }
+    }
     maler.setPen(Qt::black);
     maler.drawRect(0, 0, musterseite - 1, musterseite - 1);
     maler.end();
@@ -71,6 +90,7 @@ Stoffpalette::Stoffpalette(QWidget* eltern) : QDockWidget(tr("Stoffe"), eltern) 
     auto* spalte = new QVBoxLayout(innen);
     spalte->addWidget(erzeugeStoffliste(*innen), 1);
     spalte->addWidget(erzeugeKnoepfe(*innen));
+    spalte->addWidget(erzeugeFoto(*innen));
     spalte->addWidget(erzeugeBereiche(*innen));
     setWidget(innen);
 }
@@ -87,6 +107,12 @@ QWidget* Stoffpalette::erzeugeStoffliste(QWidget& innen) {
         passeKnoepfeAn();
     });
     connect(liste_, &QListWidget::itemClicked, this, [this] { radierer_->setChecked(false); });
+    liste_->setAcceptDrops(true);
+    liste_->viewport()->setAcceptDrops(true);
+    liste_->viewport()->installEventFilter(this);
+    auto* einfuegen = new QShortcut(QKeySequence::Paste, liste_, nullptr, nullptr,
+                                    Qt::WidgetWithChildrenShortcut);
+    connect(einfuegen, &QShortcut::activated, this, &Stoffpalette::fuegeEin);
     return liste_;
 }
 
@@ -143,7 +169,7 @@ void Stoffpalette::zeigeStoffe(const std::vector<Stoff>& stoffe) {
     for (int i = 0; i < zahl; ++i) {
         const Stoff& stoff = stoffe[static_cast<std::size_t>(i)];
         liste_->item(i)->setText(QString::fromStdString(stoff.name));
-        liste_->item(i)->setIcon(muster(stoff.farbe));
+        liste_->item(i)->setIcon(muster(stoff));
     }
     if (zahl > 0 && liste_->currentRow() < 0) {
         liste_->setCurrentRow(0);
@@ -167,11 +193,114 @@ void Stoffpalette::aendere(QListWidgetItem* eintrag) {
     emit umbenennen(index, name);
 }
 
+// Two rows beneath the palette's buttons, so that the palette keeps the window's height.
+QWidget* Stoffpalette::erzeugeFoto(QWidget& innen) {
+    auto* feld = new QWidget(&innen);
+    auto* raster = new QGridLayout(feld);
+    raster->setContentsMargins(0, 0, 0, 0);
+    foto_ = knopf(*feld, "cmdStoffFoto", tr("Foto …"));
+    foto_->setToolTip(tr("Ein Foto des Stoffs (PNG oder JPEG) wählen; eine Bilddatei lässt sich "
+                         "auch auf den Stoff ziehen oder mit Strg+V einfügen"));
+    ohneFoto_ = knopf(*feld, "cmdStoffOhneFoto", tr("Ohne Foto"));
+    ohneFoto_->setToolTip(tr("Der Stoff zeigt wieder nur seine Farbe"));
+    rapport_ = new QDoubleSpinBox(feld);
+    rapport_->setObjectName(QStringLiteral("numRapport"));
+    rapport_->setRange(rapportMinimum, rapportMaximum);
+    rapport_->setDecimals(1);
+    rapport_->setSuffix(tr(" cm breit"));
+    rapport_->setToolTip(tr("Rapport: wie breit das Foto auf dem Stoff ist"));
+    drehung_ = new QDoubleSpinBox(feld);
+    drehung_->setObjectName(QStringLiteral("numDrehung"));
+    drehung_->setRange(-180, 180);
+    drehung_->setDecimals(0);
+    drehung_->setWrapping(true);
+    drehung_->setSuffix(tr(" °"));
+    drehung_->setToolTip(tr("Wie weit das Foto zum Fadenlauf gedreht ist, im Uhrzeigersinn"));
+    for (QDoubleSpinBox* zahl : {rapport_, drehung_}) {
+        zahl->setKeyboardTracking(false);
+        connect(zahl, &QDoubleSpinBox::valueChanged, this, &Stoffpalette::meldeLage);
+    }
+    raster->addWidget(foto_, 0, 0);
+    raster->addWidget(ohneFoto_, 0, 1);
+    raster->addWidget(rapport_, 1, 0);
+    raster->addWidget(drehung_, 1, 1);
+    connect(foto_, &QPushButton::clicked, this, [this] { emit fotoWaehlen(gewaehlt()); });
+    connect(ohneFoto_, &QPushButton::clicked, this, [this] { emit fotoEntfernen(gewaehlt()); });
+    return feld;
+}
+
+void Stoffpalette::meldeLage() {
+    const int index = gewaehlt();
+    if (index < 0 || static_cast<std::size_t>(index) >= stoffe_.size()) {
+        return;
+    }
+    const auto& bild = stoffe_[static_cast<std::size_t>(index)].bild;
+    if (bild && (bild->rapport != rapport_->value() || bild->drehung != drehung_->value())) {
+        emit fotoLage(index, rapport_->value(), drehung_->value());
+    }
+}
+
+// A file copied in the file manager is taken as a file, a copied picture as a picture.
+void Stoffpalette::fuegeEin() {
+    const QMimeData* daten = QApplication::clipboard()->mimeData();
+    if (gewaehlt() < 0 || daten == nullptr) {
+        return;
+    }
+    if (daten->hasUrls() && daten->urls().constFirst().isLocalFile()) {
+        emit fotoDatei(gewaehlt(), daten->urls().constFirst().toLocalFile());
+    } else if (daten->hasImage()) {
+        emit fotoBild(gewaehlt(), qvariant_cast<QImage>(daten->imageData()));
+    }
+}
+
+bool Stoffpalette::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt != liste_->viewport()) {
+        return QDockWidget::eventFilter(objekt, ereignis);
+    }
+    if (ereignis->type() == QEvent::DragEnter || ereignis->type() == QEvent::DragMove) {
+        auto* ziehen = static_cast<QDragMoveEvent*>(ereignis);
+        const QMimeData* daten = ziehen->mimeData();
+        if ((daten->hasUrls() && daten->urls().constFirst().isLocalFile()) || daten->hasImage()) {
+            ziehen->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    if (ereignis->type() == QEvent::Drop) {
+        auto* fallen = static_cast<QDropEvent*>(ereignis);
+        const QListWidgetItem* eintrag = liste_->itemAt(fallen->position().toPoint());
+        const int index = eintrag != nullptr ? liste_->row(eintrag) : gewaehlt();
+        const QMimeData* daten = fallen->mimeData();
+        if (index >= 0 && daten->hasUrls() && daten->urls().constFirst().isLocalFile()) {
+            waehle(index);
+            emit fotoDatei(index, daten->urls().constFirst().toLocalFile());
+        } else if (index >= 0 && daten->hasImage()) {
+            waehle(index);
+            emit fotoBild(index, qvariant_cast<QImage>(daten->imageData()));
+        }
+        fallen->acceptProposedAction();
+        return true;
+    }
+    return QDockWidget::eventFilter(objekt, ereignis);
+}
+
 void Stoffpalette::passeKnoepfeAn() {
     const bool einer = gewaehlt() >= 0;
     farbe_->setEnabled(einer);
     umbenennen_->setEnabled(einer);
     entfernen_->setEnabled(einer);
+    foto_->setEnabled(einer);
+    const Stoff* stoff = einer && static_cast<std::size_t>(gewaehlt()) < stoffe_.size()
+                             ? &stoffe_[static_cast<std::size_t>(gewaehlt())]
+                             : nullptr;
+    const bool mitFoto = stoff != nullptr && stoff->bild.has_value();
+    ohneFoto_->setEnabled(mitFoto);
+    rapport_->setEnabled(mitFoto);
+    drehung_->setEnabled(mitFoto);
+    const QSignalBlocker still1(rapport_);
+    const QSignalBlocker still2(drehung_);
+    rapport_->setValue(mitFoto ? stoff->bild->rapport : 10);
+    drehung_->setValue(mitFoto ? stoff->bild->drehung : 0);
 }
 
 int Stoffpalette::gewaehlt() const {

@@ -10,6 +10,8 @@
 class QAbstractButton;
 class QAction;
 class QButtonGroup;
+class QDoubleSpinBox;
+class QImage;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -47,11 +49,25 @@ signals:
     void umfaerben(int index);
     void hinzufuegen();
     void entfernen(int index);
+    // A photo for the fabric: to be chosen in a dialog, a file dropped on it or pasted, or an
+    // image pasted; and without its photo, or with it laid anew.
+    void fotoWaehlen(int index);
+    void fotoDatei(int index, const QString& datei);
+    void fotoBild(int index, const QImage& bild);
+    void fotoEntfernen(int index);
+    void fotoLage(int index, double rapport, double drehung);
+
+protected:
+    // Files and images dropped on the list give the fabric they are dropped on its photo.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     QWidget* erzeugeStoffliste(QWidget& innen);
     QWidget* erzeugeKnoepfe(QWidget& innen);
     QWidget* erzeugeBereiche(QWidget& innen);
+    QWidget* erzeugeFoto(QWidget& innen);
+    void fuegeEin();
+    void meldeLage();
     void aendere(QListWidgetItem* eintrag);
     void passeKnoepfeAn();
 
@@ -61,6 +77,10 @@ private:
     QPushButton* umbenennen_ = nullptr;
     QPushButton* entfernen_ = nullptr;
     QButtonGroup* bereiche_ = nullptr;
+    QPushButton* foto_ = nullptr;
+    QPushButton* ohneFoto_ = nullptr;
+    QDoubleSpinBox* rapport_ = nullptr;
+    QDoubleSpinBox* drehung_ = nullptr;
     std::vector<Stoff> stoffe_;
 };
 

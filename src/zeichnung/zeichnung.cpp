@@ -41,6 +41,9 @@ template <typename F> void fuerJedenPunkt(Zeichnung& z, const F& f) {
             for (Zeichenpunkt& p : linie->punkte) {
                 p = f(p);
             }
+            if (linie->bild) {
+                linie->bild->lage = abgebildet(linie->bild->lage, f);
+            }
         } else {
             Text& text = std::get<Text>(element);
             text.ort = f(text.ort);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "bildlage.h"
 #include "farbe.h"
+#include "zeichenpunkt.h"
 
 #include <functional>
 #include <optional>
@@ -14,13 +16,6 @@ namespace rosette {
 // The unit a drawing counts in: pixels of the window's client area (the window, its pictures)
 // or centimetres of paper (the sheets). Every length of a drawing is in its unit.
 enum class Einheit { pixel, zentimeter };
-
-// A point of a drawing, y growing downwards.
-struct Zeichenpunkt {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const Zeichenpunkt&, const Zeichenpunkt&) = default;
-};
 
 // An axis-parallel rectangle of a drawing.
 struct Rechteck {
@@ -53,6 +48,18 @@ struct Strich {
     friend bool operator==(const Strich&, const Strich&) = default;
 };
 
+// A fabric's photo on a filled face: the picture by the key every output finds it by (its
+// file), the width of its repeat in centimetres of fabric (the picture's height follows from
+// its own proportions), and where it lies (bildlage.h). `licht` darkens it as the 3D view
+// shades its pieces: 1 as the photo is.
+struct Bildfuellung {
+    std::string bild;
+    double rapport = 10;
+    Bildlage lage;
+    double licht = 1;
+    friend bool operator==(const Bildfuellung&, const Bildfuellung&) = default;
+};
+
 // A polyline, or a polygon when `geschlossen`: stroked, filled, or both. A fill is painted
 // before the stroke, so a line drawn over a filled face keeps its full width.
 struct Linienzug {
@@ -60,6 +67,8 @@ struct Linienzug {
     bool geschlossen = false;
     std::optional<Strich> strich = Strich{};
     std::optional<Farbe> fuellung;
+    // A fabric's photo painted over the fill; where an output lacks the picture, the fill shows.
+    std::optional<Bildfuellung> bild = {};
     friend bool operator==(const Linienzug&, const Linienzug&) = default;
 };
 

@@ -85,7 +85,7 @@ TEST(Befehlszeile, EinEntwurfMitZahlenIstEinFalscherAufruf) {
         {{"--entwurf", "e.rosette"},
          "Keine Ausgabe gewählt (--bericht, --pdf, --svg, --schablonenbild, --grundriss, "
          "--modell3d, --stoffbedarf, --zuschnittplan, --schneideplotter, --dxf, "
-         "--papiere, --projektor)"},
+         "--papiere, --projektor, --fenster)"},
         {{"--entwurf", "", "--pdf", "s.pdf"}, "Die Option „--entwurf“ nennt keinen Dateinamen"},
         {{"--entwurf"}, "Der Option „--entwurf“ fehlt ihr Wert"},
         {{"--entwurf", "e.rosette", "--pdf", "./e.rosette"},

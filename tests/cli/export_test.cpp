@@ -188,6 +188,21 @@ TEST_F(Exportprogramm, BoegenAlsPdfUndSvg) {
     EXPECT_EQ(datei("s.svg").toStdString(), blattAlsSvg(testgeometrie::leinwand(daten, 1.5)));
 }
 
+// The windows for fussy cutting, with the allowance and the rings of the call, as the canvas
+// of windows draws them.
+TEST_F(Exportprogramm, FensterAlsSvg) {
+    const Programmlauf lauf =
+        starte(QStringList{"--fenster", "f.svg", "--nahtzugabe", "1", "--ringe", "2-3"} + standard);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const Rosette r = berechneRosette(std::get<Eingabedaten>(eingabepruefung(felder(standard))));
+    const Leinwandergebnis fenster = erstelleFensterleinwand(
+        r, {1.0, Fadenlauf::knickkante, Masseinheit::zentimeter}, Ringauswahl{{2, 3}});
+    ASSERT_TRUE(std::holds_alternative<Blatt>(fenster));
+    EXPECT_EQ(datei("f.svg").toStdString(), blattAlsSvg(std::get<Blatt>(fenster)));
+    EXPECT_FALSE(datei("f.svg").contains("Fenster Ring 1"));
+    EXPECT_TRUE(datei("f.svg").contains("Fenster Ring 3"));
+}
+
 // The grainline chosen on the command line reaches every template of the SVG and the PDF.
 TEST_F(Exportprogramm, FadenlaufParallelZurUnterkante) {
     const Programmlauf lauf = starte(

@@ -4,6 +4,7 @@
 #include "entwurf/fuellen.h"
 #include "entwurf/grundrissbild.h"
 #include "grundriss/grundriss.h"
+#include "grundriss/grundriss_fadenlage.h"
 #include "grundriss/grundriss_masse.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace rosette {
 namespace {
@@ -222,6 +224,71 @@ TEST(Grundrissbild, EinGefaerbtesBildRaetNichtMehrZumFaerben) {
         legendeOben = legendeOben || (t.text == "Stoffe:" && t.ort.y <= empfehlungOben + 1);
     });
     EXPECT_TRUE(legendeOben) << "the legend where the advice stood";
+}
+
+// Every face of a photo fabric carries the photo at the plan's scale, its top-left corner at
+// the top of the segment's fold and its top edge up the fold, so the same spot of the fabric
+// stands at the same place of every segment of a ring: turning segment j's photo by the
+// segment angle about the centre gives segment j + 1's.
+TEST(Faerbungsbild, EinStoffbildLiegtImMassstabAmFaltkopfJedesSegments) {
+    Plan plan;
+    plan.stoffe[2].bild = Stoffbild{"/stoffe/rosen.jpg", 12, 0};
+    const Faerbung f = gefuellt(gefuellt({}, {1, 1, tang}, Fuellbereich::ganzerRing, 2),
+                                {2, 1, rad}, Fuellbereich::ringsum, 0);
+    const Zeichnung z = faerbungsebene(plan.mit(f));
+    const GrundrissWerte& w = plan.rosette.grundriss;
+    std::map<int, Bildlage> ring1;
+    int mitBild = 0;
+    for (const Gruppe& g : z.inhalt.gruppen.at(0).gruppen) {
+        const auto& l = std::get<Linienzug>(g.elemente.at(0));
+        ASSERT_EQ(l.bild.has_value(), g.name.rfind("ring1-", 0) == 0) << g.name;
+        if (!l.bild) {
+            continue;
+        }
+        ++mitBild;
+        EXPECT_EQ(l.bild->bild, "/stoffe/rosen.jpg");
+        EXPECT_EQ(l.bild->rapport, 12);
+        EXPECT_NEAR(std::hypot(l.bild->lage.xx, l.bild->lage.yx), w.massstab, 1e-9);
+        EXPECT_NEAR(std::hypot(l.bild->lage.xy, l.bild->lage.yy), w.massstab, 1e-9);
+        const Zeichenpunkt ecke = angewandt(l.bild->lage, {0, 0});
+        EXPECT_NEAR(std::hypot(ecke.x - grundrissMitte.x, ecke.y - grundrissMitte.y),
+                    w.massstab * w.ring[1].planradius, 1e-6)
+            << g.name;
+        ring1.emplace(std::stoi(g.name.substr(g.name.find("segment") + 7, 2)), l.bild->lage);
+    }
+    EXPECT_EQ(mitBild, 6 * 3); // tangential, radial and base of ring 1's six segments
+    ASSERT_EQ(ring1.size(), 6u);
+    const double sigma = 60;
+    for (int j = 1; j < 6; ++j) {
+        for (const Zeichenpunkt p : {Zeichenpunkt{0, 0}, Zeichenpunkt{3, 0}, Zeichenpunkt{1, 4}}) {
+            const Zeichenpunkt a = angewandt(ring1.at(j), p);
+            const Zeichenpunkt b = angewandt(ring1.at(j + 1), p);
+            // Segments count round clockwise in the seam table, anticlockwise in the plan's
+            // angles: whichever way, j + 1 is j turned by one segment.
+            const Zeichenpunkt vor =
+                gedreht({a.x - grundrissMitte.x, a.y - grundrissMitte.y}, sigma);
+            const Zeichenpunkt zurueck =
+                gedreht({a.x - grundrissMitte.x, a.y - grundrissMitte.y}, -sigma);
+            const double abstand = std::min(
+                std::hypot(vor.x + grundrissMitte.x - b.x, vor.y + grundrissMitte.y - b.y),
+                std::hypot(zurueck.x + grundrissMitte.x - b.x, zurueck.y + grundrissMitte.y - b.y));
+            EXPECT_LT(abstand, 1e-6) << "segment " << j;
+        }
+    }
+}
+
+// By hand for the defaults' ring 1 (r 10, rho 13.5052, Delta 18.1539): the fold's foot at
+// 10 (cos, sin)(-18.1539 degrees) = (9.5022, -3.1157), its top at (13.5052, 0) on the plan's
+// first radial edge; up the photo is (4.0030, 3.1157) / 5.0726 = (0.7891, 0.6142).
+TEST(Faerbungsbild, DasStoffbildDesErstenRingsLiegtWieVonHandGerechnet) {
+    const Plan plan;
+    const GrundrissWerte& w = plan.rosette.grundriss;
+    const Fadenlage faden = fadenlageImGrundriss(w, Planort{1, 1, tang});
+    EXPECT_NEAR(faden.anfang.x, grundrissMitte.x + w.massstab * 13.5052, 1e-3);
+    EXPECT_NEAR(faden.anfang.y, grundrissMitte.y, 1e-9);
+    EXPECT_NEAR(faden.richtung.x, 0.7891, 1e-4);
+    EXPECT_NEAR(faden.richtung.y, 0.6142, 1e-4);
+    EXPECT_EQ(faden.massstab, w.massstab);
 }
 
 } // namespace

@@ -282,6 +282,38 @@ TEST(Entwurfsdatei, FalscheFarbvariantenWerdenMitGrundAbgelehnt) {
     }
 }
 
+TEST(Entwurfsdatei, StoffbilderMitDreiFarbvariantenKommenGleichZurueck) {
+    Entwurf e;
+    e.stoffe[0].bild = Stoffbild{"/muster/rosen.jpg", 10, 0};
+    e.stoffe[3].bild = Stoffbild{"/muster/streifen gross.png", 0.5, -12.5};
+    e.faerbung = gefuellt({}, {1, 2, tang}, Fuellbereich::ringsum, 0);
+    e = mitNeuerVariante(e, "Rosen", gefuellt({}, {3, 1, rad}, Fuellbereich::jedeDritte, 3));
+    e = mitNeuerVariante(e, "Streifen", gefuellt({}, {2, 5, tang}, Fuellbereich::ganzerRing, 3));
+    const std::string text = entwurfstext(e);
+    EXPECT_EQ(gelesen(QByteArray::fromStdString(text)), e);
+    EXPECT_NE(text.find("\"version\": 4"), std::string::npos);
+    EXPECT_NE(text.find("\"rapport\": 0.5"), std::string::npos);
+    // Without a photo the design keeps the version it had.
+    Entwurf ohne = e;
+    ohne.stoffe[0].bild.reset();
+    ohne.stoffe[3].bild.reset();
+    EXPECT_NE(entwurfstext(ohne).find("\"version\": 3"), std::string::npos);
+    EXPECT_EQ(entwurfstext(ohne).find("rapport"), std::string::npos);
+}
+
+TEST(Entwurfsdatei, EinStoffbildStehtRelativZumEntwurf) {
+    const QByteArray text = R"({"format": "rosette-entwurf", "version": 4,
+ "eingaben": ["60", "03", "05", "15", "35", "35"],
+ "stoffe": [{"name": "A", "farbe": "#000000", "bild": "bilder/../stoffe/rosen.jpg", "rapport": 12},
+            {"name": "B", "farbe": "#ffffff", "bild": "/fest/b.png"}]})";
+    const Entwurfsergebnis e = entwurfAus(text, "/home/anna/entwuerfe/stern.rosette");
+    ASSERT_TRUE(std::holds_alternative<Entwurf>(e));
+    const std::vector<Stoff>& stoffe = std::get<Entwurf>(e).stoffe;
+    ASSERT_TRUE(stoffe[0].bild && stoffe[1].bild);
+    EXPECT_EQ(*stoffe[0].bild, (Stoffbild{"/home/anna/entwuerfe/stoffe/rosen.jpg", 12, 0}));
+    EXPECT_EQ(*stoffe[1].bild, (Stoffbild{"/fest/b.png", 10, 0}));
+}
+
 TEST(Entwurfsdatei, DieStoffbreiteIstEinEintragDesStoffs) {
     const Entwurf e = gelesen(mit(R"("name": "Leinen",)", R"("name": "Leinen", "breite": 140.5,)"));
     EXPECT_EQ(e.stoffe[2].breite, 140.5);
@@ -293,6 +325,39 @@ TEST(Entwurfsdatei, DieStoffbreiteIstEinEintragDesStoffs) {
     const std::string text = entwurfstext(rand);
     EXPECT_EQ(gelesen(QByteArray::fromStdString(text)), rand);
     EXPECT_EQ(entwurfstext(Entwurf{}).find("breite"), std::string::npos);
+}
+
+TEST(Entwurfsdatei, FalscheStoffbilderWerdenMitGrundAbgelehnt) {
+    const auto datei = [](int version, const char* stoff) {
+        return QByteArray(R"({"format": "rosette-entwurf", "version": )") +
+               QByteArray::number(version) +
+               R"(, "eingaben": ["60", "03", "05", "15", "35", "35"], "stoffe": [{"name": "A", )"
+               R"("farbe": "#000000", )" +
+               stoff + "}]}";
+    };
+    const struct {
+        const char* name;
+        QByteArray text;
+        std::string grund;
+    } faelle[] = {
+        {"vor Version 4", datei(3, R"("bild": "a.png")"), "Stoffbilder gibt es erst ab Version 4."},
+        {"kein Name", datei(4, R"("bild": 3)"), "„stoffe[0].bild“ ist kein Dateiname."},
+        {"leerer Name", datei(4, R"("bild": "")"), "„stoffe[0].bild“ ist kein Dateiname."},
+        {"Rapport kein Wert", datei(4, R"("bild": "a.png", "rapport": "10")"),
+         "„stoffe[0].rapport“ ist keine Zahl."},
+        {"Rapport zu klein", datei(4, R"("bild": "a.png", "rapport": 0.4)"),
+         "„stoffe[0].rapport“ liegt nicht zwischen 0,5 und 300 cm."},
+        {"Rapport zu groß", datei(4, R"("bild": "a.png", "rapport": 301)"),
+         "„stoffe[0].rapport“ liegt nicht zwischen 0,5 und 300 cm."},
+        {"Drehung kein Wert", datei(4, R"("bild": "a.png", "drehung": null)"),
+         "„stoffe[0].drehung“ ist keine Zahl."},
+        {"Rapport ohne Bild", datei(4, R"("rapport": 10)"),
+         "„stoffe[0].rapport“ und „stoffe[0].drehung“ gelten nur mit einem Bild."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(meldungOhneVorn(fall.text), fall.grund);
+    }
 }
 
 TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
@@ -343,8 +408,8 @@ TEST(Entwurfsdatei, FalscheDateienWerdenMitGrundAbgelehnt) {
         {"ohne Format", mit(R"("format": "rosette-entwurf", )", ""),
          "„format“ fehlt, es ist kein Entwurf."},
         {"Format kein Text", mit(R"("rosette-entwurf")", "1"), "„format“ ist kein Text."},
-        {"neuere Version", mit(R"("version": 1)", R"("version": 4)"),
-         "der Entwurf hat Version 4, dieses Programm liest nur die Versionen 1 bis 3."},
+        {"neuere Version", mit(R"("version": 1)", R"("version": 5)"),
+         "der Entwurf hat Version 5, dieses Programm liest nur die Versionen 1 bis 4."},
         {"Version 0", mit(R"("version": 1)", R"("version": 0)"), "eine Version 0 gibt es nicht."},
         {"Version als Text", mit(R"("version": 1)", R"("version": "1")"),
          "„version“ ist keine ganze Zahl."},
@@ -502,7 +567,7 @@ TEST(Entwurfsdatei, NamenUndWerteDerDateiStehenGekuerztInDerMeldung) {
 TEST(Entwurfsdatei, EinGroesseresFormatMitFremdenEintraegenNenntSeineVersion) {
     EXPECT_EQ(meldung(R"({"format": "rosette-entwurf", "version": 7, "neu": 1})"),
               "Der Entwurf „t.rosette“ lässt sich nicht öffnen: der Entwurf hat Version 7, "
-              "dieses Programm liest nur die Versionen 1 bis 3.");
+              "dieses Programm liest nur die Versionen 1 bis 4.");
 }
 
 class Entwurfsdateien : public ::testing::Test {
@@ -520,6 +585,19 @@ protected:
     }
     QTemporaryDir ordner;
 };
+
+TEST_F(Entwurfsdateien, EinGespeichertesStoffbildIstRelativUndKommtAbsolutZurueck) {
+    Entwurf e;
+    e.stoffe[1].bild = Stoffbild{pfad("stoffe/rosen.jpg"), 8, 90};
+    Dateisystemschreiber schreiber;
+    ASSERT_FALSE(speichereEntwurf(schreiber, pfad("stern.rosette"), e));
+    QFile datei(QString::fromStdString(pfad("stern.rosette")));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().contains(R"("bild": "stoffe/rosen.jpg")"));
+    const Entwurfsergebnis zurueck = leseEntwurf(pfad("stern.rosette"));
+    ASSERT_TRUE(std::holds_alternative<Entwurf>(zurueck));
+    EXPECT_EQ(std::get<Entwurf>(zurueck), e);
+}
 
 TEST_F(Entwurfsdateien, EineDateiWirdGelesenUndDerPfadGenannt) {
     schreibe("gut.rosette", beispiel);

@@ -130,7 +130,7 @@ TEST_F(Entwurfsdateitest, EinUnlesbarerEntwurfAendertNichts) {
     gestalte();
     const Entwurf vorher = entwurf().entwurf();
     const QByteArray bild = bildAlsPng();
-    schreibeDatei(pfad("kaputt.rosette"), R"({"format": "rosette-entwurf", "version": 4})");
+    schreibeDatei(pfad("kaputt.rosette"), R"({"format": "rosette-entwurf", "version": 5})");
     Frage frage;
     beantworteFrage(frage, "cmdVerwerfen"); // the changes would be lost on opening
     EXPECT_FALSE(entwurf().oeffne(pfad("kaputt.rosette")));
@@ -138,7 +138,7 @@ TEST_F(Entwurfsdateitest, EinUnlesbarerEntwurfAendertNichts) {
     ASSERT_FALSE(fang.meldungen.empty());
     EXPECT_EQ(fang.meldungen.back(),
               QStringLiteral("Der Entwurf „%1“ lässt sich nicht öffnen: der Entwurf hat Version "
-                             "4, dieses Programm liest nur die Versionen 1 bis 3.")
+                             "5, dieses Programm liest nur die Versionen 1 bis 4.")
                   .arg(pfad("kaputt.rosette")));
     EXPECT_EQ(entwurf().entwurf(), vorher);
     EXPECT_EQ(bildAlsPng(), bild);

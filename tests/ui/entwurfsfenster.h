@@ -37,8 +37,12 @@ public:
     bool frageStoffEntfernen(QWidget& fenster, const QString& name, int flaechen) override {
         return frageStoffEntfernenImFenster(fenster, name, flaechen);
     }
+    std::optional<QString> frageStoffbild(QWidget& /*fenster*/, const QString& /*name*/) override {
+        return foto;
+    }
 
     std::optional<QString> oeffnen;
+    std::optional<QString> foto;
     std::optional<QString> speichern;
     std::optional<Farbe> farbe;
     QStringList vorschlaege;
