@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace rosette::ganzzahlig {
 
@@ -42,12 +43,69 @@ ClipperLib::Paths vereinigungPaarweise(std::vector<ClipperLib::Paths> flaechen) 
     return flaechen.front();
 }
 
-Nfp berechneNfp(const Einheitslage& fest, const Einheitslage& bewegt) {
-    std::vector<ClipperLib::Paths> teile;
+bool kleiner(const Polygon& a, const Polygon& b) {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](const Punkt& p, const Punkt& q) { return p.X < q.X || (p.X == q.X && p.Y < q.Y); });
+}
+
+// The sums of every convex part of the one with every convex part of the other. Rows of copies
+// give the same sum many times over, once for every pair of copies the same distance apart;
+// each is kept once, in the order of its first pair.
+std::vector<Polygon> konvexeSummen(const Einheitslage& fest, const Einheitslage& bewegt) {
+    std::vector<Polygon> summen;
     for (const Polygon& a : fest.huellteile) {
         for (const Polygon& b : bewegt.huellteile) {
-            teile.push_back({konvexesNfp(a, b)});
+            summen.push_back(konvexesNfp(a, b));
         }
+    }
+    std::vector<std::size_t> folge(summen.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&](std::size_t x, std::size_t y) { return kleiner(summen[x], summen[y]); });
+    std::vector<bool> doppelt(summen.size(), false);
+    for (std::size_t k = 1; k < folge.size(); ++k) {
+        doppelt[folge[k]] = summen[folge[k]] == summen[folge[k - 1]];
+    }
+    std::vector<Polygon> einmal;
+    for (std::size_t i = 0; i < summen.size(); ++i) {
+        if (!doppelt[i]) {
+            einmal.push_back(std::move(summen[i]));
+        }
+    }
+    return einmal;
+}
+
+// What joining the sums costs: every corner once per level of the tree of pairwise unions.
+std::uint64_t vereinigungskosten(const std::vector<Polygon>& summen) {
+    std::uint64_t stufen = 1;
+    for (std::uint64_t n = 1; n < summen.size(); n *= 2) {
+        ++stufen;
+    }
+    std::uint64_t ecken = 0;
+    for (const Polygon& p : summen) {
+        ecken += p.size();
+    }
+    return ecken * stufen;
+}
+
+// The corner pairs the sums are made of.
+std::uint64_t summenkosten(const Einheitslage& fest, const Einheitslage& bewegt) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    for (const Polygon& p : fest.huellteile) {
+        a += p.size();
+    }
+    for (const Polygon& p : bewegt.huellteile) {
+        b += p.size();
+    }
+    return a * b;
+}
+
+Nfp berechneNfp(const std::vector<Polygon>& summen) {
+    std::vector<ClipperLib::Paths> teile;
+    for (const Polygon& p : summen) {
+        teile.push_back({p});
     }
     Nfp n;
     n.flaeche = vereinigungPaarweise(std::move(teile));
@@ -86,23 +144,7 @@ std::optional<Punkt> tiefsterPunkt(const ClipperLib::Paths& flaechen) {
 } // namespace
 
 std::uint64_t nfpKosten(const Einheitslage& fest, const Einheitslage& bewegt) {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    for (const Polygon& p : fest.huellteile) {
-        a += p.size();
-    }
-    for (const Polygon& p : bewegt.huellteile) {
-        b += p.size();
-    }
-    // Every pair of convex parts is summed, a·b corners in all, and the sums are joined two by
-    // two, each corner once per level of that tree.
-    const std::uint64_t paare = fest.huellteile.size() * bewegt.huellteile.size();
-    std::uint64_t stufen = 1;
-    for (std::uint64_t n = 1; n < paare; n *= 2) {
-        ++stufen;
-    }
-    const std::uint64_t ecken = a * bewegt.huellteile.size() + b * fest.huellteile.size();
-    return a * b + ecken * stufen;
+    return summenkosten(fest, bewegt) + vereinigungskosten(konvexeSummen(fest, bewegt));
 }
 
 const Nfp& NfpSpeicher::nfp(const Einheit& fest, std::size_t lageFest, const Einheit& bewegt,
@@ -117,12 +159,16 @@ const Nfp& NfpSpeicher::nfp(const Einheit& fest, std::size_t lageFest, const Ein
         }
     }
     Eintrag& e = eintrag(s);
-    if (budget && !e.vorab) {
-        budget->zaehle(nfpKosten(f, b) / budget->nfpTeiler);
-    }
     // Another thread that needs the same polygon meanwhile waits for this one instead of
     // computing it a second time.
-    std::call_once(e.berechnet, [&] { e.nfp = berechneNfp(f, b); });
+    std::call_once(e.berechnet, [&] {
+        const std::vector<Polygon> summen = konvexeSummen(f, b);
+        e.kosten = summenkosten(f, b) + vereinigungskosten(summen);
+        e.nfp = berechneNfp(summen);
+    });
+    if (budget && !e.vorab) {
+        budget->zaehle(e.kosten / budget->nfpTeiler);
+    }
     if (budget) {
         budget->gesehen_.emplace(s, &e.nfp);
     }
@@ -210,6 +256,15 @@ std::optional<Punkt> Streifen::tiefsteStelle(const Einheit& e, std::size_t lage)
         }
         boden += hoehe;
     }
+}
+
+std::optional<cInt> Streifen::untergrenze(const Einheit& e, std::size_t lage) const {
+    const std::optional<Spielraum> raum = spielraum(e.lagen[lage], breite_);
+    if (!raum) {
+        return std::nullopt;
+    }
+    const auto it = boden_.find(schluessel(e.form, e.lagen[lage]));
+    return it == boden_.end() ? raum->oben : std::max(it->second, raum->oben);
 }
 
 void Streifen::lege(const Einheit& e, std::size_t lage, Punkt ort) {
