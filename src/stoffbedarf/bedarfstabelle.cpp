@@ -93,7 +93,7 @@ std::string csvZeile(const Stoffzeile& z, Masseinheit einheit) {
     const std::string kaufen =
         zoll ? formatiereZahl(z.kaufen / zentimeterProZoll / zollProYard, "0.0##")
              : formatiereZahl(z.kaufen, "0");
-    return csvFeld(z.name) + "," + breite + "," + std::to_string(z.teile) + "," +
+    return csvFeld(stoffzeilenname(z)) + "," + breite + "," + std::to_string(z.teile) + "," +
            formatiereZahl(inEinheit(z.laenge, einheit), "0.0") + "," + kaufen + "," +
            formatiereZahl(z.verschnitt, "0.0") + "\n";
 }
@@ -104,13 +104,14 @@ std::string zahl(double wert) {
 
 } // namespace
 
+std::string stoffzeilenname(const Stoffzeile& z) {
+    return z.vereinfacht ? z.name + vereinfachtGelegt : z.name;
+}
+
 std::vector<std::string> bedarfszellen(const Stoffzeile& z, Masseinheit einheit) {
-    return {z.vereinfacht ? z.name + vereinfachtGelegt : z.name,
-            z.breite ? stoffmass(*z.breite, einheit) : "",
-            std::to_string(z.teile),
-            planlaenge(z.laenge, einheit),
-            kauftext(z.kaufen, einheit),
-            mitKomma(z.verschnitt, "0") + " %"};
+    return {stoffzeilenname(z),          z.breite ? stoffmass(*z.breite, einheit) : "",
+            std::to_string(z.teile),     planlaenge(z.laenge, einheit),
+            kauftext(z.kaufen, einheit), mitKomma(z.verschnitt, "0") + " %"};
 }
 
 // Eighths of a yard are halves of an inch, so both come out as fractions.
