@@ -41,12 +41,13 @@ struct Nfpstreuung {
 
 struct Nfp;
 
-// The work one run of a layout may do, counted in what it hands Clipper: the corner pairs its
-// no-fit polygons sum and the corners of the areas it cuts free positions from. A count, not a
-// clock, so that a bounded run ends alike on every machine, under any load and in any number of
-// threads. A no-fit polygon counts once per budget, whichever run computed it first, and not at
-// all if the steps before the runs had it (NfpSpeicher::friere); the budget keeps the polygons
-// it met, so that its run finds them again without waiting on the others.
+// The work one run of a layout may do, counted in what it hands Clipper (see Clipperlast): the
+// corner pairs its no-fit polygons sum, the unions that join the sums, and the areas it cuts
+// free positions from. A count, not a clock, so that a bounded run ends alike on every machine,
+// under any load and in any number of threads. A no-fit polygon counts once per budget, whichever
+// run computed it first, and not at all if the steps before the runs had it (NfpSpeicher::friere);
+// the budget keeps the polygons it met, so that its run finds them again without waiting on the
+// others.
 class Arbeitsbudget {
 public:
     static constexpr std::uint64_t unbegrenzt = std::numeric_limits<std::uint64_t>::max();
