@@ -282,16 +282,27 @@ Folge folge(const Anordnungsauftrag& a, const Vorrat& v, Strategie s) {
     return f;
 }
 
-std::size_t schritte(const Anordnungsauftrag& a, const Vorrat& v) {
-    std::size_t n = 0;
-    for (const Strategie& s : strategien) {
-        const Folge f = folge(a, v, s);
-        n += f.reihen.size();
-        for (const auto& t : f.schwaenze) {
-            n += t.size();
+// For each sequence the first equal to it: equal units in equal order, from equal rows, are laid
+// alike to the last bit and cut short alike, so each is laid once. Strategies often meet so,
+// where ordering by area and by height agree or a piece has no pair.
+template <class T> std::vector<std::size_t> ersteGleiche(const std::vector<T>& folgen) {
+    std::vector<std::size_t> erste(folgen.size());
+    for (std::size_t i = 0; i < folgen.size(); ++i) {
+        const auto gleich =
+            std::find(folgen.begin(), folgen.begin() + static_cast<std::ptrdiff_t>(i), folgen[i]);
+        erste[i] = static_cast<std::size_t>(gleich - folgen.begin());
+    }
+    return erste;
+}
+
+std::vector<std::size_t> eigene(const std::vector<std::size_t>& erste) {
+    std::vector<std::size_t> e;
+    for (std::size_t i = 0; i < erste.size(); ++i) {
+        if (erste[i] == i) {
+            e.push_back(i);
         }
     }
-    return n;
+    return e;
 }
 
 // A strategy's full rows laid, what its tails start from; none where the caller stopped it.
@@ -350,11 +361,33 @@ Anordnungsergebnis ordneAn(const Anordnungsauftrag& auftrag, const Steuerung& st
     for (const Strategie& s : strategien) {
         folgen.push_back(folge(auftrag, v, s));
     }
-    fortschritt.setzeSchritte(schritte(auftrag, v));
+    std::vector<std::vector<const Einheit*>> reihenfolgen;
     std::size_t anzahlSchwaenze = 0;
     for (const Folge& f : folgen) {
+        reihenfolgen.push_back(f.reihen);
         anzahlSchwaenze += f.schwaenze.size();
     }
+    const std::vector<std::size_t> ersteReihen = ersteGleiche(reihenfolgen);
+    const std::vector<std::size_t> eigeneReihen = eigene(ersteReihen);
+    // Every tail of every strategy side by side: the runs of one strategy differ widely in
+    // length, and the longest would keep the others waiting.
+    std::vector<std::pair<std::size_t, std::size_t>> schwaenze;
+    std::vector<std::pair<std::size_t, std::vector<const Einheit*>>> schwanzfolgen;
+    for (std::size_t i = 0; i < folgen.size(); ++i) {
+        for (std::size_t j = 0; j < folgen[i].schwaenze.size(); ++j) {
+            schwaenze.push_back({i, j});
+            schwanzfolgen.push_back({ersteReihen[i], folgen[i].schwaenze[j]});
+        }
+    }
+    const std::vector<std::size_t> eigeneSchwaenze = eigene(ersteGleiche(schwanzfolgen));
+    std::size_t schritte = 0;
+    for (const std::size_t i : eigeneReihen) {
+        schritte += folgen[i].reihen.size();
+    }
+    for (const std::size_t k : eigeneSchwaenze) {
+        schritte += schwanzfolgen[k].second.size();
+    }
+    fortschritt.setzeSchritte(schritte);
     // Each tail's budget holds the rows it starts from.
     const std::uint64_t jeSchwanz = jeAufgabe(haelfte(auftrag), anzahlSchwaenze);
     std::vector<Reihenlauf> reihen;
@@ -362,22 +395,16 @@ Anordnungsergebnis ordneAn(const Anordnungsauftrag& auftrag, const Steuerung& st
         reihen.push_back({Arbeitsbudget(jeSchwanz), std::nullopt});
         reihen.back().budget.nfpTeiler = folgen.size();
     }
-    parallel(folgen.size(), faeden,
-             [&](std::size_t i) { legeReihen(auftrag, folgen[i], nfps, fortschritt, reihen[i]); });
+    parallel(eigeneReihen.size(), faeden, [&](std::size_t r) {
+        const std::size_t i = eigeneReihen[r];
+        legeReihen(auftrag, folgen[i], nfps, fortschritt, reihen[i]);
+    });
     nfps.friere();
-    // Every tail of every strategy side by side: the runs of one strategy differ widely in
-    // length, and the longest would keep the others waiting.
-    std::vector<std::pair<std::size_t, std::size_t>> schwaenze;
-    for (std::size_t i = 0; i < folgen.size(); ++i) {
-        for (std::size_t j = 0; j < folgen[i].schwaenze.size(); ++j) {
-            schwaenze.push_back({i, j});
-        }
-    }
-    std::vector<Schwanzlauf> ergebnisse(schwaenze.size());
-    parallel(schwaenze.size(), faeden, [&](std::size_t k) {
-        const auto [i, j] = schwaenze[k];
-        ergebnisse[k] =
-            legeSchwanz(auftrag, folgen[i].schwaenze[j], reihen[i], fortschritt, schwaenze.size());
+    std::vector<Schwanzlauf> ergebnisse(eigeneSchwaenze.size());
+    parallel(eigeneSchwaenze.size(), faeden, [&](std::size_t e) {
+        const auto [i, j] = schwaenze[eigeneSchwaenze[e]];
+        ergebnisse[e] = legeSchwanz(auftrag, folgen[i].schwaenze[j], reihen[ersteReihen[i]],
+                                    fortschritt, schwaenze.size());
     });
     std::optional<Anordnung> beste;
     bool gekuerzt = v.gekuerzt;

@@ -13,9 +13,27 @@ struct Wahl {
     std::tuple<double, double> guete;
 };
 
+// The turns in the order of the least reach they may have, so that the search can stop at the
+// first whose least reach is below the best found: its position cannot be lower than its floor.
+std::vector<std::pair<double, std::size_t>> lagenNachUntergrenze(const Einheit& e,
+                                                                 const Streifen& streifen) {
+    std::vector<std::pair<double, std::size_t>> lagen;
+    for (std::size_t lage = 0; lage < e.lagen.size(); ++lage) {
+        if (const std::optional<cInt> y = streifen.untergrenze(e, lage)) {
+            lagen.push_back({e.lagen[lage].umriss.unten + zuZentimetern(*y), lage});
+        }
+    }
+    std::sort(lagen.begin(), lagen.end());
+    return lagen;
+}
+
+// The same choice as trying every turn in order, the first of equal ones kept.
 std::optional<Wahl> besteWahl(const Einheit& e, Streifen& streifen) {
     std::optional<Wahl> beste;
-    for (std::size_t lage = 0; lage < e.lagen.size(); ++lage) {
+    for (const auto& [untergrenze, lage] : lagenNachUntergrenze(e, streifen)) {
+        if (beste && untergrenze > std::get<0>(beste->guete)) {
+            break;
+        }
         const std::optional<Punkt> ort = streifen.tiefsteStelle(e, lage);
         if (!ort) {
             continue;
@@ -23,7 +41,7 @@ std::optional<Wahl> besteWahl(const Einheit& e, Streifen& streifen) {
         const Einheitslage& l = e.lagen[lage];
         const std::tuple<double, double> g{l.umriss.unten + zuZentimetern(ort->Y),
                                            l.umriss.links + zuZentimetern(ort->X)};
-        if (!beste || g < beste->guete) {
+        if (!beste || g < beste->guete || (g == beste->guete && lage < beste->lage)) {
             beste = Wahl{lage, *ort, g};
         }
     }

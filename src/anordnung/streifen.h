@@ -41,12 +41,13 @@ struct Nfpstreuung {
 
 struct Nfp;
 
-// The work one run of a layout may do, counted in what it hands Clipper: the corner pairs its
-// no-fit polygons sum and the corners of the areas it cuts free positions from. A count, not a
-// clock, so that a bounded run ends alike on every machine, under any load and in any number of
-// threads. A no-fit polygon counts once per budget, whichever run computed it first, and not at
-// all if the steps before the runs had it (NfpSpeicher::friere); the budget keeps the polygons
-// it met, so that its run finds them again without waiting on the others.
+// The work one run of a layout may do, counted in what it hands Clipper (see Clipperlast): the
+// corner pairs its no-fit polygons sum, the unions that join the sums, and the areas it cuts
+// free positions from. A count, not a clock, so that a bounded run ends alike on every machine,
+// under any load and in any number of threads. A no-fit polygon counts once per budget, whichever
+// run computed it first, and not at all if the steps before the runs had it (NfpSpeicher::friere);
+// the budget keeps the polygons it met, so that its run finds them again without waiting on the
+// others.
 class Arbeitsbudget {
 public:
     static constexpr std::uint64_t unbegrenzt = std::numeric_limits<std::uint64_t>::max();
@@ -94,6 +95,7 @@ private:
     struct Eintrag {
         std::once_flag berechnet;
         Nfp nfp;
+        std::uint64_t kosten = 0; // nfpKosten of its two units
         bool vorab = false;
     };
     Eintrag& eintrag(const Nfpschluessel& s);
@@ -104,7 +106,7 @@ private:
 };
 
 // What computing the no-fit polygon of the two units in these turns costs: the corner pairs
-// summed, and the corners of the sums joined level by level.
+// summed, and the corners of the distinct sums joined level by level.
 std::uint64_t nfpKosten(const Einheitslage& fest, const Einheitslage& bewegt);
 
 // Where a unit's origin may go so that its cutting lines stay on the strip.
@@ -144,6 +146,9 @@ public:
     // The lowest, then leftmost, free position for the unit's origin in that turn; none if the
     // unit does not fit the width in that turn. The unit must outlive the strip.
     std::optional<Punkt> tiefsteStelle(const Einheit& e, std::size_t lage);
+    // A y below which tiefsteStelle finds no free position for the unit's origin in that turn,
+    // known without a search; none if the unit does not fit the width in that turn.
+    std::optional<cInt> untergrenze(const Einheit& e, std::size_t lage) const;
 
     // Every free position for the unit's origin with y from `von` to `bis`, as polygons whose
     // edges and corners are free positions too (touching at the gap); empty if none.

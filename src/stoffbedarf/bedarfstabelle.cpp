@@ -94,7 +94,7 @@ std::string csvZeile(const Stoffzeile& z, Masseinheit einheit) {
     const std::string kaufen =
         zoll ? formatiereZahl(z.kaufen / zentimeterProZoll / zollProYard, "0.0##")
              : formatiereZahl(z.kaufen, "0");
-    return csvFeld(z.name) + "," + breite + "," + std::to_string(z.teile) + "," +
+    return csvFeld(stoffzeilenname(z)) + "," + breite + "," + std::to_string(z.teile) + "," +
            formatiereZahl(inEinheit(z.laenge, einheit), "0.0") + "," + kaufen + "," +
            formatiereZahl(z.verschnitt, "0.0") + "\n";
 }
@@ -105,8 +105,12 @@ std::string zahl(double wert) {
 
 } // namespace
 
+std::string stoffzeilenname(const Stoffzeile& z, Sprache sprache) {
+    return z.vereinfacht ? z.name + uebersetzt(sprache, vereinfachtGelegt) : z.name;
+}
+
 std::vector<std::string> bedarfszellen(const Stoffzeile& z, Masseinheit einheit, Sprache sprache) {
-    return {z.vereinfacht ? z.name + uebersetzt(sprache, vereinfachtGelegt) : z.name,
+    return {stoffzeilenname(z, sprache),
             z.breite ? stoffmass(*z.breite, einheit, sprache) : "",
             std::to_string(z.teile),
             planlaenge(z.laenge, einheit, sprache),

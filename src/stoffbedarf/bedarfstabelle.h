@@ -23,6 +23,10 @@ struct Bedarfsspalten {
 inline constexpr const char* vereinfachtGelegt =
     ROSETTE_TEXT("kern/stoffbedarf", " (vereinfacht gelegt)");
 
+// How every table of the requirement names the line's fabric: "Stoff 1", or "Stoff 1 (vereinfacht
+// gelegt)" where its layout was cut short.
+std::string stoffzeilenname(const Stoffzeile& zeile, Sprache sprache = Sprache::deutsch);
+
 // One line of the table as the maker reads it, German: "Stoff 1", "110 cm", "12", "0,53 m",
 // "0,60 m", "31 %" (the fabric "Stoff 1 (vereinfacht gelegt)" where its layout was cut short);
 // in inches "44 in", "12", "20,9 in", "5/8 yd (22 1/2 in)", "31 %".

@@ -220,7 +220,7 @@ Gruppe stoffgruppe(const Stofflage& l, const Abbildung& a, const Groessen& gr, c
 void zeichneKopf(Gruppe& g, Blattpunkt ort, const Stofflage& l, const Stoffzeile& z,
                  const std::string& nachsatz, double massstab, const Groessen& gr,
                  const Planmasse& m) {
-    g.elemente.push_back(text(ort, "Zuschnittplan: " + l.name, gr.titel(), true));
+    g.elemente.push_back(text(ort, "Zuschnittplan: " + stoffzeilenname(z), gr.titel(), true));
     g.elemente.push_back(
         text({ort.x, ort.y + 0.7 * gr.faktor}, angaben(l, z, m.einheit), gr.angaben()));
     const Text zeile =

@@ -20,11 +20,11 @@ inline constexpr double schnittabstand = 0.3;
 // The shrinkage allowance a maker may add to the length to buy, in percent.
 inline constexpr double einlaufzugabeMaximum = 20;
 
-// The work every fabric's layout of one design may do together (see Arbeitsbudget). Measured on
-// two cores: the slowest corner of the input fields at any width ends in about 6 s, and the
-// usual inputs at 110 cm, turned freely too, are laid as long as without a bound. Where it runs
-// out, the layout says it was laid simplified.
-inline constexpr std::uint64_t stoffarbeit = 100'000'000;
+// The work every fabric's layout of one design may do together (see Arbeitsbudget): the least
+// at which the usual inputs at 110 cm, turned freely too, are laid as long as without a bound
+// (15 10 1 75 15 45 needs it; at half of it its plan is 30 cm longer). Where it runs out, the
+// layout says it was laid simplified.
+inline constexpr std::uint64_t stoffarbeit = 800'000'000;
 
 // How the fabric is laid out and bought, beyond the design.
 struct Stoffbedarfswahl {

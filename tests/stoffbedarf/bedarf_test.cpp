@@ -75,6 +75,15 @@ TEST(Bedarf, ALayoutCutShortIsSaidToBeLaidSimplified) {
         "Batik, rot                        22 cm      4           0,30 m     0,40 m        33 %\n"
         "ohne Farbe (vereinfacht gelegt)   32 cm      1           0,08 m     0,10 m        83 %\n"
         "Summe                                        5           0,38 m     0,50 m        48 %\n");
+    EXPECT_EQ(bedarfAlsCsv(b),
+              "Stoff,Breite (cm),Teile,Länge des Plans (cm),Zu kaufen (cm),Verschnitt (%)\n"
+              "\"Batik, rot\",22,4,30.0,40,33.3\n"
+              "ohne Farbe (vereinfacht gelegt),32,1,8.0,10,83.3\n"
+              "Summe,,5,38.0,50,47.6\n");
+    // The name is still checked for a formula with the note behind it.
+    lagen[1].name = "=1+1";
+    EXPECT_NE(bedarfAlsCsv(stoffbedarf(lagen, 5)).find("\n\"'=1+1 (vereinfacht gelegt)\","),
+              std::string::npos);
 }
 
 TEST(Bedarf, TheCsvHasDecimalPointsAndQuotesWhereNeeded) {

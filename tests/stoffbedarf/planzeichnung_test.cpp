@@ -124,6 +124,19 @@ TEST(Planzeichnung, EinLangerStreifenGehtUeberMehrereSeiten) {
     EXPECT_GE(namen, 330u); // the pieces' names, besides the ruler's figures every 50 cm
 }
 
+// A layout its work bound cut short says so in its plan's heading, as in the table.
+TEST(Planzeichnung, EinVereinfachtGelegterStoffSagtEsImKopf) {
+    Stofflagen lagen = lagenVon(Eingabedaten{});
+    lagen[0].anordnung.vereinfacht = true;
+    const std::vector<Blatt> seiten = zuschnittplanBlaetter(lagen, stoffbedarf(lagen, 0));
+    ASSERT_FALSE(seiten.empty());
+    const std::vector<std::string> texte =
+        texteIn(*gruppe(*gruppe(seiten[0].zeichnung.inhalt, "ohne Farbe"), "Beschriftung"));
+    EXPECT_NE(
+        std::find(texte.begin(), texte.end(), "Zuschnittplan: ohne Farbe (vereinfacht gelegt)"),
+        texte.end());
+}
+
 // The length a page of the plan shows of its fabric, read from the strip's outline.
 double gezeigteLaenge(const Blatt& b) {
     const Gruppe* stoff = gruppe(b.zeichnung.inhalt, "ohne Farbe");
