@@ -1,6 +1,6 @@
 #include "einhalten.h"
 
-#include "output/kommazahl.h"
+#include "output/zahltext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +51,24 @@ bool einzuhalten(double anteil) {
     return anteil >= merklicheEinhaltung;
 }
 
+std::vector<Ringeinhaltung> einzuhaltendeRinge(const std::vector<Einhaltung>& einhaltungen,
+                                               int ringe) {
+    std::vector<Ringeinhaltung> liste;
+    for (int ring = 2; ring <= ringe; ++ring) {
+        const double anteil = groessteEinhaltung(einhaltungen, ring);
+        if (einzuhalten(anteil)) {
+            liste.push_back({ring, anteil});
+        }
+    }
+    return liste;
+}
+
+std::string einhaltprozent(double anteil) {
+    return mitKomma(anteil * 100, "0.0") + " %";
+}
+
 std::string einhaltetext(double anteil) {
-    return kommazahl(anteil * 100) + " % einhalten";
+    return einhaltprozent(anteil) + " einhalten";
 }
 
 } // namespace rosette

@@ -37,6 +37,18 @@ inline constexpr double merklicheEinhaltung = 0.005;
 double groessteEinhaltung(const std::vector<Einhaltung>& einhaltungen, int ring);
 bool einzuhalten(double anteil);
 
+// Every ring from 2 on whose largest share is worth a note, with that share: what the sheets
+// write at the ring's edge 6-5 and the numbered plan's legend lists.
+struct Ringeinhaltung {
+    int ring = 0;
+    double anteil = 0;
+};
+std::vector<Ringeinhaltung> einzuhaltendeRinge(const std::vector<Einhaltung>& einhaltungen,
+                                               int ringe);
+
+// The share as the notes write it: "3,7 %".
+std::string einhaltprozent(double anteil);
+
 // "3,7 % einhalten", the note the sheets add at ring g's edge 6-5.
 std::string einhaltetext(double anteil);
 

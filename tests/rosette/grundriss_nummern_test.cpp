@@ -29,6 +29,18 @@ double tabellenwinkel(const Rosette& r, const std::vector<int>& erste, int innen
     return segmentbeginn(r, erste, innen, z.segmentInnen) + z.nahtOben / z.breiteOben * sigma;
 }
 
+// The layer of that name alone, as the drawing it is part of counts: the numbers without the
+// legend beside them.
+Zeichnung ebeneAus(const Zeichnung& z, std::string_view name) {
+    Zeichnung ebene{z.einheit, {}};
+    for (const Gruppe& g : z.inhalt.gruppen) {
+        if (g.name == name) {
+            ebene.inhalt.gruppen.push_back(g);
+        }
+    }
+    return ebene;
+}
+
 struct Fall {
     const char* name;
     Eingabedaten daten;
@@ -90,7 +102,7 @@ TEST_P(Nummern, NumbersStandInTheirSegments) {
 
 void erwarteNummernInIhrenSegmenten(const Rosette& r) {
     const std::vector<int> erste = ersteSegmente(r.grundriss);
-    const Zeichnung z = grundrissnummern(r);
+    const Zeichnung z = ebeneAus(grundrissnummern(r), "Nummern");
     ASSERT_EQ(z.einheit, Einheit::pixel);
     const GrundrissWerte& w = r.grundriss;
     std::vector<int> einsen(static_cast<std::size_t>(w.ringe) + 1, 0);
@@ -153,7 +165,7 @@ TEST(Nummern, TheFirstPairOfTheDefaultsAgreesExactly) {
 // On the defaults there is room for every number of the 6 + 12 + 18 segments clear of the
 // plan's edges; the rings' names find none on their bands and stand outside with a leader each.
 TEST(Nummern, OnTheDefaultsEveryNumberFits) {
-    const Zeichnung z = grundrissnummern(berechneRosette(Eingabedaten{}));
+    const Zeichnung z = ebeneAus(grundrissnummern(berechneRosette(Eingabedaten{})), "Nummern");
     int nummern = 0;
     int namen = 0;
     int linien = 0;
@@ -168,16 +180,18 @@ TEST(Nummern, OnTheDefaultsEveryNumberFits) {
     EXPECT_EQ(linien, 2 + 3) << "the counting arrow and its head, and the three leaders";
 }
 
-// The numbers are laid over the plan view as it is drawn, which they leave as it is.
+// The numbers and the legend are laid over the plan view as it is drawn, which they leave as
+// it is.
 TEST(Nummern, OverThePlanViewUnchanged) {
     const Rosette r = berechneRosette(Eingabedaten{});
     const Zeichnung ohne = grundrissZeichnung(r.grundriss);
     const Zeichnung mit = grundrissMitNummern(r);
-    ASSERT_EQ(mit.inhalt.gruppen.size(), ohne.inhalt.gruppen.size() + 1);
+    ASSERT_EQ(mit.inhalt.gruppen.size(), ohne.inhalt.gruppen.size() + 2);
     for (std::size_t i = 0; i < ohne.inhalt.gruppen.size(); ++i) {
         EXPECT_EQ(mit.inhalt.gruppen[i], ohne.inhalt.gruppen[i]);
     }
-    EXPECT_EQ(mit.inhalt.gruppen.back().name, "Nummern");
+    EXPECT_EQ(mit.inhalt.gruppen[ohne.inhalt.gruppen.size()].name, "Nummern");
+    EXPECT_EQ(mit.inhalt.gruppen.back().name, "Einhalten");
 }
 
 // Over the plan view every number and name stands clear of the plan's lines, of the leaders and
