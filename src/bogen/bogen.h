@@ -7,6 +7,7 @@
 #include "leinwandplan.h"
 #include "masseinheit.h"
 #include "ringauswahl.h"
+#include "rosette/fertigmass.h"
 #include "rosette/rosette.h"
 #include "seite.h"
 #include "uebersicht.h"
@@ -31,11 +32,13 @@ struct Bogenoptionen {
 // the first sheet as a design colours and turns it, with its numbers, in the window's pixels
 // (none: the rosette's plain plan, numbered); the pieces a colouring cuts, where a ring's segments
 // are cut in two parts from two fabrics (a chosen ring none of them names is printed as its whole
-// template); and a table for the first sheet, the fabric requirement.
+// template); a table for the first sheet, the fabric requirement; and the finished size the 3D
+// model measures (none: not told).
 struct Bogenbeigaben {
     std::optional<Zeichnung> grundriss = {};
     std::vector<Schablonenstueck> stuecke = {};
     std::optional<Blatttabelle> stofftabelle = {};
+    std::optional<Fertigmass> fertigmass = {};
 };
 
 // The sheets of a maker's choice on that page.

@@ -84,6 +84,13 @@ double zeichneEingaben(Zeichnung& z, const Eingabedaten& d, const Uebersichtsang
         y += zeilenhoeheAngaben;
     }
     schreibe(z, o.x, y, groesseAngaben, nahtzugabeText(a.nahtzugabe, a.einheit));
+    if (a.fertig != nullptr) {
+        y += zeilenhoeheAngaben;
+        const Masseinheit e = a.einheit;
+        schreibe(z, o.x, y, groesseAngaben, fertigmasszeile(*a.fertig, [e](double cm) {
+                     return massText(cm, e, fertigmassMaske);
+                 }));
+    }
     if (!a.ringe.empty()) {
         y += zeilenhoeheAngaben;
         schreibe(z, o.x, y, groesseAngaben, bogentext::gedruckteRinge + a.ringe);

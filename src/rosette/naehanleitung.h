@@ -1,8 +1,8 @@
 #pragma once
 
+#include "massschrift.h"
 #include "rosette.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +13,6 @@ namespace rosette {
 // ring meets which mark letter on which segment of the inner ring (the seam table's Nr2, its
 // mark and its Nr1, up to where they repeat), and where a seam is eased and by how much, that
 // length written by `mass` (a length in centimetres; none: in millimetres, "2,6 mm").
-using Massschrift = std::function<std::string(double zentimeter)>;
 std::vector<std::string> naehanleitung(const Rosette& rosette, const Massschrift& mass = {});
 
 // How much longer the outer ring's edge 6–5 is than the seam line between the marks it is sewn
