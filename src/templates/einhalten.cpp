@@ -34,7 +34,7 @@ std::vector<Einhaltung> einhaltungen(const std::vector<Schablone>& schablonen,
         const double kante = abstand(aussen.ecke(5), aussen.ecke(6));
         const double laenger = std::max(kante, zwischenMarken);
         ergebnis.push_back({ring, z.segmentAussen, std::abs(kante - zwischenMarken) / laenger,
-                            kante >= zwischenMarken});
+                            kante >= zwischenMarken, kante - zwischenMarken});
     }
     return ergebnis;
 }

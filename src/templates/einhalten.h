@@ -23,6 +23,7 @@ struct Einhaltung {
     int segment = 0; // i, its segment in the seam table's numbering
     double anteil = 0;
     bool aussenLaenger = true; // ring g's edge is the longer one
+    double unterschied = 0;    // centimetres: ring g's edge less the line between the marks
 };
 
 // Every seam of the table, in its order.

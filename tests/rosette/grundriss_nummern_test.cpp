@@ -4,6 +4,7 @@
 #include "output/textschaetzung.h"
 #include "planview/grundriss.h"
 #include "planview/grundriss_masse.h"
+#include "rosette/naehanleitung.h"
 #include "rosette/wie_genaeht.h"
 #include "templates/passmarken.h"
 
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace rosette {
@@ -145,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, Nummern,
                                          Fall{"D100N10", Eingabedaten{100, 10, 20, 75, 45, 15}},
                                          Fall{"D15N10", Eingabedaten{15, 10, 1, 75, 15, 45}},
                                          Fall{"D200N8", Eingabedaten{200, 8, 10, 40, 30, 40}},
-                                         Fall{"N3Komma5", Eingabedaten{60, 3.5, 5, 15, 35, 35}}),
+                                         Fall{"N3Komma5", Eingabedaten{60, 3.5, 5, 15, 35, 35}},
+                                         // eased by 5.9 % over 0.9 mm, by 0.23 % over 1.04 mm
+                                         Fall{"D15Flach", Eingabedaten{15, 3, 1, 3, 45, 45}},
+                                         Fall{"D15Hoch", Eingabedaten{15, 3, 20, 75, 15, 15}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Ring 2 of the defaults starts half an outer segment after ring 1, as the table's first row of
@@ -200,6 +206,31 @@ TEST_P(Nummern, NoTextOverATextOrALine) {
     const Zeichnung z = grundrissMitNummern(berechneRosette(GetParam().daten));
     for (const std::string& k : kollision::kollisionen(z)) {
         ADD_FAILURE() << k;
+    }
+}
+
+// The legend names the rings the sewing guide eases, and no other: the guide's paragraph of
+// each ring pair says "Mehrweite an Ring g einhalten" where the legend lists ring g, and
+// "Ohne Einhalten" where it does not.
+TEST_P(Nummern, TheLegendEasesTheRingsTheSewingGuideEases) {
+    const Rosette r = berechneRosette(GetParam().daten);
+    std::set<int> legende;
+    fuerJedenText(ebeneAus(grundrissnummern(r), "Einhalten"), [&](const Text& t) {
+        if (t.text.starts_with("Ring ")) {
+            legende.insert(std::stoi(t.text.substr(5)));
+        }
+    });
+    const std::vector<std::string> absaetze = naehanleitung(r);
+    for (int g = 2; g <= r.teilung.ringe; ++g) {
+        SCOPED_TRACE("ring " + std::to_string(g));
+        const std::string paar = "Ring " + std::to_string(g) + " an Ring " + std::to_string(g - 1);
+        const auto absatz = std::find_if(absaetze.begin(), absaetze.end(),
+                                         [&](const std::string& a) { return a.starts_with(paar); });
+        ASSERT_NE(absatz, absaetze.end());
+        const bool eingehalten = absatz->find("Mehrweite an Ring " + std::to_string(g) +
+                                              " einhalten.") != std::string::npos;
+        EXPECT_EQ(eingehalten, legende.count(g) == 1) << *absatz;
+        EXPECT_EQ(absatz->ends_with("Ohne Einhalten."), !eingehalten) << *absatz;
     }
 }
 
