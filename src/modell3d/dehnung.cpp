@@ -1,6 +1,6 @@
 #include "dehnung.h"
 
-#include "output/zahltext.h"
+#include "schablonen/zahltext.h"
 
 #include <algorithm>
 #include <charconv>

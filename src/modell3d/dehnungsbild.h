@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bogen/masseinheit.h"
+#include "bogenwahl/masseinheit.h"
 #include "modell3d/faerbung.h"
 #include "modell3d/modell3d.h"
-#include "output/zeichnung.h"
+#include "zeichnung/zeichnung.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "einhaltlegende.h"
 
-#include "output/textschaetzung.h"
-#include "output/zeichenflaeche.h"
-#include "templates/einhalten.h"
+#include "schablonen/einhalten.h"
+#include "zeichnung/textschaetzung.h"
+#include "zeichnung/zeichenflaeche.h"
 
 #include <string>
 #include <vector>

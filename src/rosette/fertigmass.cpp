@@ -1,6 +1,6 @@
 #include "fertigmass.h"
 
-#include "output/zahltext.h"
+#include "schablonen/zahltext.h"
 
 namespace rosette {
 

@@ -1,9 +1,9 @@
 #include "naehanleitung.h"
 
 #include "hilfetexte.h"
-#include "output/zahltext.h"
-#include "templates/einhalten.h"
-#include "templates/passmarken.h"
+#include "schablonen/einhalten.h"
+#include "schablonen/passmarken.h"
+#include "schablonen/zahltext.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "entwurf/grundrissbild.h"
 #include "modell3d/modell3d.h"
 #include "rosette/grundriss_nummern.h"
+#include "rosette/wie_genaeht.h"
 #include "stuecke.h"
 
 namespace rosette {

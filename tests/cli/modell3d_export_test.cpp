@@ -1,9 +1,9 @@
 // rosette-export --modell3d: the sewn rosette as a Wavefront OBJ file with its material file,
 // read back as a 3D program would read it.
+#include "eingabe/ringteilung.h"
 #include "exportordner.h"
-#include "model/ringteilung.h"
+#include "schablonen/schablone.h"
 #include "stuetze/obj_lesen.h"
-#include "templates/schablone.h"
 
 #include <QDir>
 #include <QFile>

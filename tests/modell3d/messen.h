@@ -3,8 +3,8 @@
 // Measurements on the model that the tests of this folder share.
 
 #include "modell3d/modell3d.h"
+#include "schablonen/schablone.h"
 #include "stuetze/obj_lesen.h"
-#include "templates/schablone.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "modell3d/obj_text.h"
 
+#include "eingabe/ringteilung.h"
 #include "messen.h"
-#include "model/ringteilung.h"
+#include "schablonen/nahtzeile.h"
 #include "stuetze/obj_lesen.h"
-#include "templates/nahtzeile.h"
 
 #include <gtest/gtest.h>
 

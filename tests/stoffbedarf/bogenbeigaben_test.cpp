@@ -1,11 +1,11 @@
 // What a coloured design adds to its sheets: its split pieces on the canvas in place of the
 // whole templates, and the fabric requirement on the first sheet; an uncoloured design adds
 // nothing.
+#include "grundriss/grundriss.h"
 #include "modell3d/ansichtsbild.h"
 #include "modell3d/kamerafuehrung.h"
 #include "modell3d/modell3d.h"
 #include "modell3d/obj_text.h"
-#include "planview/grundriss.h"
 #include "rosette/wie_genaeht.h"
 #include "stoffbedarf/bedarfszeichnung.h"
 #include "stoffbedarf/bogenbeigaben.h"
