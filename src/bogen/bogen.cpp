@@ -134,10 +134,12 @@ std::variant<Entwurf, Bogenfehler, Abgebrochen> entwirf(const Rosette& r, const 
     const std::string ringe = o.ringe.alle() ? std::string() : ringauswahlText(o.ringe);
     const Zeichnung* grundriss = beigaben.grundriss ? &*beigaben.grundriss : nullptr;
     const Blatttabelle* tabelle = beigaben.stofftabelle ? &*beigaben.stofftabelle : nullptr;
+    const Fertigmass* fertig = beigaben.fertigmass ? &*beigaben.fertigmass : nullptr;
     const Seitenaufteilung aufteilung = teileAuf(o.seite, o.einheit, o.sprache);
     const auto vollende = [&](Entwurf& x) {
         x.uebersicht = uebersichtsblaetter(
-            r, {o.nahtzugabe, o.einheit, o.sprache, ringe, &x.plan, grundriss, tabelle}, o.seite);
+            r, {o.nahtzugabe, o.einheit, o.sprache, ringe, &x.plan, grundriss, tabelle, fertig},
+            o.seite);
         x.pruefquadratseite = setzeFremdePruefquadrate(
             x.uebersicht, o.seite, aufteilung, x.kacheln.ohnePruefquadrat, o.einheit, o.sprache);
         return x.uebersicht.size() + static_cast<std::size_t>(x.plan.anzahlBelegt());

@@ -8,6 +8,7 @@
 #include "bogenwahl/ringauswahl.h"
 #include "bogenwahl/seite.h"
 #include "leinwandplan.h"
+#include "rosette/fertigmass.h"
 #include "rosette/rosette.h"
 #include "schnittteil/zuschnitt.h"
 #include "sprache/sprache.h"
@@ -33,11 +34,13 @@ struct Bogenoptionen {
 // the first sheet as a design colours and turns it, with its numbers, in the window's pixels
 // (none: the rosette's plain plan, numbered); the pieces a colouring cuts, where a ring's segments
 // are cut in two parts from two fabrics (a chosen ring none of them names is printed as its whole
-// template); and a table for the first sheet, the fabric requirement.
+// template); a table for the first sheet, the fabric requirement; and the finished size the 3D
+// model measures (none: not told).
 struct Bogenbeigaben {
     std::optional<Zeichnung> grundriss = {};
     std::vector<Schablonenstueck> stuecke = {};
     std::optional<Blatttabelle> stofftabelle = {};
+    std::optional<Fertigmass> fertigmass = {};
 };
 
 // The sheets of a maker's choice on that page.

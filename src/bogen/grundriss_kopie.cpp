@@ -1,6 +1,7 @@
 #include "grundriss_kopie.h"
 
 #include "grundriss/grundriss_masse.h"
+#include "rosette/einhaltlegende.h"
 
 #include <algorithm>
 
@@ -86,9 +87,18 @@ Zeichnung grundrissKopie(const Zeichnung& grundriss, Blattpunkt ecke, double sei
         }
         haengeAn(ziel, std::move(l));
     });
-    fuerJedenText(grundriss, [&](const Text& text) {
-        ziel.elemente.emplace_back(alsBlatttext(text, abbildung));
-    });
+    // The texts in painting order, as fuerJedenText gives them, those of the legend apart.
+    const auto kopiere = [&](const Zeichnung& teil, std::vector<Element>& texte) {
+        fuerJedenText(teil, [&](const Text& t) { texte.emplace_back(alsBlatttext(t, abbildung)); });
+    };
+    kopiere({grundriss.einheit, {"", grundriss.inhalt.elemente, {}}}, ziel.elemente);
+    Gruppe legende{einhaltebene, {}, {}};
+    for (const Gruppe& g : grundriss.inhalt.gruppen) {
+        kopiere({grundriss.einheit, g}, g.name == einhaltebene ? legende.elemente : ziel.elemente);
+    }
+    if (!legende.elemente.empty()) {
+        ziel.gruppen.push_back(std::move(legende));
+    }
     return kopie;
 }
 

@@ -87,6 +87,14 @@ double zeichneEingaben(Zeichnung& z, const Eingabedaten& d, const Uebersichtsang
         y += zeilenhoeheAngaben;
     }
     schreibe(z, o.x, y, groesseAngaben, nahtzugabeText(a.nahtzugabe, a.einheit, s));
+    if (a.fertig != nullptr) {
+        y += zeilenhoeheAngaben;
+        const Masseinheit e = a.einheit;
+        schreibe(
+            z, o.x, y, groesseAngaben,
+            fertigmasszeile(
+                *a.fertig, [e, s](double cm) { return massText(cm, e, fertigmassMaske, s); }, s));
+    }
     if (!a.ringe.empty()) {
         y += zeilenhoeheAngaben;
         schreibe(z, o.x, y, groesseAngaben, uebersetzt(s, bogentext::gedruckteRinge) + a.ringe);

@@ -3,6 +3,7 @@
 #include "blatt/blatt.h"
 #include "bogenwahl/masseinheit.h"
 #include "leinwandplan.h"
+#include "rosette/fertigmass.h"
 #include "rosette/rosette.h"
 #include "sprache/sprache.h"
 
@@ -23,15 +24,16 @@ struct Uebersichtsangaben {
     // none: the rosette's plain plan, numbered.
     const Zeichnung* grundriss = nullptr;
     const Blatttabelle* stofftabelle = nullptr; // below the map, if given
+    const Fertigmass* fertig = nullptr;         // under the allowance, if given
 };
 
 // The sheets before the canvas: the six inputs, segment count and width of every ring, the
-// seam allowance, a small copy of the plan view with its ring and segment numbers, the map of the
-// canvas's pages with how they go together, the cut list of the pieces too small for their
-// labels, a table the caller brings (the fabric requirement), and the seam table, which runs on to
-// further sheets as long as it needs; a long one gives each ring pair's rows up to where they
-// repeat, where that saves a sheet. On a page that pruefeSeite accepted; the headings are drawn by
-// the caller.
+// seam allowance, the finished size in the sheets' unit, a small copy of the plan view with its
+// ring and segment numbers, the map of the canvas's pages with how they go together, the cut list
+// of the pieces too small for their labels, a table the caller brings (the fabric requirement), and
+// the seam table, which runs on to further sheets as long as it needs; a long one gives each ring
+// pair's rows up to where they repeat, where that saves a sheet. On a page that pruefeSeite
+// accepted; the headings are drawn by the caller.
 std::vector<Blatt> uebersichtsblaetter(const Rosette& rosette, const Uebersichtsangaben& angaben,
                                        const Seite& seite);
 

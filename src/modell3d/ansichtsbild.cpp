@@ -108,10 +108,10 @@ Ansichtsszene ansichtsszene(const Rosette& rosette, const Flaechenstoffe& stoffe
 }
 
 Ansichtsszene ansichtsszene(const Rosette& rosette, const Modell3d& modell,
-                            const Flaechenstoffe& gewaehlt, bool mitDehnung) {
+                            const Flaechenstoffe& gewaehlt, bool mitDehnung, Masseinheit einheit) {
     const Flaechenstoffe stoffe = mitDehnung ? dehnungsstoffe(modell) : gewaehlt;
     Ansichtsszene szene{
-        szene3d(modell, stoffe), boden(rosette), {}, angabenVon(modell), mitDehnung};
+        szene3d(modell, stoffe), boden(rosette), {}, angabenVon(modell, einheit), mitDehnung};
     for (const Bodenstueck& stueck : szene.boden) {
         const auto eintrag = stoffe.zuordnung.find(stueck.ort);
         const bool gefaerbt =

@@ -26,9 +26,10 @@ inline constexpr Farbe ungefaerbterBoden{214, 214, 210};
 Ansichtsszene ansichtsszene(const Rosette& rosette, const Flaechenstoffe& stoffe);
 
 // The same of a model already built; with `mitDehnung` its faces in the colours of their
-// stretch (dehnungsstoffe) on a plain base, in place of the fabrics.
+// stretch (dehnungsstoffe) on a plain base, in place of the fabrics; its size told in `einheit`.
 Ansichtsszene ansichtsszene(const Rosette& rosette, const Modell3d& modell,
-                            const Flaechenstoffe& stoffe, bool mitDehnung);
+                            const Flaechenstoffe& stoffe, bool mitDehnung,
+                            Masseinheit einheit = Masseinheit::zentimeter);
 
 // The view for one camera as a drawing of breite x hoehe pixels: the layer "Boden" with the
 // base pieces and the base's rim, then the layer "Rosette" with the pieces in painting order

@@ -1,6 +1,6 @@
 #include "dehnung.h"
 
-#include "schablonen/kommazahl.h"
+#include "schablonen/zahltext.h"
 
 #include <algorithm>
 #include <charconv>
@@ -42,14 +42,7 @@ double groessteDehnung(const std::array<double, 6>& dehnungen) {
 }
 
 std::string prozenttext(double anteil) {
-    return kommazahl(std::abs(anteil) * 100);
-}
-
-std::string fertigmasszeile(double durchmesser, double hoehe, bool zoll) {
-    const double teiler = zoll ? 2.54 : 1.0;
-    const char* einheit = zoll ? " in" : " cm";
-    return "fertig: Durchmesser " + kommazahl(durchmesser / teiler) + einheit + ", H\xC3\xB6he " +
-           kommazahl(hoehe / teiler) + einheit;
+    return mitKomma(std::abs(anteil) * 100, "0.0");
 }
 
 std::string dehnungszeile(const Dehnungsbilanz& bilanz) {

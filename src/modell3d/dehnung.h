@@ -35,7 +35,4 @@ std::string dehnungszeile(const Dehnungsbilanz& bilanz);
 // A share as percent with one decimal and a decimal comma: 0.0374 gives "3,7".
 std::string prozenttext(double anteil);
 
-// The finished size: "fertig: Durchmesser 77,0 cm, Höhe 10,9 cm", in inches " in".
-std::string fertigmasszeile(double durchmesser, double hoehe, bool zoll = false);
-
 } // namespace rosette

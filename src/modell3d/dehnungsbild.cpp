@@ -71,15 +71,17 @@ Gruppe dehnungslegende(int /*breite*/, int /*hoehe*/) {
     return legende;
 }
 
-Modellangaben angabenVon(const Modell3d& modell) {
-    return {modell.dehnung, modell.durchmesser, modell.hoehe};
+Modellangaben angabenVon(const Modell3d& modell, Masseinheit einheit) {
+    return {modell.dehnung, fertigmass(modell), einheit};
 }
 
 Gruppe massangaben(const Modellangaben& modell, bool mitDehnung, int /*breite*/, int hoehe) {
     Gruppe angaben{"Masse", {}, {}};
     double y = hoehe - rand - zeilenhoehe;
-    angaben.elemente.emplace_back(
-        zeile(rand, y, fertigmasszeile(modell.durchmesser, modell.hoehe), Schriftrolle::fenster));
+    const Masseinheit e = modell.einheit;
+    const std::string fertig =
+        fertigmasszeile(modell.fertig, [e](double cm) { return massText(cm, e, fertigmassMaske); });
+    angaben.elemente.emplace_back(zeile(rand, y, fertig, Schriftrolle::fenster));
     if (mitDehnung) {
         y -= zeilenhoehe;
         angaben.elemente.emplace_back(

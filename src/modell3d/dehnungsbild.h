@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bogenwahl/masseinheit.h"
 #include "modell3d/faerbung.h"
 #include "modell3d/modell3d.h"
 #include "zeichnung/zeichnung.h"
@@ -31,13 +32,13 @@ Flaechenstoffe dehnungsstoffe(const Modell3d& modell);
 // swatch and its text per step, under the heading "Dehnung".
 Gruppe dehnungslegende(int breite, int hoehe);
 
-// What the view tells of the model beside its picture.
+// What the view tells of the model beside its picture, its lengths in the maker's unit.
 struct Modellangaben {
     Dehnungsbilanz dehnung;
-    double durchmesser = 0;
-    double hoehe = 0;
+    Fertigmass fertig;
+    Masseinheit einheit = Masseinheit::zentimeter;
 };
-Modellangaben angabenVon(const Modell3d& modell);
+Modellangaben angabenVon(const Modell3d& modell, Masseinheit einheit);
 
 // The lines at the foot of the view: with the stretch shown, "größte Dehnung …, im Mittel …"
 // above the finished size, without it the size alone.

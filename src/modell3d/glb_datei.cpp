@@ -156,7 +156,7 @@ std::string modellAlsGlb(const Modell3d& modell, const Flaechenstoffe& faerbung)
 
     tinygltf::Value::Object angaben;
     angaben["dehnung"] = tinygltf::Value(dehnungszeile(modell.dehnung));
-    angaben["fertig"] = tinygltf::Value(fertigmasszeile(modell.durchmesser, modell.hoehe));
+    angaben["fertig"] = tinygltf::Value(fertigmasszeile(fertigmass(modell)));
     m.asset.extras = tinygltf::Value(angaben);
 
     std::ostringstream aus;

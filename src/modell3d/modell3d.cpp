@@ -129,6 +129,10 @@ void vermiss(Modell3d& modell, const std::vector<Schablone>& schablonen) {
 
 } // namespace
 
+Fertigmass fertigmass(const Modell3d& modell) {
+    return {modell.durchmesser, modell.hoehe};
+}
+
 Modell3d baueModell(const Rosette& rosette) {
     return modellAus(rosette, setzeZusammen(rosette));
 }

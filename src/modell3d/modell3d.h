@@ -3,6 +3,7 @@
 #include "eingabe/flaechenort.h"
 #include "modell3d/dehnung.h"
 #include "modell3d/punkt3d.h"
+#include "rosette/fertigmass.h"
 #include "rosette/rosette.h"
 
 #include <array>
@@ -40,6 +41,9 @@ struct Modell3d {
     double durchmesser = 0; // across the widest point, seen from above
     double hoehe = 0;       // of the highest point above the base
 };
+
+// Its finished size, as every text of it tells it.
+Fertigmass fertigmass(const Modell3d& modell);
 
 // The rosette's templates sewn together flat with the least stretch (zusammenbau.h); the base
 // (Flaechenart::grund) has no face here.

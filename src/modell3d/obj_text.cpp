@@ -133,8 +133,8 @@ std::string flaechentext(const Flaeche3d& f, const std::string& material, Eckenn
 
 std::string kopf(const Modell3d& modell, const std::string& mtlName) {
     return "# Rosette, Masse in Zentimetern, y zeigt nach oben\n# " +
-           dehnungszeile(modell.dehnung) + "\n# " +
-           fertigmasszeile(modell.durchmesser, modell.hoehe) + "\nmtllib " + mtlName + "\n";
+           dehnungszeile(modell.dehnung) + "\n# " + fertigmasszeile(fertigmass(modell)) +
+           "\nmtllib " + mtlName + "\n";
 }
 
 } // namespace

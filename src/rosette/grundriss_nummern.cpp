@@ -1,6 +1,7 @@
 #include "grundriss_nummern.h"
 
 #include "eingabe/kreiszahl.h"
+#include "einhaltlegende.h"
 #include "grundriss/grundriss.h"
 #include "grundriss/grundriss_masse.h"
 #include "ringnamen.h"
@@ -143,14 +144,17 @@ void setzeEins(Gruppe& g, Textplaetze& plaetze, const Rosette& r, const std::vec
         {mitte.x - punktradius, mitte.y - punktradius, 2 * punktradius, 2 * punktradius});
 }
 
+// The square the plan fills in the window.
+Rechteck planquadrat() {
+    return {grundrissMitte.x - grundrissGroesse / 2, grundrissMitte.y - grundrissGroesse / 2,
+            grundrissGroesse, grundrissGroesse};
+}
+
 void setzeName(Gruppe& g, Textplaetze& plaetze, const Rosette& r, int ring) {
     const Band b = band(r, ring);
     const Ringband rb{
         {grundrissMitte.x, grundrissMitte.y}, b.innen, b.aussen, band(r, r.grundriss.ringe).aussen};
-    const Rechteck quadrat{grundrissMitte.x - grundrissGroesse / 2,
-                           grundrissMitte.y - grundrissGroesse / 2, grundrissGroesse,
-                           grundrissGroesse};
-    if (auto name = setzeRingname(plaetze, rb, ring, nummer({}, "", true), quadrat)) {
+    if (auto name = setzeRingname(plaetze, rb, ring, nummer({}, "", true), planquadrat())) {
         if (name->fuehrung) {
             g.elemente.emplace_back(*name->fuehrung);
         }
@@ -225,17 +229,22 @@ Zeichnung grundrissnummern(const Rosette& r) {
     zeichneZaehlrichtung(g, r);
     belegeGruppe(plaetze, g);
     // What must be shown takes its place first: segment 1, then the names from the rim inwards
-    // (the outer ones nearest to the free corners), then every other number that finds room.
+    // (the outer ones nearest to the free corners) and the legend of the seams to ease, then
+    // every other number that finds room.
     for (int ring = 1; ring <= ringe; ++ring) {
         setzeEins(g, plaetze, r, erste, ring);
     }
     for (int ring = ringe; ring >= 1; --ring) {
         setzeName(g, plaetze, r, ring);
     }
+    Gruppe legende = einhaltlegende(r, plaetze, nummer({}, "", false), planquadrat());
     for (int ring = 1; ring <= ringe; ++ring) {
         for (int k = 2; k <= ringwerte(r, ring).segmente; ++k) {
             setzeNummer(g, plaetze, r, erste, ring, k);
         }
+    }
+    if (!legende.elemente.empty()) {
+        z.inhalt.gruppen.push_back(std::move(legende));
     }
     return z;
 }

@@ -14,9 +14,11 @@ namespace rosette {
 double nahtwinkel(const Rosette& rosette, const std::vector<int>& erste, int ring, int segment);
 double segmentbeginn(const Rosette& rosette, const std::vector<int>& erste, int ring, int segment);
 
-// The numbers to lay over the plan view, in the window's pixels and fonts: every ring's
-// number, its segment 1 in bold, every other segment's number where the segment is wider than
-// it, and an arrow outside the plan in the direction the segments are counted.
+// The numbers to lay over the plan view, in the window's pixels and fonts, on the layer
+// "Nummern": every ring's number, its segment 1 in bold, every other segment's number where the
+// segment is wider than it, and an arrow outside the plan in the direction the segments are
+// counted; then, where seams must be eased, their legend on the layer "Einhalten"
+// (einhaltlegende.h).
 Zeichnung grundrissnummern(const Rosette& rosette);
 
 // The plan view as the window draws it with the numbers over it.

@@ -1,6 +1,7 @@
 #include "naehanleitung.h"
 
 #include "hilfetexte.h"
+#include "schablonen/einhalten.h"
 #include "schablonen/passmarken.h"
 #include "schablonen/zahltext.h"
 #include "sprache/katalog.h"
@@ -13,9 +14,6 @@ namespace {
 
 namespace t = hilfetext;
 
-// Below this a seam needs no easing: a millimetre goes into any seam unnoticed.
-constexpr double unmerklich = 0.1;
-
 std::string zahl(int n) {
     return std::to_string(n);
 }
@@ -23,20 +21,6 @@ std::string zahl(int n) {
 // A part of a sentence in the language; the parts join in the same order in either.
 std::string w(Sprache sprache, const char* deutsch) {
     return uebersetzt(sprache, deutsch);
-}
-
-Punkt aufKante(const Punkt& von, const Punkt& nach, double strecke) {
-    const double laenge = std::hypot(nach.x - von.x, nach.y - von.y);
-    return {von.x + (nach.x - von.x) / laenge * strecke,
-            von.y + (nach.y - von.y) / laenge * strecke};
-}
-
-// The seam line of a mark on the inner template: from its place on the lower edge (from corner
-// 2) to its place on the upper edge (from corner 3).
-double nahtlinie(const Schablone& innen, const Passmarke& m) {
-    const Punkt unten = aufKante(innen.ecke(2), innen.ecke(1), m.unten);
-    const Punkt oben = aufKante(innen.ecke(3), innen.ecke(4), m.oben);
-    return std::hypot(oben.x - unten.x, oben.y - unten.y);
 }
 
 Markenplan planDesPaares(const Rosette& r, int innen) {
@@ -60,10 +44,11 @@ int periode(const Markenplan& plan) {
 }
 
 // Where the edge 6–5 is the longer, the outer ring is eased onto the inner; where the seam
-// line is, the inner ring.
+// line is, the inner ring. Eased by the sheets' rule, so that the guide, the notes at the edges
+// and the plan's legend name the same rings.
 std::string einhaltsatz(const Rosette& r, int aussen, const Massschrift& mass, Sprache s) {
     const double mehr = einhaltweite(r, aussen);
-    if (std::abs(mehr) < unmerklich) {
+    if (!einzuhalten(groessteEinhaltung(einhaltungen(r.schablonen, r.nahtzeilen), aussen))) {
         return w(s, t::ohneEinhalten);
     }
     const std::string laenge =
@@ -107,15 +92,10 @@ std::string paarabsatz(const Rosette& r, int aussen, const Massschrift& mass, Sp
 } // namespace
 
 double einhaltweite(const Rosette& r, int ring) {
-    const Schablone& innen = r.schablonen.at(static_cast<std::size_t>(ring - 2));
-    const Schablone& aussen = r.schablonen.at(static_cast<std::size_t>(ring - 1));
-    const double kante =
-        std::hypot(aussen.ecke(5).x - aussen.ecke(6).x, aussen.ecke(5).y - aussen.ecke(6).y);
     double groesste = 0;
-    for (const Passmarke& m : planDesPaares(r, ring - 1).marken) {
-        const double unterschied = kante - nahtlinie(innen, m);
-        if (std::abs(unterschied) > std::abs(groesste)) {
-            groesste = unterschied;
+    for (const Einhaltung& e : einhaltungen(r.schablonen, r.nahtzeilen)) {
+        if (e.ring == ring && std::abs(e.unterschied) > std::abs(groesste)) {
+            groesste = e.unterschied;
         }
     }
     return groesste;

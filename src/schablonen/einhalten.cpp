@@ -1,7 +1,7 @@
 #include "einhalten.h"
 
-#include "kommazahl.h"
 #include "sprache/katalog.h"
+#include "zahltext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,7 @@ std::vector<Einhaltung> einhaltungen(const std::vector<Schablone>& schablonen,
         const double kante = abstand(aussen.ecke(5), aussen.ecke(6));
         const double laenger = std::max(kante, zwischenMarken);
         ergebnis.push_back({ring, z.segmentAussen, std::abs(kante - zwischenMarken) / laenger,
-                            kante >= zwischenMarken});
+                            kante >= zwischenMarken, kante - zwischenMarken});
     }
     return ergebnis;
 }
@@ -52,13 +52,25 @@ bool einzuhalten(double anteil) {
     return anteil >= merklicheEinhaltung;
 }
 
-std::string einhaltetext(double anteil, Sprache sprache) {
-    std::string zahl = kommazahl(anteil * 100);
-    if (sprache == Sprache::englisch) {
-        std::replace(zahl.begin(), zahl.end(), ',', '.');
+std::vector<Ringeinhaltung> einzuhaltendeRinge(const std::vector<Einhaltung>& einhaltungen,
+                                               int ringe) {
+    std::vector<Ringeinhaltung> liste;
+    for (int ring = 2; ring <= ringe; ++ring) {
+        const double anteil = groessteEinhaltung(einhaltungen, ring);
+        if (einzuhalten(anteil)) {
+            liste.push_back({ring, anteil});
+        }
     }
+    return liste;
+}
+
+std::string einhaltprozent(double anteil, Sprache sprache) {
+    return zahlText(sprache, anteil * 100, "0.0") + " %";
+}
+
+std::string einhaltetext(double anteil, Sprache sprache) {
     return eingesetzt(uebersetzt(sprache, ROSETTE_TEXT("kern/schablonen", "{anteil} % einhalten")),
-                      {{"anteil", zahl}});
+                      {{"anteil", zahlText(sprache, anteil * 100, "0.0")}});
 }
 
 } // namespace rosette

@@ -24,6 +24,7 @@ struct Einhaltung {
     int segment = 0; // i, its segment in the seam table's numbering
     double anteil = 0;
     bool aussenLaenger = true; // ring g's edge is the longer one
+    double unterschied = 0;    // centimetres: ring g's edge less the line between the marks
 };
 
 // Every seam of the table, in its order.
@@ -37,6 +38,18 @@ inline constexpr double merklicheEinhaltung = 0.005;
 // worth a note; 0 for ring 1.
 double groessteEinhaltung(const std::vector<Einhaltung>& einhaltungen, int ring);
 bool einzuhalten(double anteil);
+
+// Every ring from 2 on whose largest share is worth a note, with that share: what the sheets
+// write at the ring's edge 6-5 and the numbered plan's legend lists.
+struct Ringeinhaltung {
+    int ring = 0;
+    double anteil = 0;
+};
+std::vector<Ringeinhaltung> einzuhaltendeRinge(const std::vector<Einhaltung>& einhaltungen,
+                                               int ringe);
+
+// The share as the notes write it: "3,7 %".
+std::string einhaltprozent(double anteil, Sprache sprache = Sprache::deutsch);
 
 // "3,7 % einhalten", the note the sheets add at ring g's edge 6-5.
 std::string einhaltetext(double anteil, Sprache sprache = Sprache::deutsch);

@@ -3,6 +3,7 @@
 #include "bedarf.h"
 #include "bedarfszeichnung.h"
 #include "entwurf/grundrissbild.h"
+#include "modell3d/modell3d.h"
 #include "rosette/grundriss_nummern.h"
 #include "rosette/wie_genaeht.h"
 #include "stuecke.h"
@@ -61,11 +62,21 @@ Zeichnung gefaerbterGrundrissDes(const Rosette& rosette, const Entwurf& entwurf)
     return plan;
 }
 
+namespace {
+
+// What every design's sheets get beside its fabrics: the plan, and the size the model measures.
+Bogenbeigaben mitPlanUndMass(Bogenbeigaben beigaben, const Rosette& rosette,
+                             const Entwurf& entwurf) {
+    beigaben.grundriss = gefaerbterGrundrissDes(rosette, entwurf);
+    beigaben.fertigmass = fertigmass(baueModell(rosette));
+    return beigaben;
+}
+
+} // namespace
+
 Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
                                const Stoffbedarfswahl& wahl) {
-    Bogenbeigaben beigaben = stoffbeigaben(rosette, entwurf, entwurf.bogen, wahl);
-    beigaben.grundriss = gefaerbterGrundrissDes(rosette, entwurf);
-    return beigaben;
+    return mitPlanUndMass(stoffbeigaben(rosette, entwurf, entwurf.bogen, wahl), rosette, entwurf);
 }
 
 Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
@@ -74,8 +85,7 @@ Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
     Bogenbeigaben beigaben = lagen ? stoffbeigaben(rosette, entwurf.faerbung, *lagen, einlaufzugabe,
                                                    entwurf.bogen.einheit)
                                    : Bogenbeigaben{};
-    beigaben.grundriss = gefaerbterGrundrissDes(rosette, entwurf);
-    return beigaben;
+    return mitPlanUndMass(std::move(beigaben), rosette, entwurf);
 }
 
 } // namespace rosette

@@ -26,8 +26,9 @@ Bogenbeigaben stoffbeigaben(const Rosette& rosette, const Faerbung& faerbung,
                             Masseinheit einheit);
 
 // Everything a design brings to its sheets, for the window and rosette-export alike: what
-// stoffbeigaben adds for the design's own sheet choices, and the first sheet's plan as the
-// design colours and turns it, numbered (the plain plan where nothing is coloured).
+// stoffbeigaben adds for the design's own sheet choices, the first sheet's plan as the design
+// colours and turns it, numbered (the plain plan where nothing is coloured), and the finished
+// size of its 3D model.
 Bogenbeigaben entwurfsbeigaben(const Rosette& rosette, const Entwurf& entwurf,
                                const Stoffbedarfswahl& wahl = {});
 // The same from the layouts the caller made already with the design's sheet choices (none:

@@ -112,11 +112,12 @@ void Ansicht3dFenster::erzeugeWerkzeugleiste() {
     leiste->addAction(dehnung_);
 }
 
-// Every change of the inputs, the palette or the colouring redraws the view while it is open;
-// a closed one catches up when it is shown again.
+// Every change of the inputs, the palette or the colouring redraws the view while it is open,
+// and of the sheets' choices, whose unit the finished size is told in; a closed one catches up
+// when it is shown again.
 void Ansicht3dFenster::folgeDerRosette() {
-    const Entwurfsteile gezeigt =
-        Entwurfsteil::eingaben | Entwurfsteil::stoffe | Entwurfsteil::faerbung | Entwurfsteil::grau;
+    const Entwurfsteile gezeigt = Entwurfsteil::eingaben | Entwurfsteil::stoffe |
+                                  Entwurfsteil::faerbung | Entwurfsteil::grau | Entwurfsteil::bogen;
     connect(&dokument_, &Entwurfsdokument::geaendert, this, [this, gezeigt](Entwurfsteile teile) {
         if (isVisible() && (teile & gezeigt)) {
             aktualisiere();
@@ -133,7 +134,7 @@ void Ansicht3dFenster::aktualisiere() {
     const Rosette& rosette = *dokument_.gueltigeRosette();
     const Flaechenstoffe stoffe =
         flaechenstoffe(rosette, dokument_.gezeigteStoffe(), dokument_.entwurf().faerbung);
-    rechnung_->rechne({rosette, stoffe, dehnung_->isChecked()});
+    rechnung_->rechne({rosette, stoffe, dehnung_->isChecked(), dokument_.entwurf().bogen.einheit});
 }
 
 bool Ansicht3dFenster::rechnet() const {

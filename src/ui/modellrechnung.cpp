@@ -36,8 +36,8 @@ void Modellrechnung::starte(Auftrag auftrag) {
         if (!modell) {
             modell = std::make_shared<const Modell3d>(baueModell(auftrag.rosette));
         }
-        Ansichtsszene szene =
-            ansichtsszene(auftrag.rosette, *modell, auftrag.stoffe, auftrag.mitDehnung);
+        Ansichtsszene szene = ansichtsszene(auftrag.rosette, *modell, auftrag.stoffe,
+                                            auftrag.mitDehnung, auftrag.einheit);
         return Ergebnis{auftrag.rosette.daten, modell, std::move(szene)};
     }));
 }

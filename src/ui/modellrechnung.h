@@ -22,6 +22,7 @@ public:
         Rosette rosette;
         Flaechenstoffe stoffe;
         bool mitDehnung = false;
+        Masseinheit einheit = Masseinheit::zentimeter; // of the finished size
     };
     using Empfang = std::function<void(Ansichtsszene)>;
 

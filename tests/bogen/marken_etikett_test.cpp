@@ -4,6 +4,7 @@
 
 #include "schnittteil/zuschnitt.h"
 
+#include "rosette/grundriss_nummern.h"
 #include "schablonen/einhalten.h"
 #include "schablonen/passmarken.h"
 #include "stuetze/testgeometrie.h"
@@ -253,6 +254,37 @@ TEST_P(MarkenUndEtikett, EdgeSixFiveSaysHowMuchToEaseIn) {
             }
         }
         EXPECT_EQ(hinweise, ring > 1 && anteil >= merklicheEinhaltung ? 1 : 0);
+    }
+}
+
+// The numbered plan's legend lists exactly the rings whose sheets say to ease edge 6–5, each
+// with the share the sheet writes there: the two read from their drawings.
+TEST_P(MarkenUndEtikett, ThePlansLegendListsWhatTheSheetsEase) {
+    std::map<int, std::string> legende;
+    for (const Gruppe& g : grundrissnummern(rosette).inhalt.gruppen) {
+        if (g.name != "Einhalten") {
+            continue;
+        }
+        for (const Element& e : g.elemente) {
+            const std::string& text = std::get<Text>(e).text;
+            if (text.starts_with("Ring ")) {
+                legende[std::stoi(text.substr(5))] = text;
+            }
+        }
+    }
+    for (int ring = 1; ring <= rosette.teilung.ringe; ++ring) {
+        SCOPED_TRACE("ring " + std::to_string(ring));
+        std::string hinweis;
+        for (const Text& t : alleTexte(zuschnittVon(ring).zeichnung)) {
+            hinweis = t.text.ends_with("% einhalten") ? t.text : hinweis;
+        }
+        const auto eintrag = legende.find(ring);
+        ASSERT_EQ(eintrag != legende.end(), !hinweis.empty()) << hinweis;
+        if (!hinweis.empty()) {
+            const std::string prozent = hinweis.substr(0, hinweis.size() - 10); // " einhalten"
+            EXPECT_EQ(eintrag->second, "Ring " + std::to_string(ring) + " an " +
+                                           std::to_string(ring - 1) + ": " + prozent);
+        }
     }
 }
 

@@ -315,6 +315,21 @@ TEST(Uebersicht, ThePlanCopyIsNumbered) {
     std::sort(ringe.begin(), ringe.end());
     EXPECT_EQ(ringe, (std::vector<std::string>{"Ring 1", "Ring 2", "Ring 3"}));
     EXPECT_EQ(nummern, 36) << "every segment's number finds room clear of the plan's edges";
+    // The legend of the seams to ease in its own group of the layer, inside the copy's square.
+    std::vector<std::string> legende;
+    for (const Gruppe& g : b.zeichnung.inhalt.gruppen) {
+        for (const Gruppe& teil :
+             g.name == ebenenname(Blattebene::grundriss) ? g.gruppen : std::vector<Gruppe>{}) {
+            fuerJedenText({Einheit::zentimeter, teil}, [&](const Text& t) {
+                EXPECT_EQ(teil.name, "Einhalten");
+                EXPECT_NEAR(t.groesse, 11 * massstab, 1e-3);
+                EXPECT_TRUE(liegtIm(t.ort, quadrat, 1.0)) << t.text;
+                legende.push_back(t.text);
+            });
+        }
+    }
+    EXPECT_EQ(legende,
+              (std::vector<std::string>{"Einhalten:", "Ring 2 an 1: 3,7 %", "Ring 3 an 2: 1,3 %"}));
 }
 
 // Every sheet, the first and the templates', explains its line kinds.

@@ -3,6 +3,7 @@
 #include "eingabe/ringteilung.h"
 #include "exportordner.h"
 #include "schablonen/schablone.h"
+#include "stuetze/obj_lesen.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,6 @@ namespace {
 
 const QStringList standard{"60", "03", "05", "15", "35", "35"};
 
-using Ecke = std::array<double, 3>;
-
 // What a reader of the two files takes from them: per object the area of its faces on the
 // file's own coordinates, the materials the faces use and those the material file defines,
 // with their diffuse colour.
@@ -33,68 +32,8 @@ struct Gelesen {
     std::vector<std::string> objekte;
     std::vector<double> flaechen; // per object
     std::map<std::string, int> benutzt;
-    std::map<std::string, Ecke> materialien;
+    std::map<std::string, std::array<double, 3>> materialien;
 };
-
-double vieleckflaeche(const std::vector<Ecke>& e) {
-    Ecke summe{};
-    for (std::size_t k = 1; k + 1 < e.size(); ++k) {
-        const Ecke a{e[k][0] - e[0][0], e[k][1] - e[0][1], e[k][2] - e[0][2]};
-        const Ecke b{e[k + 1][0] - e[0][0], e[k + 1][1] - e[0][1], e[k + 1][2] - e[0][2]};
-        summe[0] += a[1] * b[2] - a[2] * b[1];
-        summe[1] += a[2] * b[0] - a[0] * b[2];
-        summe[2] += a[0] * b[1] - a[1] * b[0];
-    }
-    return std::hypot(summe[0], summe[1], summe[2]) / 2;
-}
-
-void leseObj(Gelesen& g, const QByteArray& text) {
-    std::istringstream zeilen(text.toStdString());
-    std::vector<Ecke> ecken;
-    std::string material;
-    for (std::string zeile; std::getline(zeilen, zeile);) {
-        std::istringstream w(zeile);
-        std::string art;
-        w >> art;
-        if (art == "v") {
-            Ecke e{};
-            w >> e[0] >> e[1] >> e[2];
-            ecken.push_back(e);
-        } else if (art == "o") {
-            g.objekte.emplace_back();
-            w >> g.objekte.back();
-            g.flaechen.push_back(0);
-        } else if (art == "mtllib") {
-            w >> g.mtllib;
-        } else if (art == "usemtl") {
-            w >> material;
-        } else if (art == "f") {
-            std::vector<Ecke> flaeche;
-            for (std::size_t nummer = 0; w >> nummer;) {
-                flaeche.push_back(ecken.at(nummer - 1));
-            }
-            g.flaechen.back() += vieleckflaeche(flaeche);
-            ++g.benutzt[material];
-        }
-    }
-}
-
-void leseMtl(Gelesen& g, const QByteArray& text) {
-    std::istringstream zeilen(text.toStdString());
-    std::string name;
-    for (std::string zeile; std::getline(zeilen, zeile);) {
-        std::istringstream w(zeile);
-        std::string art;
-        w >> art;
-        if (art == "newmtl") {
-            w >> name;
-            g.materialien[name] = {};
-        } else if (art == "Kd") {
-            Ecke& kd = g.materialien[name];
-            w >> kd[0] >> kd[1] >> kd[2];
-        }
-    }
-}
 
 // The model's departure from the templates for the default inputs, as the 3D core measures
 // and states it: the tangential faces cannot follow both arcs exactly.
@@ -106,8 +45,17 @@ class Modellexport : public Exportordner {
 protected:
     Gelesen lies(const QString& obj, const QString& mtl) const {
         Gelesen g;
-        leseObj(g, datei(obj));
-        leseMtl(g, datei(mtl));
+        const objlesen::Objdatei d = objlesen::leseObj(datei(obj).toStdString());
+        g.mtllib = d.mtllib;
+        g.objekte = d.objekte;
+        g.flaechen.resize(d.objekte.size());
+        for (const objlesen::Objflaeche& f : d.flaechen) {
+            g.flaechen.at(f.objekt) += objlesen::vieleckflaeche(d.punkte(f));
+            ++g.benutzt[f.material];
+        }
+        for (const objlesen::Material& m : objlesen::leseMtl(datei(mtl).toStdString())) {
+            g.materialien[m.name] = m.kd;
+        }
         return g;
     }
 };
@@ -164,7 +112,7 @@ TEST_F(Modellexport, DieStoffeDesEntwurfsAlsMaterialien) {
     }
     EXPECT_EQ(benutzt, (std::set<std::string>{"Blau", "Rot", "ungefaerbt"}));
     ASSERT_EQ(g.materialien.size(), 3u);
-    const Ecke rot = g.materialien.at("Rot");
+    const std::array<double, 3> rot = g.materialien.at("Rot");
     EXPECT_NEAR(rot[0], 0xc0 / 255.0, vierStellen);
     EXPECT_NEAR(rot[1], 0x39 / 255.0, vierStellen);
     EXPECT_NEAR(rot[2], 0x2b / 255.0, vierStellen);

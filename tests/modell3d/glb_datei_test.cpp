@@ -2,6 +2,7 @@
 
 #include "entwurf/faerbungsbild.h"
 #include "modell3d/obj_text.h"
+#include "stuetze/obj_lesen.h"
 
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
@@ -40,15 +41,6 @@ tinygltf::Model lies(const std::string& glb) {
     return m;
 }
 
-std::size_t objEcken(const std::string& obj) {
-    std::istringstream zeilen(obj);
-    std::size_t n = 0;
-    for (std::string z; std::getline(zeilen, z);) {
-        n += z.starts_with("v ") ? 1 : 0;
-    }
-    return n;
-}
-
 // A reader of glTF takes the file: a named mesh per face, as many corners as the OBJ has
 // (every corner once), each fabric a material of its colour, and the model's size in metres.
 TEST(GlbDatei, AReaderTakesEveryFaceWithItsFabric) {
@@ -73,7 +65,7 @@ TEST(GlbDatei, AReaderTakesEveryFaceWithItsFabric) {
     }
     EXPECT_EQ(namen.size(), modell.flaechen.size());
     const tinygltf::Accessor& lagen = m.accessors.at(0);
-    EXPECT_EQ(lagen.count, objEcken(modellAlsObj(modell, stoffe, "r.mtl")));
+    EXPECT_EQ(lagen.count, objlesen::leseObj(modellAlsObj(modell, stoffe, "r.mtl")).ecken.size());
     EXPECT_NEAR(lagen.maxValues.at(1), modell.hoehe / 100, 1e-6);
     EXPECT_NEAR(lagen.minValues.at(1), 0, 1e-6);
     const std::vector<double>& rot = m.materials.at(0).pbrMetallicRoughness.baseColorFactor;

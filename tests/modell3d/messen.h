@@ -4,6 +4,7 @@
 
 #include "modell3d/modell3d.h"
 #include "schablonen/schablone.h"
+#include "stuetze/obj_lesen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,14 +21,7 @@ inline double kettenlaenge(const std::vector<Punkt3d>& kette) {
     return summe;
 }
 
-// The area of a flat polygon in space, from its corners in order.
-inline double vieleckflaeche(const std::vector<Punkt3d>& ecken) {
-    Punkt3d summe;
-    for (std::size_t k = 1; k + 1 < ecken.size(); ++k) {
-        summe = summe + cross(ecken[k] - ecken[0], ecken[k + 1] - ecken[0]);
-    }
-    return laenge(summe) / 2;
-}
+using objlesen::vieleckflaeche;
 
 inline std::vector<Punkt3d> ecken(const Facette& f) {
     return {f.ecken.begin(), f.ecken.begin() + f.anzahl};

@@ -3,6 +3,7 @@
 #include "eingabe/ringteilung.h"
 #include "messen.h"
 #include "schablonen/schablone.h"
+#include "stuetze/obj_lesen.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@ using namespace messen;
 // What a reader of the two files sees: objects with their faces, the materials they use and
 // the materials the material file defines.
 struct Objdatei {
-    std::vector<Punkt3d> ecken;
     std::vector<std::string> objekte;
     std::vector<std::vector<std::vector<Punkt3d>>> flaechen; // per object, per face: corners
     std::set<std::string> benutzt;
@@ -28,48 +28,20 @@ struct Objdatei {
 };
 
 Objdatei leseObj(const std::string& text) {
-    Objdatei datei;
-    std::istringstream zeilen(text);
-    std::string zeile;
-    while (std::getline(zeilen, zeile)) {
-        std::istringstream woerter(zeile);
-        std::string art;
-        woerter >> art;
-        if (art == "v") {
-            Punkt3d p;
-            woerter >> p.x >> p.y >> p.z;
-            datei.ecken.push_back(p);
-        } else if (art == "o") {
-            datei.objekte.emplace_back();
-            woerter >> datei.objekte.back();
-            datei.flaechen.emplace_back();
-        } else if (art == "usemtl") {
-            std::string name;
-            woerter >> name;
-            datei.benutzt.insert(name);
-        } else if (art == "mtllib") {
-            woerter >> datei.mtllib;
-        } else if (art == "f") {
-            std::vector<Punkt3d> ecken;
-            for (std::size_t nummer = 0; woerter >> nummer;) {
-                ecken.push_back(datei.ecken.at(nummer - 1));
-            }
-            datei.flaechen.back().push_back(ecken);
-        }
+    const objlesen::Objdatei d = objlesen::leseObj(text);
+    Objdatei datei{
+        d.objekte, std::vector<std::vector<std::vector<Punkt3d>>>(d.objekte.size()), {}, d.mtllib};
+    for (const objlesen::Objflaeche& f : d.flaechen) {
+        datei.flaechen.at(f.objekt).push_back(d.punkte(f));
+        datei.benutzt.insert(f.material);
     }
     return datei;
 }
 
 std::vector<std::string> neueMaterialien(const std::string& mtl) {
     std::vector<std::string> namen;
-    std::istringstream zeilen(mtl);
-    std::string art;
-    std::string name;
-    for (std::string zeile; std::getline(zeilen, zeile);) {
-        std::istringstream woerter(zeile);
-        if (woerter >> art >> name && art == "newmtl") {
-            namen.push_back(name);
-        }
+    for (const objlesen::Material& m : objlesen::leseMtl(mtl)) {
+        namen.push_back(m.name);
     }
     return namen;
 }

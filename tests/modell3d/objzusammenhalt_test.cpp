@@ -3,6 +3,7 @@
 #include "eingabe/ringteilung.h"
 #include "messen.h"
 #include "schablonen/nahtzeile.h"
+#include "stuetze/obj_lesen.h"
 
 #include <gtest/gtest.h>
 
@@ -30,30 +31,8 @@ struct Gruppen {
 };
 
 Gruppen lies(const std::string& text) {
-    Gruppen g;
-    std::istringstream zeilen(text);
-    std::string gruppe;
-    for (std::string zeile; std::getline(zeilen, zeile);) {
-        g.zeilen.push_back(zeile);
-        std::istringstream woerter(zeile);
-        std::string art;
-        woerter >> art;
-        if (art == "v") {
-            Punkt3d p;
-            woerter >> p.x >> p.y >> p.z;
-            g.ecken.push_back(p);
-        } else if (art == "g") {
-            woerter >> gruppe;
-        } else if (art == "f") {
-            std::array<std::size_t, 3> d{};
-            woerter >> d[0] >> d[1] >> d[2];
-            for (auto& n : d) {
-                --n;
-            }
-            g.dreiecke[gruppe].push_back(d);
-        }
-    }
-    return g;
+    const objlesen::Objdatei d = objlesen::leseObj(text);
+    return {d.zeilen, d.ecken, objlesen::dreieckeJeGruppe(d)};
 }
 
 std::string name(int ring, int segment, const char* art) {

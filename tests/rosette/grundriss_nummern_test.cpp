@@ -3,6 +3,7 @@
 #include "eingabe/kreiszahl.h"
 #include "grundriss/grundriss.h"
 #include "grundriss/grundriss_masse.h"
+#include "rosette/naehanleitung.h"
 #include "rosette/wie_genaeht.h"
 #include "schablonen/passmarken.h"
 #include "zeichnung/textschaetzung.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace rosette {
@@ -27,6 +30,18 @@ double tabellenwinkel(const Rosette& r, const std::vector<int>& erste, int innen
                       const Nahtzeile& z) {
     const double sigma = r.grundriss.ring[static_cast<std::size_t>(innen)].segmentwinkel;
     return segmentbeginn(r, erste, innen, z.segmentInnen) + z.nahtOben / z.breiteOben * sigma;
+}
+
+// The layer of that name alone, as the drawing it is part of counts: the numbers without the
+// legend beside them.
+Zeichnung ebeneAus(const Zeichnung& z, std::string_view name) {
+    Zeichnung ebene{z.einheit, {}};
+    for (const Gruppe& g : z.inhalt.gruppen) {
+        if (g.name == name) {
+            ebene.inhalt.gruppen.push_back(g);
+        }
+    }
+    return ebene;
 }
 
 struct Fall {
@@ -90,7 +105,7 @@ TEST_P(Nummern, NumbersStandInTheirSegments) {
 
 void erwarteNummernInIhrenSegmenten(const Rosette& r) {
     const std::vector<int> erste = ersteSegmente(r.grundriss);
-    const Zeichnung z = grundrissnummern(r);
+    const Zeichnung z = ebeneAus(grundrissnummern(r), "Nummern");
     ASSERT_EQ(z.einheit, Einheit::pixel);
     const GrundrissWerte& w = r.grundriss;
     std::vector<int> einsen(static_cast<std::size_t>(w.ringe) + 1, 0);
@@ -133,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, Nummern,
                                          Fall{"D100N10", Eingabedaten{100, 10, 20, 75, 45, 15}},
                                          Fall{"D15N10", Eingabedaten{15, 10, 1, 75, 15, 45}},
                                          Fall{"D200N8", Eingabedaten{200, 8, 10, 40, 30, 40}},
-                                         Fall{"N3Komma5", Eingabedaten{60, 3.5, 5, 15, 35, 35}}),
+                                         Fall{"N3Komma5", Eingabedaten{60, 3.5, 5, 15, 35, 35}},
+                                         // eased by 5.9 % over 0.9 mm, by 0.23 % over 1.04 mm
+                                         Fall{"D15Flach", Eingabedaten{15, 3, 1, 3, 45, 45}},
+                                         Fall{"D15Hoch", Eingabedaten{15, 3, 20, 75, 15, 15}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Ring 2 of the defaults starts half an outer segment after ring 1, as the table's first row of
@@ -153,7 +171,7 @@ TEST(Nummern, TheFirstPairOfTheDefaultsAgreesExactly) {
 // On the defaults there is room for every number of the 6 + 12 + 18 segments clear of the
 // plan's edges; the rings' names find none on their bands and stand outside with a leader each.
 TEST(Nummern, OnTheDefaultsEveryNumberFits) {
-    const Zeichnung z = grundrissnummern(berechneRosette(Eingabedaten{}));
+    const Zeichnung z = ebeneAus(grundrissnummern(berechneRosette(Eingabedaten{})), "Nummern");
     int nummern = 0;
     int namen = 0;
     int linien = 0;
@@ -168,16 +186,18 @@ TEST(Nummern, OnTheDefaultsEveryNumberFits) {
     EXPECT_EQ(linien, 2 + 3) << "the counting arrow and its head, and the three leaders";
 }
 
-// The numbers are laid over the plan view as it is drawn, which they leave as it is.
+// The numbers and the legend are laid over the plan view as it is drawn, which they leave as
+// it is.
 TEST(Nummern, OverThePlanViewUnchanged) {
     const Rosette r = berechneRosette(Eingabedaten{});
     const Zeichnung ohne = grundrissZeichnung(r.grundriss);
     const Zeichnung mit = grundrissMitNummern(r);
-    ASSERT_EQ(mit.inhalt.gruppen.size(), ohne.inhalt.gruppen.size() + 1);
+    ASSERT_EQ(mit.inhalt.gruppen.size(), ohne.inhalt.gruppen.size() + 2);
     for (std::size_t i = 0; i < ohne.inhalt.gruppen.size(); ++i) {
         EXPECT_EQ(mit.inhalt.gruppen[i], ohne.inhalt.gruppen[i]);
     }
-    EXPECT_EQ(mit.inhalt.gruppen.back().name, "Nummern");
+    EXPECT_EQ(mit.inhalt.gruppen[ohne.inhalt.gruppen.size()].name, "Nummern");
+    EXPECT_EQ(mit.inhalt.gruppen.back().name, "Einhalten");
 }
 
 // Over the plan view every number and name stands clear of the plan's lines, of the leaders and
@@ -186,6 +206,31 @@ TEST_P(Nummern, NoTextOverATextOrALine) {
     const Zeichnung z = grundrissMitNummern(berechneRosette(GetParam().daten));
     for (const std::string& k : kollision::kollisionen(z)) {
         ADD_FAILURE() << k;
+    }
+}
+
+// The legend names the rings the sewing guide eases, and no other: the guide's paragraph of
+// each ring pair says "Mehrweite an Ring g einhalten" where the legend lists ring g, and
+// "Ohne Einhalten" where it does not.
+TEST_P(Nummern, TheLegendEasesTheRingsTheSewingGuideEases) {
+    const Rosette r = berechneRosette(GetParam().daten);
+    std::set<int> legende;
+    fuerJedenText(ebeneAus(grundrissnummern(r), "Einhalten"), [&](const Text& t) {
+        if (t.text.starts_with("Ring ")) {
+            legende.insert(std::stoi(t.text.substr(5)));
+        }
+    });
+    const std::vector<std::string> absaetze = naehanleitung(r);
+    for (int g = 2; g <= r.teilung.ringe; ++g) {
+        SCOPED_TRACE("ring " + std::to_string(g));
+        const std::string paar = "Ring " + std::to_string(g) + " an Ring " + std::to_string(g - 1);
+        const auto absatz = std::find_if(absaetze.begin(), absaetze.end(),
+                                         [&](const std::string& a) { return a.starts_with(paar); });
+        ASSERT_NE(absatz, absaetze.end());
+        const bool eingehalten = absatz->find("Mehrweite an Ring " + std::to_string(g) +
+                                              " einhalten.") != std::string::npos;
+        EXPECT_EQ(eingehalten, legende.count(g) == 1) << *absatz;
+        EXPECT_EQ(absatz->ends_with("Ohne Einhalten."), !eingehalten) << *absatz;
     }
 }
 

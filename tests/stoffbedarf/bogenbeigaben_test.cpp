@@ -2,6 +2,10 @@
 // whole templates, and the fabric requirement on the first sheet; an uncoloured design adds
 // nothing.
 #include "grundriss/grundriss.h"
+#include "modell3d/ansichtsbild.h"
+#include "modell3d/kamerafuehrung.h"
+#include "modell3d/modell3d.h"
+#include "modell3d/obj_text.h"
 #include "rosette/wie_genaeht.h"
 #include "stoffbedarf/bedarfszeichnung.h"
 #include "stoffbedarf/bogenbeigaben.h"
@@ -171,11 +175,14 @@ TEST(Bogenbeigaben, TheFirstSheetCarriesTheFabricTable) {
 }
 
 // What the window and rosette-export both print for a design: an uncoloured design's sheets are
-// the plain rosette's to the last line; a coloured one's first sheet copies the plan with its
-// colours, and its fabric table is laid out with the design's own allowance.
+// the plain rosette's with its finished size to the last line; a coloured one's first sheet
+// copies the plan with its colours, and its fabric table is laid out with the design's own
+// allowance.
 TEST(Bogenbeigaben, ADesignBringsItsPlanAndItsOwnSheetChoices) {
     const Rosette r = berechneRosette(Eingabedaten{});
-    const std::vector<Blatt> schlicht = std::get<std::vector<Blatt>>(erstelleBogen(r, {}));
+    Bogenbeigaben nurMass;
+    nurMass.fertigmass = fertigmass(baueModell(r));
+    const std::vector<Blatt> schlicht = std::get<std::vector<Blatt>>(erstelleBogen(r, {}, nurMass));
     const std::vector<Blatt> ungefaerbt =
         std::get<std::vector<Blatt>>(erstelleBogen(r, {}, entwurfsbeigaben(r, Entwurf{})));
     ASSERT_EQ(schlicht.size(), ungefaerbt.size());
@@ -237,6 +244,43 @@ TEST(Bogenbeigaben, TheFirstSheetsPlanTurnsAsTheDesignShowsTheRings) {
     std::sort(namenVorher.begin(), namenVorher.end());
     EXPECT_FALSE(namen.empty());
     EXPECT_EQ(namen, namenVorher);
+}
+
+// The finished size is one figure wherever it is told: on the first sheet in the sheets' unit,
+// in the 3D view in the same unit, and in centimetres in the head of the model file, all of the
+// model a design's sheets are made with; the defaults' 77,0 cm across and 10,9 cm high are
+// 30,3 in and 4,3 in.
+TEST(Bogenbeigaben, TheFinishedSizeIsOneFigureOnTheSheetInTheViewAndInTheModelFile) {
+    const Rosette r = berechneRosette(Eingabedaten{});
+    const Modell3d modell = baueModell(r);
+    const auto fertigzeile = [](const Zeichnung& z) {
+        std::vector<std::string> zeilen;
+        fuerJedenText(z, [&](const Text& t) {
+            if (t.text.starts_with("fertig:")) {
+                zeilen.push_back(t.text);
+            }
+        });
+        return zeilen;
+    };
+    const std::pair<Masseinheit, const char*> faelle[] = {
+        {Masseinheit::zentimeter, "fertig: Durchmesser 77,0 cm, H\xC3\xB6he 10,9 cm"},
+        {Masseinheit::zoll, "fertig: Durchmesser 30,3 in, H\xC3\xB6he 4,3 in"}};
+    for (const auto& [einheit, erwartet] : faelle) {
+        SCOPED_TRACE(einheitsname(einheit));
+        Entwurf e;
+        e.bogen.einheit = einheit;
+        const std::vector<Blatt> blaetter = std::get<std::vector<Blatt>>(erstelleBogen(
+            r, bogenoptionen(e.bogen, seite(Papierformat::a4)), entwurfsbeigaben(r, e)));
+        EXPECT_EQ(fertigzeile(blaetter.front().zeichnung), std::vector<std::string>{erwartet});
+        for (std::size_t i = 1; i < blaetter.size(); ++i) {
+            EXPECT_TRUE(fertigzeile(blaetter[i].zeichnung).empty()) << "sheet " << i + 1;
+        }
+        const Zeichnung ansicht =
+            ansichtsbild(ansichtsszene(r, modell, {}, false, einheit), startansicht(), 800, 600);
+        EXPECT_EQ(fertigzeile(ansicht), std::vector<std::string>{erwartet});
+    }
+    EXPECT_NE(modellAlsObj(modell, {}, "r.mtl").find(std::string("\n# ") + faelle[0].second + "\n"),
+              std::string::npos);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/ansicht3dfenster.h"
 #include "ui/ansicht3dflaeche.h"
 #include "ui/bildaktionen.h"
+#include "ui/entwurfsdokument.h"
 #include "ui/gestaltung.h"
 #include "ui/modellaktionen.h"
 #include "ui/statusleiste.h"
@@ -262,7 +263,8 @@ std::vector<std::string> texteVon(const Zeichnung& z) {
 TEST_F(Ansicht3d, DehnungZeigenUndDieFertigeGroesse) {
     Ansicht3dFenster& a = oeffne();
     const Modell3d modell = baueModell(berechneRosette(Eingabedaten{}));
-    const std::string groesse = fertigmasszeile(modell.durchmesser, modell.hoehe);
+    const std::string groesse = fertigmasszeile(fertigmass(modell));
+    EXPECT_EQ(groesse, "fertig: Durchmesser 77,0 cm, H\xC3\xB6he 10,9 cm");
     EXPECT_EQ(texteVon(flaeche().zeichnung()), std::vector<std::string>{groesse});
     EXPECT_EQ(gruppennamen(flaeche().zeichnung()),
               (std::vector<std::string>{"Boden", "Rosette", "Masse"}));
@@ -290,13 +292,36 @@ TEST_F(Ansicht3d, DehnungZeigenUndDieFertigeGroesse) {
     warte();
     const Modell3d hundert = baueModell(berechneRosette(Eingabedaten{100, 3, 5, 15, 35, 35}));
     const std::vector<std::string> danach = texteVon(flaeche().zeichnung());
-    EXPECT_NE(std::find(danach.begin(), danach.end(),
-                        fertigmasszeile(hundert.durchmesser, hundert.hoehe)),
+    EXPECT_NE(std::find(danach.begin(), danach.end(), fertigmasszeile(fertigmass(hundert))),
               danach.end());
     a.dehnungZeigen()->trigger();
     warte();
     EXPECT_EQ(gruppennamen(flaeche().zeichnung()),
               (std::vector<std::string>{"Boden", "Rosette", "Masse"}));
+}
+
+// With the sheets in inches the view tells the finished size in inches, with a decimal comma
+// (77,0 cm and 10,9 cm of the defaults are 30,3 in and 4,3 in), and in centimetres again when
+// the unit goes back; the stretch is a share and stays as it was.
+TEST_F(Ansicht3d, DieFertigeGroesseInDerEinheitDerBoegen) {
+    oeffne();
+    const auto fertig = [this] {
+        std::string zeile;
+        for (const std::string& t : texteVon(flaeche().zeichnung())) {
+            zeile = t.starts_with("fertig:") ? t : zeile;
+        }
+        return zeile;
+    };
+    EXPECT_EQ(fertig(), "fertig: Durchmesser 77,0 cm, H\xC3\xB6he 10,9 cm");
+    Bogenwahl wahl = haupt().dokument().entwurf().bogen;
+    wahl.einheit = Masseinheit::zoll;
+    haupt().dokument().setzeBogenwahl(wahl);
+    warte();
+    EXPECT_EQ(fertig(), "fertig: Durchmesser 30,3 in, H\xC3\xB6he 4,3 in");
+    wahl.einheit = Masseinheit::zentimeter;
+    haupt().dokument().setzeBogenwahl(wahl);
+    warte();
+    EXPECT_EQ(fertig(), "fertig: Durchmesser 77,0 cm, H\xC3\xB6he 10,9 cm");
 }
 
 // The picture commands take the view as it is painted: the clipboard gets its very pixels,

@@ -32,13 +32,17 @@ public:
     bool frageDrucker(QWidget&, QPrinter&) override { return false; }
 };
 
-const Gruppe* nummern(const Zeichnung& z) {
+const Gruppe* ebene(const Zeichnung& z, std::string_view name) {
     for (const Gruppe& g : z.inhalt.gruppen) {
-        if (g.name == "Nummern") {
+        if (g.name == name) {
             return &g;
         }
     }
     return nullptr;
+}
+
+const Gruppe* nummern(const Zeichnung& z) {
+    return ebene(z, "Nummern");
 }
 
 class Nummernschalter : public Fenstertest {
@@ -102,10 +106,14 @@ TEST_F(Nummernschalter, EingeschaltetKommenDieNummernUeberDenGezeigtenGrundriss)
     klickeIm("cmdgrundr");
     const Zeichnung mit = form().zeichnung();
     ASSERT_NE(nummern(mit), nullptr);
-    EXPECT_EQ(*nummern(mit), *nummern(grundrissnummern(berechneRosette(Eingabedaten{}))));
-    // The plan view under the numbers is the one "Grundriss" drew.
+    const Zeichnung kern = grundrissnummern(berechneRosette(Eingabedaten{}));
+    EXPECT_EQ(*nummern(mit), *nummern(kern));
+    ASSERT_NE(ebene(mit, "Einhalten"), nullptr) << "the legend of the seams to ease";
+    EXPECT_EQ(*ebene(mit, "Einhalten"), *ebene(kern, "Einhalten"));
+    // The plan view under the numbers and the legend is the one "Grundriss" drew.
     Zeichnung ohne = mit;
-    std::erase_if(ohne.inhalt.gruppen, [](const Gruppe& g) { return g.name == "Nummern"; });
+    std::erase_if(ohne.inhalt.gruppen,
+                  [](const Gruppe& g) { return g.name == "Nummern" || g.name == "Einhalten"; });
     EXPECT_EQ(ohne, ausgeschaltet);
     // Changed fields change nothing until "Grundriss" draws them; a refusal keeps the plan.
     tippeIm("txtEingabe02", QStringLiteral("10"));
