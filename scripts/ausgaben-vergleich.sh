@@ -153,7 +153,8 @@ auftraege() {
     done
 }
 
-# Runs one call in a folder of its own, with an empty home so that no settings are read.
+# Runs one call in a folder of its own, with an empty home so that no settings are read, and Qt's
+# hash seed fixed: it orders the fonts of a PDF.
 # "@name" names a design: a path, or a design written for the call's inputs.
 fuehre_aus() {
     local programm="$1" ziel="$2" ordner="$3"
@@ -180,7 +181,7 @@ fuehre_aus() {
     local status=0 anfang
     anfang="$(date +%s.%N)"
     (cd "$verzeichnis" && HOME="$verzeichnis/.heim" XDG_CONFIG_HOME="$verzeichnis/.heim" \
-        QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+        QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QT_HASH_SEED=0 \
         "$programm" "${argumente[@]}" >ausgabe.txt 2>fehler.txt) || status=$?
     echo "$status" >"$verzeichnis/status.txt"
     echo "$anfang $(date +%s.%N)" >"$verzeichnis/.zeit"
@@ -189,7 +190,8 @@ fuehre_aus() {
 export -f fuehre_aus schreibe_entwurf
 
 programm_in() {
-    local ordner="$1"
+    local ordner
+    ordner="$(cd "$1" && pwd)"
     if [[ -x "$ordner/app/rosette-export" ]]; then
         echo "$ordner/app/rosette-export"
     elif [[ -x "$ordner/rosette-export" ]]; then

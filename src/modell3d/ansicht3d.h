@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometrie/punkt.h"
 #include "modell3d/boden.h"
 #include "modell3d/faerbung.h"
 #include "modell3d/modell3d.h"
@@ -18,10 +19,8 @@ struct Kamera {
     double zoom = 1;     // 1: the whole rosette fits the picture, whichever way it is turned
 };
 
-struct Bildpunkt {
-    double x = 0;
-    double y = 0;
-};
+// A point of the picture in pixels, origin top left, y growing downwards.
+using Bildpunkt = Punkt;
 
 // One piece of the picture: a filled polygon in pixels, origin top left, y growing downwards.
 struct Bildpolygon {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "farbe.h"
+#include "geometrie/punkt.h"
 
 #include <functional>
 #include <optional>
@@ -16,11 +17,7 @@ namespace rosette {
 enum class Einheit { pixel, zentimeter };
 
 // A point of a drawing, y growing downwards.
-struct Zeichenpunkt {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const Zeichenpunkt&, const Zeichenpunkt&) = default;
-};
+using Zeichenpunkt = Punkt;
 
 // An axis-parallel rectangle of a drawing.
 struct Rechteck {
@@ -117,10 +114,6 @@ Gruppe& ebene(Zeichnung& zeichnung, std::string_view name);
 // Appends the elements of `teil` to `ziel`; groups of the same name are merged, so that every
 // name stays one group.
 void fuegeHinzu(Zeichnung& ziel, const Zeichnung& teil);
-
-// The point turned about the origin by `grad` degrees, clockwise on a drawing whose y grows
-// downwards (from +x towards +y).
-Zeichenpunkt gedreht(Zeichenpunkt p, double grad);
 
 // Moves every point of the drawing by (dx, dy).
 void verschiebe(Zeichnung& zeichnung, double dx, double dy);
