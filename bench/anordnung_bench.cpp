@@ -2,9 +2,9 @@
 #include "anordnung/drehungen.h"
 #include "anordnung/kachelplan.h"
 #include "bogen/kachelung.h"
-#include "bogen/seite.h"
-#include "bogen/zuschnitt.h"
-#include "bogen/zuschnittteile.h"
+#include "bogenwahl/seite.h"
+#include "schnittteil/zuschnitt.h"
+#include "schnittteil/zuschnittteile.h"
 
 #include <benchmark/benchmark.h>
 

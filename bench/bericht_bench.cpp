@@ -1,7 +1,7 @@
 #include "rosette/rosette.h"
-#include "templates/schablonen_zeichnung.h"
+#include "schablonen/schablonen_zeichnung.h"
 
-#include "output/aufzeichnung.h"
+#include "zeichnung/aufzeichnung.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 #include "einfache_seiten.h"
 
 #include "bogen/bogen.h"
-#include "bogen/seite.h"
-#include "export/bogen_pdf.h"
+#include "bogenwahl/seite.h"
+#include "replay/bogen_pdf.h"
 #include "rosette/rosette.h"
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
-#include "output/aufzeichnung.h"
-#include "planview/grundriss.h"
+#include "grundriss/grundriss.h"
+#include "zeichnung/aufzeichnung.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "planview/grundriss_flaechen.h"
+#include "grundriss/grundriss_flaechen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // A redraw of the 3D view while it is turned, projection and painting together: the pieces
 // painted straight onto QPainter (the core's own fast path), and the window's way, the view as
 // a drawing painted through the program's one replay.
-#include "export/wiedergabe.h"
 #include "modell3d/ansicht3d.h"
 #include "modell3d/ansichtsbild.h"
+#include "replay/wiedergabe.h"
 
 #include <QImage>
 #include <QPainter>

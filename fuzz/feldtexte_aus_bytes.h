@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/eingabedaten.h"
+#include "eingabe/eingabedaten.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "flaechen_pruefung.h"
 
-#include "planview/grundriss_flaechen.h"
-#include "planview/vieleck.h"
+#include "grundriss/grundriss_flaechen.h"
+#include "grundriss/vieleck.h"
 #include "verlange.h"
 
 #include <algorithm>

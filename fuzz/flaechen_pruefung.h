@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planview/grundriss_ringwerte.h"
+#include "grundriss/grundriss_ringwerte.h"
 
 namespace rosette::fuzz {
 

@@ -6,7 +6,7 @@
 //
 // The names come from a small alphabet without "..", and a link's target is relative and
 // without "..", so that nothing the fuzzer asks for reaches beyond its own folder.
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
 #include "verlange.h"
 
 #include <cstddef>

@@ -2,8 +2,8 @@
 // reading of the texts accepts, with six finite values inside their ranges, and otherwise
 // refuse with the message of the first refused field; and every field text must read as the
 // same number both ways.
+#include "eingabe/eingabepruefung.h"
 #include "feldtexte_aus_bytes.h"
-#include "model/eingabepruefung.h"
 #include "referenzpruefung.h"
 #include "verlange.h"
 

@@ -2,7 +2,7 @@
 // the file, or gives a design that fits its own inputs and comes back the same after being
 // written and read again. The strict JSON check and Qt's reader are held against each other:
 // an object or a list the strict check takes, Qt takes too.
-#include "datei/entwurfsdatei.h"
+#include "entwurfsdatei/entwurfsdatei.h"
 #include "verlange.h"
 #include "json/jsonpruefung.h"
 

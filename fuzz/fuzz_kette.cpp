@@ -3,12 +3,12 @@
 // input must give a report and two drawings that are complete and hold only finite numbers,
 // the faces of the plan view, and sheets that can be laid out.
 #include "bogen_pruefung.h"
+#include "eingabe/eingabepruefung.h"
+#include "eingabe/ringteilung.h"
 #include "feldtexte_aus_bytes.h"
 #include "flaechen_pruefung.h"
 #include "fuzzfenster.h"
 #include "grundriss_pruefung.h"
-#include "model/eingabepruefung.h"
-#include "model/ringteilung.h"
 #include "referenzpruefung.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/schablonen_befehl.h"

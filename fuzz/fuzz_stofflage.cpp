@@ -5,8 +5,8 @@
 // wide refused only where it is wider than the strip in every allowed turn.
 #include "anordnung/anordnen.h"
 #include "anordnung/drehungen.h"
-#include "bogen/zuschnittteile.h"
 #include "rosette/rosette.h"
+#include "schnittteil/zuschnittteile.h"
 #include "verlange.h"
 
 #include <clipper.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "output/aufzeichnung.h"
-#include "output/befehlsfenster.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
+#include "rosette/befehlsfenster.h"
+#include "zeichnung/aufzeichnung.h"
 
 #include <string>
 #include <vector>

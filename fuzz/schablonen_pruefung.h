@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/aufzeichnung.h"
+#include "zeichnung/aufzeichnung.h"
 
 #include <string_view>
 

@@ -4,8 +4,8 @@
 // one blue disc, it draws a rosette simplified for that size instead: two or three rings of
 // tilted segments in alternating fabrics.
 
-#include "model/eingabedaten.h"
-#include "planview/grundriss.h"
+#include "eingabe/eingabedaten.h"
+#include "grundriss/grundriss.h"
 #include "svg/svg_schreiber.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 
 #include "anordnung/kachelplan.h"
 #include "bogen/kachelung.h"
-#include "bogen/seite.h"
-#include "bogen/zuschnitt.h"
-#include "bogen/zuschnittteile.h"
+#include "bogenwahl/seite.h"
 #include "nest2d_lauf.h"
+#include "schnittteil/zuschnitt.h"
+#include "schnittteil/zuschnittteile.h"
 
 #include <benchmark/benchmark.h>
 #include <clipper.hpp>

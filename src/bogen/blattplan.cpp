@@ -1,9 +1,9 @@
 #include "blattplan.h"
 
-#include "freiflaeche.h"
 #include "kachelung.h"
-#include "output/textplaetze.h"
-#include "output/textschaetzung.h"
+#include "schnittteil/freiflaeche.h"
+#include "zeichnung/textplaetze.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
 #include <cmath>

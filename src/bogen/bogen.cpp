@@ -1,6 +1,6 @@
 #include "bogen.h"
 
-#include "bogentexte.h"
+#include "blatt/bogentexte.h"
 #include "kachelblaetter.h"
 #include "legende.h"
 #include "leinwandplan.h"

@@ -2,15 +2,15 @@
 
 #include "anordnung/auftrag.h"
 #include "anordnung/ergebnis.h"
-#include "blatt.h"
-#include "bogenwahl.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/bogenwahl.h"
+#include "bogenwahl/masseinheit.h"
+#include "bogenwahl/ringauswahl.h"
+#include "bogenwahl/seite.h"
 #include "leinwandplan.h"
-#include "masseinheit.h"
-#include "ringauswahl.h"
 #include "rosette/rosette.h"
-#include "seite.h"
+#include "schnittteil/zuschnitt.h"
 #include "uebersicht.h"
-#include "zuschnitt.h"
 
 #include <optional>
 #include <variant>

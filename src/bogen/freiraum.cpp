@@ -1,6 +1,6 @@
 #include "freiraum.h"
 
-#include "freiflaeche.h"
+#include "schnittteil/freiflaeche.h"
 
 #include <algorithm>
 #include <cmath>

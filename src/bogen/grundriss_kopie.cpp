@@ -1,6 +1,6 @@
 #include "grundriss_kopie.h"
 
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_masse.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blatt.h"
+#include "blatt/blatt.h"
 
 namespace rosette {
 

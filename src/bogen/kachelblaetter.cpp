@@ -1,12 +1,12 @@
 #include "kachelblaetter.h"
 
-#include "bogentexte.h"
+#include "blatt/bogentexte.h"
 #include "freiraum.h"
 #include "kachelung.h"
 #include "legende.h"
-#include "output/textschaetzung.h"
 #include "polygone.h"
 #include "pruefquadrat.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
 

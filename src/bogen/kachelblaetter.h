@@ -1,8 +1,8 @@
 #pragma once
 
-#include "blatt.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/masseinheit.h"
 #include "leinwandplan.h"
-#include "masseinheit.h"
 #include "seitenaufteilung.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "kachelung.h"
 
-#include "bogentexte.h"
+#include "blatt/bogentexte.h"
 #include "leinwandplan.h"
-#include "output/textschaetzung.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
 #include <cmath>

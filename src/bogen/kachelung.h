@@ -1,7 +1,7 @@
 #pragma once
 
-#include "blatt.h"
-#include "output/textplaetze.h"
+#include "blatt/blatt.h"
+#include "zeichnung/textplaetze.h"
 
 #include <string>
 #include <vector>

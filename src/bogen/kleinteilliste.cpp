@@ -1,7 +1,7 @@
 #include "kleinteilliste.h"
 
-#include "beschriftung.h"
-#include "bogentexte.h"
+#include "blatt/bogentexte.h"
+#include "schnittteil/beschriftung.h"
 
 #include <algorithm>
 #include <array>

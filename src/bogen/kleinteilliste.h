@@ -1,7 +1,7 @@
 #pragma once
 
+#include "blatt/blatt.h"
 #include "leinwandplan.h"
-#include "uebersicht.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "legende.h"
 
-#include "bogentexte.h"
-#include "fadenlauf.h"
-#include "passmarkenzeichnung.h"
-#include "zuschnitt.h"
+#include "blatt/bogentexte.h"
+#include "schnittteil/fadenlauf.h"
+#include "schnittteil/passmarkenzeichnung.h"
+#include "schnittteil/zuschnitt.h"
 
 namespace rosette {
 

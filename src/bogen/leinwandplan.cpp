@@ -1,11 +1,11 @@
 #include "leinwandplan.h"
 
 #include "anordnung/drehungen.h"
-#include "beschriftung.h"
-#include "freiflaeche.h"
 #include "freiraum.h"
 #include "kachelung.h"
-#include "output/textschaetzung.h"
+#include "schnittteil/beschriftung.h"
+#include "schnittteil/freiflaeche.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
 #include <cmath>

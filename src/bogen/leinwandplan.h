@@ -1,8 +1,8 @@
 #pragma once
 
 #include "anordnung/kachelplan.h"
-#include "schablonenteil.h"
-#include "zuschnitt.h"
+#include "schnittteil/schablonenteil.h"
+#include "schnittteil/zuschnitt.h"
 
 #include <map>
 #include <memory>

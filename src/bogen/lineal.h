@@ -1,7 +1,7 @@
 #pragma once
 
-#include "blatt.h"
-#include "masseinheit.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/masseinheit.h"
 
 namespace rosette {
 

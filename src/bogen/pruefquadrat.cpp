@@ -1,6 +1,6 @@
 #include "pruefquadrat.h"
 
-#include "bogentexte.h"
+#include "blatt/bogentexte.h"
 
 namespace rosette {
 

@@ -1,12 +1,12 @@
 #include "rolle.h"
 
-#include "output/textschaetzung.h"
-#include "output/zahltext.h"
-#include "papierwahl.h"
+#include "bogenwahl/papierwahl.h"
+#include "bogenwahl/ringauswahl.h"
 #include "polygone.h"
-#include "ringauswahl.h"
-#include "schablonenteil.h"
+#include "schablonen/zahltext.h"
+#include "schnittteil/schablonenteil.h"
 #include "seitenaufteilung.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "blatt.h"
-#include "bogenwahl.h"
-#include "masseinheit.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/bogenwahl.h"
+#include "bogenwahl/masseinheit.h"
 #include "rosette/rosette.h"
-#include "zuschnitt.h"
+#include "schnittteil/zuschnitt.h"
 
 #include <optional>
 #include <vector>

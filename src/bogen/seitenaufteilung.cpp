@@ -1,10 +1,10 @@
 #include "seitenaufteilung.h"
 
-#include "bogentexte.h"
+#include "blatt/bogentexte.h"
 #include "legende.h"
 #include "lineal.h"
-#include "output/textschaetzung.h"
 #include "pruefquadrat.h"
+#include "zeichnung/textschaetzung.h"
 
 namespace rosette {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "blatt.h"
-#include "masseinheit.h"
-#include "zuschnitt.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/masseinheit.h"
+#include "schnittteil/zuschnitt.h"
 
 #include <optional>
 #include <string>

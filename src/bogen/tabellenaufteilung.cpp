@@ -1,6 +1,6 @@
 #include "tabellenaufteilung.h"
 
-#include "bogentexte.h"
+#include "blatt/bogentexte.h"
 
 #include <algorithm>
 #include <numeric>

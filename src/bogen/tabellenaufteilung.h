@@ -1,6 +1,6 @@
 #pragma once
 
-#include "templates/nahttabelle.h"
+#include "schablonen/nahttabelle.h"
 
 #include <cstddef>
 #include <vector>

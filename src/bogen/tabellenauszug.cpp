@@ -1,7 +1,7 @@
 #include "tabellenauszug.h"
 
-#include "bogentexte.h"
-#include "output/formatiere_zahl.h"
+#include "blatt/bogentexte.h"
+#include "schablonen/formatiere_zahl.h"
 
 #include <string>
 

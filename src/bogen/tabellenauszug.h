@@ -1,7 +1,7 @@
 #pragma once
 
-#include "templates/nahttabelle.h"
-#include "templates/nahtzeile.h"
+#include "schablonen/nahttabelle.h"
+#include "schablonen/nahtzeile.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "blatt.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/masseinheit.h"
 #include "leinwandplan.h"
-#include "masseinheit.h"
 #include "rosette/rosette.h"
 
 #include <string>
@@ -10,13 +10,6 @@
 #include <vector>
 
 namespace rosette {
-
-// A table drawn for the first sheet with its top-left corner at the origin, in centimetres, and
-// the box it takes.
-struct Blatttabelle {
-    Zeichnung zeichnung;
-    Rechteck kasten;
-};
 
 // What the first sheets tell beside the rosette's own figures.
 struct Uebersichtsangaben {

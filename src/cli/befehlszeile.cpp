@@ -1,12 +1,12 @@
 #include "befehlszeile.h"
 
-#include "bogen/zuschnitt.h"
+#include "eingabe/eingabepruefung.h"
 #include "entwurf/stoff.h"
-#include "model/eingabepruefung.h"
-#include "output/anfuehrung.h"
-#include "output/bildformat.h"
-#include "output/modellname.h"
+#include "files/bildformat.h"
+#include "modell3d/modellname.h"
+#include "schnittteil/zuschnitt.h"
 #include "stoffbedarf/stofflage.h"
+#include "text/anfuehrung.h"
 #include "zieldateien.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "bogen/druckmassstab.h"
-#include "bogen/masseinheit.h"
-#include "bogen/papierwahl.h"
-#include "bogen/ringauswahl.h"
-#include "bogen/seite.h"
-#include "bogen/zuschnitt.h"
-#include "model/eingabedaten.h"
+#include "bogenwahl/masseinheit.h"
+#include "bogenwahl/papierwahl.h"
+#include "bogenwahl/ringauswahl.h"
+#include "bogenwahl/seite.h"
+#include "eingabe/eingabedaten.h"
 #include "schneideplotter/schneidematte.h"
+#include "schnittteil/zuschnitt.h"
 
 #include <optional>
 #include <string>

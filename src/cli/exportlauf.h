@@ -1,8 +1,8 @@
 #pragma once
 
 #include "befehlszeile.h"
-#include "export/bild.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
+#include "replay/bild.h"
 
 #include <iosfwd>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "bogen/bogen.h"
 #include "dxf/dxf_schreiber.h"
-#include "export/bogen_pdf.h"
-#include "export/plotter_svg.h"
 #include "handnaehen/papiere.h"
 #include "projektor/projektorbild.h"
+#include "replay/bogen_pdf.h"
+#include "replay/plotter_svg.h"
 #include "stoffausgabe.h"
 #include "stoffbedarf/bogenbeigaben.h"
 #include "stoffbedarf/stuecke.h"

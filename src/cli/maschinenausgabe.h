@@ -1,12 +1,12 @@
 #pragma once
 
 #include "befehlszeile.h"
-#include "bogen/blatt.h"
-#include "bogen/zuschnitt.h"
+#include "blatt/blatt.h"
 #include "entwurf/entwurf.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
 #include "rosette/rosette.h"
 #include "schneideplotter/plotterbogen.h"
+#include "schnittteil/zuschnitt.h"
 
 #include <iosfwd>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "schriftpruefung.h"
 
-#include "export/schriftrollen.h"
-#include "output/anfuehrung.h"
+#include "replay/schriftrollen.h"
+#include "text/anfuehrung.h"
 #include "ui/schriften.h"
 
 #include <QFontDatabase>

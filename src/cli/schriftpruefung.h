@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bogen/blatt.h"
-#include "output/dateischreiber.h"
-#include "output/zeichnung.h"
+#include "blatt/blatt.h"
+#include "files/dateischreiber.h"
+#include "zeichnung/zeichnung.h"
 
 #include <QFont>
 

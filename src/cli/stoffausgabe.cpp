@@ -1,8 +1,8 @@
 #include "stoffausgabe.h"
 
-#include "export/bogen_pdf.h"
-#include "export/bogen_svg.h"
-#include "output/bildformat.h"
+#include "files/bildformat.h"
+#include "replay/bogen_pdf.h"
+#include "replay/bogen_svg.h"
 #include "schriftpruefung.h"
 #include "stoffbedarf/bedarfstabelle.h"
 #include "stoffbedarf/planzeichnung.h"

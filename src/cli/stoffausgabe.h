@@ -1,9 +1,9 @@
 #pragma once
 
 #include "befehlszeile.h"
-#include "bogen/blatt.h"
+#include "blatt/blatt.h"
 #include "entwurf/entwurf.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
 #include "rosette/rosette.h"
 #include "stoffbedarf/stofflage.h"
 

@@ -1,8 +1,8 @@
 #include "aamateile.h"
 
-#include "bogen/blatt.h"
-#include "bogen/passmarkenzeichnung.h"
-#include "bogen/schablonenteil.h"
+#include "blatt/blatt.h"
+#include "schnittteil/passmarkenzeichnung.h"
+#include "schnittteil/schablonenteil.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bogen/polygone.h"
-#include "bogen/zuschnitt.h"
 #include "rosette/rosette.h"
+#include "schnittteil/zuschnitt.h"
 #include "stoffbedarf/stuecke.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "entwurf.h"
 
-#include "model/eingabepruefung.h"
-#include "model/ringteilung.h"
+#include "eingabe/eingabepruefung.h"
+#include "eingabe/ringteilung.h"
 
 #include <variant>
 

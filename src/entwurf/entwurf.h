@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bogen/bogenwahl.h"
+#include "bogenwahl/bogenwahl.h"
+#include "eingabe/eingabedaten.h"
 #include "faerbung.h"
-#include "model/eingabedaten.h"
-#include "rosette/wie_genaeht.h"
+#include "rosette/grundrissansicht.h"
 #include "stoff.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "faerbung.h"
 
-#include "model/ringteilung.h"
+#include "eingabe/ringteilung.h"
 #include "rosette/segmentnummern.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planview/flaechenzuordnung.h"
+#include "grundriss/flaechenzuordnung.h"
 
 #include <map>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "faerbungsbild.h"
 
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_masse.h"
 #include "rosette/segmentnummern.h"
 
 #include <cstdio>

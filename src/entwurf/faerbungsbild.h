@@ -1,9 +1,9 @@
 #pragma once
 
 #include "faerbung.h"
-#include "output/zeichnung.h"
-#include "planview/grundriss_flaechen.h"
+#include "grundriss/grundriss_flaechen.h"
 #include "stoff.h"
+#include "zeichnung/zeichnung.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/flaechenort.h"
+#include "eingabe/flaechenort.h"
 
 #include <string>
 

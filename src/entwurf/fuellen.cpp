@@ -1,6 +1,6 @@
 #include "fuellen.h"
 
-#include "model/ringteilung.h"
+#include "eingabe/ringteilung.h"
 
 #include <algorithm>
 

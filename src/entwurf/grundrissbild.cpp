@@ -1,6 +1,6 @@
 #include "grundrissbild.h"
 
-#include "planview/grundriss.h"
+#include "grundriss/grundriss.h"
 #include "rosette/grundriss_befehl.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/farbe.h"
 #include "stoff.h"
+#include "zeichnung/farbe.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "kontrast.h"
 
+#include "grundriss/nachbarflaechen.h"
 #include "helligkeit.h"
-#include "planview/nachbarflaechen.h"
 #include "rosette/segmentnummern.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "stoff.h"
 
-#include "output/anfuehrung.h"
+#include "text/anfuehrung.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/farbe.h"
+#include "zeichnung/farbe.h"
 
 #include <optional>
 #include <string>

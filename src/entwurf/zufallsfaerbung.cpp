@@ -1,6 +1,6 @@
 #include "zufallsfaerbung.h"
 
-#include "model/ringteilung.h"
+#include "eingabe/ringteilung.h"
 
 #include <algorithm>
 #include <random>

@@ -2,17 +2,17 @@
 
 #include "anordnung/anordnen.h"
 #include "anordnung/drehungen.h"
-#include "bogen/papierwahl.h"
-#include "bogen/passmarkenzeichnung.h"
 #include "bogen/polygone.h"
-#include "bogen/ringauswahl.h"
-#include "bogen/schablonenteil.h"
-#include "bogen/seite.h"
-#include "output/zahltext.h"
+#include "bogenwahl/papierwahl.h"
+#include "bogenwahl/ringauswahl.h"
+#include "bogenwahl/seite.h"
+#include "schablonen/passmarken.h"
+#include "schablonen/zahltext.h"
 #include "schneideplotter/abschnitte.h"
 #include "schneideplotter/plotterbogen.h"
+#include "schnittteil/passmarkenzeichnung.h"
+#include "schnittteil/schablonenteil.h"
 #include "stoffbedarf/stofflage.h"
-#include "templates/passmarken.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "bogen/blatt.h"
-#include "bogen/bogenwahl.h"
+#include "blatt/blatt.h"
 #include "bogen/druckmassstab.h"
-#include "bogen/zuschnitt.h"
+#include "bogenwahl/bogenwahl.h"
 #include "entwurf/faerbung.h"
 #include "rosette/rosette.h"
+#include "schnittteil/zuschnitt.h"
 
 #include <string>
 #include <variant>

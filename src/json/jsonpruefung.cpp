@@ -1,7 +1,7 @@
 #include "jsonpruefung.h"
 
-#include "output/anfuehrung.h"
-#include "output/utf8.h"
+#include "text/anfuehrung.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <charconv>

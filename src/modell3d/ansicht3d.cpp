@@ -1,6 +1,6 @@
 #include "ansicht3d.h"
 
-#include "model/ringteilung.h"
+#include "eingabe/ringteilung.h"
 
 #include <algorithm>
 #include <cmath>

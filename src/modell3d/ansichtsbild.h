@@ -3,7 +3,7 @@
 #include "modell3d/ansicht3d.h"
 #include "modell3d/boden.h"
 #include "modell3d/dehnungsbild.h"
-#include "output/zeichnung.h"
+#include "zeichnung/zeichnung.h"
 
 #include <vector>
 

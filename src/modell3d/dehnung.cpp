@@ -1,6 +1,6 @@
 #include "dehnung.h"
 
-#include "output/kommazahl.h"
+#include "schablonen/kommazahl.h"
 
 #include <algorithm>
 #include <charconv>

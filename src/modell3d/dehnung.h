@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/flaechenort.h"
+#include "eingabe/flaechenort.h"
 #include "modell3d/punkt3d.h"
-#include "templates/schablone.h"
+#include "schablonen/schablone.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "modell3d/faerbung.h"
 #include "modell3d/modell3d.h"
-#include "output/zeichnung.h"
+#include "zeichnung/zeichnung.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "modell3d.h"
 
-#include "model/ringteilung.h"
+#include "eingabe/ringteilung.h"
 #include "modell3d/nahtstellen.h"
 #include "modell3d/radialflaeche.h"
 #include "modell3d/ringform.h"

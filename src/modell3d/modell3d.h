@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/flaechenort.h"
+#include "eingabe/flaechenort.h"
 #include "modell3d/dehnung.h"
 #include "modell3d/punkt3d.h"
 #include "rosette/rosette.h"

@@ -2,8 +2,8 @@
 
 #include "modell3d/glb_datei.h"
 #include "modell3d/obj_text.h"
-#include "output/anfuehrung.h"
-#include "output/modellname.h"
+#include "modellname.h"
+#include "text/anfuehrung.h"
 
 #include <filesystem>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "files/dateischreiber.h"
 #include "modell3d/faerbung.h"
 #include "modell3d/modell3d.h"
-#include "output/dateischreiber.h"
 
 #include <optional>
 #include <string>

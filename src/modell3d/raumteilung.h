@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modell3d/modell3d.h"
-#include "output/farbe.h"
+#include "zeichnung/farbe.h"
 
 #include <vector>
 

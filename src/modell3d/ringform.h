@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/eingabedaten.h"
-#include "model/ringteilung.h"
+#include "eingabe/eingabedaten.h"
+#include "eingabe/ringteilung.h"
 #include "modell3d/punkt3d.h"
-#include "templates/schablone.h"
+#include "schablonen/schablone.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bogen/masseinheit.h"
-#include "output/zeichnung.h"
+#include "bogenwahl/masseinheit.h"
+#include "zeichnung/zeichnung.h"
 
 #include <optional>
 

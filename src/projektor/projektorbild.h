@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bogen/blatt.h"
-#include "bogen/masseinheit.h"
-#include "output/farbe.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/masseinheit.h"
+#include "zeichnung/farbe.h"
 
 namespace rosette {
 

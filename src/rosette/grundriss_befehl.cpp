@@ -1,6 +1,6 @@
 #include "grundriss_befehl.h"
 
-#include "planview/grundriss.h"
+#include "grundriss/grundriss.h"
 
 #include <array>
 #include <string_view>

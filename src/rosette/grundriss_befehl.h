@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/befehlsfenster.h"
+#include "befehlsfenster.h"
 #include "rosette.h"
 
 namespace rosette {

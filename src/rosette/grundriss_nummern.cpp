@@ -1,12 +1,12 @@
 #include "grundriss_nummern.h"
 
-#include "model/kreiszahl.h"
-#include "output/textschaetzung.h"
-#include "output/zeichenflaeche.h"
-#include "planview/grundriss.h"
-#include "planview/grundriss_masse.h"
+#include "eingabe/kreiszahl.h"
+#include "grundriss/grundriss.h"
+#include "grundriss/grundriss_masse.h"
 #include "ringnamen.h"
 #include "segmentnummern.h"
+#include "zeichnung/textschaetzung.h"
+#include "zeichnung/zeichenflaeche.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "output/zeichnung.h"
 #include "rosette.h"
 #include "segmentnummern.h"
+#include "zeichnung/zeichnung.h"
 
 #include <vector>
 

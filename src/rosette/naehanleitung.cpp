@@ -1,8 +1,8 @@
 #include "naehanleitung.h"
 
 #include "hilfetexte.h"
-#include "output/zahltext.h"
-#include "templates/passmarken.h"
+#include "schablonen/passmarken.h"
+#include "schablonen/zahltext.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "ringnamen.h"
 
-#include "model/kreiszahl.h"
-#include "output/textschaetzung.h"
+#include "eingabe/kreiszahl.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/textplaetze.h"
 #include "rosette.h"
+#include "zeichnung/textplaetze.h"
 
 namespace rosette {
 

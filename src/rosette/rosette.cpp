@@ -1,6 +1,6 @@
 #include "rosette.h"
 
-#include "templates/bericht.h"
+#include "schablonen/bericht.h"
 
 namespace rosette {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/eingabedaten.h"
-#include "model/eingabepruefung.h"
-#include "model/ringteilung.h"
-#include "planview/grundriss_ringwerte.h"
-#include "templates/nahtzeile.h"
-#include "templates/schablone.h"
+#include "eingabe/eingabedaten.h"
+#include "eingabe/eingabepruefung.h"
+#include "eingabe/ringteilung.h"
+#include "grundriss/grundriss_ringwerte.h"
+#include "schablonen/nahtzeile.h"
+#include "schablonen/schablone.h"
 
 #include <string>
 #include <variant>

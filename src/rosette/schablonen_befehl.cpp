@@ -1,8 +1,8 @@
 #include "schablonen_befehl.h"
 
-#include "output/ordner.h"
-#include "templates/bericht.h"
-#include "templates/schablonen_zeichnung.h"
+#include "files/ordner.h"
+#include "schablonen/bericht.h"
+#include "schablonen/schablonen_zeichnung.h"
 
 namespace rosette {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/befehlsfenster.h"
-#include "output/dateischreiber.h"
+#include "befehlsfenster.h"
+#include "files/dateischreiber.h"
 #include "rosette.h"
 
 #include <string>

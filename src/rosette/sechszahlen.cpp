@@ -1,9 +1,9 @@
 #include "sechszahlen.h"
 
+#include "eingabe/kreiszahl.h"
 #include "hilfetexte.h"
-#include "model/kreiszahl.h"
-#include "output/zahltext.h"
-#include "templates/schablonenuebersicht.h"
+#include "schablonen/schablonenuebersicht.h"
+#include "schablonen/zahltext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/zeichnung.h"
 #include "rosette.h"
+#include "zeichnung/zeichnung.h"
 
 namespace rosette {
 

@@ -1,6 +1,6 @@
 #include "segmentnummern.h"
 
-#include "templates/nahtzeile.h"
+#include "schablonen/nahtzeile.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/flaechenort.h"
-#include "planview/grundriss_ringwerte.h"
+#include "eingabe/flaechenort.h"
+#include "grundriss/grundriss_ringwerte.h"
 
 #include <vector>
 

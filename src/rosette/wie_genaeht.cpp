@@ -1,6 +1,6 @@
 #include "wie_genaeht.h"
 
-#include "templates/nahtzeile.h"
+#include "schablonen/nahtzeile.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 
 #include "abschnitte.h"
 #include "anordnung/anordnen.h"
-#include "bogen/blatt.h"
-#include "bogen/ringauswahl.h"
-#include "bogen/schablonenteil.h"
-#include "output/zahltext.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/ringauswahl.h"
+#include "schablonen/zahltext.h"
+#include "schnittteil/schablonenteil.h"
 #include "stoffbedarf/stuecke.h"
 
 #include <algorithm>

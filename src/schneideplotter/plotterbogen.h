@@ -1,12 +1,12 @@
 #pragma once
 
-#include "bogen/zuschnitt.h"
 #include "entwurf/faerbung.h"
 #include "entwurf/stoff.h"
-#include "output/zeichnung.h"
 #include "rosette/rosette.h"
 #include "schneidematte.h"
+#include "schnittteil/zuschnitt.h"
 #include "stoffbedarf/stofflage.h"
+#include "zeichnung/zeichnung.h"
 
 #include <string>
 #include <variant>

@@ -1,7 +1,7 @@
 #include "bedarfstabelle.h"
 
-#include "output/formatiere_zahl.h"
-#include "output/zahltext.h"
+#include "schablonen/formatiere_zahl.h"
+#include "schablonen/zahltext.h"
 
 #include <algorithm>
 #include <string_view>

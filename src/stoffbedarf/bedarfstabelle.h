@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bedarf.h"
-#include "model/eingabedaten.h"
+#include "eingabe/eingabedaten.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "bedarfszeichnung.h"
 
 #include "bedarfstabelle.h"
-#include "output/textschaetzung.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
 

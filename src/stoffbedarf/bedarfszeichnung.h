@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bedarf.h"
-#include "bogen/blatt.h"
+#include "blatt/blatt.h"
 
 namespace rosette {
 

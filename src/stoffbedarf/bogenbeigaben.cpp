@@ -4,6 +4,7 @@
 #include "bedarfszeichnung.h"
 #include "entwurf/grundrissbild.h"
 #include "rosette/grundriss_nummern.h"
+#include "rosette/wie_genaeht.h"
 #include "stuecke.h"
 
 namespace rosette {

@@ -2,10 +2,10 @@
 
 #include "bedarfstabelle.h"
 #include "bogen/polygone.h"
-#include "bogen/seite.h"
-#include "output/textschaetzung.h"
-#include "output/zahltext.h"
-#include "templates/umriss.h"
+#include "bogenwahl/seite.h"
+#include "schablonen/umriss.h"
+#include "schablonen/zahltext.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
 #include <cmath>

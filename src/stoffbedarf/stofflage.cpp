@@ -1,8 +1,8 @@
 #include "stofflage.h"
 
 #include "anordnung/drehungen.h"
-#include "bogen/fadenlauf.h"
-#include "output/zahltext.h"
+#include "schablonen/zahltext.h"
+#include "schnittteil/fadenlauf.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "anordnung/anordnen.h"
-#include "bogen/bogenwahl.h"
+#include "bogenwahl/bogenwahl.h"
 #include "stuecke.h"
 
 #include <cstdint>

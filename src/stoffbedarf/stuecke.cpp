@@ -1,6 +1,6 @@
 #include "stuecke.h"
 
-#include "planview/grundriss_ringwerte.h"
+#include "grundriss/grundriss_ringwerte.h"
 
 #include <algorithm>
 #include <map>

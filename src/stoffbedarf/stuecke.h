@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bogen/schablonenteil.h"
 #include "entwurf/faerbung.h"
 #include "entwurf/stoff.h"
 #include "rosette/rosette.h"
+#include "schnittteil/schablonenteil.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "svg_schreiber.h"
 
-#include "output/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <charconv>

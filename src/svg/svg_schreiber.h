@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/zeichnung.h"
+#include "zeichnung/zeichnung.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "ansicht3dflaeche.h"
 
-#include "export/wiedergabe.h"
 #include "modell3d/kamerafuehrung.h"
-#include "templates/schablonenuebersicht.h"
+#include "replay/wiedergabe.h"
+#include "schablonen/schablonenuebersicht.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

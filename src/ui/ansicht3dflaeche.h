@@ -1,8 +1,8 @@
 #pragma once
 
-#include "export/bild.h"
 #include "modell3d/ansichtsbild.h"
-#include "output/zeichnung.h"
+#include "replay/bild.h"
+#include "zeichnung/zeichnung.h"
 
 #include <QPointF>
 #include <QString>

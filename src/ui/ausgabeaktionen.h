@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bogen/blatt.h"
-#include "bogen/ringauswahl.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/ringauswahl.h"
 #include "druckmassstab_einstellungen.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
 #include "projektor/projektoransicht.h"
 
 #include <QPointer>

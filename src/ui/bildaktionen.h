@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bilddialoge.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
 
 #include <QObject>
 

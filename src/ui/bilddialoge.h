@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/bild.h"
-#include "export/bilddatei.h"
+#include "replay/bild.h"
+#include "replay/bilddatei.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bogen/druckmassstab.h"
-#include "bogen/masseinheit.h"
-#include "bogen/seite.h"
+#include "bogenwahl/masseinheit.h"
+#include "bogenwahl/seite.h"
 
 #include <QDialog>
 

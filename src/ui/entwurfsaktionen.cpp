@@ -1,6 +1,6 @@
 #include "entwurfsaktionen.h"
 
-#include "datei/entwurfsdatei.h"
+#include "entwurfsdatei/entwurfsdatei.h"
 #include "entwurfsdialoge.h"
 #include "entwurfsdokument.h"
 #include "form1.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entwurf/entwurf.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
 #include "zuletztliste.h"
 
 #include <QObject>

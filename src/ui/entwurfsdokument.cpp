@@ -1,8 +1,8 @@
 #include "entwurfsdokument.h"
 
+#include "eingabe/eingabepruefung.h"
+#include "eingabe/ringteilung.h"
 #include "entwurf/helligkeit.h"
-#include "model/eingabepruefung.h"
-#include "model/ringteilung.h"
 
 #include <QFileInfo>
 #include <QUndoCommand>

@@ -3,9 +3,9 @@
 #include "entwurf/farbvarianten.h"
 #include "entwurf/grundrissbild.h"
 #include "entwurfsdokument.h"
-#include "export/bild.h"
 #include "form1.h"
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_masse.h"
+#include "replay/bild.h"
 #include "rosette/wie_genaeht.h"
 
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "form1.h"
 
 #include "entwurfsdokument.h"
-#include "export/wiedergabe.h"
 #include "meldungsanzeige.h"
+#include "replay/wiedergabe.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/grundriss_nummern.h"
 #include "rosette/schablonen_befehl.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "output/aufzeichnung.h"
-#include "output/befehlsfenster.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
+#include "rosette/befehlsfenster.h"
+#include "zeichnung/aufzeichnung.h"
 
-#include "model/eingabedaten.h"
+#include "eingabe/eingabedaten.h"
 #include "rosette/rosette.h"
 #include "rosette/schablonen_befehl.h"
 

@@ -5,7 +5,7 @@
 #include "entwurf/grundrissbild.h"
 #include "entwurfsdialoge.h"
 #include "entwurfsdokument.h"
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_masse.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/segmentnummern.h"
 #include "stoffpalette.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form1.h"
-#include "planview/grundriss_flaechen.h"
+#include "grundriss/grundriss_flaechen.h"
 #include "rosette/segmentnummern.h"
 
 #include <QObject>

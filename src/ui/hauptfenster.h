@@ -2,8 +2,8 @@
 
 #include "bilddialoge.h"
 #include "entwurfsdialoge.h"
+#include "files/dateischreiber.h"
 #include "modelldialoge.h"
-#include "output/dateischreiber.h"
 #include "probedialoge.h"
 
 #include <QMainWindow>

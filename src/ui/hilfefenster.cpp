@@ -1,9 +1,9 @@
 #include "hilfefenster.h"
 
 #include "entwurfsdokument.h"
-#include "export/wiedergabe.h"
 #include "form1.h"
 #include "kurzhilfe.h"
+#include "replay/wiedergabe.h"
 #include "rosette/hilfetexte.h"
 #include "rosette/naehanleitung.h"
 #include "rosette/sechszahlen.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "files/dateischreiber.h"
 #include "modelldialoge.h"
-#include "output/dateischreiber.h"
 
 #include <QObject>
 

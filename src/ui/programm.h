@@ -1,9 +1,9 @@
 #pragma once
 
+#include "files/dateischreiber.h"
 #include "form1.h"
 #include "hauptfenster.h"
 #include "meldungsanzeige.h"
-#include "output/dateischreiber.h"
 #include "schablonendialoge.h"
 
 #include <QObject>

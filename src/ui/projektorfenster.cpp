@@ -1,6 +1,6 @@
 #include "projektorfenster.h"
 
-#include "export/wiedergabe.h"
+#include "replay/wiedergabe.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>

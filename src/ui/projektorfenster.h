@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bogen/blatt.h"
-#include "bogen/ringauswahl.h"
+#include "blatt/blatt.h"
+#include "bogenwahl/ringauswahl.h"
 #include "projektor/projektoransicht.h"
 #include "projektor/projektorbild.h"
 

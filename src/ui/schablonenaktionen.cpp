@@ -1,10 +1,10 @@
 #include "schablonenaktionen.h"
 
-#include "bogen/papierwahl.h"
 #include "bogen/rolle.h"
+#include "bogenwahl/papierwahl.h"
 #include "entwurfsdokument.h"
-#include "export/bogen_drucken.h"
 #include "form1.h"
+#include "replay/bogen_drucken.h"
 #include "statusleiste.h"
 #include "stoffbedarf/bogenbeigaben.h"
 

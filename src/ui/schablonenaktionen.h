@@ -4,8 +4,8 @@
 #include "bogen/druckmassstab.h"
 #include "schablonendialoge.h"
 
-#include "export/schablonenausgabe.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
+#include "replay/schablonenausgabe.h"
 #include "rosette/rosette.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 
 #include "zahlenfeld.h"
 
-#include "bogen/papierwahl.h"
+#include "bogenwahl/papierwahl.h"
 
 #include <QComboBox>
 #include <QDialog>

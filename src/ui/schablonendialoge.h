@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bogen/bogenwahl.h"
+#include "bogenwahl/bogenwahl.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/zeichenflaeche.h"
 #include "steuerelemente.h"
+#include "zeichnung/zeichenflaeche.h"
 
 #include <QFont>
 #include <QString>

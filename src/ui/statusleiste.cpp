@@ -1,7 +1,7 @@
 #include "statusleiste.h"
 
 #include "meldungsanzeige.h"
-#include "output/anfuehrung.h"
+#include "text/anfuehrung.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/zeichenflaeche.h"
+#include "zeichnung/zeichenflaeche.h"
 
 #include <array>
 #include <string_view>

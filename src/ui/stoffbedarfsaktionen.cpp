@@ -2,10 +2,10 @@
 
 #include "anordnungslauf.h"
 #include "entwurfsdokument.h"
-#include "export/bogen_pdf.h"
-#include "export/bogen_svg.h"
+#include "files/bildformat.h"
 #include "form1.h"
-#include "output/bildformat.h"
+#include "replay/bogen_pdf.h"
+#include "replay/bogen_svg.h"
 #include "statusleiste.h"
 #include "stoffbedarf/bedarfstabelle.h"
 #include "stoffbedarf/planzeichnung.h"

@@ -2,7 +2,7 @@
 
 #include "entwurf/faerbung.h"
 #include "entwurf/stoff.h"
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
 #include "rosette/rosette.h"
 #include "stoffbedarf/bedarf.h"
 

@@ -1,7 +1,7 @@
 #include "uebersichtsflaeche.h"
 
-#include "export/schriftrollen.h"
-#include "export/wiedergabe.h"
+#include "replay/schriftrollen.h"
+#include "replay/wiedergabe.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "export/bild.h"
-#include "output/zeichnung.h"
-#include "templates/schablone.h"
-#include "templates/schablonenuebersicht.h"
+#include "replay/bild.h"
+#include "schablonen/schablone.h"
+#include "schablonen/schablonenuebersicht.h"
+#include "zeichnung/zeichnung.h"
 
 #include <QPointF>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "zahlenfeld.h"
 
-#include "bogen/masseinheit.h"
-#include "output/zahltext.h"
+#include "bogenwahl/masseinheit.h"
+#include "schablonen/zahltext.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "anordnung/anordnen.h"
 
 #include "anordnung/drehungen.h"
-#include "bogen/zuschnitt.h"
-#include "bogen/zuschnittteile.h"
+#include "schnittteil/zuschnitt.h"
+#include "schnittteil/zuschnittteile.h"
 #include "stuetze/anordnungspruefung.h"
 
 #include <gtest/gtest.h>

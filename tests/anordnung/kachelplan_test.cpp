@@ -1,9 +1,9 @@
 #include "anordnung/kachelplan.h"
 
 #include "bogen/kachelung.h"
-#include "bogen/seite.h"
-#include "bogen/zuschnitt.h"
-#include "bogen/zuschnittteile.h"
+#include "bogenwahl/seite.h"
+#include "schnittteil/zuschnitt.h"
+#include "schnittteil/zuschnittteile.h"
 #include "stuetze/anordnungspruefung.h"
 
 #include <gtest/gtest.h>

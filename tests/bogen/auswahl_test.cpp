@@ -1,5 +1,5 @@
-#include "bogen/masseinheit.h"
-#include "bogen/ringauswahl.h"
+#include "bogenwahl/masseinheit.h"
+#include "bogenwahl/ringauswahl.h"
 
 #include <gtest/gtest.h>
 

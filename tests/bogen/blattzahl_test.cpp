@@ -1,5 +1,5 @@
 #include "bogen/bogen.h"
-#include "bogen/zuschnittteile.h"
+#include "schnittteil/zuschnittteile.h"
 
 #include "stuetze/testgeometrie.h"
 

@@ -1,6 +1,6 @@
 #include "bogen/druckmassstab.h"
 
-#include "bogen/seite.h"
+#include "bogenwahl/seite.h"
 
 #include <gtest/gtest.h>
 

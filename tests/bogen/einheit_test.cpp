@@ -1,8 +1,8 @@
 // The maker's unit on the sheets and in the options: fractions of inches, the allowance as the
 // unit changes, the steps of the fields and the seam table's lengths.
 
-#include "bogen/masseinheit.h"
-#include "bogen/zuschnitt.h"
+#include "bogenwahl/masseinheit.h"
+#include "schnittteil/zuschnitt.h"
 
 #include <gtest/gtest.h>
 

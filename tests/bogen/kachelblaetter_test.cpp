@@ -1,10 +1,10 @@
 #include "bogen/bogen.h"
 #include "bogen/kachelung.h"
-#include "bogen/seite.h"
 #include "bogen/seitenaufteilung.h"
-#include "output/textschaetzung.h"
+#include "bogenwahl/seite.h"
 #include "stuetze/anordnungspruefung.h"
 #include "stuetze/testgeometrie.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <gtest/gtest.h>
 

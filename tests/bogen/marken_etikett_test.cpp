@@ -2,12 +2,12 @@
 // outside land, their letters, which edge is sewn to which ring, the fold, the grainline, the
 // label with its cut list, and what happens to all of it on a piece too small to hold it.
 
-#include "bogen/zuschnitt.h"
+#include "schnittteil/zuschnitt.h"
 
-#include "output/textschaetzung.h"
+#include "schablonen/einhalten.h"
+#include "schablonen/passmarken.h"
 #include "stuetze/testgeometrie.h"
-#include "templates/einhalten.h"
-#include "templates/passmarken.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <gtest/gtest.h>
 

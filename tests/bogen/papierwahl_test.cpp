@@ -1,4 +1,4 @@
-#include "bogen/papierwahl.h"
+#include "bogenwahl/papierwahl.h"
 
 #include "bogen/rolle.h"
 

@@ -1,10 +1,10 @@
 // A template whose two faces come from different fabrics is cut in two parts along the fold
 // 1–4, each with its own allowance all round; the parts are drawn like a template.
 
-#include "bogen/schablonenteil.h"
+#include "schnittteil/schablonenteil.h"
 
+#include "schablonen/passmarken.h"
 #include "stuetze/testgeometrie.h"
-#include "templates/passmarken.h"
 
 #include <gtest/gtest.h>
 

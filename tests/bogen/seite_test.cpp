@@ -1,4 +1,4 @@
-#include "bogen/seite.h"
+#include "bogenwahl/seite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "bogen/bogen.h"
-#include "planview/grundriss.h"
+#include "grundriss/grundriss.h"
 #include "rosette/grundriss_nummern.h"
 
 #include "stuetze/testgeometrie.h"

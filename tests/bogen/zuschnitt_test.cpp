@@ -1,4 +1,4 @@
-#include "bogen/zuschnitt.h"
+#include "schnittteil/zuschnitt.h"
 
 #include "stuetze/testgeometrie.h"
 #include "stuetze/textkollision.h"

@@ -1,5 +1,5 @@
+#include "eingabe/eingabepruefung.h"
 #include "exportordner.h"
-#include "model/eingabepruefung.h"
 #include "rosette/rosette.h"
 #include "stuetze/schriftumgebung.h"
 

@@ -1,7 +1,7 @@
 // rosette-export with a design file: its inputs, colours and sheet choices, and its refusals.
 #include "exportordner.h"
-#include "planview/grundriss_flaechen.h"
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_flaechen.h"
+#include "grundriss/grundriss_masse.h"
 #include "rosette/rosette.h"
 #include "stuetze/pdfseiten.h"
 #include "stuetze/schriftumgebung.h"

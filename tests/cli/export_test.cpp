@@ -1,13 +1,13 @@
 #include "bogen/bogen.h"
-#include "export/bild.h"
-#include "export/bogen_svg.h"
+#include "eingabe/eingabepruefung.h"
 #include "exportordner.h"
-#include "model/eingabepruefung.h"
+#include "replay/bild.h"
+#include "replay/bogen_svg.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/schablonen_befehl.h"
+#include "schablonen/bericht.h"
 #include "stuetze/svg_lesen.h"
 #include "stuetze/testgeometrie.h"
-#include "templates/bericht.h"
 #include "ui/schriften.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // rosette-export --modell3d: the sewn rosette as a Wavefront OBJ file with its material file,
 // read back as a 3D program would read it.
+#include "eingabe/ringteilung.h"
 #include "exportordner.h"
-#include "model/ringteilung.h"
-#include "templates/schablone.h"
+#include "schablonen/schablone.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // rosette-export's fabric requirement and cutting layout, run as the program.
-#include "bogen/schablonenteil.h"
 #include "exportordner.h"
 #include "rosette/rosette.h"
+#include "schnittteil/schablonenteil.h"
 #include "stuetze/pdfseiten.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "dxf/dxf_schreiber.h"
 
 #include "bogen/polygone.h"
-#include "bogen/schablonenteil.h"
+#include "schnittteil/schablonenteil.h"
 #include "stoffbedarf/stuecke.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 
 #include "entwurf/fuellen.h"
 #include "entwurf/grundrissbild.h"
-#include "output/aufzeichnung.h"
-#include "planview/grundriss.h"
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss.h"
+#include "grundriss/grundriss_masse.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/rosette.h"
+#include "zeichnung/aufzeichnung.h"
 
 #include <gtest/gtest.h>
 

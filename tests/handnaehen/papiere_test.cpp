@@ -1,10 +1,10 @@
 #include "handnaehen/papiere.h"
 
 #include "anordnung/ebene.h"
-#include "bogen/schablonenteil.h"
+#include "schablonen/passmarken.h"
+#include "schnittteil/schablonenteil.h"
 #include "stoffbedarf/stofflage.h"
 #include "stuetze/anordnungspruefung.h"
-#include "templates/passmarken.h"
 
 #include <gtest/gtest.h>
 

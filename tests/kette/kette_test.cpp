@@ -3,14 +3,14 @@
 // file name the same fabric on the same segment of the seam table. The model file is read as
 // another program would read it, by its groups and materials.
 
-#include "bogen/schablonenteil.h"
 #include "entwurf/faerbungsbild.h"
 #include "modell3d/boden.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/modelldatei.h"
+#include "schablonen/passmarken.h"
+#include "schnittteil/schablonenteil.h"
 #include "stoffbedarf/bogenbeigaben.h"
 #include "stoffbedarf/stuecke.h"
-#include "templates/passmarken.h"
 
 #include "planfaelle.h"
 

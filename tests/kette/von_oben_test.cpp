@@ -7,12 +7,12 @@
 // rule; the assembled model moves them by the stretch it saves, and its faces keep their names.
 
 #include "entwurf/faerbungsbild.h"
+#include "grundriss/flaechenzuordnung.h"
+#include "grundriss/grundriss_flaechen.h"
 #include "modell3d/boden.h"
 #include "modell3d/entwurfsstoffe.h"
 #include "modell3d/modell3d.h"
 #include "modell3d/ringform.h"
-#include "planview/flaechenzuordnung.h"
-#include "planview/grundriss_flaechen.h"
 #include "rosette/segmentnummern.h"
 #include "rosette/wie_genaeht.h"
 

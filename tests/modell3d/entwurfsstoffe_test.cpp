@@ -1,8 +1,8 @@
 #include "modell3d/entwurfsstoffe.h"
 
+#include "grundriss/grundriss_flaechen.h"
 #include "modell3d/ansichtsbild.h"
 #include "modell3d/ringform.h"
-#include "planview/grundriss_flaechen.h"
 #include "rosette/segmentnummern.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // Measurements on the model that the tests of this folder share.
 
 #include "modell3d/modell3d.h"
-#include "templates/schablone.h"
+#include "schablonen/schablone.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "modell3d/modelldatei.h"
 
 #include "modell3d/entwurfsstoffe.h"
-#include "output/modellname.h"
+#include "modell3d/modellname.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "modell3d/obj_text.h"
 
+#include "eingabe/ringteilung.h"
 #include "messen.h"
-#include "model/ringteilung.h"
-#include "templates/schablone.h"
+#include "schablonen/schablone.h"
 
 #include <gtest/gtest.h>
 

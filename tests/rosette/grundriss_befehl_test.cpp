@@ -1,4 +1,4 @@
-#include "planview/grundriss.h"
+#include "grundriss/grundriss.h"
 #include "rosette/grundriss_befehl.h"
 #include "stuetze/grundriss_lesen.h"
 

@@ -1,11 +1,11 @@
 #include "rosette/grundriss_nummern.h"
 
-#include "model/kreiszahl.h"
-#include "output/textschaetzung.h"
-#include "planview/grundriss.h"
-#include "planview/grundriss_masse.h"
+#include "eingabe/kreiszahl.h"
+#include "grundriss/grundriss.h"
+#include "grundriss/grundriss_masse.h"
 #include "rosette/wie_genaeht.h"
-#include "templates/passmarken.h"
+#include "schablonen/passmarken.h"
+#include "zeichnung/textschaetzung.h"
 
 #include "stuetze/textkollision.h"
 

@@ -1,8 +1,8 @@
 #include "rosette/schablonen_befehl.h"
 
-#include "output/aufzeichnung.h"
-#include "templates/bericht.h"
-#include "templates/schablonen_zeichnung.h"
+#include "schablonen/bericht.h"
+#include "schablonen/schablonen_zeichnung.h"
+#include "zeichnung/aufzeichnung.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "rosette/wie_genaeht.h"
 
-#include "planview/grundriss.h"
+#include "grundriss/grundriss.h"
 #include "rosette/segmentnummern.h"
-#include "templates/passmarken.h"
+#include "schablonen/passmarken.h"
 
 #include <gtest/gtest.h>
 

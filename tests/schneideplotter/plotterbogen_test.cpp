@@ -1,7 +1,7 @@
 #include "schneideplotter/plotterbogen.h"
 
 #include "anordnung/ebene.h"
-#include "bogen/schablonenteil.h"
+#include "schnittteil/schablonenteil.h"
 #include "stuetze/anordnungspruefung.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 #include "speicherstand.h"
 #include "stuetze/fenstertest.h"
 
-#include "model/eingabepruefung.h"
+#include "eingabe/eingabepruefung.h"
 #include "rosette/grundriss_befehl.h"
 #include "rosette/schablonen_befehl.h"
-#include "templates/bericht.h"
+#include "schablonen/bericht.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // What a coloured design adds to its sheets: its split pieces on the canvas in place of the
 // whole templates, and the fabric requirement on the first sheet; an uncoloured design adds
 // nothing.
-#include "planview/grundriss.h"
+#include "grundriss/grundriss.h"
 #include "rosette/wie_genaeht.h"
 #include "stoffbedarf/bedarfszeichnung.h"
 #include "stoffbedarf/bogenbeigaben.h"

@@ -1,9 +1,9 @@
 #include "stoffbedarf/bedarfszeichnung.h"
 #include "stoffbedarf/planzeichnung.h"
 
-#include "output/textschaetzung.h"
 #include "stuetze/testgeometrie.h"
 #include "stuetze/textkollision.h"
+#include "zeichnung/textschaetzung.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "stoffbedarf/stofflage.h"
 
-#include "bogen/fadenlauf.h"
-#include "output/zahltext.h"
+#include "schablonen/zahltext.h"
+#include "schnittteil/fadenlauf.h"
 #include "stuetze/anordnungspruefung.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/dateischreiber.h"
+#include "files/dateischreiber.h"
 #include "ui/form1.h"
 #include "ui/meldungsanzeige.h"
 

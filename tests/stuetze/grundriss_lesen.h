@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/aufzeichnung.h"
-#include "planview/grundriss_ringwerte.h"
+#include "grundriss/grundriss_ringwerte.h"
+#include "zeichnung/aufzeichnung.h"
 
 #include <cmath>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/aufzeichnung.h"
-#include "output/zeichnung.h"
+#include "zeichnung/aufzeichnung.h"
+#include "zeichnung/zeichnung.h"
 
 #include <QRectF>
 #include <QString>

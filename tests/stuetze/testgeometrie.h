@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bogen/blatt.h"
+#include "blatt/blatt.h"
 #include "bogen/bogen.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/textschaetzung.h"
-#include "output/zeichnung.h"
+#include "zeichnung/textschaetzung.h"
+#include "zeichnung/zeichnung.h"
 
 #include <algorithm>
 #include <cmath>

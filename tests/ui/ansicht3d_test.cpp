@@ -2,11 +2,11 @@
 // following the fields and the colouring, its pictures, and the model file.
 #include "stuetze/hauptfenstertest.h"
 
+#include "grundriss/grundriss_flaechen.h"
+#include "grundriss/grundriss_masse.h"
 #include "modell3d/dehnung.h"
 #include "modell3d/kamerafuehrung.h"
 #include "modell3d/modell3d.h"
-#include "planview/grundriss_flaechen.h"
-#include "planview/grundriss_masse.h"
 #include "ui/ansicht3dfenster.h"
 #include "ui/ansicht3dflaeche.h"
 #include "ui/bildaktionen.h"

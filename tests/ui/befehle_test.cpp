@@ -1,11 +1,11 @@
 #include "stuetze/fenstertest.h"
 
-#include "model/eingabepruefung.h"
-#include "model/ringteilung.h"
+#include "eingabe/eingabepruefung.h"
+#include "eingabe/ringteilung.h"
 #include "rosette/rosette.h"
-#include "templates/bericht.h"
-#include "templates/schablone.h"
-#include "templates/schablonen_zeichnung.h"
+#include "schablonen/bericht.h"
+#include "schablonen/schablone.h"
+#include "schablonen/schablonen_zeichnung.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

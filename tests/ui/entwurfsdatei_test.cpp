@@ -2,7 +2,7 @@
 // unsaved changes are lost, and files that cannot be opened.
 #include "entwurfsfenster.h"
 
-#include "datei/entwurfsdatei.h"
+#include "entwurfsdatei/entwurfsdatei.h"
 #include "ui/programm.h"
 #include "ui/schablonenaktionen.h"
 #include "ui/statusleiste.h"

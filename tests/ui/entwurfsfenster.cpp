@@ -1,7 +1,7 @@
 #include "entwurfsfenster.h"
 
-#include "export/bilddatei.h"
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_masse.h"
+#include "replay/bilddatei.h"
 #include "ui/ansicht3dfenster.h"
 #include "ui/ansicht3dflaeche.h"
 

@@ -2,8 +2,8 @@
 
 #include "stuetze/fenstertest.h"
 
-#include "export/bild.h"
-#include "planview/grundriss_flaechen.h"
+#include "grundriss/grundriss_flaechen.h"
+#include "replay/bild.h"
 #include "ui/entwurfsaktionen.h"
 #include "ui/entwurfsdialoge.h"
 #include "ui/entwurfsdokument.h"

@@ -2,7 +2,7 @@
 // base says that it is the base.
 #include "entwurfsfenster.h"
 
-#include "planview/grundriss_masse.h"
+#include "grundriss/grundriss_masse.h"
 #include "ui/statusleiste.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "stuetze/testgeometrie.h"
 
 #include "bogen/bogen.h"
-#include "export/bogen_drucken.h"
-#include "export/bogen_svg.h"
+#include "replay/bogen_drucken.h"
+#include "replay/bogen_svg.h"
 #include "ui/hauptfenster.h"
 #include "ui/schablonenaktionen.h"
 #include "ui/statusleiste.h"

@@ -1,10 +1,10 @@
 #include "stuetze/fenstertest.h"
 #include "stuetze/schreibgrenzen.h"
 
-#include "model/eingabepruefung.h"
-#include "model/ringteilung.h"
-#include "templates/schablone.h"
-#include "templates/schablonen_zeichnung.h"
+#include "eingabe/eingabepruefung.h"
+#include "eingabe/ringteilung.h"
+#include "schablonen/schablone.h"
+#include "schablonen/schablonen_zeichnung.h"
 
 #include <QFile>
 

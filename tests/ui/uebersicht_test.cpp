@@ -1,10 +1,10 @@
 #include "stuetze/hauptfenstertest.h"
 
-#include "output/aufzeichnung.h"
 #include "ui/bildaktionen.h"
 #include "ui/statusleiste.h"
 #include "ui/uebersichtsfenster.h"
 #include "ui/uebersichtsflaeche.h"
+#include "zeichnung/aufzeichnung.h"
 
 #include <QAction>
 #include <QApplication>

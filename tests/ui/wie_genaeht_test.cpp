@@ -3,8 +3,8 @@
 // colours stay on their seam faces; the choice is kept in the design file.
 #include "entwurfsfenster.h"
 
-#include "datei/entwurfsdatei.h"
-#include "planview/grundriss_masse.h"
+#include "entwurfsdatei/entwurfsdatei.h"
+#include "grundriss/grundriss_masse.h"
 #include "ui/statusleiste.h"
 
 #include <QAction>
