@@ -39,19 +39,6 @@ bool kreuzt(Ebenenpunkt a, Ebenenpunkt b, const Kasten& k) {
     return innen({a.x + t * dx, a.y + t * dy}, k);
 }
 
-// Even-odd test by a ray towards +x.
-bool imUmriss(Ebenenpunkt p, const Umriss& u) {
-    bool drin = false;
-    for (std::size_t i = 0, j = u.size() - 1; i < u.size(); j = i++) {
-        const Ebenenpunkt& a = u[i];
-        const Ebenenpunkt& b = u[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-            drin = !drin;
-        }
-    }
-    return drin;
-}
-
 } // namespace
 
 bool ueberdeckt(const Umriss& umriss, const Kasten& umrissKasten, const Kasten& feld) {
@@ -65,7 +52,7 @@ bool ueberdeckt(const Umriss& umriss, const Kasten& umrissKasten, const Kasten& 
         }
     }
     // No edge enters the box: it lies wholly inside the outline or wholly outside.
-    return imUmriss({(feld.links + feld.rechts) / 2, (feld.oben + feld.unten) / 2}, umriss);
+    return enthaelt(umriss, {(feld.links + feld.rechts) / 2, (feld.oben + feld.unten) / 2});
 }
 
 } // namespace rosette

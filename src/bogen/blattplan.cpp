@@ -157,7 +157,7 @@ void nummeriereTeil(Zeichnung& z, Textplaetze& plaetze, const Leinwandteil& t, c
         return;
     }
     std::vector<Blattpunkt> orte = orteIn({r.links, r.oben}, {r.rechts(), r.unten()});
-    std::erase_if(orte, [&](Blattpunkt p) { return !imPolygon(p, umriss); });
+    std::erase_if(orte, [&](Blattpunkt p) { return !enthaelt(umriss, p); });
     if (const auto frei = setzeFrei(
             plaetze, blatttext({}, kartenname(t), groesseRing, true, Anker::mitte), orte)) {
         zeichne(z, Blattebene::karte, *frei);

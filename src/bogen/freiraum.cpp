@@ -81,7 +81,7 @@ void Freiraum::markiereInnen(const Polygon& flaeche, bool hart) {
         }
         for (int x = 0; x < nx_; ++x) {
             const double mx = feld_.links + (x + 0.5) * zelle_;
-            if (mx >= u.links && mx <= u.rechts() && imPolygon({mx, my}, flaeche)) {
+            if (mx >= u.links && mx <= u.rechts() && enthaelt(flaeche, {mx, my})) {
                 weich_[stelle(x, y)] = true;
                 if (hart) {
                     hart_[stelle(x, y)] = true;

@@ -6,7 +6,6 @@
 #include "pruefplatz.h"
 #include "schnittteil/beschriftung.h"
 #include "schnittteil/freiflaeche.h"
-#include "umrisswandlung.h"
 #include "zeichnung/textschaetzung.h"
 
 #include <algorithm>
@@ -134,7 +133,7 @@ std::vector<Polygon> fuehrungen(const Zuschnitt& z) {
 Umriss raumDes(const Zuschnitt& z) {
     const Polygon& schnitt = z.schnitt.front();
     if (z.aussen.empty()) {
-        return alsUmriss(schnitt);
+        return schnitt;
     }
     std::vector<Polygon> teile{schnitt};
     Polygon punkte = schnitt;
@@ -146,12 +145,12 @@ Umriss raumDes(const Zuschnitt& z) {
         punkte.insert(punkte.end(), f.begin(), f.end());
         teile.push_back(std::move(f));
     }
-    const Umriss huelle = alsUmriss(konvexeHuelle(punkte));
+    const Umriss huelle = konvexeHuelle(punkte);
     const std::vector<Polygon> eins = geschlossen(teile, vereinigungsrand);
     if (eins.size() != 1) {
         return huelle;
     }
-    const Umriss raum = alsUmriss(eins.front());
+    const Umriss raum = eins.front();
     return flaeche(huelle) <= huellzuschlag * flaeche(raum) ? huelle : raum;
 }
 
@@ -179,7 +178,7 @@ Vorlage vorlage(const Rosette& r, const Schablonenstueck& stueck, const Zuschnit
     for (const double d : drehungenInSchritten(messschritt)) {
         const Zuschnitt& z = gesetzt(r, v, o, d, feld);
         if (d == 0) {
-            v.teil.umriss = alsUmriss(z.schnitt.front());
+            v.teil.umriss = z.schnitt.front();
         }
         daneben = daneben || !z.aussen.empty();
         v.gemessen.push_back({d, raumDes(z)});
@@ -336,7 +335,7 @@ bool darfRuecken(const Leinwandplan& plan, const Gelegtes& g, std::size_t i, Bla
         return false;
     }
     int reihen = 0;
-    const std::vector<bool> b = belegteKacheln({alsUmriss(p)}, plan.kachel, plan.spalten, reihen);
+    const std::vector<bool> b = belegteKacheln({p}, plan.kachel, plan.spalten, reihen);
     for (int z = 0; z < reihen; ++z) {
         for (int s = 0; s < plan.spalten; ++s) {
             if (b[static_cast<std::size_t>(z * plan.spalten + s)] && !plan.istBelegt(z, s)) {
@@ -348,7 +347,7 @@ bool darfRuecken(const Leinwandplan& plan, const Gelegtes& g, std::size_t i, Bla
         if (j == i) {
             continue;
         }
-        const Polygon q = alsPolygon(g.raeume[j]);
+        const Polygon& q = g.raeume[j];
         const Rechteck rq = umgebendesRechteck({q});
         if (zuNah(r, rq, abstandAufDerLeinwand) &&
             kommenNaeher(p, q, abstandAufDerLeinwand - rueckspiel)) {
@@ -360,7 +359,7 @@ bool darfRuecken(const Leinwandplan& plan, const Gelegtes& g, std::size_t i, Bla
 
 // Inside the room or on its edge, up to the rounding.
 bool liegtImRaum(Blattpunkt p, const Umriss& raum) {
-    if (imPolygon(p, alsPolygon(raum))) {
+    if (enthaelt(raum, p)) {
         return true;
     }
     for (std::size_t i = 0; i < raum.size(); ++i) {
@@ -401,7 +400,7 @@ void zaehleSeiten(Leinwandplan& plan) {
     std::vector<Umriss> umrisse;
     for (const std::vector<Polygon>& flaechen : belegteFlaechenAufDerLeinwand(plan)) {
         for (const Polygon& p : flaechen) {
-            umrisse.push_back(alsUmriss(p));
+            umrisse.push_back(p);
         }
     }
     plan.belegt = belegteKacheln(umrisse, plan.kachel, plan.spalten, plan.reihen);

@@ -44,28 +44,6 @@ void pruefeLinie(const Vieleck& v, double hoehe, bool quer, Kandidat& bester) {
 
 } // namespace
 
-double vorzeichenflaeche(const Vieleck& v) {
-    double summe = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const Planpunkt a = v[i];
-        const Planpunkt b = v[(i + 1) % v.size()];
-        summe += a.x * b.y - b.x * a.y;
-    }
-    return summe / 2;
-}
-
-bool enthaelt(const Vieleck& v, Planpunkt p) {
-    bool innen = false;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-        const Planpunkt a = v[i];
-        const Planpunkt b = v[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
-            innen = !innen;
-        }
-    }
-    return innen;
-}
-
 Planpunkt innererPunkt(const Vieleck& v) {
     if (v.empty()) {
         return {};

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "geometrie/polygon.h"
 #include "planpunkt.h"
 
 #include <vector>
 
 namespace rosette {
 
-// A closed polygon: the last corner joins the first.
-using Vieleck = std::vector<Planpunkt>;
-
-// Signed area: positive when the corners run counter-clockwise in a frame whose y grows
-// upwards.
-double vorzeichenflaeche(const Vieleck& vieleck);
-
-// Whether p lies inside (even-odd rule; a point on the outline may go either way).
-bool enthaelt(const Vieleck& vieleck, Planpunkt p);
+// A face of the plan view; its area and containment are the plane geometry's.
+using Vieleck = Polygon;
 
 // A point well inside the polygon, away from its outline: the middle of the widest of the
 // intervals that a few horizontal and vertical lines cut from it. Empty polygons give their

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometrie/punkt.h"
 #include "modell3d/boden.h"
 #include "modell3d/faerbung.h"
 #include "modell3d/modell3d.h"
@@ -21,10 +22,8 @@ struct Kamera {
     Zeichenpunkt versatz; // pixels the rosette's centre stands right of and below the middle
 };
 
-struct Bildpunkt {
-    double x = 0;
-    double y = 0;
-};
+// A point of the picture in pixels, origin top left, y growing downwards.
+using Bildpunkt = Punkt;
 
 // One piece of the picture: a filled polygon in pixels, origin top left, y growing downwards.
 struct Bildpolygon {

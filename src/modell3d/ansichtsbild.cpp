@@ -8,10 +8,6 @@ Strich kantenstrich(const Farbe& farbe) {
     return {1, Linienart::durchgezogen, farbe, Linienende::flach};
 }
 
-Zeichenpunkt punkt(const Bildpunkt& p) {
-    return {p.x, p.y};
-}
-
 bool markiert(const Bildpolygon& p, int kante) {
     return (p.rand >> kante) & 1u;
 }
@@ -36,9 +32,9 @@ void kantenzuege(Gruppe& ebene, const Bildpolygon& p) {
             continue;
         }
         if (zug.punkte.empty()) {
-            zug.punkte.push_back(punkt(p.ecken[static_cast<std::size_t>(k)]));
+            zug.punkte.push_back(p.ecken[static_cast<std::size_t>(k)]);
         }
-        zug.punkte.push_back(punkt(p.ecken[static_cast<std::size_t>((k + 1) % p.anzahl)]));
+        zug.punkte.push_back(p.ecken[static_cast<std::size_t>((k + 1) % p.anzahl)]);
     }
     schliesse();
 }
@@ -49,7 +45,7 @@ void zeichne(Gruppe& ebene, const Bildpolygon& p) {
     Linienzug flaeche{{}, true, std::nullopt, p.fuellung};
     flaeche.bild = p.bild;
     for (int k = 0; k < p.anzahl; ++k) {
-        flaeche.punkte.push_back(punkt(p.ecken[static_cast<std::size_t>(k)]));
+        flaeche.punkte.push_back(p.ecken[static_cast<std::size_t>(k)]);
     }
     const unsigned alle = (1u << p.anzahl) - 1;
     if ((p.rand & alle) == alle) {
@@ -77,7 +73,7 @@ Linienzug rand(const Ansichtsszene& szene, const std::vector<Bodenbild>& bild) {
         // The outer arc comes first in each piece, its points up to the inner arc's first.
         const std::size_t bogen = aussen == 1 ? bild[i].ecken.size() - 1 : bild[i].ecken.size() / 2;
         for (std::size_t k = 0; k + 1 < bogen; ++k) {
-            linie.punkte.push_back(punkt(bild[i].ecken[k]));
+            linie.punkte.push_back(bild[i].ecken[k]);
         }
     }
     return linie;
@@ -91,7 +87,7 @@ Gruppe bodenebene(const Ansichtsszene& szene, const Kamera& kamera, int breite, 
     for (const Bodenbild& stueck : bild) {
         Linienzug flaeche{{}, true, std::nullopt, stueck.fuellung};
         for (const Bildpunkt& p : stueck.ecken) {
-            flaeche.punkte.push_back(punkt(p));
+            flaeche.punkte.push_back(p);
         }
         ebene.elemente.emplace_back(std::move(flaeche));
     }

@@ -2,21 +2,16 @@
 
 #include "eingabe/eingabedaten.h"
 #include "eingabe/ringteilung.h"
+#include "geometrie/punkt.h"
 
 #include <array>
 #include <vector>
 
 namespace rosette {
 
-// A point of a template, in centimetres, y growing upwards.
-struct Punkt {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const Punkt&, const Punkt&) = default;
-};
-
 // The cutting template of one ring, without seam allowance: the tangential face (corners 1, 2,
 // 3, 4) and the radial face (corners 1, 4, 5, 6) joined along the edge from corner 1 to 4.
+// Its corners are in centimetres, y growing upwards.
 struct Schablone {
     int ring = 0;
     std::array<Punkt, 6> ecken{}; // corners 1 to 6 at indices 0 to 5

@@ -15,16 +15,6 @@ Zeichenpunkt einheitsvektor(Zeichenpunkt von, Zeichenpunkt nach) {
 
 } // namespace
 
-double vorzeichenbehafteteFlaeche(const Eckenzug& p) {
-    double summe = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Zeichenpunkt& a = p[i];
-        const Zeichenpunkt& b = p[(i + 1) % p.size()];
-        summe += a.x * b.y - b.x * a.y;
-    }
-    return summe / 2;
-}
-
 // At a reflex corner the bisector of the edges points out, so it is turned round; where the
 // two edges run straight on, the normal of the next edge points in.
 Zeichenpunkt nachInnen(const Eckenzug& p, std::size_t i) {
@@ -34,12 +24,11 @@ Zeichenpunkt nachInnen(const Eckenzug& p, std::size_t i) {
     Zeichenpunkt mitte{zurueck.x + vor.x, zurueck.y + vor.y};
     const double laenge = std::hypot(mitte.x, mitte.y);
     if (laenge < 1e-9) {
-        return (vorzeichenbehafteteFlaeche(p) > 0) ? Zeichenpunkt{-vor.y, vor.x}
-                                                   : Zeichenpunkt{vor.y, -vor.x};
+        return (vorzeichenflaeche(p) > 0) ? Zeichenpunkt{-vor.y, vor.x}
+                                          : Zeichenpunkt{vor.y, -vor.x};
     }
     mitte = {mitte.x / laenge, mitte.y / laenge};
-    const double kreuz = vor.x * zurueck.y - vor.y * zurueck.x;
-    const bool konvex = (kreuz > 0) == (vorzeichenbehafteteFlaeche(p) > 0);
+    const bool konvex = (kreuz(vor, zurueck) > 0) == (vorzeichenflaeche(p) > 0);
     return konvex ? mitte : Zeichenpunkt{-mitte.x, -mitte.y};
 }
 
@@ -48,11 +37,11 @@ Zeichenpunkt schwerpunkt(const Eckenzug& p) {
     for (std::size_t i = 0; i < p.size(); ++i) {
         const Zeichenpunkt& a = p[i];
         const Zeichenpunkt& b = p[(i + 1) % p.size()];
-        const double kreuz = a.x * b.y - b.x * a.y;
-        sx += (a.x + b.x) * kreuz;
-        sy += (a.y + b.y) * kreuz;
+        const double k = kreuz(a, b);
+        sx += (a.x + b.x) * k;
+        sy += (a.y + b.y) * k;
     }
-    const double sechsfach = 6 * vorzeichenbehafteteFlaeche(p);
+    const double sechsfach = 6 * vorzeichenflaeche(p);
     return {sx / sechsfach, sy / sechsfach};
 }
 

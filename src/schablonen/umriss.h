@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometrie/polygon.h"
 #include "zeichnung/zeichnung.h"
 
 #include <cstddef>
@@ -8,10 +9,7 @@
 namespace rosette {
 
 // A closed outline of a drawing, its last point joined to its first.
-using Eckenzug = std::vector<Zeichenpunkt>;
-
-// The enclosed area, positive when the points run from +x towards +y.
-double vorzeichenbehafteteFlaeche(const Eckenzug& umriss);
+using Eckenzug = Polygon;
 
 // The centre of the enclosed area.
 Zeichenpunkt schwerpunkt(const Eckenzug& umriss);

@@ -37,7 +37,7 @@ Blattpunkt normaleNachInnen(const Polygon& polygon, Blattpunkt a, Blattpunkt b) 
     const Blattpunkt n{-d.y, d.x};
     constexpr double probe = 1e-3;
     const Blattpunkt mitte{(a.x + b.x) / 2 + probe * n.x, (a.y + b.y) / 2 + probe * n.y};
-    return imPolygon(mitte, polygon) ? n : Blattpunkt{-n.x, -n.y};
+    return enthaelt(polygon, mitte) ? n : Blattpunkt{-n.x, -n.y};
 }
 
 double reichweiteIn(const Rechteck& kasten, Blattpunkt r) {

@@ -20,10 +20,6 @@ constexpr double spitzenwinkel = 25; // degrees between shaft and a side of the 
 
 using Intervall = std::pair<double, double>;
 
-double kreuz(Blattpunkt a, Blattpunkt b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 Blattpunkt punkt(Blattpunkt o, Blattpunkt d, double t) {
     return {o.x + t * d.x, o.y + t * d.y};
 }

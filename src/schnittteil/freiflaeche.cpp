@@ -13,10 +13,6 @@ constexpr double abstandDerKaesten = 0.08; // between two texts, so they read ap
 constexpr int suchschritte = 100;          // candidate centres across the piece, each way
 constexpr double kleinsterSuchschritt = 0.1;
 
-double kreuz(Blattpunkt o, Blattpunkt a, Blattpunkt b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
 // Whether the two segments cross or touch.
 bool schneiden(Blattpunkt a, Blattpunkt b, Blattpunkt c, Blattpunkt d) {
     const double d1 = kreuz(c, d, a);
@@ -40,22 +36,10 @@ bool echtInnen(Blattpunkt p, const Rechteck& r) {
 
 } // namespace
 
-bool imPolygon(Blattpunkt p, const Polygon& polygon) {
-    bool innen = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Blattpunkt& a = polygon[i];
-        const Blattpunkt& b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-            innen = !innen;
-        }
-    }
-    return innen;
-}
-
 bool rechteckImPolygon(const Rechteck& r, const Polygon& polygon) {
     const auto e = ecken(r);
     if (polygon.size() < 3 ||
-        !std::all_of(e.begin(), e.end(), [&](Blattpunkt p) { return imPolygon(p, polygon); })) {
+        !std::all_of(e.begin(), e.end(), [&](Blattpunkt p) { return enthaelt(polygon, p); })) {
         return false;
     }
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -75,7 +59,7 @@ bool rechteckImPolygon(const Rechteck& r, const Polygon& polygon) {
 
 bool beruehrt(const Rechteck& r, const Polygon& polygon) {
     const auto e = ecken(r);
-    if (std::any_of(e.begin(), e.end(), [&](Blattpunkt p) { return imPolygon(p, polygon); })) {
+    if (std::any_of(e.begin(), e.end(), [&](Blattpunkt p) { return enthaelt(polygon, p); })) {
         return true;
     }
     for (std::size_t i = 0; i < polygon.size(); ++i) {

@@ -9,9 +9,6 @@
 
 namespace rosette {
 
-// Whether p lies inside the closed polygon (even-odd rule).
-bool imPolygon(Blattpunkt p, const Polygon& polygon);
-
 // Whether the rectangle lies wholly inside the closed polygon, which need not be convex.
 bool rechteckImPolygon(const Rechteck& rechteck, const Polygon& polygon);
 

@@ -1,6 +1,5 @@
 #include "zuschnittteile.h"
 
-#include "bogen/umrisswandlung.h"
 #include "schablonen/schablone.h"
 #include "zuschnitt.h"
 
@@ -12,8 +11,8 @@ std::vector<Teil> zuschnittteile(const Rosette& rosette, double nahtzugabe, bool
     for (const Schablone& s : rosette.schablonen) {
         const int segmente = t.segmente[static_cast<std::size_t>(s.ring)];
         const Zuschnitt z = zuschnitt(rosette, s.ring, {nahtzugabe, Fadenlauf::knickkante});
-        teile.push_back({"Ring " + std::to_string(s.ring), alsUmriss(z.schnitt.front()),
-                         jedesSegment ? segmente : 1});
+        teile.push_back(
+            {"Ring " + std::to_string(s.ring), z.schnitt.front(), jedesSegment ? segmente : 1});
     }
     return teile;
 }

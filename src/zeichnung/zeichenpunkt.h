@@ -1,12 +1,10 @@
 #pragma once
 
+#include "geometrie/punkt.h"
+
 namespace rosette {
 
 // A point of a drawing, y growing downwards.
-struct Zeichenpunkt {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const Zeichenpunkt&, const Zeichenpunkt&) = default;
-};
+using Zeichenpunkt = Punkt;
 
 } // namespace rosette

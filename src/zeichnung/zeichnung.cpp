@@ -1,7 +1,5 @@
 #include "zeichnung.h"
 
-#include "eingabe/kreiszahl.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -132,13 +130,6 @@ Gruppe& ebene(Zeichnung& zeichnung, std::string_view name) {
 
 void fuegeHinzu(Zeichnung& ziel, const Zeichnung& teil) {
     vereinige(ziel.inhalt, teil.inhalt);
-}
-
-Zeichenpunkt gedreht(Zeichenpunkt p, double grad) {
-    const double w = grad * gradZuBogen();
-    const double c = std::cos(w);
-    const double s = std::sin(w);
-    return {c * p.x - s * p.y, s * p.x + c * p.y};
 }
 
 void verschiebe(Zeichnung& zeichnung, double dx, double dy) {

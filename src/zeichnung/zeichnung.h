@@ -127,10 +127,6 @@ Gruppe& ebene(Zeichnung& zeichnung, std::string_view name);
 // name stays one group.
 void fuegeHinzu(Zeichnung& ziel, const Zeichnung& teil);
 
-// The point turned about the origin by `grad` degrees, clockwise on a drawing whose y grows
-// downwards (from +x towards +y).
-Zeichenpunkt gedreht(Zeichenpunkt p, double grad);
-
 // Moves every point of the drawing by (dx, dy).
 void verschiebe(Zeichnung& zeichnung, double dx, double dy);
 

@@ -188,15 +188,11 @@ Punkt3d zumAuge(const Kamera& k) {
 
 using Vieleck2d = std::vector<Bildpunkt>;
 
-double kreuz2d(const Bildpunkt& a, const Bildpunkt& b, const Bildpunkt& c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
 // The part of `v` inside the convex polygon `schnitt` (Sutherland and Hodgman).
 Vieleck2d geschnitten(Vieleck2d v, const Vieleck2d& schnitt) {
     double umlauf = 0;
     for (std::size_t k = 0; k < schnitt.size(); ++k) {
-        umlauf += kreuz2d(schnitt[0], schnitt[k], schnitt[(k + 1) % schnitt.size()]);
+        umlauf += kreuz(schnitt[0], schnitt[k], schnitt[(k + 1) % schnitt.size()]);
     }
     const double sinn = umlauf > 0 ? 1 : -1;
     for (std::size_t k = 0; k < schnitt.size() && !v.empty(); ++k) {
@@ -206,8 +202,8 @@ Vieleck2d geschnitten(Vieleck2d v, const Vieleck2d& schnitt) {
         for (std::size_t i = 0; i < v.size(); ++i) {
             const Bildpunkt& p = v[i];
             const Bildpunkt& q = v[(i + 1) % v.size()];
-            const double sp = sinn * kreuz2d(a, b, p);
-            const double sq = sinn * kreuz2d(a, b, q);
+            const double sp = sinn * kreuz(a, b, p);
+            const double sq = sinn * kreuz(a, b, q);
             if (sp >= 0) {
                 aus.push_back(p);
             }
@@ -229,10 +225,10 @@ std::optional<double> tiefeBei(const Facette& f, const Bildpolygon& p, const Bil
     for (int k = 1; k + 1 < p.anzahl; ++k) {
         const Bildpunkt& b = p.ecken[static_cast<std::size_t>(k)];
         const Bildpunkt& d = p.ecken[static_cast<std::size_t>(k + 1)];
-        const double det = kreuz2d(a, b, d);
+        const double det = kreuz(a, b, d);
         if (std::abs(det) > 1e-9) {
-            const double u = kreuz2d(a, c, d) / det;
-            const double v = kreuz2d(a, b, c) / det;
+            const double u = kreuz(a, c, d) / det;
+            const double v = kreuz(a, b, c) / det;
             const Punkt3d q = f.ecken[0] + (f.ecken[static_cast<std::size_t>(k)] - f.ecken[0]) * u +
                               (f.ecken[static_cast<std::size_t>(k + 1)] - f.ecken[0]) * v;
             return dot(q, auge);
@@ -281,7 +277,7 @@ TEST(Ansicht3d, WhereTwoPiecesOverlapTheNearerIsPaintedLater) {
                     double doppelt = 0;
                     Bildpunkt mitte;
                     for (std::size_t m = 0; m < beide.size(); ++m) {
-                        doppelt += kreuz2d(beide[0], beide[m], beide[(m + 1) % beide.size()]);
+                        doppelt += kreuz(beide[0], beide[m], beide[(m + 1) % beide.size()]);
                         mitte.x += beide[m].x / beide.size();
                         mitte.y += beide[m].y / beide.size();
                     }
