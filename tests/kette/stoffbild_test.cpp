@@ -79,7 +79,7 @@ TEST_P(StoffbildVonOben, DasFotoLiegtImModellWieImGrundrissWieGenaeht) {
     const Segmentnummern nummern(plan);
     double groessteAbweichung = 0;
     int gesehen = 0;
-    for (const Bildpolygon& p : ansicht3d(szene, Kamera{0, 90, 1}, 800, 800)) {
+    for (const Bildpolygon& p : ansicht3d(szene, Kamera{0, 90, 1, {}}, 800, 800)) {
         if (!p.bild) {
             continue;
         }
