@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QImage>
 #include <QListWidget>
@@ -314,7 +315,12 @@ void Stoffpalette::waehle(int index) {
 QPushButton* Stoffpalette::fuegeBefehlHinzu(QAction* aktion, const char* name) {
     QWidget& innen = *widget();
     QPushButton* k = knopf(innen, name, aktion->text());
-    qobject_cast<QBoxLayout*>(innen.layout())->addWidget(k);
+    // The commands share one row, so that the palette keeps within the window's height.
+    if (befehle_ == nullptr) {
+        befehle_ = new QHBoxLayout;
+        qobject_cast<QBoxLayout*>(innen.layout())->addLayout(befehle_);
+    }
+    befehle_->addWidget(k);
     connect(k, &QPushButton::clicked, aktion, &QAction::trigger);
     return k;
 }

@@ -11,6 +11,7 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QDoubleSpinBox;
+class QHBoxLayout;
 class QImage;
 class QListWidget;
 class QListWidgetItem;
@@ -72,6 +73,7 @@ private:
     void passeKnoepfeAn();
 
     QListWidget* liste_ = nullptr;
+    QHBoxLayout* befehle_ = nullptr; // the row of the window's commands
     QPushButton* radierer_ = nullptr;
     QPushButton* farbe_ = nullptr;
     QPushButton* umbenennen_ = nullptr;
