@@ -276,6 +276,9 @@ Optionen:
                           Hilfe und Meldungen (Vorgabe nach LC_ALL,
                           LC_MESSAGES oder LANG, sonst Deutsch); der Bericht
                           bleibt deutsch
+  --fenster DATEI.svg     Fenster zum Motivschneiden in wahrer Größe: je Ring
+                          ein Rahmen so breit wie die Nahtzugabe um die fertige
+                          Schablone, mit Fadenlauf und Mittelkreuz
   --help                  zeigt diese Hilfe
   --                      beendet die Optionen: danach darf eine Zahl mit
                           einem Minuszeichen beginnen
@@ -294,7 +297,7 @@ Beispiel:
        rosette-export --entwurf FILE.rosette [options]
 
 Writes the outputs of a rosette without a window. The six numbers are the
-window's inputs, in its order and with its limits:
+window&apos;s inputs, in its order and with its limits:
   D    diameter in cm (15 to 500)
   N    number of rings (3 to 10)
   hM   height at the centre in cm (1 to 20)
@@ -308,7 +311,7 @@ The options keep their German names:
                           of the six numbers, its colours in the plan and on
                           the first sheet, its choices for the sheets; seam
                           allowance, paper and landscape given here go first
-  --bericht FILE          the report, byte for byte as "Schablonen" writes it
+  --bericht FILE          the report, byte for byte as &quot;Schablonen&quot; writes it
                           as rotor.txt (German in every language)
   --pdf FILE              the templates at true size as a PDF for printing
   --svg FILE              the templates at true size as SVG
@@ -326,7 +329,7 @@ The options keep their German names:
   --quer                  PDF pages in landscape
   --massstab X,Y          correction for a printer that does not print true to
                           size: factors horizontal and vertical, 0.8 to 1.2
-                          (the test square's nominal size over the measured),
+                          (the test square&apos;s nominal size over the measured),
                           for --pdf and --papiere
   --ringe LIST            only the templates of these rings, e.g. 1,3-5
                           (default all)
@@ -341,7 +344,7 @@ The options keep their German names:
   --modell3d FILE.obj     the sewn rosette as a 3D model (Wavefront OBJ, in cm,
                           one object per ring) and beside it FILE.mtl with one
                           material per fabric, the colours from --entwurf;
-                          blanks in the name of the .mtl become "_";
+                          blanks in the name of the .mtl become &quot;_&quot;;
                           with the ending .glb as binary glTF, one file
   --stoffbedarf FILE      how much of every fabric to buy: pieces, length of
                           the cutting layout, length to buy, waste; as text,
@@ -349,7 +352,7 @@ The options keep their German names:
   --zuschnittplan FILE    the cutting layouts of every fabric, PDF (scale 1:10
                           on A4) or SVG (1:1) by the ending .pdf or .svg
   --stoffbreite WIDTH     one width for every fabric, 20 to 300 cm, with
-                          --einheit zoll 8 to 118 in (default: the fabric's
+                          --einheit zoll 8 to 118 in (default: the fabric&apos;s
                           width in the design, else 110 cm or 44 in)
   --einlaufzugabe PERCENT added to the length for shrinkage, 0 to 20 (default 0)
   --ohne-fadenlauf        turn the pieces freely instead of laying them on the
@@ -357,14 +360,14 @@ The options keep their German names:
   --schneideplotter FILE.svg
                           the pieces for a cutting machine on mats, per fabric
                           (with a coloured design) or per ring: cutting line
-                          red ("cut"), seam line, marks and lettering blue
-                          ("draw"), lettering as outlines
+                          red (&quot;cut&quot;), seam line, marks and lettering blue
+                          (&quot;draw&quot;), lettering as outlines
   --matte 12x12|12x24|stoff
                           mats of 12 × 12 in (default) or 12 × 24 in, or the
-                          fabric's width
+                          fabric&apos;s width
   --dxf FILE.dxf          the pieces with seam allowance as DXF (AAMA) in mm:
                           cutting line, notches, grainline, seam line and
-                          names on the format's layers
+                          names on the format&apos;s layers
   --papiere FILE.pdf      papers for hand sewing: every segment of the rings
                           without seam allowance, numbered (ring·segment) with
                           its marks, laid closely on the sheets of --papier
@@ -374,6 +377,9 @@ The options keep their German names:
                           the help and the messages (default by LC_ALL,
                           LC_MESSAGES or LANG, else German); the report stays
                           German
+  --fenster FILE.svg      windows for fussy cutting at true size: per ring a
+                          frame as wide as the seam allowance around the
+                          finished template, with grainline and centre cross
   --help                  shows this help
   --                      ends the options: after it a number may begin with
                           a minus sign
@@ -803,6 +809,13 @@ Examples:
     </message>
 </context>
 <context>
+    <name>kern/rosette</name>
+    <message>
+        <source>fertig: Durchmesser {durchmesser}, Höhe {hoehe}</source>
+        <translation>finished: diameter {durchmesser}, height {hoehe}</translation>
+    </message>
+</context>
+<context>
     <name>kern/schablonen</name>
     <message>
         <source>{anteil} % einhalten</source>
@@ -938,7 +951,7 @@ Examples:
     </message>
     <message>
         <source>SVG, auf der Stoffbreite (*.svg)</source>
-        <translation>SVG, on the fabric's width (*.svg)</translation>
+        <translation>SVG, on the fabric&apos;s width (*.svg)</translation>
     </message>
     <message>
         <source>1 Matte</source>
@@ -1146,6 +1159,14 @@ Examples:
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
+    <message>
+        <source>„%1“ (Stoff „%2“) %3</source>
+        <translation>“%1” (fabric “%2”) %3</translation>
+    </message>
+    <message>
+        <source>Nicht jedes Foto des Entwurfs ist da; die Flächen zeigen die Farbe ihres Stoffs: %1.</source>
+        <translation>Not every photo of the design is there; the faces show their fabric&apos;s colour: %1.</translation>
+    </message>
 </context>
 <context>
     <name>rosette::Entwurfsdialoge</name>
@@ -1167,7 +1188,7 @@ Examples:
     </message>
     <message>
         <source>Stoff &apos;%1&apos; färbt %2 %3 – trotzdem entfernen?</source>
-        <translation>Fabric '%1' colours %2 %3 – remove it anyway?</translation>
+        <translation>Fabric &apos;%1&apos; colours %2 %3 – remove it anyway?</translation>
     </message>
     <message>
         <source>Fläche</source>
@@ -1180,6 +1201,18 @@ Examples:
     <message>
         <source>Entfernen</source>
         <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Foto für „%1“</source>
+        <translation>Photo for “%1”</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
+        <translation>Photos (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1372,26 @@ Examples:
     <message>
         <source>Stoff entfernen</source>
         <translation>Remove Fabric</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ %2. Der Stoff bleibt, wie er war.</source>
+        <translation>The picture “%1” %2. The fabric stays as it was.</translation>
+    </message>
+    <message>
+        <source>Stofffoto wählen</source>
+        <translation>Choose fabric photo</translation>
+    </message>
+    <message>
+        <source>Das eingefügte Bild lässt sich nicht als Datei ablegen. Der Stoff bleibt, wie er war.</source>
+        <translation>The pasted picture cannot be stored as a file. The fabric stays as it was.</translation>
+    </message>
+    <message>
+        <source>Stofffoto entfernen</source>
+        <translation>Remove fabric photo</translation>
+    </message>
+    <message>
+        <source>Stofffoto legen</source>
+        <translation>Lay fabric photo</translation>
     </message>
 </context>
 <context>
@@ -1780,7 +1833,7 @@ Examples:
     <name>rosette::Statusleiste</name>
     <message>
         <source>Ordner der letzten Datei öffnen</source>
-        <translation>Open the Last File's Folder</translation>
+        <translation>Open the Last File&apos;s Folder</translation>
     </message>
     <message>
         <source>%1 geschrieben</source>
@@ -1874,6 +1927,29 @@ Examples:
     </message>
 </context>
 <context>
+    <name>rosette::Stoffbilder</name>
+    <message>
+        <source>gibt es nicht</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>ist größer als 256 MB</source>
+        <translation>is larger than 256 MB</translation>
+    </message>
+    <message>
+        <source>ist kein Bild im Format PNG oder JPEG</source>
+        <translation>is not a PNG or JPEG picture</translation>
+    </message>
+    <message>
+        <source>lässt sich nicht lesen: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+</context>
+<context>
     <name>rosette::Stoffdialogfenster</name>
     <message>
         <source>Zuschnittplan speichern</source>
@@ -1933,6 +2009,38 @@ Examples:
     <message>
         <source>Ein Klick färbt</source>
         <translation>A click colours</translation>
+    </message>
+    <message>
+        <source>Foto …</source>
+        <translation>Photo …</translation>
+    </message>
+    <message>
+        <source>Ein Foto des Stoffs (PNG oder JPEG) wählen; eine Bilddatei lässt sich auch auf den Stoff ziehen oder mit Strg+V einfügen</source>
+        <translation>Choose a photo of the fabric (PNG or JPEG); a picture file can also be dragged onto the fabric or pasted with Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ohne Foto</source>
+        <translation>No photo</translation>
+    </message>
+    <message>
+        <source>Der Stoff zeigt wieder nur seine Farbe</source>
+        <translation>The fabric shows only its colour again</translation>
+    </message>
+    <message>
+        <source> cm breit</source>
+        <translation> cm wide</translation>
+    </message>
+    <message>
+        <source>Rapport: wie breit das Foto auf dem Stoff ist</source>
+        <translation>Repeat: how wide the photo is on the fabric</translation>
+    </message>
+    <message>
+        <source> °</source>
+        <translation> °</translation>
+    </message>
+    <message>
+        <source>Wie weit das Foto zum Fadenlauf gedreht ist, im Uhrzeigersinn</source>
+        <translation>How far the photo is turned against the grainline, clockwise</translation>
     </message>
 </context>
 <context>

@@ -18,19 +18,15 @@ namespace {
 // A photo embedded in a file keeps the look of its fabric at a tenth of a PNG's size.
 constexpr int jpegQualitaet = 90;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("rosette::Stoffbilder", text);
-}
-
 std::optional<QString> keineDatei(const QFileInfo& info) {
     if (!info.exists()) {
-        return tr("gibt es nicht");
+        return QCoreApplication::translate("rosette::Stoffbilder", "gibt es nicht");
     }
     if (!info.isFile()) {
-        return tr("ist keine gewöhnliche Datei");
+        return QCoreApplication::translate("rosette::Stoffbilder", "ist keine gewöhnliche Datei");
     }
     if (info.size() > stoffbildHoechstbytes) {
-        return tr("ist größer als 256 MB");
+        return QCoreApplication::translate("rosette::Stoffbilder", "ist größer als 256 MB");
     }
     return std::nullopt;
 }
@@ -46,7 +42,7 @@ Stoffbildergebnis leseStoffbild(const QString& datei) {
     leser.setDecideFormatFromContent(true);
     const QByteArray format = leser.format();
     if (format != "png" && format != "jpeg") {
-        return {{}, tr("ist kein Bild im Format PNG oder JPEG")};
+        return {{}, QCoreApplication::translate("rosette::Stoffbilder", "ist kein Bild im Format PNG oder JPEG")};
     }
     const QSize groesse = leser.size();
     if (auto grund = pruefeBildgroesse(groesse.width(), groesse.height())) {
@@ -55,7 +51,7 @@ Stoffbildergebnis leseStoffbild(const QString& datei) {
     leser.setAutoTransform(true);
     QImage bild = leser.read();
     if (bild.isNull()) {
-        return {{}, tr("lässt sich nicht lesen: %1").arg(leser.errorString())};
+        return {{}, QCoreApplication::translate("rosette::Stoffbilder", "lässt sich nicht lesen: %1").arg(leser.errorString())};
     }
     if (bild.width() > stoffbildKante || bild.height() > stoffbildKante) {
         bild = bild.scaled(stoffbildKante, stoffbildKante, Qt::KeepAspectRatio,
