@@ -42,7 +42,9 @@ Stoffbildergebnis leseStoffbild(const QString& datei) {
     leser.setDecideFormatFromContent(true);
     const QByteArray format = leser.format();
     if (format != "png" && format != "jpeg") {
-        return {{}, QCoreApplication::translate("rosette::Stoffbilder", "ist kein Bild im Format PNG oder JPEG")};
+        return {{},
+                QCoreApplication::translate("rosette::Stoffbilder",
+                                            "ist kein Bild im Format PNG oder JPEG")};
     }
     const QSize groesse = leser.size();
     if (auto grund = pruefeBildgroesse(groesse.width(), groesse.height())) {
@@ -51,7 +53,9 @@ Stoffbildergebnis leseStoffbild(const QString& datei) {
     leser.setAutoTransform(true);
     QImage bild = leser.read();
     if (bild.isNull()) {
-        return {{}, QCoreApplication::translate("rosette::Stoffbilder", "lässt sich nicht lesen: %1").arg(leser.errorString())};
+        return {{},
+                QCoreApplication::translate("rosette::Stoffbilder", "lässt sich nicht lesen: %1")
+                    .arg(leser.errorString())};
     }
     if (bild.width() > stoffbildKante || bild.height() > stoffbildKante) {
         bild = bild.scaled(stoffbildKante, stoffbildKante, Qt::KeepAspectRatio,

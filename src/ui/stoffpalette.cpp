@@ -9,8 +9,8 @@
 #include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QListWidget>
 #include <QMimeData>
