@@ -10,14 +10,6 @@
 
 namespace rosette::fuzz {
 
-namespace {
-
-double flaeche(const Vieleck& v) {
-    return std::abs(vorzeichenflaeche(v));
-}
-
-} // namespace
-
 void pruefeFlaechen(const GrundrissWerte& werte) {
     double aussen = 0; // an inner ring leans out furthest where the centre stands higher
     for (int i = 1; i <= werte.ringe; ++i) {
