@@ -1,5 +1,7 @@
 #include "stoffpalette.h"
 
+#include "programmsprache.h"
+
 #include "replay/stoffbilder.h"
 
 #include <QAction>
@@ -218,6 +220,8 @@ QWidget* Stoffpalette::erzeugeFoto(QWidget& innen) {
     drehung_->setSuffix(tr(" °"));
     drehung_->setToolTip(tr("Wie weit das Foto zum Fadenlauf gedreht ist, im Uhrzeigersinn"));
     for (QDoubleSpinBox* zahl : {rapport_, drehung_}) {
+        // "10,0 cm breit" in German whatever the process's locale, a point in English.
+        zahl->setLocale(zahlenschreibweise());
         zahl->setKeyboardTracking(false);
         connect(zahl, &QDoubleSpinBox::valueChanged, this, &Stoffpalette::meldeLage);
     }
