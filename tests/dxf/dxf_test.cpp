@@ -60,6 +60,8 @@ Datei lies(const std::string& dxf) {
     while (aus && std::fgets(puffer, sizeof puffer, aus.get())) {
         text += puffer;
     }
+    aus.reset();
+    std::filesystem::remove(pfad); // read once: nothing of the test stays in the shared folder
     Datei d;
     std::istringstream zeilen(text);
     Gelesen* block = nullptr;
