@@ -1,4 +1,6 @@
 #include "ansicht3dfenster.h"
+
+#include "benannteaktion.h"
 #include "kurzhilfe.h"
 
 #include "ansicht3dflaeche.h"
@@ -53,9 +55,7 @@ Ansicht3dFenster::Ansicht3dFenster(Form1& form, Modellaktionen& modell, Meldungs
 }
 
 void Ansicht3dFenster::zeigeUndHoleNachVorn() {
-    show();
-    raise();
-    activateWindow();
+    holeNachVorn(*this);
 }
 
 void Ansicht3dFenster::erzeugeBildaktionen(Meldungsanzeige& meldungen, Bilddialoge& dialoge,
@@ -65,34 +65,28 @@ void Ansicht3dFenster::erzeugeBildaktionen(Meldungsanzeige& meldungen, Bilddialo
         [this] { return flaeche_->bildvorlage(); }, *statusleiste_, meldungen, dialoge, schreiber);
 }
 
-QAction* Ansicht3dFenster::aktion(const QString& text, const char* name,
-                                  const QKeySequence& taste) {
-    auto* a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(taste);
-    return a;
-}
-
 void Ansicht3dFenster::erzeugeMenues(Modellaktionen& modell) {
     QMenu* bild = menuBar()->addMenu(tr("&Bild"));
     bild->addActions({bilder_->kopieren(), bilder_->alsPng(), bilder_->alsSvg()});
     bild->addSeparator();
     bild->addAction(modell.alsObj());
     bild->addSeparator();
-    QAction* schliessen = aktion(tr("Schließen"), "aktSchliessen", QKeySequence::Close);
+    QAction* schliessen =
+        benannteAktion(*this, tr("Schließen"), "aktSchliessen", QKeySequence::Close);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
     bild->addAction(schliessen);
 
-    startansicht_ =
-        aktion(tr("Startansicht"), "aktStartansicht", QKeySequence(Qt::CTRL | Qt::Key_0));
-    groesser_ = aktion(tr("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
-    kleiner_ = aktion(tr("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
+    startansicht_ = benannteAktion(*this, tr("Startansicht"), "aktStartansicht",
+                                   QKeySequence(Qt::CTRL | Qt::Key_0));
+    groesser_ = benannteAktion(*this, tr("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
+    kleiner_ = benannteAktion(*this, tr("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
     connect(startansicht_, &QAction::triggered, flaeche_, &Ansicht3dFlaeche::zeigeStartansicht);
     connect(groesser_, &QAction::triggered, this,
             [this] { flaeche_->zoomeInDerMitte(zoomJeRaste); });
     connect(kleiner_, &QAction::triggered, this,
             [this] { flaeche_->zoomeInDerMitte(1 / zoomJeRaste); });
-    dehnung_ = aktion(tr("Dehnung zeigen"), "aktDehnungZeigen", QKeySequence(Qt::CTRL | Qt::Key_D));
+    dehnung_ = benannteAktion(*this, tr("Dehnung zeigen"), "aktDehnungZeigen",
+                              QKeySequence(Qt::CTRL | Qt::Key_D));
     dehnung_->setCheckable(true);
     connect(dehnung_, &QAction::toggled, this, &Ansicht3dFenster::aktualisiere);
     QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));

@@ -53,7 +53,6 @@ private:
     void erzeugeWerkzeugleiste();
     void folgeDerRosette();
     void aktualisiere();
-    QAction* aktion(const QString& text, const char* name, const QKeySequence& taste);
 
     const Entwurfsdokument& dokument_;
     Ansicht3dFlaeche* flaeche_ = nullptr;

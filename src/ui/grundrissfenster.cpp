@@ -1,5 +1,7 @@
 #include "grundrissfenster.h"
 
+#include "benannteaktion.h"
+
 #include "bildaktionen.h"
 #include "entwurf/flaechentext.h"
 #include "entwurf/grundrissbild.h"
@@ -61,17 +63,7 @@ Grundrissfenster::Grundrissfenster(Hauptfenster& haupt, Meldungsanzeige& meldung
 }
 
 void Grundrissfenster::zeigeUndHoleNachVorn() {
-    show();
-    raise();
-    activateWindow();
-}
-
-QAction* Grundrissfenster::aktion(const QString& text, const char* name,
-                                  const QKeySequence& taste) {
-    auto* a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(taste);
-    return a;
+    holeNachVorn(*this);
 }
 
 // The colouring's own commands are the main window's, so that both windows undo one history.
@@ -79,7 +71,8 @@ void Grundrissfenster::erzeugeMenues(Hauptfenster& haupt) {
     QMenu* bild = menuBar()->addMenu(tr("&Bild"));
     bild->addActions({bilder_->kopieren(), bilder_->alsPng(), bilder_->alsSvg()});
     bild->addSeparator();
-    QAction* schliessen = aktion(tr("Schließen"), "aktSchliessen", QKeySequence::Close);
+    QAction* schliessen =
+        benannteAktion(*this, tr("Schließen"), "aktSchliessen", QKeySequence::Close);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
     bild->addAction(schliessen);
 
@@ -88,9 +81,10 @@ void Grundrissfenster::erzeugeMenues(Hauptfenster& haupt) {
     bearbeiten->addSeparator();
     bearbeiten->addActions({haupt.probefaerbung().tauschen(), haupt.probefaerbung().zufaellig()});
 
-    alles_ = aktion(tr("Alles zeigen"), "aktAllesZeigen", QKeySequence(Qt::CTRL | Qt::Key_0));
-    groesser_ = aktion(tr("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
-    kleiner_ = aktion(tr("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
+    alles_ = benannteAktion(*this, tr("Alles zeigen"), "aktAllesZeigen",
+                            QKeySequence(Qt::CTRL | Qt::Key_0));
+    groesser_ = benannteAktion(*this, tr("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
+    kleiner_ = benannteAktion(*this, tr("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
     connect(alles_, &QAction::triggered, flaeche_, &Grundrissflaeche::passeEin);
     connect(groesser_, &QAction::triggered, this,
             [this] { flaeche_->zoomeInDerMitte(zoomJeRaste); });

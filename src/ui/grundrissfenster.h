@@ -60,7 +60,6 @@ private:
     void benenneBei(QPointF fensterpunkt);
     void sageHinweis(const QString& text);
     void klicke(QPointF fensterpunkt);
-    QAction* aktion(const QString& text, const char* name, const QKeySequence& taste);
 
     const Entwurfsdokument& dokument_;
     Gestaltung& gestaltung_;

@@ -1,4 +1,6 @@
 #include "uebersichtsfenster.h"
+
+#include "benannteaktion.h"
 #include "kurzhilfe.h"
 
 #include "bildaktionen.h"
@@ -48,32 +50,25 @@ Uebersichtsfenster::Uebersichtsfenster(Form1& form, Meldungsanzeige& meldungen,
 }
 
 void Uebersichtsfenster::zeigeUndHoleNachVorn() {
-    show();
-    raise();
-    activateWindow();
-}
-
-QAction* Uebersichtsfenster::aktion(const QString& text, const char* name,
-                                    const QKeySequence& taste) {
-    auto* a = new QAction(text, this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(taste);
-    return a;
+    holeNachVorn(*this);
 }
 
 void Uebersichtsfenster::erzeugeMenues() {
     QMenu* bild = menuBar()->addMenu(tr("&Bild"));
     bild->addActions({bilder_->kopieren(), bilder_->alsPng(), bilder_->alsSvg()});
     bild->addSeparator();
-    QAction* schliessen = aktion(tr("Schließen"), "aktSchliessen", QKeySequence::Close);
+    QAction* schliessen =
+        benannteAktion(*this, tr("Schließen"), "aktSchliessen", QKeySequence::Close);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
     bild->addAction(schliessen);
 
     QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
-    QAction* alles =
-        aktion(tr("Alles zeigen"), "aktAllesZeigen", QKeySequence(Qt::CTRL | Qt::Key_0));
-    QAction* groesser = aktion(tr("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
-    QAction* kleiner = aktion(tr("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
+    QAction* alles = benannteAktion(*this, tr("Alles zeigen"), "aktAllesZeigen",
+                                    QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction* groesser =
+        benannteAktion(*this, tr("Vergrößern"), "aktVergroessern", QKeySequence::ZoomIn);
+    QAction* kleiner =
+        benannteAktion(*this, tr("Verkleinern"), "aktVerkleinern", QKeySequence::ZoomOut);
     connect(alles, &QAction::triggered, flaeche_, &Uebersichtsflaeche::passeEin);
     connect(groesser, &QAction::triggered, this,
             [this] { flaeche_->zoomeInDerMitte(zoomJeRaste); });

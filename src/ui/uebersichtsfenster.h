@@ -42,7 +42,6 @@ private:
     void folgeDenEingaben();
     void aktualisiere();
     void erzeugeMenues();
-    QAction* aktion(const QString& text, const char* name, const QKeySequence& taste);
 
     const Entwurfsdokument& dokument_;
     Uebersichtsflaeche* flaeche_ = nullptr;
